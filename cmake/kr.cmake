@@ -1,0 +1,34 @@
+# One static library per source folder, one test binary per test folder.
+# Sources are globbed so that adding a file needs no edit here.
+
+set(KR_WARNINGS -Wall -Wextra -Werror)
+
+function(kr_library name)
+  cmake_parse_arguments(KR "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${KR_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${KR_DEPS} PRIVATE ${KR_PRIVATE_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${KR_DEPS})
+  endif()
+endfunction()
+
+# kr_tests(<binary> LIBS ...): every *_test.cpp of the current folder in one binary.
+function(kr_tests name)
+  cmake_parse_arguments(KR "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${KR_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${KR_LIBS} kr_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
