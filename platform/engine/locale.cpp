@@ -1,0 +1,128 @@
+#include "platform/engine/locale.h"
+
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+struct Language {
+    std::string_view twoLetter;
+    std::string_view threeLetter;  // ISO 639-2, the terminology form where there are two
+    std::string_view systemName;
+};
+
+constexpr std::array kLanguages = {
+    Language{"ar", "ara", "Arabic"},     Language{"az", "aze", "Unknown"},    Language{"ba", "bak", "Unknown"},
+    Language{"be", "bel", "Belarusian"}, Language{"bg", "bul", "Bulgarian"},  Language{"cs", "ces", "Czech"},
+    Language{"da", "dan", "Danish"},     Language{"de", "deu", "German"},     Language{"el", "ell", "Greek"},
+    Language{"en", "eng", "English"},    Language{"es", "spa", "Spanish"},    Language{"et", "est", "Estonian"},
+    Language{"fi", "fin", "Finnish"},    Language{"fr", "fra", "French"},     Language{"he", "heb", "Hebrew"},
+    Language{"hu", "hun", "Hungarian"},  Language{"hy", "hye", "Unknown"},    Language{"id", "ind", "Indonesian"},
+    Language{"it", "ita", "Italian"},    Language{"ja", "jpn", "Japanese"},   Language{"kk", "kaz", "Unknown"},
+    Language{"ko", "kor", "Korean"},     Language{"ky", "kir", "Unknown"},    Language{"lt", "lit", "Lithuanian"},
+    Language{"lv", "lav", "Latvian"},    Language{"mn", "mon", "Unknown"},    Language{"nl", "nld", "Dutch"},
+    Language{"no", "nor", "Norwegian"},  Language{"pl", "pol", "Polish"},     Language{"pt", "por", "Portuguese"},
+    Language{"ro", "ron", "Romanian"},   Language{"ru", "rus", "Russian"},    Language{"sk", "slk", "Slovak"},
+    Language{"sv", "swe", "Swedish"},    Language{"tg", "tgk", "Unknown"},    Language{"th", "tha", "Thai"},
+    Language{"tk", "tuk", "Unknown"},    Language{"tr", "tur", "Turkish"},    Language{"tt", "tat", "Unknown"},
+    Language{"uk", "ukr", "Ukrainian"},  Language{"uz", "uzb", "Unknown"},    Language{"vi", "vie", "Vietnamese"},
+    Language{"zh", "zho", "Chinese"},
+};
+
+struct State {
+    bool read = false;
+    std::string tag;
+    std::string language;
+    std::string country;
+};
+
+State g_locale;
+
+const Language* Find(std::string_view twoLetter) {
+    for (const Language& language : kLanguages) {
+        if (language.twoLetter == twoLetter) {
+            return &language;
+        }
+    }
+    return nullptr;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsLetters(std::string_view text) {
+    for (char c : text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Parse(std::string_view name) {
+    // "ll_CC.codeset@modifier" or "ll-CC": only the language and the country matter.
+    name = name.substr(0, name.find_first_of(".@"));
+    std::size_t cut = name.find_first_of("_-");
+    std::string_view language = name.substr(0, cut);
+    std::string_view country = cut == std::string_view::npos ? std::string_view{} : name.substr(cut + 1);
+    bool usable = (language.size() == 2 || language.size() == 3) && IsLetters(language) &&
+                  (country.empty() || (country.size() == 2 && IsLetters(country)));
+    if (!usable) {
+        language = "en";
+        country = "US";
+    }
+    g_locale.language.clear();
+    for (char c : language) {
+        g_locale.language += Lower(c);
+    }
+    g_locale.country.clear();
+    for (char c : country) {
+        g_locale.country += Upper(c);
+    }
+    g_locale.tag = g_locale.country.empty() ? g_locale.language : g_locale.language + "-" + g_locale.country;
+    g_locale.read = true;
+}
+
+const State& Current() {
+    if (!g_locale.read) {
+        const char* name = nullptr;
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(variable);
+            if (value != nullptr && value[0] != '\0') {
+                name = value;
+                break;
+            }
+        }
+        Parse(name != nullptr ? name : "");
+    }
+    return g_locale;
+}
+
+}  // namespace
+
+const std::string& Locale::Tag() { return Current().tag; }
+const std::string& Locale::Language() { return Current().language; }
+const std::string& Locale::Country() { return Current().country; }
+void Locale::Set(std::string_view name) { Parse(name); }
+
+std::string Locale::ThreeLetterLanguage() {
+    const std::string& language = Current().language;
+    if (language.size() == 3) {
+        return language;
+    }
+    if (const auto* known = Find(language)) {
+        return std::string(known->threeLetter);
+    }
+    throw std::runtime_error(fmt::format("Couldn't find 3-letter language code for {0}", language));
+}
+
+std::string_view Locale::SystemLanguageName() {
+    const auto* known = Find(Current().language);
+    return known != nullptr ? known->systemName : "Unknown";
+}
+
+}  // namespace engine
