@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/locale.h"
+
 namespace engine {
 namespace {
 
@@ -32,15 +34,6 @@ constexpr std::array kKnown = {
 };
 
 thread_local std::optional<Culture> t_current;
-
-bool IsLetters(std::string_view text) {
-    for (char c : text) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -77,8 +70,7 @@ Culture Culture::Create(std::string_view name) {
     std::size_t dash = name.find('-');
     std::string_view language = name.substr(0, dash);
     std::string_view region = dash == std::string_view::npos ? std::string_view{} : name.substr(dash + 1);
-    bool wellFormed = (language.size() == 2 || language.size() == 3) && IsLetters(language) &&
-                      (dash == std::string_view::npos || (region.size() == 2 && IsLetters(region)));
+    bool wellFormed = IsLanguageAndCountry(language, region) && (dash == std::string_view::npos || !region.empty());
     if (!wellFormed) {
         throw CultureNotFoundException(fmt::format("Culture is not supported: \"{0}\"", name));
     }

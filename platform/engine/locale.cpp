@@ -69,9 +69,7 @@ void Parse(std::string_view name) {
     std::size_t cut = name.find_first_of("_-");
     std::string_view language = name.substr(0, cut);
     std::string_view country = cut == std::string_view::npos ? std::string_view{} : name.substr(cut + 1);
-    bool usable = (language.size() == 2 || language.size() == 3) && IsLetters(language) &&
-                  (country.empty() || (country.size() == 2 && IsLetters(country)));
-    if (!usable) {
+    if (!IsLanguageAndCountry(language, country)) {
         language = "en";
         country = "US";
     }
@@ -103,6 +101,11 @@ const State& Current() {
 }
 
 }  // namespace
+
+bool IsLanguageAndCountry(std::string_view language, std::string_view country) {
+    return (language.size() == 2 || language.size() == 3) && IsLetters(language) &&
+           (country.empty() || (country.size() == 2 && IsLetters(country)));
+}
 
 const std::string& Locale::Tag() { return Current().tag; }
 const std::string& Locale::Language() { return Current().language; }

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// True for a language of two or three ASCII letters and a country that is empty or two letters.
+bool IsLanguageAndCountry(std::string_view language, std::string_view country);
+
 class Locale {
 public:
     // "ll-CC", or "ll" when the locale names no country.
