@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(BoundsTest, CornersAndContains) {
   const Bounds b{{1, 2, 3}, {2, 4, 6}};

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(Matrix4x4Test, TrsAppliesScaleThenRotationThenTranslation) {
   const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(PlaneTest, DistancesAndSides) {
   const Plane p{Vector3::up(), Vector3{0, 2, 0}};

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 constexpr float kHalfSqrt2 = 0.70710678f;
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(RayTest, DirectionStaysUnit) {
   Ray r{{1, 0, 0}, {0, 0, 5}};

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(Vector2Test, LengthDirectionAndAngles) {
   EXPECT_FLOAT_EQ((Vector2{3, 4}).magnitude(), 5.0f);

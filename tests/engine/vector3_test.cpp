@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(Vector3Test, LeftHandedAxes) {
   EXPECT_EQ(Vector3::Cross(Vector3::up(), Vector3::forward()), Vector3::right());

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_maths::Near;
+using kr_test::Near;
 
 TEST(Vector4Test, BasicsAndConversions) {
   EXPECT_FLOAT_EQ((Vector4{1, 2, 2, 4}).magnitude(), 5.0f);

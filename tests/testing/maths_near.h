@@ -11,7 +11,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/engine/vector4.h"
 
-namespace testing_maths {
+namespace kr_test {
 
 template <typename V, int N>
 ::testing::AssertionResult NearComponents(const V& actual, const V& expected, float tolerance) {
@@ -43,4 +43,4 @@ inline ::testing::AssertionResult Near(engine::Quaternion a, engine::Quaternion 
   return NearComponents<engine::Quaternion, 4>(a, b, tolerance);
 }
 
-}  // namespace testing_maths
+}  // namespace kr_test
