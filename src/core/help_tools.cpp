@@ -1,0 +1,60 @@
+#include "src/core/help_tools.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/engine/mathf.h"
+
+float HelpTools::ApplySensitivity(float value, float sensitivity) {
+    if (Approximately(sensitivity, 0.5f, 1e-6f)) return value;
+    const float a = std::abs(1.0f - 2.0f * sensitivity);
+    if (sensitivity < 0.5f) return (1.0f - a) * value + a * value * value * value;
+    const float m = std::abs(value);
+    const float sign = value >= 0.0f ? 1.0f : -1.0f;
+    return sign * ((1.0f - a) * m + a * static_cast<float>(PowerA(m, 0.3333333432674408)));
+}
+
+double HelpTools::PowerA(double a, double b) {
+    constexpr std::int64_t kMagic = 4606921280493453312LL;  // 0x3FEF127F00000000
+    const auto bits = std::bit_cast<std::int64_t>(a);
+    // The subtraction wraps for large negative patterns; do it unsigned, as the formula intends.
+    const auto difference = static_cast<std::int64_t>(static_cast<std::uint64_t>(bits) - static_cast<std::uint64_t>(kMagic));
+    const double scaled = static_cast<double>(difference) * b + static_cast<double>(kMagic);
+    if (!(scaled > -9223372036854775808.0 && scaled < 9223372036854775808.0)) return std::nan("");
+    return std::bit_cast<double>(static_cast<std::int64_t>(scaled));
+}
+
+float HelpTools::ClampAngle(float value, float min, float max) {
+    if (engine::Mathf::DeltaAngle(value, min) > 0.0f) return min;
+    if (engine::Mathf::DeltaAngle(value, max) < 0.0f) return max;
+    return value;
+}
+
+float HelpTools::SignedAngle(engine::Vector3 from, engine::Vector3 to, engine::Vector3 axis) {
+    using engine::Vector3;
+    return std::atan2(Vector3::Dot(axis, Vector3::Cross(from, to)), Vector3::Dot(from, to)) * 57.29578f;
+}
+
+std::string HelpTools::ToSpriteColorFormatString(engine::Color color, std::string_view toolkitFormatStringPrefix) {
+    auto channel = [](float f) {
+        // Truncated toward zero and kept to one byte, so out-of-range channels still give two digits.
+        const float scaled = f * 255.0f;
+        const int value = !(scaled > 0.0f) ? 0 : (scaled >= 255.0f ? 255 : static_cast<int>(scaled));
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", value);
+        return std::string(hex);
+    };
+    return std::string(toolkitFormatStringPrefix) + channel(color.r) + channel(color.g) + channel(color.b) +
+           channel(color.a);
+}
+
+std::string HelpTools::MakeFirstLetterBigAndSmallAnother(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 32);
+    return out;
+}

@@ -1,0 +1,119 @@
+// The shared random source and the weighted choices built on it, time stamps on the game clock's
+// scale (seconds since 1971-01-01 00:00 UTC, not Unix), rounding to a step, layer bits and small
+// text helpers. Static; main thread only (the random source has no lock).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "src/core/date_time.h"
+#include "src/core/random_source.h"
+
+class MiscTools {
+public:
+    // The stamp of 1971-01-01 00:00 device-local time.
+    static const double unixOrigin;
+    // The one generator game logic draws from.
+    static RandomSource random;
+
+    // True when a uniform real in [0, 1) is at most `probability`.
+    static bool Try(float probability);
+    // An index chosen by weight, each weight honoured in full; 0 for no or all-zero weights.
+    static std::int32_t GetRandomIndex(std::span<const std::int32_t> _probabilities);
+    // `count` values drawn by weight, with repetition.
+    template <class T>
+    static std::vector<T> GetRandomFromSeveral(std::span<const std::int32_t> _probabilities,
+                                               std::span<const T> _values, std::int32_t count);
+    // Fisher-Yates from the end.
+    template <class T>
+    static void Shuffle(std::vector<T>& list);
+
+    static double ConvertToUnixTimestamp(const DateTime& date);
+    static DateTime TimestampToDate(double timestamp, bool toUTC);
+    static DateTime ConvertFromUnixTimestamp(double timestamp);
+
+    // The multiple of `round` nearest to `value` (an exact half rounds down), or with `alwaysDown`
+    // the one below it; truncating division, so negatives round toward zero.
+    static std::int32_t Round(std::int32_t value, std::int32_t round, bool alwaysDown);
+    static float InvertSign(float val);
+
+    static bool CheckIfLayerInMask(std::int32_t mask, std::int32_t layer);
+    static std::int32_t ExcludeLayerFromMask(std::int32_t layerMask, std::int32_t layer);
+
+    static std::int32_t FindFirstInString(std::string_view str, const std::function<bool(char)>& predicate);
+    static std::string Base64Encode(std::string_view plainText);
+    static std::string CheckIfNull(const void* obj, std::string_view name);
+
+    // A list kept in ascending order; equal values keep the order they were added in.
+    template <class T>
+    class OrderedLinkedList {
+    public:
+        void Add(const T& val);
+        bool Contains(const T& val) const;
+        void Clear() { list.clear(); }
+        auto begin() const { return list.begin(); }
+        auto end() const { return list.end(); }
+
+        std::list<T> list;
+    };
+
+private:
+    static std::int32_t LayerBit(std::int32_t layer);
+};
+
+template <class T>
+std::vector<T> MiscTools::GetRandomFromSeveral(std::span<const std::int32_t> _probabilities,
+                                               std::span<const T> _values, std::int32_t count) {
+    std::vector<std::int64_t> sums(_probabilities.begin(), _probabilities.end());
+    for (std::size_t i = 1; i < sums.size(); ++i) sums[i] += sums[i - 1];
+    const std::int64_t sum = sums.empty() ? 0 : sums.back();
+    std::vector<T> result(count > 0 ? static_cast<std::size_t>(count) : 0);
+    for (auto& place : result) {
+        const std::int64_t r = random.Next(static_cast<std::int32_t>(sum));
+        bool found = false;
+        for (std::size_t i = 0; i < sums.size() && !found; ++i) {
+            if (sums[i] > r) {
+                place = _values[i];
+                found = true;
+            }
+        }
+        if (found) continue;
+        std::int32_t largest = 0;
+        for (const auto weight : _probabilities) largest = weight > largest ? weight : largest;
+        for (std::size_t i = 0; i < _probabilities.size(); ++i) {
+            if (_probabilities[i] == largest) place = _values[i];
+        }
+    }
+    return result;
+}
+
+template <class T>
+void MiscTools::Shuffle(std::vector<T>& list) {
+    auto n = static_cast<std::int32_t>(list.size());
+    while (n > 1) {
+        const std::int32_t k = random.Next(n);
+        --n;
+        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+    }
+}
+
+template <class T>
+void MiscTools::OrderedLinkedList<T>::Add(const T& val) {
+    auto it = list.begin();
+    while (it != list.end() && !(val < *it)) ++it;
+    list.insert(it, val);
+}
+
+template <class T>
+bool MiscTools::OrderedLinkedList<T>::Contains(const T& val) const {
+    for (const auto& item : list) {
+        if (item == val) return true;
+    }
+    return false;
+}

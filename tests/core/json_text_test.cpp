@@ -1,0 +1,52 @@
+#include "src/core/json_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JsonTextTest, RepeatedKeyKeepsFirstPlaceTakesLastValue) {
+    const auto tree = JsonText::Parse(R"({"a":1,"b":2,"a":3})");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(JsonText::Write(*tree), R"({"a":3,"b":2})");
+}
+
+TEST(JsonTextTest, NumberKinds) {
+    const auto tree = JsonText::Parse(
+        R"([7, -7, 1.5, 1e3, 1.5e2, 9223372036854775807, 9223372036854775808, 99999999999999999999, 1.0e999])");
+    ASSERT_TRUE(tree);
+    const Json& a = *tree;
+    EXPECT_TRUE(a[0].is_number_integer() && a[0].get<std::int64_t>() == 7);
+    EXPECT_EQ(a[1].get<std::int64_t>(), -7);
+    EXPECT_TRUE(a[2].is_number_float());
+    EXPECT_TRUE(a[3].is_number_integer() && a[3].get<std::int64_t>() == 0);  // exponent without a point
+    EXPECT_TRUE(a[4].is_number_float() && a[4].get<double>() == 150.0);
+    EXPECT_EQ(a[5].get<std::int64_t>(), INT64_MAX);
+    EXPECT_EQ(a[6].get<std::int64_t>(), 0);
+    EXPECT_EQ(a[7].get<std::int64_t>(), 0);
+    EXPECT_TRUE(a[8].is_number_float() && a[8].get<double>() == 0.0);
+}
+
+TEST(JsonTextTest, WriterEscapesOutsidePrintableAscii) {
+    Json value = Json::object();
+    value["t"] = "q\"\\\n\x01\x7f\xc3\xa9\xf0\x9f\x98\x80";
+    EXPECT_EQ(JsonText::Write(value), R"({"t":"q\"\\\n\u0001\u007f\u00e9\ud83d\ude00"})");
+    Json broken = "a\xff";
+    EXPECT_EQ(JsonText::Write(broken), R"("a\ufffd")");
+}
+
+TEST(JsonTextTest, RealsRoundTripAndFloatsWriteShortest) {
+    Json value = Json::array({0.1, 1.0 / 3.0, JsonText::Float(0.1f), JsonText::Float(1.5f)});
+    const std::string text = JsonText::Write(value);
+    EXPECT_EQ(text, "[0.1,0.3333333333333333,0.1,1.5]");
+    EXPECT_EQ(JsonText::Parse(text)->at(1).get<double>(), 1.0 / 3.0);
+}
+
+TEST(JsonTextTest, MalformedTextGivesNothingWithMessage) {
+    std::string error;
+    EXPECT_FALSE(JsonText::Parse(R"({"a":)", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(JsonText::Parse(""));
+    EXPECT_TRUE(JsonText::Parse("null")->is_null());
+}
+
+}  // namespace
