@@ -12,31 +12,31 @@
 namespace engine {
 
 class Random {
- public:
-  static void InitState(int seed);
+public:
+    static void InitState(int seed);
 
-  // 0..1, both ends included.
-  static float value();
-  // min..max, both ends included.
-  static float Range(float min, float max);
-  // min..max-1; for max < min, max+1..min; min when they are equal.
-  static int Range(int min, int max);
+    // 0..1, both ends included.
+    static float value();
+    // min..max, both ends included.
+    static float Range(float min, float max);
+    // min..max-1; for max < min, max+1..min; min when they are equal.
+    static int Range(int min, int max);
 
-  static Vector3 insideUnitSphere();
-  static Vector3 onUnitSphere();
-  static Vector2 insideUnitCircle();
-  // A rotation drawn evenly over all orientations.
-  static Quaternion rotation();
+    static Vector3 insideUnitSphere();
+    static Vector3 onUnitSphere();
+    static Vector2 insideUnitCircle();
+    // A rotation drawn evenly over all orientations.
+    static Quaternion rotation();
 
- private:
-  struct State {
-    uint32_t s0, s1, s2, s3;
-  };
+private:
+    struct State {
+        uint32_t s0, s1, s2, s3;
+    };
 
-  static uint32_t Next();
-  static State Seeded(uint32_t seed);
+    static uint32_t Next();
+    static State Seeded(uint32_t seed);
 
-  static State state_;
+    static State state_;
 };
 
 }  // namespace engine
