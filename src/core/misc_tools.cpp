@@ -50,7 +50,12 @@ std::int32_t MiscTools::Round(std::int32_t value, std::int32_t round, bool alway
     const std::int64_t half = round / 2;
     const std::int64_t v = alwaysDown ? static_cast<std::int64_t>(value) - half : value;
     const std::int64_t rem = v % round;
-    return static_cast<std::int32_t>(v - rem + (rem > half ? round : 0));
+    std::int64_t result = v - rem + (rem > half ? round : 0);
+    // Near the ends of the range the multiple may not fit: take the neighbour that does.
+    const std::int64_t step = round < 0 ? -static_cast<std::int64_t>(round) : round;
+    while (result > INT32_MAX) result -= step;
+    while (result < INT32_MIN) result += step;
+    return static_cast<std::int32_t>(result);
 }
 
 float MiscTools::InvertSign(float val) { return -val; }
