@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include <fmt/format.h>
 
@@ -36,7 +39,11 @@ void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); 
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::LogException(const std::exception& error) {
-    Write(LogLevel::Exception, fmt::format("{0}: {1}", typeid(error).name(), error.what()));
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    Write(LogLevel::Exception,
+          fmt::format("{0}: {1}", status == 0 && readable != nullptr ? readable : typeid(error).name(), error.what()));
+    std::free(readable);
 }
 
 void Debug::Write(LogLevel level, std::string_view text) {

@@ -23,7 +23,7 @@ TEST(Debug, EachCallLogsAtItsLevel) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "careful"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't Subscribe on passed time 5!"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "Can't Subscribe on passed time 5!"));
-    EXPECT_TRUE(log.ContainsPart(LogLevel::Exception, "boom"));
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "std::runtime_error: boom"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
