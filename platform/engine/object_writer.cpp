@@ -55,22 +55,18 @@ Json ObjectWriter::WriteObject(const GameObject& object) {
   return out;
 }
 
-Json ObjectWriter::ObjectReference(const GameObject* target) {
+template <class T, class External>
+Json ObjectWriter::Reference(const T* target, std::vector<External>& externals) {
   if (target == nullptr) return nullptr;
   if (const auto found = m_ids.find(target); found != m_ids.end()) return Json{{"ref", found->second}};
   const int64_t id = m_nextId++;
   m_ids.emplace(target, id);
-  m_externalObjects.push_back({id, const_cast<GameObject*>(target)});
+  externals.push_back({id, const_cast<T*>(target)});
   return Json{{"ref", id}};
 }
 
-Json ObjectWriter::ComponentReference(const Component* target) {
-  if (target == nullptr) return nullptr;
-  if (const auto found = m_ids.find(target); found != m_ids.end()) return Json{{"ref", found->second}};
-  const int64_t id = m_nextId++;
-  m_ids.emplace(target, id);
-  m_externalComponents.push_back({id, const_cast<Component*>(target)});
-  return Json{{"ref", id}};
-}
+Json ObjectWriter::ObjectReference(const GameObject* target) { return Reference(target, m_externalObjects); }
+
+Json ObjectWriter::ComponentReference(const Component* target) { return Reference(target, m_externalComponents); }
 
 }  // namespace engine

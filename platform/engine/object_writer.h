@@ -35,6 +35,9 @@ public:
 private:
   void AssignIds(const GameObject& object);
   Json WriteObject(const GameObject& object);
+  // {"ref": id} for a target in the tree, else a new external id; null for none.
+  template <class T, class External>
+  Json Reference(const T* target, std::vector<External>& externals);
 
   std::unordered_map<const void*, int64_t> m_ids;
   std::vector<ExternalObject> m_externalObjects;
