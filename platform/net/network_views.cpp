@@ -72,6 +72,8 @@ void Network::RegisterView(NetworkView& view) {
         Debug::LogError(fmt::format("Network: view id {0} is already in use", view.ViewId));
         return;
     }
+    // A player's view belongs to the player whose id range it is in, unless the game says otherwise.
+    if (!view.IsRoomView() && view.OwnerActorNr == 0) view.OwnerActorNr = ViewIdOwner(view.ViewId);
     if (existing == nullptr) s.views.push_back(&view);
 }
 
