@@ -34,6 +34,13 @@ protected:
         }
     }
     ScriptedPeer& Peer(const std::string& id) { return room.AddPeer(id, "app", "v1"); }
+    // A peer that has joined room "r".
+    ScriptedPeer& JoinedPeer(const std::string& id) {
+        ScriptedPeer& peer = Peer(id);
+        peer.JoinRoom("r");
+        Run(0.2);
+        return peer;
+    }
     void ConnectAndCreate(const std::string& name) {
         Network::Connect("v1");
         Run(0.2);
@@ -56,11 +63,8 @@ protected:
 TEST_F(TestRoomTest, PeersJoinAndLeaveWithCallbacks) {
     ConnectAndCreate("r");
     EXPECT_THAT(recorder.Take(), ElementsAre("connected", "room list 0", "created", "joined"));
-    ScriptedPeer& a = Peer("a");
-    ScriptedPeer& b = Peer("b");
-    a.JoinRoom("r");
-    b.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
+    ScriptedPeer& b = JoinedPeer("b");
     EXPECT_EQ(Network::CurrentRoom()->PlayerCount(), 3);
     a.LeaveRoom();
     b.Drop();
@@ -71,9 +75,7 @@ TEST_F(TestRoomTest, PeersJoinAndLeaveWithCallbacks) {
 
 TEST_F(TestRoomTest, MessagesTakeTheLatencyEachWay) {
     ConnectAndCreate("r");
-    ScriptedPeer& a = Peer("a");
-    a.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
     recorder.Take();
     a.RaiseEvent(4, Value());
     Run(2 * kLatency - 0.02);
@@ -109,9 +111,7 @@ TEST_F(TestRoomTest, PropertyChangesCarryTheChangedSetAndNullDeletes) {
 TEST_F(TestRoomTest, APeerCannotWriteAnotherPlayersProperties) {
     ConnectAndCreate("r");
     Network::SetPlayerProperties(Hashtable{{"hl", Value(int32_t{100})}});
-    ScriptedPeer& a = Peer("a");
-    a.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
     recorder.Take();
     a.SetPropertiesOf(1, Hashtable{{"hl", Value(int32_t{0})}});
     Run(0.2);
@@ -142,11 +142,8 @@ TEST_F(TestRoomTest, MasterPassesToTheLowestRemainingActorWhenTheMasterLeaves) {
 
 TEST_F(TestRoomTest, OnlyTheMasterSwitchesTheMasterOrClosesConnections) {
     ConnectAndCreate("r");
-    ScriptedPeer& a = Peer("a");
-    ScriptedPeer& b = Peer("b");
-    a.JoinRoom("r");
-    b.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
+    ScriptedPeer& b = JoinedPeer("b");
     a.SetMasterClient(2);
     a.CloseConnection(3);
     a.Send(ClaimSceneViewIdRequest{5});
@@ -228,11 +225,8 @@ TEST_F(TestRoomTest, WhatWasCachedForALeaverAloneGoesWithIt) {
 
 TEST_F(TestRoomTest, EventsReachTheirReceiversWithTheRealSender) {
     ConnectAndCreate("r");
-    ScriptedPeer& a = Peer("a");
-    ScriptedPeer& b = Peer("b");
-    a.JoinRoom("r");
-    b.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
+    ScriptedPeer& b = JoinedPeer("b");
     recorder.Take();
     RaiseEventOptions toMaster;
     toMaster.Receivers = ReceiverGroup::MasterClient;
@@ -295,9 +289,7 @@ TEST_F(TestRoomTest, InstantiationAcrossClientsKeepsViewOwnership) {
     ViewFactory factory;
     Network::SetInstantiateHandler(&factory);
     ConnectAndCreate("r");
-    ScriptedPeer& a = Peer("a");
-    a.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
     NetworkView* mine = Network::Instantiate("Tank", {1, 2, 3}, {0, 0, 0, 1}, ObjectArray{Value(int32_t{9})});
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->ViewId, 100001);
@@ -334,9 +326,7 @@ public:
 
 TEST_F(TestRoomTest, ObservedStreamReachesOthersAtTheSendRate) {
     ConnectAndCreate("r");
-    ScriptedPeer& a = Peer("a");
-    a.JoinRoom("r");
-    Run(0.2);
+    ScriptedPeer& a = JoinedPeer("a");
     NetworkView view;
     view.ViewId = Network::AllocateViewId();
     Counter counter;
