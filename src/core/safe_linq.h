@@ -12,9 +12,13 @@
 
 struct SafeLinq {
     template <class Range>
-    static auto Max(const Range& collection) { return Pick(collection, [](const auto& a, const auto& b) { return Less(b, a); }); }
+    static auto Max(const Range& collection) {
+        return Pick(collection, [](const auto& a, const auto& b) { return Less(b, a); });
+    }
     template <class Range>
-    static auto Min(const Range& collection) { return Pick(collection, [](const auto& a, const auto& b) { return Less(a, b); }); }
+    static auto Min(const Range& collection) {
+        return Pick(collection, [](const auto& a, const auto& b) { return Less(a, b); });
+    }
 
     // Throws std::invalid_argument naming "predicate" for an empty predicate, std::overflow_error
     // past the 32-bit range.
@@ -23,12 +27,23 @@ struct SafeLinq {
         if (!predicate) throw std::invalid_argument("Value cannot be null. Parameter name: predicate");
         std::int64_t count = 0;
         for (const auto& item : source) {
-            if (predicate(item) && ++count > INT32_MAX) throw std::overflow_error("Arithmetic operation resulted in an overflow.");
+            if (predicate(item) && ++count > INT32_MAX)
+                throw std::overflow_error("Arithmetic operation resulted in an overflow.");
         }
         return static_cast<std::int32_t>(count);
     }
 
 private:
+    // A dictionary entry's key loses its const so the result can be assigned.
+    template <class Item>
+    struct Entry {
+        using type = Item;
+    };
+    template <class K, class V>
+    struct Entry<std::pair<const K, V>> {
+        using type = std::pair<K, V>;
+    };
+
     template <class A, class B>
     static bool Less(const A& a, const B& b) {
         if constexpr (std::is_floating_point_v<A>) {
@@ -44,7 +59,7 @@ private:
     template <class Range, class Better>
     static auto Pick(const Range& collection, Better better) {
         using Item = std::remove_cvref_t<decltype(*std::begin(collection))>;
-        using Result = std::conditional_t<requires(Item i) { i.first; }, std::pair<std::remove_const_t<decltype(std::declval<Item>().first)>, decltype(std::declval<Item>().second)>, Item>;
+        using Result = typename Entry<Item>::type;
         auto it = std::begin(collection);
         if (it == std::end(collection)) return Result{};
         Result best = *it;
