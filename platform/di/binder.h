@@ -13,6 +13,9 @@
 
 #include "platform/di/binding.h"
 #include "platform/di/injector.h"
+#include "platform/di/scene_objects.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace di {
 
@@ -26,7 +29,9 @@ public:
             std::shared_ptr<I> contract = std::static_pointer_cast<T>(concrete);
             return contract;
         };
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        // Components have no default source: they need an object.
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
+                      !std::is_base_of_v<engine::Component, T>) {
             FromNew();
         } else {
             binding.create = nullptr;
@@ -46,7 +51,7 @@ public:
 
     // A new T made by the context and injected.
     Binder& FromNew()
-        requires std::is_default_constructible_v<T>
+        requires(std::is_default_constructible_v<T> && !std::is_base_of_v<engine::Component, T>)
     {
         m_binding->create = [](Injector& injector) -> std::shared_ptr<void> {
             return MakeInjected<T>(injector.GetContext());
@@ -66,6 +71,48 @@ public:
     Binder& FromMethod(std::function<std::shared_ptr<T>(Injector&)> method) {
         m_binding->create = [method = std::move(method)](Injector& injector) -> std::shared_ptr<void> {
             return method(injector);
+        };
+        return *this;
+    }
+
+    // A T added to a new object named `name` (after T when empty), injected before it wakes.
+    Binder& FromNewComponentOnNewGameObject(std::string name = {})
+        requires std::is_base_of_v<engine::Component, T>
+    {
+        m_binding->create = [name = std::move(name)](Injector& injector) -> std::shared_ptr<void> {
+            engine::Component* made = detail::NewComponentOnNewObject(
+                injector.GetContext(), name, [](engine::GameObject& object) { return object.AddComponent<T>(); });
+            return NotOwnedComponent(made);
+        };
+        return *this;
+    }
+
+    // The first T among the objects of the context's scene, inactive ones too when asked.
+    Binder& FromComponentInHierarchy(bool includeInactive = true)
+        requires std::is_base_of_v<engine::Component, T>
+    {
+        m_binding->create = [includeInactive](Injector& injector) -> std::shared_ptr<void> {
+            return NotOwnedComponent(
+                detail::FindComponentInScene(injector.GetContext(), includeInactive, &Binder::Pick));
+        };
+        return *this;
+    }
+
+    // The T of a new object made from the template at resource `path`, placed under the scene
+    // object at `underPath` (a root when empty). That object is looked up now, as the installer runs.
+    Binder& FromComponentInNewPrefabResource(std::string path, std::string_view underPath = {})
+        requires std::is_base_of_v<engine::Component, T>
+    {
+        engine::Ref<engine::Transform> parent;
+        if (!underPath.empty()) {
+            if (engine::GameObject* found = engine::GameObject::Find(underPath)) {
+                parent = found->transform();
+            }
+        }
+        m_binding->create = [path = std::move(path), parent, hasParent = !underPath.empty()](
+                                Injector& injector) -> std::shared_ptr<void> {
+            return NotOwnedComponent(
+                detail::NewComponentFromTemplate(injector.GetContext(), path, parent, hasParent, &Binder::Pick));
         };
         return *this;
     }
@@ -91,6 +138,16 @@ public:
     }
 
 private:
+    static engine::Component* Pick(engine::GameObject& object) { return object.GetComponent<T>(); }
+
+    // Components belong to their objects: the pointer handed out owns nothing.
+    static std::shared_ptr<void> NotOwnedComponent(engine::Component* component) {
+        if (component == nullptr) {
+            return nullptr;
+        }
+        return std::shared_ptr<T>(std::shared_ptr<void>(), static_cast<T*>(component));
+    }
+
     Binder& As(Scope scope) {
         m_binding->scope = scope;
         return *this;

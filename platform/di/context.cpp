@@ -1,24 +1,17 @@
 #include "platform/di/context.h"
 
 #include <cassert>
-#include <cxxabi.h>
-#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "platform/di/installer.h"
+#include "platform/di/type_name.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace di {
 namespace {
-
-std::string TypeName(std::type_index type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable != nullptr ? readable : type.name();
-    std::free(readable);
-    return name;
-}
 
 std::string Describe(std::type_index type, std::string_view id, const Injectable* target) {
     std::string text = TypeName(type);
@@ -60,6 +53,10 @@ Context::~Context() {
     while (!m_owned.empty()) {
         m_owned.pop_back();
     }
+    while (!m_objects.empty()) {
+        engine::Object::Destroy(m_objects.back().Get());
+        m_objects.pop_back();
+    }
     if (m_parent != nullptr) {
         --m_parent->m_children;
     }
@@ -90,7 +87,46 @@ void Context::Complete() {
             Produce(*binding, nullptr);
         }
     }
+    for (engine::GameObject* root : SceneRoots()) {
+        InjectGameObject(*root);
+    }
 }
+
+void Context::InjectGameObject(engine::GameObject& root) {
+    // Gathered first: an `Inject` may add objects or components.
+    for (Injectable* component : root.GetComponentsInChildren<Injectable>(true)) {
+        Inject(*component);
+    }
+}
+
+void Context::SetSceneRoots(const std::vector<engine::GameObject*>& roots) {
+    m_sceneRoots.assign(roots.begin(), roots.end());
+}
+
+std::vector<engine::GameObject*> Context::SceneRoots() const {
+    std::vector<engine::GameObject*> roots;
+    for (const auto& root : m_sceneRoots) {
+        if (root) {
+            roots.push_back(root.Get());
+        }
+    }
+    return roots;
+}
+
+void Context::SetTemplateInstantiator(TemplateInstantiator instantiator) {
+    m_templateInstantiator = std::move(instantiator);
+}
+
+const TemplateInstantiator* Context::FindTemplateInstantiator() const {
+    for (const Context* level = this; level != nullptr; level = level->m_parent) {
+        if (level->m_templateInstantiator) {
+            return &level->m_templateInstantiator;
+        }
+    }
+    return nullptr;
+}
+
+void Context::KeepObject(engine::GameObject* object) { m_objects.emplace_back(object); }
 
 Binding& Context::AddBinding(std::type_index contract) {
     assert(!m_complete && "bindings are declared before the context completes");

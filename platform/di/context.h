@@ -1,7 +1,11 @@
 // A level of the container: the project context, made once at start, and one scene context per
 // loaded scene whose requests fall back to its parent's bindings. It owns the objects it makes
-// (single, cached, made at once) and releases them, newest first, when it dies; a scene context
-// dies with its scene and must die before its parent. Main thread only.
+// (single, cached, made at once, new engine objects) and releases them, newest first, when it
+// dies; a scene context dies with its scene and must die before its parent. Main thread only.
+//
+// Loading a scene: `CreateScene(parent, extraBindings)`, `SetSceneRoots(the scene's roots)`,
+// `Install` each installer, `Complete()` (makes what is made at once, then injects every
+// component of the scene), then let the scene's behaviours wake; destroy the context on unload.
 #pragma once
 
 #include <functional>
@@ -16,6 +20,8 @@
 #include "platform/di/binding.h"
 #include "platform/di/injector.h"
 #include "platform/di/resolve_error.h"
+#include "platform/di/scene_objects.h"
+#include "platform/engine/ref.h"
 
 namespace di {
 
@@ -46,8 +52,9 @@ public:
     void Install(Installer& installer);
     void Install(const ExtraBindings& bindings);
 
-    // Makes the objects bound as made at once, in declaration order. Called once, after every
-    // installer, before any scene component asks for services.
+    // Makes the objects bound as made at once, in declaration order, then injects every component
+    // under the scene roots. Called once, after every installer, before any scene component
+    // asks for services.
     void Complete();
     bool IsComplete() const { return m_complete; }
 
@@ -68,6 +75,21 @@ public:
 
     // Hands an existing object its dependencies from this context.
     void Inject(Injectable& object) { InjectInto(*this, object); }
+    // Injects every injectable component of `root` and its children, inactive ones included.
+    void InjectGameObject(engine::GameObject& root);
+
+    // The root objects of this context's scene: injected on completion and searched for
+    // components found in the scene. A context without them searches every root of the runtime.
+    void SetSceneRoots(const std::vector<engine::GameObject*>& roots);
+    std::vector<engine::GameObject*> SceneRoots() const;
+
+    // How templates named by resource path are made; scene contexts use their parent's.
+    void SetTemplateInstantiator(TemplateInstantiator instantiator);
+    // The nearest one along the parents, or null.
+    const TemplateInstantiator* FindTemplateInstantiator() const;
+
+    // Destroys `object` (if it still exists) when this context dies.
+    void KeepObject(engine::GameObject* object);
 
 private:
     friend class Injector;
@@ -89,6 +111,9 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_singles;
     // Everything this context made and keeps, in the order it was made.
     std::vector<std::shared_ptr<void>> m_owned;
+    std::vector<engine::Ref<engine::GameObject>> m_objects;
+    std::vector<engine::Ref<engine::GameObject>> m_sceneRoots;
+    TemplateInstantiator m_templateInstantiator;
 };
 
 }  // namespace di

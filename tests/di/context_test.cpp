@@ -1,6 +1,7 @@
 #include "platform/di/context.h"
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ struct KindCase {
     bool sameOnRepeat;
     bool madeAtComplete;
 };
+
+void PrintTo(const KindCase& kind, std::ostream* out) { *out << kind.name; }
 
 class BindingKindTest : public ::testing::TestWithParam<KindCase> {
 protected:
