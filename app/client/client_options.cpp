@@ -1,0 +1,70 @@
+#include "app/client/client_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace client {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps") {
+            error = "unknown argument \"" + std::string(flag) + "\"";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(flag) + " needs a value";
+            return false;
+        }
+        std::string_view value = argv[++i];
+        if (flag == "--data-dir") {
+            if (value.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = std::string(value);
+        } else if (flag == "--seconds") {
+            double seconds = 0.0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0) {
+                error = "--seconds needs a number of seconds, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.seconds = seconds;
+        } else if (flag == "--frames") {
+            long frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                error = "--frames needs a whole number, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.frames = frames;
+        } else {
+            int fps = 0;
+            if (!ParseNumber(value, fps) || fps < 1 || fps > 1000) {
+                error = "--fps needs a whole number from 1 to 1000, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.fps = fps;
+        }
+    }
+    return true;
+}
+
+}  // namespace client
