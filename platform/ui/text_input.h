@@ -1,0 +1,41 @@
+// A text input field of the toolkit: a click on its item gives it the focus and opens the on-screen
+// keyboard; what is typed becomes its text (cut to `maxCharacterLength` characters when above 0)
+// with a change notice; done on the keyboard ends the focus. A behaviour; main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+#include "platform/engine/ref.h"
+
+namespace ui {
+
+class UIItem;
+
+class TextInput : public engine::Behaviour {
+public:
+    engine::Ref<UIItem> uiItem;
+    int maxCharacterLength = 0;
+    engine::Event<TextInput*> OnTextChange;
+
+    const std::string& Text() const { return m_text; }
+    // The notice only when the (cut) text differs.
+    void SetText(std::string_view value);
+    bool IsFocus() const { return m_focus; }
+    void SetFocus(bool value);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnItemClick() { SetFocus(true); }
+
+    std::string m_text;
+    bool m_focus = false;
+};
+
+}  // namespace ui
