@@ -3,9 +3,15 @@
 
 set(KR_WARNINGS -Wall -Wextra -Werror)
 
+# kr_library(<name> DEPS ... PRIVATE_DEPS ... SOURCE_DIRS ...): the folder's sources, plus those of
+# SOURCE_DIRS, which hold code that must sit in this layer although it lives elsewhere in the tree.
 function(kr_library name)
-  cmake_parse_arguments(KR "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(KR "" "" "DEPS;PRIVATE_DEPS;SOURCE_DIRS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir ${KR_SOURCE_DIRS})
+    list(APPEND globs ${dir}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
