@@ -1,0 +1,237 @@
+// The payload classes of the event bus, named by their fields: I a 32-bit integer, B a bool, V a
+// vector, D a double, S a string, U an object array (`EventInfo_IE` has its own header). Their byte
+// forms are shared with other clients and mix byte orders on purpose:
+//   _I     int1 LE                                   _IV    int1 LE | vector
+//   _II    int1 BE | int2 BE                         _IIV   int1 LE | int2 LE | vector
+//   _III   int1..int3 BE                             _IIIV  int1..int3 LE | vector
+//   _IIII  int1..int4 BE                             _IIIIV int1..int4 LE | vector
+//   _B     bool1 byte                                _IB    int1 BE | bool1 as BE int
+//   _IIB   int1 BE | int2 BE | bool1 byte            _BIIII bool1 as LE int | int1..int4 LE
+//   _IID   int1 BE | int2 BE | dbl1 LE double        _S     LE byte count | UTF-8 bytes
+//   _U     the networking package's object-array form, to the end of the body
+//   _SimpleEvent: no bytes
+// A vector is three LE floats; any nonzero bool byte or bool int reads as true. Plain values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/engine/vector3.h"
+#include "platform/net/value.h"
+#include "src/core/event_info.h"
+
+class EventInfo_SimpleEvent : public EventInfo {
+public:
+    std::string ToString() const override { return "EventInfo_SimpleEvent"; }
+    void Write(net::Writer&) const override {}
+    void Read(net::Reader&) override {}
+};
+
+class EventInfo_I : public EventInfo {
+public:
+    EventInfo_I() = default;
+    explicit EventInfo_I(std::int32_t int1) : int1(int1) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+};
+
+class EventInfo_II : public EventInfo {
+public:
+    EventInfo_II() = default;
+    EventInfo_II(std::int32_t int1, std::int32_t int2) : int1(int1), int2(int2) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+};
+
+class EventInfo_III : public EventInfo {
+public:
+    EventInfo_III() = default;
+    EventInfo_III(std::int32_t int1, std::int32_t int2, std::int32_t int3) : int1(int1), int2(int2), int3(int3) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    std::int32_t int3 = 0;
+};
+
+class EventInfo_IIII : public EventInfo {
+public:
+    EventInfo_IIII() = default;
+    EventInfo_IIII(std::int32_t int1, std::int32_t int2, std::int32_t int3, std::int32_t int4)
+        : int1(int1), int2(int2), int3(int3), int4(int4) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    std::int32_t int3 = 0;
+    std::int32_t int4 = 0;
+};
+
+class EventInfo_IV : public EventInfo {
+public:
+    EventInfo_IV() = default;
+    EventInfo_IV(std::int32_t int1, engine::Vector3 vector) : int1(int1), vector(vector) {}
+    std::string ToString() const override { return "EventInfo_IV"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    engine::Vector3 vector;
+};
+
+class EventInfo_IIV : public EventInfo {
+public:
+    static constexpr int SIZE = 20;
+
+    EventInfo_IIV() = default;
+    // `int1` the active id, `int2` the passive id, `vector` the point.
+    EventInfo_IIV(std::int32_t int1, std::int32_t int2, engine::Vector3 vector) : int1(int1), int2(int2), vector(vector) {}
+    std::string ToString() const override { return "EventInfo_IIV"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    engine::Vector3 vector;
+};
+
+class EventInfo_IIIV : public EventInfo {
+public:
+    static constexpr int SIZE = 24;
+
+    EventInfo_IIIV() = default;
+    EventInfo_IIIV(std::int32_t int1, std::int32_t int2, std::int32_t int3, engine::Vector3 vector)
+        : int1(int1), int2(int2), int3(int3), vector(vector) {}
+    std::string ToString() const override { return "EventInfo_IIIV"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    std::int32_t int3 = 0;
+    engine::Vector3 vector;
+};
+
+class EventInfo_IIIIV : public EventInfo {
+public:
+    static constexpr int SIZE = 28;
+
+    EventInfo_IIIIV() = default;
+    EventInfo_IIIIV(std::int32_t int1, std::int32_t int2, std::int32_t int3, std::int32_t int4, engine::Vector3 vector)
+        : int1(int1), int2(int2), int3(int3), int4(int4), vector(vector) {}
+    std::string ToString() const override { return "EventInfo_IIIIV"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    std::int32_t int3 = 0;
+    std::int32_t int4 = 0;
+    engine::Vector3 vector;
+};
+
+class EventInfo_B : public EventInfo {
+public:
+    EventInfo_B() = default;
+    explicit EventInfo_B(bool bool1) : bool1(bool1) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    bool bool1 = false;
+};
+
+class EventInfo_IB : public EventInfo {
+public:
+    EventInfo_IB() = default;
+    EventInfo_IB(std::int32_t int1, bool bool1) : int1(int1), bool1(bool1) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    bool bool1 = false;
+};
+
+class EventInfo_IIB : public EventInfo {
+public:
+    EventInfo_IIB() = default;
+    EventInfo_IIB(std::int32_t int1, std::int32_t int2, bool bool1) : int1(int1), int2(int2), bool1(bool1) {}
+    std::string ToString() const override;
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    bool bool1 = false;
+};
+
+class EventInfo_BIIII : public EventInfo {
+public:
+    static constexpr int SIZE = 20;
+
+    EventInfo_BIIII() = default;
+    EventInfo_BIIII(bool bool1, std::int32_t int1, std::int32_t int2, std::int32_t int3, std::int32_t int4)
+        : bool1(bool1), int1(int1), int2(int2), int3(int3), int4(int4) {}
+    std::string ToString() const override { return "EventInfo_BIIII"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    bool bool1 = false;
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    std::int32_t int3 = 0;
+    std::int32_t int4 = 0;
+};
+
+class EventInfo_IID : public EventInfo {
+public:
+    EventInfo_IID() = default;
+    EventInfo_IID(std::int32_t int1, std::int32_t int2, double dbl1) : int1(int1), int2(int2), dbl1(dbl1) {}
+    std::string ToString() const override { return "EventInfo_IID"; }
+    void Write(net::Writer& out) const override;
+    void Read(net::Reader& in) override;
+
+    std::int32_t int1 = 0;
+    std::int32_t int2 = 0;
+    double dbl1 = 0.0;
+};
+
+class EventInfo_S : public EventInfo {
+public:
+    EventInfo_S() = default;
+    explicit EventInfo_S(std::string str1) : str1(std::move(str1)) {}
+    std::string ToString() const override { return "EventInfo_S"; }
+    void Write(net::Writer& out) const override { SerializeString(str1, out); }
+    void Read(net::Reader& in) override { str1 = DeserializeString(in); }
+
+    std::string str1;
+};
+
+// The payload owns its array (C++ values); handlers read and replace elements through the indexer.
+class EventInfo_U : public EventInfo {
+public:
+    EventInfo_U() = default;
+    explicit EventInfo_U(net::ObjectArray objects) : objects(std::move(objects)) {}
+    std::string ToString() const override { return "EventInfo_U"; }
+    void Write(net::Writer& out) const override;
+    // Takes every byte left; anything but exactly one object array fails.
+    void Read(net::Reader& in) override;
+
+    net::Value& operator[](std::size_t i) { return objects.at(i); }
+    const net::Value& operator[](std::size_t i) const { return objects.at(i); }
+
+    net::ObjectArray objects;
+};
