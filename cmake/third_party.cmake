@@ -10,3 +10,7 @@ endif()
 if(KR_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# ENet: the relay's transport; its header stays inside the relay sources and the relay backend.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+# cpp-httplib: the devserver only; built with OpenSSL for HTTPS.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

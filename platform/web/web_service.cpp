@@ -1,0 +1,174 @@
+#include "platform/web/web_service.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/debug.h"
+#include "platform/web/web_request.h"
+
+namespace web {
+
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+struct TransferEngine {
+    TransferEngine() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~TransferEngine() {
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+    CURLM* multi = nullptr;
+    int active = 0;
+    std::string caFile;
+};
+
+TransferEngine& Engine() {
+    static TransferEngine engine;
+    return engine;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void Release(Transfer* transfer) {
+    curl_multi_remove_handle(Engine().multi, transfer->easy);
+    curl_easy_cleanup(transfer->easy);
+    curl_slist_free_all(transfer->headers);
+    delete transfer;
+    --Engine().active;
+}
+
+}  // namespace
+
+void WebService::SetCaFile(std::string path) { Engine().caFile = std::move(path); }
+const std::string& WebService::CaFile() { return Engine().caFile; }
+int WebService::ActiveCount() { return Engine().active; }
+
+void WebService::Start(WebRequest& request) {
+    auto* transfer = new Transfer;
+    transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.m_url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebService::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebService::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+    if (!Engine().caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, Engine().caFile.c_str());
+    if (request.m_method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.m_body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_body.size()));
+    }
+    // No "Expect: 100-continue" round trip before larger bodies.
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    for (const auto& [name, value] : request.m_requestHeaders) {
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    request.m_transfer = transfer;
+    ++Engine().active;
+    curl_multi_add_handle(Engine().multi, easy);
+}
+
+void WebService::Abort(WebRequest& request) {
+    if (request.m_transfer == nullptr) return;
+    Release(static_cast<Transfer*>(request.m_transfer));
+    request.m_transfer = nullptr;
+}
+
+std::size_t WebService::OnHeader(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& request = *static_cast<WebRequest*>(target);
+    const std::size_t bytes = size * count;
+    const std::string_view line = Trim(std::string_view(data, bytes));
+    if (line.starts_with("HTTP/")) {
+        // A new status line (after an interim answer) starts the headers afresh.
+        request.m_responseHeaders.clear();
+        request.m_responseHeaders.emplace("STATUS", std::string(line));
+        return bytes;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return bytes;
+    const std::string_view name = Trim(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    request.m_responseHeaders.insert_or_assign(std::string(name), std::string(value));
+    if (HeaderLess::Same(name, "Content-Length")) {
+        std::uint64_t length = 0;
+        const auto parsed = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (parsed.ec == std::errc{}) request.m_handler->ReceiveContentLength(length);
+    }
+    return bytes;
+}
+
+std::size_t WebService::OnBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& request = *static_cast<WebRequest*>(target);
+    const std::size_t bytes = size * count;
+    if (!request.m_handler->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), bytes})) {
+        request.m_failedInHandler = true;
+        return 0;
+    }
+    return bytes;
+}
+
+void WebService::Finish(WebRequest& request, int result, const char* errorText) {
+    long code = 0;
+    curl_easy_getinfo(static_cast<Transfer*>(request.m_transfer)->easy, CURLINFO_RESPONSE_CODE, &code);
+    request.m_responseCode = code;
+    if (result != CURLE_OK) {
+        request.m_networkError = true;
+        request.m_error = request.m_failedInHandler ? "Download handler refused the data"
+                          : (errorText != nullptr && errorText[0] != '\0')
+                              ? std::string(errorText)
+                              : std::string(curl_easy_strerror(static_cast<CURLcode>(result)));
+    } else if (code >= 400) {
+        const auto status = request.m_responseHeaders.find("STATUS");
+        request.m_error = status != request.m_responseHeaders.end() ? status->second : "HTTP/1.1 " + std::to_string(code);
+    } else {
+        request.m_handler->CompleteContent();
+    }
+}
+
+void WebService::Poll(int waitMilliseconds) {
+    TransferEngine& engine = Engine();
+    if (engine.active == 0) return;
+    int running = 0;
+    curl_multi_perform(engine.multi, &running);
+    if (waitMilliseconds > 0 && running > 0) {
+        curl_multi_poll(engine.multi, nullptr, 0, waitMilliseconds, nullptr);
+        curl_multi_perform(engine.multi, &running);
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(engine.multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        WebRequest* request = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+        if (request == nullptr) continue;
+        auto* transfer = static_cast<Transfer*>(request->m_transfer);
+        Finish(*request, message->data.result, transfer->errorText);
+        Release(transfer);
+        request->m_transfer = nullptr;
+        // Whoever is told may drop the last holder of the request.
+        const std::shared_ptr<WebRequest> keep = request->weak_from_this().lock();
+        request->MarkDone();
+    }
+}
+
+}  // namespace web

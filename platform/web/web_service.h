@@ -1,0 +1,39 @@
+// The engine side of web requests: one transfer engine for the process, moved on by `Service()`,
+// which the frame loop calls once a frame (and tools or tests may call whenever they wait). It
+// never blocks unless asked to wait for activity. TLS peers are checked against the CA file set
+// here (the system's store when none is set). Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace web {
+
+class WebRequest;
+
+class WebService {
+public:
+    // Moves every transfer on and finishes the ones that ended; waits up to `waitMilliseconds`
+    // for network activity first when there are transfers (0: never waits).
+    static void Poll(int waitMilliseconds = 0);
+    // Transfers in flight.
+    static int ActiveCount();
+
+    // The CA bundle for HTTPS peers; empty means the system's.
+    static void SetCaFile(std::string path);
+    static const std::string& CaFile();
+
+private:
+    friend class WebRequest;
+    static void Start(WebRequest& request);
+    static void Abort(WebRequest& request);
+    // Transfer callbacks (curl's signatures, without its types).
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* request);
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* request);
+    static void Finish(WebRequest& request, int result, const char* errorText);
+};
+
+// The per-frame call: `web::WebService::Poll(0)`.
+inline void Service() { WebService::Poll(0); }
+
+}  // namespace web
