@@ -1,0 +1,224 @@
+#include "src/core/dispatcher.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <typeinfo>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "platform/di/type_name.h"
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/time.h"
+#include "platform/net/custom_types.h"
+#include "platform/net/net_callbacks.h"
+#include "platform/net/network.h"
+#include "src/core/game_data_link.h"
+#include "src/core/net_event_adapter.h"
+
+KR_COMPONENT(Dispatcher, KR_FIELD(eventsToLog), KR_FIELD(showEventSent));
+
+namespace {
+
+using engine::Debug;
+using HandlerList = std::vector<Dispatcher::EventSubscribeHandler>;
+using PriorityLists = std::array<HandlerList, Dispatcher::PRIORITY_COUNT>;
+
+// Node-based, so the lists of one id stay in place while other ids are added mid-delivery.
+std::unordered_map<std::int32_t, PriorityLists> g_handlers;
+Dispatcher* g_instance = nullptr;
+std::int32_t g_sender = 0;
+
+// The bus's one entry in the networking package's callback targets; it outlives every instance.
+class NetListener final : public net::NetCallbacks {
+public:
+    void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override {
+        Dispatcher::OnNetEvent(code, content, sender);
+    }
+};
+NetListener g_listener;
+
+class SenderScope {
+public:
+    explicit SenderScope(std::int32_t sender) : m_previous(g_sender) { g_sender = sender; }
+    ~SenderScope() { g_sender = m_previous; }
+    SenderScope(const SenderScope&) = delete;
+    SenderScope& operator=(const SenderScope&) = delete;
+
+private:
+    std::int32_t m_previous;
+};
+
+std::string InfoText(const EventInfo* info) { return info != nullptr ? info->ToString() : std::string(); }
+
+bool IsSimpleId(EventId id) {
+    const auto n = static_cast<std::int32_t>(id);
+    return n >= 10 && n <= 99;
+}
+
+}  // namespace
+
+Dispatcher* Dispatcher::instance() { return g_instance; }
+
+void Dispatcher::Awake() {
+    g_instance = this;
+    GameDataLink::Init();
+    net::Network::RemoveCallbackTarget(&g_listener);
+    net::Network::AddCallbackTarget(&g_listener);
+    g_handlers = {};
+    g_handlers.reserve(32);
+    if (!Debug::isDebugBuild()) showEventSent = false;
+}
+
+void Dispatcher::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Dispatcher::Subscribe(EventId id, EventSubscribeHandler handler, int order) {
+    if (order < 0 || order >= PRIORITY_COUNT) {
+        Debug::LogError(fmt::format("Dispatcher: incorrect subscribe priority ({0})!", order));
+        return;
+    }
+    g_handlers[static_cast<std::int32_t>(id)][static_cast<std::size_t>(order)].push_back(std::move(handler));
+}
+
+void Dispatcher::Unsubscribe(EventId id, const EventSubscribeHandler& handler) {
+    auto it = g_handlers.find(static_cast<std::int32_t>(id));
+    if (it == g_handlers.end()) return;
+    for (HandlerList& list : it->second) {
+        auto found = std::find(list.begin(), list.end(), handler);
+        if (found != list.end()) list.erase(found);
+    }
+}
+
+void Dispatcher::SendLocalEvent(EventId id, EventInfo* info) { Deliver(id, info, 0); }
+
+void Dispatcher::Deliver(EventId id, EventInfo* info, std::int32_t sender) {
+    if (ShouldLog(id)) {
+        Debug::Log(fmt::format("<color=\"green\">Sending Event ({0}). EventInfo = {1} at {2}</color>",
+                               EnumNames::Name(id), InfoText(info), engine::Time::realtimeSinceStartup()));
+    }
+    auto it = g_handlers.find(static_cast<std::int32_t>(id));
+    if (it == g_handlers.end()) return;
+    SenderScope scope(sender);
+    for (HandlerList& list : it->second) {
+        // By index against the current length: handlers added to this list during the delivery
+        // run in it, and a removal moves the later ones down.
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            // A copy: the handler may grow or shrink the list it sits in while it runs.
+            const EventSubscribeHandler handler = list[i];
+            try {
+                handler(id, info);
+            } catch (const std::exception& error) {
+                Debug::LogError(fmt::format("Dispatcher event exception ({0}).\n{1}\n{2}", EnumNames::Name(id),
+                                            error.what(), di::TypeName(typeid(error))));
+            } catch (...) {
+                Debug::LogError(fmt::format("Dispatcher event exception ({0}).\nunknown exception\n",
+                                            EnumNames::Name(id)));
+            }
+            if (info != nullptr && info->Cancelled()) return;
+        }
+    }
+}
+
+void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::int32_t specificId) {
+    const auto number = static_cast<std::int32_t>(id);
+    switch (target) {
+        case EventTargetType::Local:
+            SendLocalEvent(id, info);
+            return;
+        case EventTargetType::ToAll:
+        case EventTargetType::ToOthers: {
+            if (target == EventTargetType::ToAll) SendLocalEvent(id, info);
+            net::RaiseEventOptions options;
+            options.Receivers = net::ReceiverGroup::Others;
+            if (Raise(id, info, options) && ShouldLog(id)) {
+                Debug::Log(fmt::format("<color=\"green\">Sending Event TO OTHER CLIENTS: ({0}). EventInfo = {1}</color>",
+                                       number, InfoText(info)));
+            }
+            return;
+        }
+        case EventTargetType::ToSpecific: {
+            if (specificId == net::Network::LocalPlayer().ActorNumber) {
+                SendLocalEvent(id, info);
+                return;
+            }
+            const net::Player* master = net::Network::MasterClient();
+            net::RaiseEventOptions options;
+            if (master != nullptr && master->ActorNumber == specificId) {
+                options.Receivers = net::ReceiverGroup::MasterClient;
+                Raise(id, info, options);
+                return;
+            }
+            options.TargetActors.push_back(specificId);
+            if (Raise(id, info, options) && ShouldLog(id)) {
+                Debug::Log(fmt::format("<color=\"green\">Sending Event TO CLIENT#{0}: ({1}). EventInfo = {2} at {3}</color>",
+                                       specificId, number, InfoText(info), engine::Time::realtimeSinceStartup()));
+            }
+            return;
+        }
+        case EventTargetType::ToMaster:
+            // The master's own events stay here (the master group would echo them back).
+            if (net::Network::IsMasterClient() && net::Network::IsConnected()) {
+                SendLocalEvent(id, info);
+            } else {
+                net::RaiseEventOptions options;
+                options.Receivers = net::ReceiverGroup::MasterClient;
+                Raise(id, info, options);
+            }
+            return;
+        case EventTargetType::ToNoone:
+        default:
+            return;
+    }
+}
+
+bool Dispatcher::Raise(EventId id, const EventInfo* info, const net::RaiseEventOptions& options) {
+    const auto number = static_cast<std::int32_t>(id);
+    if (info == nullptr && !IsSimpleId(id)) {
+        Debug::LogError(fmt::format("Dispatcher: event {0} needs a payload to go to other clients", number));
+        return false;
+    }
+    net::CustomValue body;
+    body.code = NetEventAdapter::TYPE_CODE;
+    try {
+        net::Writer out;
+        NetEventAdapter::WriteBody(out, number, info);
+        body.bytes = out.Take();
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("Dispatcher: event {0} not sent: {1}", number, error.what()));
+        return false;
+    }
+    return net::Network::RaiseEvent(DISPATCHER_EVENT_CODE, net::Value(std::move(body)), options, true);
+}
+
+void Dispatcher::OnNetEvent(std::uint8_t eventCode, const net::Value& content, std::int32_t senderId) {
+    if (eventCode != DISPATCHER_EVENT_CODE) return;
+    // Decoded by the package through the registered type, or still raw bytes when the room
+    // delivered the sender's value in process.
+    std::shared_ptr<const NetEventAdapter> adapter = content.GetCustom<NetEventAdapter>();
+    std::optional<NetEventAdapter> decoded;
+    if (!adapter) {
+        const net::CustomValue* custom = content.Get<net::CustomValue>();
+        if (custom == nullptr || custom->code != NetEventAdapter::TYPE_CODE || custom->object) {
+            Debug::LogError(fmt::format("Dispatcher: event from {0} without an event body", senderId));
+            return;
+        }
+        decoded = NetEventAdapter::DeserializeAdapter(custom->bytes);
+        if (!decoded) return;
+    }
+    const NetEventAdapter& event = adapter ? *adapter : *decoded;
+    const auto id = static_cast<EventId>(event.eventId);
+    if (ShouldLog(id)) Debug::Log("FROM NETWORK:");
+    Deliver(id, event.eventInfo.get(), senderId);
+}
+
+std::int32_t Dispatcher::CurrentSender() { return g_sender; }
+
+bool Dispatcher::ShouldLog(EventId id) {
+    return g_instance != nullptr && g_instance->showEventSent &&
+           std::find(g_instance->eventsToLog.begin(), g_instance->eventsToLog.end(), id) != g_instance->eventsToLog.end();
+}
