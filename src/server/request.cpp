@@ -1,0 +1,107 @@
+#include "src/server/request.h"
+
+#include <fmt/format.h>
+
+#include "platform/di/injector.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/time.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/server/client_hooks.h"
+#include "src/server/log_mask.h"
+#include "src/server/manager.h"
+
+namespace Http {
+
+namespace {
+
+// A name set again keeps its first place and takes the later value.
+void Put(std::vector<web::WWWForm::Field>& fields, std::string name, std::string value) {
+    for (auto& field : fields) {
+        if (field.first == name) {
+            field.second = std::move(value);
+            return;
+        }
+    }
+    fields.emplace_back(std::move(name), std::move(value));
+}
+
+}  // namespace
+
+Request::Request(std::string url) : m_url(std::move(url)) {}
+
+void Request::Inject(di::Injector& injector) { m_responsesFactory = injector.Resolve<Response::Factory>(); }
+
+void Request::AppendCommonFields() {
+    std::vector<web::WWWForm::Field> common;
+    common.reserve(12);
+    Put(common, "application", GameData::GetBundleId());
+    Put(common, "version", GameData::GetBundleVersion());
+    Put(common, "device", ProfileInfo::AppGuid());
+    // This build has no store flag, so the play-games id goes whenever the player is signed in.
+    if (ClientHooks::playGamesUserId) {
+        if (std::optional<std::string> id = ClientHooks::playGamesUserId()) Put(common, "googlePlus", std::move(*id));
+    }
+    if (ClientHooks::authParams) {
+        for (auto& [name, value] : ClientHooks::authParams()) Put(common, std::move(name), std::move(value));
+    }
+    Put(common, "platform", "android");
+    Put(common, "market", "google");
+    if (!Manager::SessionToken().empty()) Put(common, "token", Manager::SessionToken());
+    Manager::SetRequestNum(Manager::RequestNum() + 1);
+    Put(common, "requestNum", std::to_string(Manager::RequestNum()));
+    for (auto& [name, value] : common) m_form.AddField(std::move(name), std::move(value));
+}
+
+std::shared_ptr<web::WebRequest> Request::CreateRequest() {
+    AppendCommonFields();
+    const GameData* data = GameData::instance();
+    if (data == nullptr || !data->AuthenticationKey) {
+        engine::Debug::LogWarning("GameData.instance.AuthenticationKey == null");
+    }
+    const std::string_view key = data != nullptr && data->AuthenticationKey ? *data->AuthenticationKey : "";
+    m_headers[Manager::signatureHeader] = computeRequestHash(key, m_form);
+    engine::Debug::Log("Request " + m_url + ":\n" + LogMask::FormLines(m_form));
+    m_request = web::WebRequest::Post(m_url, m_form);
+    for (const auto& [name, value] : m_headers) m_request->SetRequestHeader(name, value);
+    return m_request;
+}
+
+std::string Request::computeRequestHash(std::string_view salt, const web::WWWForm& form) {
+    std::string text(salt);
+    form.AppendData(text);
+    return Manager::computeHash(text);
+}
+
+Response& Request::GetResponse() {
+    if (!m_response) {
+        m_response = m_responsesFactory ? m_responsesFactory->Create(*this) : std::make_shared<Response>(*this);
+    }
+    return *m_response;
+}
+
+engine::Routine Request::Call(Callback success, Callback fail) {
+    m_requestStart = engine::Time::realtimeSinceStartup();
+    const std::shared_ptr<web::WebRequest> web = CreateRequest();
+    web->Send();
+    co_yield web;
+    m_requestStop = engine::Time::realtimeSinceStartup();
+    engine::Debug::Log(fmt::format("Waiting for {0} done in {1} s", m_url, m_requestStop - m_requestStart));
+    Response& response = GetResponse();
+    if (response.HaveErrors()) {
+        if (fail) {
+            fail(response);
+            co_return;
+        }
+        engine::Debug::LogError("Request for " + m_url + " failed! Error: " + response.error());
+        engine::Debug::LogWarning("No callback called for " + m_url);
+        co_return;
+    }
+    if (success) {
+        success(response);
+        co_return;
+    }
+    engine::Debug::LogWarning("No callback called for " + m_url);
+}
+
+}  // namespace Http
