@@ -1,19 +1,35 @@
 // The shared random source and the weighted choices built on it, time stamps on the game clock's
 // scale (seconds since 1971-01-01 00:00 UTC, not Unix), rounding to a step, layer bits and small
-// text helpers. Static; main thread only (the random source has no lock).
+// text helpers; switching sets of objects on and off, endless fading and blinking routines and
+// transform names (misc_tools_objects.cpp). Static; main thread only (the random source has no lock).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/bounds.h"
+#include "platform/engine/color.h"
+#include "platform/engine/routine.h"
 #include "src/core/date_time.h"
 #include "src/core/random_source.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace engine
+namespace ui {
+class BaseSprite;
+class TextMesh;
+}  // namespace ui
 
 class MiscTools {
 public:
@@ -63,8 +79,52 @@ public:
         std::list<T> list;
     };
 
+    // Sets each present object's own flag, skipping those already in that state; in the title
+    // Polvane an object named "GunSightCross" is never switched on this way.
+    static void SetObjectsActivity(std::span<engine::GameObject* const> objects, bool active);
+    static void SetObjectsActivity(std::span<engine::Component* const> objects, bool active);
+    static void SetObjectsActivity(bool active, std::initializer_list<engine::GameObject*> objects) {
+        SetObjectsActivity(std::span<engine::GameObject* const>(objects.begin(), objects.size()), active);
+    }
+    // Every component and its object must exist.
+    static void SetObjectsActivityByComponents(std::span<engine::Component* const> components, bool active);
+
+    // Endless: the alpha swings between `minValue` and 1 every frame (period pi * interval s). The
+    // targets are held by reference; a destroyed one ends the routine.
+    static engine::Routine FadingRoutine(ui::TextMesh* textMesh, float interval, float minValue);
+    static engine::Routine FadingRoutine(ui::BaseSprite* spr, float interval, float minValue);
+    // Endless: hidden (alpha 0, or the object off) at once, shown (alpha 1, or on) after
+    // `interval` seconds, and so on; red, green and blue stay as they were at the start.
+    static engine::Routine BlinkingRoutine(ui::TextMesh* textMesh, float interval);
+    static engine::Routine BlinkingRoutine(ui::BaseSprite* spr, float interval);
+    static engine::Routine BlinkingRoutine(engine::GameObject* obj, float interval);
+    static float GetFadingAlpha(float interval, float minValue, float initialTime);
+    // Every sprite must exist.
+    static void SetSpritesAlpha(std::span<ui::BaseSprite* const> sprites, float alpha);
+
+    // root/child/tr; "(null)" for none.
+    static std::string GetFullTransformName(const engine::Transform* tr);
+    // /root/child/obj.
+    static std::string GetObjectPath(const engine::GameObject& obj);
+    static engine::Transform* GetTopParentTransform(engine::Transform* tr);
+    static engine::Bounds SumBounds(const engine::Bounds& first, const engine::Bounds& second);
+
+    // Colours a label with inline styling in the price's currency colour: the text white with
+    // the label's alpha (or `customAlpha` unless it is -1), the colour code leading the text. A
+    // code already leading the text is replaced, so refreshing a label does not grow its text.
+    template <class Price>
+    static void SetMoneySpecificColorForLabelIfCan(ui::TextMesh* lbl, const Price* price, float customAlpha) {
+        ApplyMoneyColor(lbl, price != nullptr ? std::optional<engine::Color>(price->MoneySpecificColor()) : std::nullopt,
+                        customAlpha);
+    }
+    template <class Price>
+    static void SetMoneySpecificColorIfCan(ui::TextMesh* lbl, const Price* price, float customAlpha) {
+        SetMoneySpecificColorForLabelIfCan(lbl, price, customAlpha);
+    }
+
 private:
     static std::int32_t LayerBit(std::int32_t layer);
+    static void ApplyMoneyColor(ui::TextMesh* lbl, std::optional<engine::Color> moneyColor, float customAlpha);
 };
 
 template <class T>
