@@ -1,0 +1,275 @@
+#include "tools/devserver/dev_server.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "tools/devserver/profile_store.h"
+#include "tools/devserver/self_signed_certificate.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    return text.str();
+}
+
+std::string RandomKey() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string key;
+    for (int i = 0; i < 32; ++i) {
+        const unsigned value = device() & 0xFF;
+        key += kDigits[value >> 4];
+        key += kDigits[value & 0xF];
+    }
+    return key;
+}
+
+// The paths that answer with the plain envelope.
+constexpr const char* kPlainPaths[] = {
+    "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
+    "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+};
+
+}  // namespace
+
+std::string Sha512Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha512(), nullptr);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kDigits[digest[i] >> 4];
+        hex += kDigits[digest[i] & 0xF];
+    }
+    return hex;
+}
+
+DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+
+DevServer::~DevServer() { Stop(); }
+
+std::string DevServer::domain() const { return "localhost:" + std::to_string(m_port); }
+
+std::string DevServer::url() const { return std::string(m_options.https ? "https" : "http") + "://" + domain(); }
+
+bool DevServer::PrepareKey(std::string& error) {
+    if (!m_options.authKey.empty()) {
+        m_key = m_options.authKey;
+        return true;
+    }
+    m_keyFile = m_options.dataDir / kKeyFileName;
+    std::string stored = ReadFile(m_keyFile);
+    while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
+    if (!stored.empty()) {
+        m_key = stored;
+        return true;
+    }
+    m_key = RandomKey();
+    std::error_code ignored;
+    std::filesystem::create_directories(m_options.dataDir, ignored);
+    {
+        std::ofstream out(m_keyFile, std::ios::binary | std::ios::trunc);
+        out << m_key << '\n';
+        if (!out) {
+            error = "can't write the key file " + m_keyFile.string();
+            return false;
+        }
+    }
+    std::filesystem::permissions(m_keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+    return true;
+}
+
+bool DevServer::Start(std::string& error) {
+    if (m_server) return true;
+    if (!PrepareKey(error)) return false;
+    if (m_options.https) {
+        m_certificate = m_options.certificate;
+        m_privateKey = m_options.privateKey;
+        if ((m_certificate.empty() || m_privateKey.empty()) &&
+            !SelfSignedCertificate::Ensure(m_options.dataDir, m_certificate, m_privateKey, error)) {
+            return false;
+        }
+        m_server = std::make_unique<httplib::SSLServer>(m_certificate.c_str(), m_privateKey.c_str());
+        if (!m_server->is_valid()) {
+            error = "the certificate or key can't be used";
+            m_server.reset();
+            return false;
+        }
+    } else {
+        m_server = std::make_unique<httplib::Server>();
+    }
+    m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
+    m_stopping = false;
+    Route();
+    if (m_options.port > 0) {
+        m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
+    } else {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    }
+    if (m_port <= 0) {
+        error = "can't listen on 127.0.0.1";
+        m_server.reset();
+        return false;
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    return true;
+}
+
+void DevServer::Stop() {
+    if (!m_server) return;
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+    m_server.reset();
+}
+
+void DevServer::SetFault(const std::string& path, Fault fault) {
+    const std::lock_guard lock(m_lock);
+    m_faults[path] = fault;
+}
+
+void DevServer::ClearFaults() {
+    const std::lock_guard lock(m_lock);
+    m_faults.clear();
+}
+
+void DevServer::SetAnswerExtra(const std::string& path, Json members) {
+    const std::lock_guard lock(m_lock);
+    m_extras[path] = std::move(members);
+}
+
+std::vector<DevServer::Received> DevServer::ReceivedRequests() const {
+    const std::lock_guard lock(m_lock);
+    return m_received;
+}
+
+void DevServer::Route() {
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Answer(request, response);
+    };
+    m_server->Post(R"(/.*)", handler);
+    m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
+        const Json answer = {{"region", m_options.netRegion}};
+        response.set_content(answer.dump(), "application/json");
+    });
+}
+
+Json DevServer::OptionsFixture() const {
+    Json fixture = Json::parse(ReadFile(m_options.contentDir / kOptionsFixture), nullptr, false);
+    return fixture.is_object() ? fixture : Json::object();
+}
+
+Json DevServer::Envelope(const std::string& path, const Received& received, bool& known) {
+    known = true;
+    Json answer = {{"status", 1}};
+    const auto field = [&received](const char* name) {
+        const auto found = received.fields.find(name);
+        return found == received.fields.end() ? std::string() : found->second;
+    };
+    std::string device = field("device");
+    if (device.empty()) {
+        device = m_profiles->NewDevice();
+        answer["device"] = device;
+    }
+    if (path == "/options/load") {
+        const Json fixture = OptionsFixture();
+        for (const auto& [key, value] : fixture.items()) answer[key] = value;
+        answer["time"] = static_cast<long long>(std::time(nullptr));
+        answer["location"] = "Europe";
+        answer["playerId"] = m_profiles->PlayerId(device);
+        answer["privilege"] = 0;
+        answer["token"] = m_profiles->Token(device);
+    } else if (path == "/player/save") {
+        Json profile = Json::parse(field("data"), nullptr, false);
+        if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
+        Json before = m_profiles->Save(device, std::move(profile));
+        if (!before.is_null()) answer["profile"] = std::move(before);
+    } else {
+        known = false;
+        for (const char* plain : kPlainPaths) known = known || path == plain;
+    }
+    return answer;
+}
+
+void DevServer::Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
+                     const std::string& key, bool signedAnswer) const {
+    if (signedAnswer) response.set_header("X-SIGNATURE", Sha512Hex(key + requestSignature + body));
+    response.set_content(body, "application/json");
+}
+
+void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {
+    Received received{request.path, request.body, {}};
+    for (const auto& [name, value] : request.params) received.fields[name] = value;
+    Fault fault;
+    Json extra;
+    {
+        std::unique_lock lock(m_lock);
+        m_received.push_back(received);
+        if (const auto found = m_faults.find(request.path); found != m_faults.end()) fault = found->second;
+        if (const auto found = m_extras.find(request.path); found != m_extras.end()) extra = found->second;
+        if (fault.kind == Fault::Kind::NoAnswer) {
+            m_stopped.wait(lock, [this] { return m_stopping; });
+            response.status = 503;
+            return;
+        }
+    }
+    using Kind = Fault::Kind;
+    if (fault.kind == Kind::Delay) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
+    if (fault.kind == Kind::Http502) {
+        response.status = 502;
+        response.set_content("Bad Gateway", "text/plain");
+        return;
+    }
+    if (fault.kind == Kind::Http503 || fault.kind == Kind::Http503NoBody) {
+        response.status = 503;
+        if (fault.kind == Kind::Http503) {
+            const Json body = {{"status", 0}, {"error", 1503}, {"message", "The server is being deployed"}};
+            response.set_content(body.dump(), "application/json");
+        }
+        return;
+    }
+    const std::string signature = request.get_header_value("X-SIGNATURE");
+    Json answer;
+    if (signature != Sha512Hex(m_key + request.body)) {
+        answer = {{"status", 0}, {"error", 1000}};
+    } else if (fault.kind == Kind::Status0) {
+        answer = {{"status", 0}, {"error", fault.code}};
+    } else if (fault.kind == Kind::Banned) {
+        answer = {{"status", 0}, {"error", 4000}, {"banned", true}};
+    } else {
+        bool known = false;
+        answer = Envelope(request.path, received, known);
+        if (!known) {
+            response.status = 404;
+            response.set_content("Not Found", "text/plain");
+            return;
+        }
+        if (answer["status"] != 0 && extra.is_object()) {
+            for (auto& [key, value] : extra.items()) answer[key] = value;
+        }
+    }
+    const std::string body = fault.kind == Kind::BadJson ? std::string("{\"status\": 1,") : answer.dump();
+    const std::string key = fault.kind == Kind::WrongSignature ? m_key + "-other" : m_key;
+    Send(response, signature, body, key, fault.kind != Kind::NoSignature);
+}
+
+}  // namespace devserver

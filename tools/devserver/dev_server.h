@@ -1,0 +1,131 @@
+// The stand-in game server, on loopback: it checks every request's "X-SIGNATURE", answers the
+// client's paths with the signed JSON envelope, keeps profiles per device id in its data folder,
+// and, for tests, injects faults per path. HTTP or HTTPS (a self-signed certificate whose CA file
+// it writes to the data folder when none is given). Its key comes from the caller or from a random
+// key file in the data folder; it is never logged. Start and Stop on one thread; the fault and
+// record calls are safe from any thread while the handler threads run.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devserver {
+
+class ProfileStore;
+
+struct Fault {
+    enum class Kind {
+        None,
+        Status0,         // {"status": 0, "error": code}
+        Http502,         // HTTP 502, no envelope
+        Http503,         // HTTP 503 with the deploying body (status 0, error 1503, a message)
+        Http503NoBody,   // HTTP 503 with an empty body
+        WrongSignature,  // signed with another key
+        NoSignature,     // no "X-SIGNATURE" header
+        BadJson,         // a body that is no JSON
+        Banned,          // status 0 with "banned"
+        Delay,           // the normal answer after `delayMilliseconds`
+        NoAnswer,        // holds the request until the server stops
+    };
+    Kind kind = Kind::None;
+    int code = 0;
+    int delayMilliseconds = 0;
+};
+
+struct Options {
+    std::filesystem::path dataDir;
+    // Where "options/options.json" (the options fixture) is looked for.
+    std::filesystem::path contentDir;
+    // Empty: the key in "<dataDir>/auth-key", made at random when missing.
+    std::string authKey;
+    bool https = false;
+    // Empty: a self-signed pair in the data folder.
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+    // 0: any free port.
+    int port = 0;
+    // The networking region code that /options/net reports.
+    std::string netRegion = "eu";
+};
+
+class DevServer {
+public:
+    static constexpr const char* kOptionsFixture = "options/options.json";
+    static constexpr const char* kKeyFileName = "auth-key";
+
+    struct Received {
+        std::string path;
+        std::string body;
+        std::map<std::string, std::string> fields;  // the last value of each name
+    };
+
+    explicit DevServer(Options options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 and starts answering; false with `error` set when it cannot.
+    bool Start(std::string& error);
+    void Stop();
+
+    int port() const { return m_port; }
+    // "http://localhost:<port>" or "https://..."; the certificate names localhost.
+    std::string url() const;
+    // host:port, the server table's domain form.
+    std::string domain() const;
+    const std::string& authKey() const { return m_key; }
+    const std::filesystem::path& keyFile() const { return m_keyFile; }
+    // The CA file that makes clients trust the HTTPS server.
+    const std::filesystem::path& caFile() const { return m_certificate; }
+
+    void SetFault(const std::string& path, Fault fault);
+    void ClearFaults();
+    // Members merged into every successful answer of `path` ("profileChanges", "device", ...).
+    void SetAnswerExtra(const std::string& path, nlohmann::ordered_json members);
+    std::vector<Received> ReceivedRequests() const;
+
+private:
+    bool PrepareKey(std::string& error);
+    void Route();
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    nlohmann::ordered_json Envelope(const std::string& path, const Received& received, bool& known);
+    nlohmann::ordered_json OptionsFixture() const;
+    void Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
+              const std::string& key, bool signedAnswer) const;
+
+    Options m_options;
+    std::string m_key;
+    std::filesystem::path m_keyFile;
+    std::filesystem::path m_certificate;
+    std::filesystem::path m_privateKey;
+    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<ProfileStore> m_profiles;
+    std::thread m_thread;
+    int m_port = 0;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::map<std::string, Fault> m_faults;
+    std::map<std::string, nlohmann::ordered_json> m_extras;
+    std::vector<Received> m_received;
+};
+
+// Lower-case hexadecimal SHA-512, the server's own copy of the client's signing rule.
+std::string Sha512Hex(const std::string& text);
+
+}  // namespace devserver

@@ -1,0 +1,90 @@
+#include "tools/devserver/profile_store.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace devserver {
+
+namespace {
+
+std::string RandomHex(std::size_t bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string out;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const unsigned value = device() & 0xFF;
+        out += kDigits[value >> 4];
+        out += kDigits[value & 0xF];
+    }
+    return out;
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(std::filesystem::path folder) : m_file(std::move(folder) / "profiles.json") {
+    std::ifstream in(m_file, std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (parsed.is_object()) {
+        m_devices = std::move(parsed);
+    } else {
+        std::cerr << "devserver: " << m_file << " is no profile file; starting empty\n";
+    }
+}
+
+nlohmann::ordered_json& ProfileStore::Entry(const std::string& device) {
+    nlohmann::ordered_json& entry = m_devices[device];
+    if (!entry.is_object()) {
+        entry = {{"token", RandomHex(16)}, {"playerId", static_cast<long long>(m_devices.size())},
+                 {"profile", nullptr}};
+        Write();
+    }
+    return entry;
+}
+
+std::string ProfileStore::NewDevice() {
+    const std::lock_guard lock(m_lock);
+    std::string device = RandomHex(16);
+    Entry(device);
+    return device;
+}
+
+std::string ProfileStore::Token(const std::string& device) {
+    const std::lock_guard lock(m_lock);
+    return Entry(device)["token"].get<std::string>();
+}
+
+long long ProfileStore::PlayerId(const std::string& device) {
+    const std::lock_guard lock(m_lock);
+    return Entry(device)["playerId"].get<long long>();
+}
+
+nlohmann::ordered_json ProfileStore::Save(const std::string& device, nlohmann::ordered_json profile) {
+    const std::lock_guard lock(m_lock);
+    nlohmann::ordered_json& entry = Entry(device);
+    nlohmann::ordered_json before = m_savedThisRun.insert(device).second ? entry["profile"] : nullptr;
+    entry["profile"] = std::move(profile);
+    Write();
+    return before;
+}
+
+void ProfileStore::Write() {
+    std::error_code ignored;
+    std::filesystem::create_directories(m_file.parent_path(), ignored);
+    const std::filesystem::path temporary = m_file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << m_devices.dump(2);
+        if (!out) {
+            std::cerr << "devserver: can't write " << temporary << "\n";
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, m_file, ignored);
+}
+
+}  // namespace devserver
