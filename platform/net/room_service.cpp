@@ -184,10 +184,19 @@ void RoomService::Create(Session& s, CreateRoomRequest r) {
         m_sink.Deliver(s.Id, JoinFailedMessage{true, "a room with this name exists"});
         return;
     }
+    if (m_settings.MaxRooms > 0 && m_rooms.size() >= m_settings.MaxRooms) {
+        m_sink.Deliver(s.Id, JoinFailedMessage{true, "the service holds too many rooms"});
+        return;
+    }
     auto room = std::make_unique<Room>();
     room->Lobby = s.Lobby;
     room->Name = std::move(name);
     room->Options = std::move(r.Options);
+    const int maxPlayers = m_settings.MaxPlayersPerRoom;
+    if (maxPlayers > 0 && (room->Options.MaxPlayers <= 0 || room->Options.MaxPlayers > maxPlayers))
+        room->Options.MaxPlayers = maxPlayers;
+    if (m_settings.MaxEmptyRoomTtl > 0)
+        room->Options.EmptyRoomTtl = std::min(room->Options.EmptyRoomTtl, m_settings.MaxEmptyRoomTtl);
     if (room->Options.DeleteNullProperties) {
         Hashtable kept;
         for (const auto& [key, value] : room->Options.CustomRoomProperties)
@@ -302,8 +311,19 @@ void RoomService::Update() {
     for (const std::string& lobby : lobbies) SendRoomList(lobby);
 }
 
+bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const Hashtable& changed) {
+    if (m_settings.MaxProperties == 0) return true;
+    size_t size = held.Size();
+    for (const auto& [key, value] : changed)
+        if (!value.IsNull() && !held.Contains(key)) ++size;
+    if (size <= m_settings.MaxProperties) return true;
+    Refuse(id, fmt::format("more than {0} custom properties refused", m_settings.MaxProperties));
+    return false;
+}
+
 void RoomService::SetRoomProperties(Session& s, const Hashtable& properties) {
     Room& room = *RoomOf(s);
+    if (!WithinPropertyBound(s.Id, room.Options.CustomRoomProperties, properties)) return;
     bool lobbyChanged = false;
     for (const auto& [key, value] : properties) {
         if (value.IsNull() && room.Options.DeleteNullProperties) room.Options.CustomRoomProperties.Remove(key);
@@ -330,6 +350,7 @@ void RoomService::SetPlayerProperties(Session& s, const SetPlayerPropertiesReque
         return;
     }
     Member* member = FindMember(room, s.Actor);
+    if (!WithinPropertyBound(s.Id, member->Info.Properties, r.Properties)) return;
     for (const auto& [key, value] : r.Properties) {
         if (value.IsNull() && room.Options.DeleteNullProperties) member->Info.Properties.Remove(key);
         else member->Info.Properties.Set(key, value);
@@ -343,6 +364,10 @@ bool RoomService::CheckViewRules(Session& s, Room& room, uint8_t code, const Val
     if (code == kInstantiateEventCode) {
         if (viewId <= 0 || (claimed == 0 ? room.Master != s.Actor : claimed != s.Actor)) {
             Refuse(s.Id, fmt::format("player {0} may not create view {1}", s.Actor, viewId));
+            return false;
+        }
+        if (m_settings.MaxCachedEvents > 0 && room.Views.size() >= m_settings.MaxCachedEvents) {
+            Refuse(s.Id, "the room holds too many views");
             return false;
         }
         room.Views.emplace_back(viewId, claimed);
@@ -374,10 +399,15 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         });
         return;
     }
+    const bool cached = m_settings.CacheEvents && r.Options.CachingOption != EventCaching::DoNotCache;
+    if (cached && m_settings.MaxCachedEvents > 0 && room.Cache.size() >= m_settings.MaxCachedEvents) {
+        Refuse(s.Id, fmt::format("the room cache is full; event {0} dropped", r.Code));
+        return;
+    }
     if ((r.Code == kInstantiateEventCode || r.Code == kDestroyEventCode) && !CheckViewRules(s, room, r.Code, r.Content))
         return;
     const double now = Time();
-    if (m_settings.CacheEvents && r.Options.CachingOption != EventCaching::DoNotCache) {
+    if (cached) {
         room.Cache.push_back({r.Code, r.Content, s.Actor,
                               r.Options.CachingOption == EventCaching::AddToRoomCacheGlobal, now});
     }

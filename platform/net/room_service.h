@@ -31,6 +31,12 @@ public:
     struct Settings {
         bool CacheEvents = true;  // false for the offline room, which keeps nothing for joiners
         std::vector<Region> Regions = {{"eu", -1}, {"us", -1}, {"asia", -1}};
+        // Bounds that keep a shared service (the relay) from growing on a client's say-so; 0: none.
+        size_t MaxRooms = 0;
+        int MaxPlayersPerRoom = 0;    // also caps rooms made with no limit or a higher one
+        size_t MaxCachedEvents = 0;   // per room; bounds its instantiated views too
+        size_t MaxProperties = 0;     // keys of one room's or one player's custom properties
+        int MaxEmptyRoomTtl = 0;      // milliseconds
     };
 
     RoomService(RoomServiceSink& sink, Clock clock, Settings settings);
@@ -77,6 +83,7 @@ private:
     void ClaimSceneViewId(Session& s, int viewId);
 
     void Refuse(SessionId id, std::string text);
+    bool WithinPropertyBound(SessionId id, const Hashtable& held, const Hashtable& changed);
     void BroadcastRoom(Room& room, const Delivery& delivery, ActorNumber except = 0);
     void SendRoomList(const std::string& lobby);
     void SendRoomListTo(Session& s);

@@ -1,0 +1,260 @@
+#include "tools/relay/relay_server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "platform/net/relay_wire.h"
+
+namespace relay {
+
+using engine::Debug;
+
+namespace {
+
+// Session ids carry their peer slot in the low bits, so a delivery finds its connection at once and
+// a delivery for an ended session (whose slot was reused) is recognised by the generation above.
+constexpr int kSlotBits = 12;
+constexpr uint32_t kGenerationMask = (1u << 18) - 1;
+constexpr size_t kEnetBoundFactor = 16;
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void InitializeEnet() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (enet_initialize() != 0) throw std::runtime_error("relay: ENet did not initialise");
+    });
+}
+
+// Called by ENet when it is done with a packet (sent, acknowledged or dropped with its peer).
+void ReleaseBacklog(ENetPacket* packet) { *static_cast<size_t*>(packet->userData) -= packet->dataLength; }
+
+std::string Describe(const ENetAddress& address) {
+    char host[64] = "?";
+    enet_address_get_host_ip(&address, host, sizeof host);
+    return fmt::format("{0}:{1}", host, address.port);
+}
+
+}  // namespace
+
+struct RelayServer::Connection {
+    enum class State : uint8_t { Free, Open, Closing };
+    State state = State::Free;
+    ENetPeer* peer = nullptr;
+    net::SessionId session = 0;
+    std::string address;
+    double messageTokens = 0.0;
+    double byteTokens = 0.0;
+    double refilledAt = 0.0;
+    size_t backlog = 0;
+};
+
+struct RelayServer::Host {
+    ENetHost* host = nullptr;
+    ~Host() {
+        if (host != nullptr) enet_host_destroy(host);
+    }
+};
+
+RelayServer::RelayServer(RelaySettings settings)
+    : m_settings(std::move(settings)),
+      m_service(*this, Seconds,
+                net::RoomService::Settings{.CacheEvents = true,
+                                           .Regions = m_settings.Regions,
+                                           .MaxRooms = m_settings.MaxRooms,
+                                           .MaxPlayersPerRoom = m_settings.MaxPlayersPerRoom,
+                                           .MaxCachedEvents = m_settings.MaxCachedEvents,
+                                           .MaxProperties = m_settings.MaxProperties,
+                                           .MaxEmptyRoomTtl = m_settings.MaxEmptyRoomTtl}),
+      m_connections(std::min<size_t>(m_settings.MaxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID)),
+      m_host(std::make_unique<Host>()) {
+    InitializeEnet();
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, m_settings.Host.c_str()) != 0)
+        throw std::runtime_error(fmt::format("relay: \"{0}\" is not an IP address", m_settings.Host));
+    address.port = m_settings.Port;
+    m_host->host = enet_host_create(&address, m_connections.size(), 1, 0, 0);
+    if (m_host->host == nullptr)
+        throw std::runtime_error(fmt::format("relay: cannot listen on {0}:{1}", m_settings.Host, m_settings.Port));
+    // ENet reassembles a fragmented message before we see it and ignores (without a word) one past
+    // its own bound, so that bound sits well above ours: a too long message is then seen and refused.
+    m_host->host->maximumPacketSize = m_settings.MaxMessageBytes * kEnetBoundFactor;
+    m_host->host->maximumWaitingData = m_settings.MaxMessageBytes * kEnetBoundFactor;
+    ENetAddress bound{};
+    enet_socket_get_address(m_host->host->socket, &bound);
+    m_port = bound.port;
+}
+
+RelayServer::~RelayServer() {
+    // Packets still queued call back into their connection's counter as the host frees them.
+    m_host.reset();
+}
+
+size_t RelayServer::ConnectionCount() const {
+    size_t count = 0;
+    for (const Connection& c : m_connections) count += c.state == Connection::State::Open ? 1 : 0;
+    return count;
+}
+
+void RelayServer::Run(std::stop_token stop) {
+    while (!stop.stop_requested()) Poll(5);
+}
+
+void RelayServer::Poll(uint32_t timeoutMs) {
+    ENetEvent event;
+    int got = enet_host_service(m_host->host, &event, timeoutMs);
+    while (got > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                OnReceive(event.peer, {event.packet->data, event.packet->dataLength});
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+        CloseDoomed();
+        got = enet_host_check_events(m_host->host, &event);
+    }
+    m_service.Update();
+    CloseDoomed();
+    enet_host_flush(m_host->host);
+}
+
+RelayServer::Connection* RelayServer::FindSession(net::SessionId session) {
+    const size_t slot = static_cast<size_t>(session) & ((1u << kSlotBits) - 1);
+    if (session <= 0 || slot >= m_connections.size()) return nullptr;
+    Connection& c = m_connections[slot];
+    return c.state == Connection::State::Open && c.session == session ? &c : nullptr;
+}
+
+void RelayServer::OnConnect(void* p) {
+    auto* peer = static_cast<ENetPeer*>(p);
+    const size_t slot = static_cast<size_t>(peer - m_host->host->peers);
+    Connection& c = m_connections[slot];
+    m_generation = (m_generation + 1) & kGenerationMask;
+    if (m_generation == 0) m_generation = 1;
+    c.state = Connection::State::Open;
+    c.peer = peer;
+    c.session = static_cast<net::SessionId>((m_generation << kSlotBits) | slot);
+    c.address = Describe(peer->address);
+    c.messageTokens = m_settings.MessagesPerSecond;
+    c.byteTokens = m_settings.BytesPerSecond;
+    c.refilledAt = Seconds();
+    c.backlog = 0;
+    const uint32_t timeout = m_settings.TimeoutMs;
+    enet_peer_timeout(peer, 0, timeout / 2, timeout);
+    enet_peer_ping_interval(peer, std::max<uint32_t>(50, timeout / 5));
+}
+
+bool RelayServer::WithinRate(Connection& c, size_t bytes) {
+    const double now = Seconds();
+    const double elapsed = now - c.refilledAt;
+    c.refilledAt = now;
+    c.messageTokens = std::min(m_settings.MessagesPerSecond, c.messageTokens + elapsed * m_settings.MessagesPerSecond);
+    c.byteTokens = std::min(m_settings.BytesPerSecond, c.byteTokens + elapsed * m_settings.BytesPerSecond);
+    c.messageTokens -= 1.0;
+    c.byteTokens -= static_cast<double>(bytes);
+    return c.messageTokens >= 0.0 && c.byteTokens >= 0.0;
+}
+
+void RelayServer::OnReceive(void* p, std::span<const uint8_t> bytes) {
+    auto* peer = static_cast<ENetPeer*>(p);
+    Connection& c = m_connections[static_cast<size_t>(peer - m_host->host->peers)];
+    if (c.state != Connection::State::Open) return;
+    if (bytes.size() > m_settings.MaxMessageBytes) {
+        Close(c, fmt::format("sent a message of {0} bytes (at most {1})", bytes.size(), m_settings.MaxMessageBytes));
+        return;
+    }
+    if (!WithinRate(c, bytes.size())) {
+        Close(c, "sent faster than the rate bound");
+        return;
+    }
+    std::string error;
+    if (net::MessageKind(bytes) == net::kClockMessageKind) {
+        auto ping = net::DecodeClockPing(bytes, &error);
+        if (!ping) {
+            Close(c, fmt::format("sent a malformed clock message ({0})", error));
+            return;
+        }
+        m_writer.Clear();
+        net::EncodeClockPong(m_writer, {ping->ClientTime, m_service.Time()});
+        Send(c, m_writer, false);
+        return;
+    }
+    auto request = net::DecodeRequest(bytes, &error);
+    if (!request) {
+        Close(c, fmt::format("sent a malformed message ({0})", error));
+        return;
+    }
+    const auto* raise = std::get_if<net::RaiseEventRequest>(&*request);
+    m_unreliableEvent = raise != nullptr && !raise->Reliable;
+    m_service.Handle(c.session, std::move(*request));
+    m_unreliableEvent = false;
+}
+
+void RelayServer::OnDisconnect(void* p) {
+    auto* peer = static_cast<ENetPeer*>(p);
+    Connection& c = m_connections[static_cast<size_t>(peer - m_host->host->peers)];
+    // A connection lost without a word leaves its room like a leave; one the service ended is gone.
+    if (c.state == Connection::State::Open) m_service.Drop(c.session);
+    c = Connection{};
+}
+
+void RelayServer::Close(Connection& c, const std::string& why) {
+    if (c.state != Connection::State::Open) return;
+    Debug::LogWarning(fmt::format("relay: connection {0} {1}; closed", c.address, why));
+    c.state = Connection::State::Closing;
+    m_service.Drop(c.session);
+    enet_peer_disconnect(c.peer, static_cast<uint32_t>(net::DisconnectCause::ClosedByServer));
+}
+
+void RelayServer::CloseDoomed() {
+    for (size_t slot : m_doomed) Close(m_connections[slot], "does not take its messages");
+    m_doomed.clear();
+}
+
+void RelayServer::Send(Connection& c, const net::Writer& message, bool reliable) {
+    if (c.peer->state != ENET_PEER_STATE_CONNECTED) return;  // lost; its disconnect event is on the way
+    const auto& bytes = message.Bytes();
+    if (c.backlog + bytes.size() > m_settings.MaxBacklogBytes) {
+        // Closing drops the session, which delivers to others: not while the service is busy.
+        const auto slot = static_cast<size_t>(c.peer - m_host->host->peers);
+        if (std::ranges::find(m_doomed, slot) == m_doomed.end()) m_doomed.push_back(slot);
+        return;
+    }
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return;
+    packet->userData = &c.backlog;
+    packet->freeCallback = ReleaseBacklog;
+    c.backlog += bytes.size();
+    if (enet_peer_send(c.peer, 0, packet) != 0) {
+        Debug::LogError(fmt::format("relay: a message of {0} bytes to {1} could not be queued", bytes.size(), c.address));
+        enet_packet_destroy(packet);
+    }
+}
+
+void RelayServer::Deliver(net::SessionId session, net::Delivery delivery) {
+    Connection* c = FindSession(session);
+    if (c == nullptr) return;
+    const bool unreliable = m_unreliableEvent && std::holds_alternative<net::EventMessage>(delivery);
+    m_writer.Clear();
+    net::EncodeDelivery(m_writer, delivery);
+    Send(*c, m_writer, !unreliable);
+    if (const auto* ended = std::get_if<net::DisconnectedMessage>(&delivery)) {
+        // The service has let the session go (or never took it): the connection ends after the word.
+        c->state = Connection::State::Closing;
+        enet_peer_disconnect_later(c->peer, static_cast<uint32_t>(ended->Cause));
+    }
+}
+
+}  // namespace relay

@@ -1,0 +1,87 @@
+// The relay: a room server over ENet. It carries requests and deliveries in their wire form
+// (platform/net/relay_wire.h) between client connections and one `net::RoomService`, which keeps
+// the room rules, and it keeps the transport's own bounds: message size, message and byte rate,
+// unsent backlog per connection, connection count. A connection that breaks them is logged and
+// closed; the others play on. Made by the relay executable or by a test; one thread at a time polls
+// it (`Poll` or `Run`) and nothing else touches it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "platform/net/room_service.h"
+#include "platform/net/writer.h"
+
+namespace relay {
+
+struct RelaySettings {
+    std::string Host = "127.0.0.1";
+    uint16_t Port = 0;  // 0: an ephemeral port, read back with `Port()`
+    std::vector<net::Region> Regions = {{"eu", -1}, {"us", -1}, {"asia", -1}};
+    size_t MaxConnections = 1024;
+    size_t MaxMessageBytes = 64 * 1024;
+    // What one connection may send: sustained per second, with bursts of up to one second's worth.
+    double MessagesPerSecond = 2000.0;
+    double BytesPerSecond = 1024.0 * 1024.0;
+    // Deliveries queued for a connection that does not take them; past this it is closed.
+    size_t MaxBacklogBytes = 4 * 1024 * 1024;
+    // Silence after which a connection counts as lost, milliseconds.
+    uint32_t TimeoutMs = 10000;
+    size_t MaxRooms = 1000;
+    int MaxPlayersPerRoom = 32;
+    size_t MaxCachedEvents = 2000;
+    size_t MaxProperties = 256;
+    int MaxEmptyRoomTtl = 300000;
+};
+
+class RelayServer : private net::RoomServiceSink {
+public:
+    // Binds the address; throws std::runtime_error when that fails.
+    explicit RelayServer(RelaySettings settings);
+    ~RelayServer() override;
+    RelayServer(const RelayServer&) = delete;
+    RelayServer& operator=(const RelayServer&) = delete;
+
+    uint16_t Port() const { return m_port; }
+    // Handles everything that arrived, waiting up to `timeoutMs` for the first network event, then
+    // sends what the room service answered.
+    void Poll(uint32_t timeoutMs);
+    // Polls until a stop is requested (the executable's loop, a test's relay thread).
+    void Run(std::stop_token stop);
+
+    // Connections that are open now (handshake done, not closing).
+    size_t ConnectionCount() const;
+
+private:
+    struct Connection;
+    struct Host;
+
+    void OnConnect(void* peer);
+    void OnReceive(void* peer, std::span<const uint8_t> bytes);
+    void OnDisconnect(void* peer);
+    bool WithinRate(Connection& c, size_t bytes);
+    // Logs why, drops the session from its room and ends the connection.
+    void Close(Connection& c, const std::string& why);
+    void CloseDoomed();
+    void Send(Connection& c, const net::Writer& message, bool reliable);
+    void Deliver(net::SessionId session, net::Delivery delivery) override;
+    Connection* FindSession(net::SessionId session);
+
+    RelaySettings m_settings;
+    net::RoomService m_service;
+    // One per ENet peer slot, made once: packets in flight point at their slot's backlog counter.
+    std::vector<Connection> m_connections;
+    std::unique_ptr<Host> m_host;
+    uint16_t m_port = 0;
+    uint32_t m_generation = 0;
+    net::Writer m_writer;
+    bool m_unreliableEvent = false;  // the request being handled is an unreliable event
+    std::vector<size_t> m_doomed;    // slots to close once the service is done with the request
+};
+
+}  // namespace relay
