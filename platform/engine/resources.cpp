@@ -141,6 +141,15 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, const std::type_in
   return asset;
 }
 
+std::shared_ptr<Asset> Resources::FromText(const std::string& text, const std::type_info& type, const std::string& origin) {
+  switch (KindOf(type)) {
+    case Kind::Template: return ReadTemplate(text, origin);
+    case Kind::Text: return std::make_shared<TextAsset>(text);
+    case Kind::Data: return ReadDataAsset(text, origin);
+  }
+  return nullptr;
+}
+
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   // An asset freed here may have been the last holder of another, so sweep until nothing changes.
   for (bool dropped = true; dropped;) {

@@ -29,6 +29,9 @@ public:
   }
   // `type` picks the kind: ObjectTemplate, TextAsset, otherwise a data asset.
   static std::shared_ptr<Asset> Load(std::string_view path, const std::type_info& type);
+  // An asset of `type`'s kind read from the text of its file, not cached (asset bundles hold their
+  // files); null, logged with `origin`, when the text does not read.
+  static std::shared_ptr<Asset> FromText(const std::string& text, const std::type_info& type, const std::string& origin);
 
   // Drops every cached asset that only the cache holds; done when the returned operation is.
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
