@@ -1,0 +1,62 @@
+#include "src/installers/project_installer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/di/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "src/battle/map_selector.h"
+#include "src/battle/match_maker.h"
+#include "src/battle/platoon_match_maker.h"
+#include "src/battle/random_map_selector_item.h"
+#include "src/core/dispatcher.h"
+#include "src/friends/platoon_creation_map_selector_item.h"
+#include "src/friends/platoon_map_selector_item.h"
+#include "src/friends/platoons_controller.h"
+#include "src/server/manager.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+class ProjectInstallerTest : public kr_test::EngineTest {
+protected:
+    ProjectInstallerTest() {
+        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+        project.Install(installer);
+        project.Complete();
+    }
+
+    KR::DI::ProjectInstaller installer;
+    di::Context project;
+};
+
+TEST_F(ProjectInstallerTest, MakesOneDispatcherAndTheStartUpServicesAtOnce) {
+    ASSERT_NE(Dispatcher::instance(), nullptr);
+    EXPECT_EQ(project.Resolve<Dispatcher>().get(), Dispatcher::instance());
+    EXPECT_EQ(project.Resolve<Dispatcher>(), project.Resolve<Dispatcher>());
+    EXPECT_EQ(engine::FindObjectsOfType<Dispatcher>(true).size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<PlatoonsController>(true).size(), 1u);
+    ASSERT_EQ(engine::FindObjectsOfType<Http::Manager>(true).size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<Http::Manager>(true)[0]->gameObject()->name(), "HTTP Manager");
+    EXPECT_EQ(project.Resolve<KR::Models::Leagues::Settings>(), installer.leaguesSettings);
+}
+
+TEST_F(ProjectInstallerTest, EveryMapTileGetsANewMatchMakerOfItsKind) {
+    engine::GameObject* tiles = engine::GameObject::Create("Tiles");
+    auto* random1 = tiles->AddComponent<RandomMapSelectorItem>();
+    auto* random2 = tiles->AddComponent<RandomMapSelectorItem>();
+    auto* map = tiles->AddComponent<MapSelector>();
+    auto* platoon = tiles->AddComponent<PlatoonMapSelectorItem>();
+    auto* creation = tiles->AddComponent<PlatoonCreationMapSelectorItem>();
+    project.InjectGameObject(*tiles);
+    EXPECT_NE(std::dynamic_pointer_cast<MatchMaker>(random1->matchMaker), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MatchMaker>(map->matchMaker), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PlatoonMatchMaker>(platoon->matchMaker), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PlatoonMatchMaker>(creation->matchMaker), nullptr);
+    EXPECT_NE(random1->matchMaker, random2->matchMaker);
+    EXPECT_NE(platoon->matchMaker, creation->matchMaker);
+    EXPECT_EQ(project.TryResolve<IMatchMaker>(), nullptr) << "only map tiles are answered";
+}
+
+}  // namespace
