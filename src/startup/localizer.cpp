@@ -1,43 +1,205 @@
 #include "src/startup/localizer.h"
 
-#include <fmt/args.h>
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/locale.h"
+#include "platform/engine/text_asset.h"
+#include "platform/web/web_request.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/text_lookup.h"
+#include "src/startup/asset_bundle_manager.h"
 
 namespace {
 
-std::map<std::string, std::string, std::less<>> g_texts;
+using Language = Localizer::LocalizationLanguage;
+
+Localizer* g_instance = nullptr;
+LocalizationTable g_texts;
 bool g_loaded = false;
+// Numbers the dictionary loads; only the newest one installs its table.
+std::uint64_t g_generation = 0;
 
 std::string Lookup(std::string_view key) { return Localizer::GetText(key); }
 
+// One pass over the text: "%%" and the whole number after it, so "%%10" is parameter 10 (never
+// parameter 1 and a "0"), a number without a parameter stays, and parameters are not scanned again.
+std::string FillPlaceholders(std::string_view text, std::span<const std::string> parameters) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t mark = text.find("%%", at);
+        if (mark == std::string_view::npos) break;
+        size_t end = mark + 2;
+        size_t index = 0;
+        bool big = false;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            index = index * 10 + static_cast<size_t>(text[end] - '0');
+            big = big || index > parameters.size();
+            ++end;
+        }
+        out.append(text.substr(at, mark - at));
+        if (end > mark + 2 && !big && index < parameters.size()) {
+            out += parameters[index];
+        } else {
+            out.append(text.substr(mark, end - mark));
+        }
+        at = end;
+    }
+    out.append(text.substr(std::min(at, text.size())));
+    return out;
+}
+
+constexpr std::array<std::string_view, 14> kRussianCodes = {"kaz", "ukr", "bel", "uzb", "bak", "tat", "aze",
+                                                            "tgk", "kir", "tuk", "arm", "hye", "mon", "rus"};
+
+std::optional<Language> ByCode(std::string_view code) {
+    if (std::find(kRussianCodes.begin(), kRussianCodes.end(), code) != kRussianCodes.end()) return Language::Russian;
+    static constexpr std::pair<std::string_view, Language> kCodes[] = {
+        {"ger", Language::German},   {"deu", Language::German},  {"fra", Language::French}, {"fre", Language::French},
+        {"zho", Language::Chinese},  {"chi", Language::Chinese}, {"ita", Language::Italian}, {"spa", Language::Spanish},
+        {"esl", Language::Spanish},  {"kor", Language::Korean},  {"vie", Language::Vietnamese}, {"jpn", Language::Japanese}};
+    for (const auto& [known, language] : kCodes) {
+        if (known == code) return language;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-void Localizer::Load(std::map<std::string, std::string, std::less<>> texts) {
-    g_texts = std::move(texts);
-    g_loaded = true;
-    TextLookup::Install(Lookup);
+Localizer* Localizer::instance() { return g_instance; }
+
+std::string Localizer::GetText(std::string_view key, std::span<const std::string> parameters) {
+    if (!g_loaded) {
+        engine::Debug::LogError(fmt::format("Localization is not loaded. Trying to get value for key '{0}'", key));
+        return {};
+    }
+    const auto found = g_texts.find(key);
+    if (found == g_texts.end() || found->second.empty()) {
+        engine::Debug::LogError(fmt::format("Localization: key '{0}' not found.", key));
+        return {};
+    }
+    if (parameters.empty()) return found->second;
+    return FillPlaceholders(found->second, parameters);
+}
+
+bool Localizer::ContainsKey(std::string_view key) {
+    if (g_instance == nullptr || key.empty() || !g_loaded) return false;
+    return g_texts.find(key) != g_texts.end();
 }
 
 bool Localizer::Loaded() { return g_loaded; }
 
-bool Localizer::ContainsKey(std::string_view key) { return g_texts.find(key) != g_texts.end(); }
+Localizer::LocalizationLanguage Localizer::Language() { return g_instance ? g_instance->language : LocalizationLanguage::English; }
 
-std::string Localizer::GetText(std::string_view key, std::span<const std::string> parameters) {
-    const auto found = g_texts.find(key);
-    if (found == g_texts.end()) {
-        engine::Debug::LogError(fmt::format("Localizer: no text for the key '{0}'", key));
-        return std::string(key);
+void Localizer::SetLanguage(LocalizationLanguage value) {
+    if (g_instance == nullptr) {
+        engine::Debug::LogError("Localizer: the language is set before the service exists");
+        return;
     }
-    if (parameters.empty()) return found->second;
-    fmt::dynamic_format_arg_store<fmt::format_context> args;
-    for (const auto& parameter : parameters) args.push_back(parameter);
+    if (value == g_instance->language) return;
+    g_instance->language = value == LocalizationLanguage::Undefined ? GetDefaultLanguage() : value;
+    LoadDictionaryAsync_p();
+}
+
+Localizer::LocalizationLanguage Localizer::GetDefaultLanguage() {
     try {
-        return fmt::vformat(found->second, args);
-    } catch (const fmt::format_error& failure) {
-        engine::Debug::LogError(fmt::format("Localizer: the text of '{0}' does not format: {1}", key, failure.what()));
-        return found->second;
+        if (std::optional<LocalizationLanguage> language = ByCode(engine::Locale::ThreeLetterLanguage())) return *language;
+    } catch (const std::exception& error) {
+        engine::Debug::Log(fmt::format("Can`t get default language: {0}", error.what()));
+    }
+    const std::string_view system = engine::Locale::SystemLanguageName();
+    for (const auto& member : EnumNames::Members<LocalizationLanguage>()) {
+        if (member.name == system) return member.value;
+    }
+    return LocalizationLanguage::English;
+}
+
+bool Localizer::IsAsianFont(LocalizationLanguage language) {
+    return language == LocalizationLanguage::Chinese || language == LocalizationLanguage::Korean || language == LocalizationLanguage::Vietnamese ||
+           language == LocalizationLanguage::Japanese;
+}
+
+std::string Localizer::LangToRemotePath(LocalizationLanguage language) {
+    static constexpr std::string_view kCodes[] = {"", "ru", "en", "de", "fr", "cn", "it", "es", "kr", "vn", "jp"};
+    const auto index = static_cast<size_t>(language);
+    const std::string_view code = index < std::size(kCodes) ? kCodes[index] : "";
+    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
+    return "/translations/" + stamp + "/client." + std::string(code) + ".json";
+}
+
+void Localizer::Load(LocalizationTable table) {
+    g_texts = std::move(table);
+    g_loaded = true;
+    TextLookup::Install(Lookup);
+}
+
+void Localizer::ApplyServerLocalization(const Json& overrides) {
+    if (!overrides.is_object()) throw std::runtime_error("the overrides are not a JSON object");
+    for (const auto& [key, value] : overrides.items()) {
+        if (value.is_null()) throw std::runtime_error("the text of '" + key + "' is null");
+        std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        std::replace(text.begin(), text.end(), '\\', '\n');
+        g_texts[key] = TrimLocalizationText(text);
+    }
+}
+
+void Localizer::Awake() {
+    if (g_instance != nullptr) {
+        Destroy(this);
+        return;
+    }
+    g_instance = this;
+    if (!g_loaded) {
+        language = GetDefaultLanguage();
+        m_load = LoadDictionaryAsync();
+    }
+}
+
+engine::Task<> Localizer::LoadDictionaryAsync_p() {
+    if (g_instance != nullptr) co_await g_instance->LoadDictionaryAsync();
+}
+
+engine::Task<> Localizer::LoadDictionaryAsync() {
+    const std::uint64_t generation = ++g_generation;
+    const std::string name = EnumNames::Name(language);
+    const std::shared_ptr<engine::TextAsset> asset =
+        co_await AssetBundleManager::LoadAssetAsync<engine::TextAsset>("common/localization", name);
+    if (!asset) throw std::runtime_error("Localization: can't load the texts of " + name);
+    if (generation != g_generation) co_return;  // a newer language load is under way
+    LocalizationTable table = ParseLocalizationFile(asset->text(), name);
+    g_texts = std::move(table);
+    co_await LoadServerLocalization();
+    if (generation != g_generation) co_return;
+    Load(std::move(g_texts));
+    co_await engine::NextFrame{};
+    EventInfo_SimpleEvent payload;
+    Dispatcher::Send(EventId::OnLanguageChange, &payload, Dispatcher::EventTargetType::Local);
+}
+
+engine::Task<> Localizer::LoadServerLocalization() {
+    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
+    if (stamp.empty() || !serverUrl) co_return;
+    const LocalizationLanguage requested = Language();
+    const std::shared_ptr<web::WebRequest> request = web::WebRequest::Get(serverUrl(LangToRemotePath(requested)));
+    request->Send();
+    co_await request;
+    if (!request->error().empty()) co_return;
+    try {
+        if (Language() != requested) {
+            engine::Debug::Log(fmt::format("Skip load localization for {0} becase lang was changed to {1}",
+                                           EnumNames::Name(requested), EnumNames::Name(Language())));
+            co_return;
+        }
+        engine::Debug::Log(fmt::format("Load localization for {0}", EnumNames::Name(requested)));
+        ApplyServerLocalization(Json::parse(request->text(), nullptr, false));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(fmt::format("Can't decode server localization, error: {0}", error.what()));
     }
 }

@@ -1,20 +1,62 @@
-// Texts by key in the current language, with "{0}"-style parameters. This is its least form: a
-// loaded text table and the lookup core code reaches through TextLookup (installed on load).
-// Static; main thread only.
+// `Localizer`: texts by key in one language at a time. A language's table comes from its text file
+// in the bundle "common/localization"; texts the game server publishes for the current
+// localization stamp override it. Loads are numbered, so only the newest language's table is
+// installed when several overlap. It also installs the core `TextLookup` hook. One component on
+// the persistent object; the text state is process-wide. Main thread only.
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-class Localizer {
+#include "platform/engine/behaviour.h"
+#include "platform/engine/json.h"
+#include "platform/engine/task.h"
+#include "src/core/enum_names.h"
+#include "src/startup/localization_file.h"
+
+class Localizer : public engine::Behaviour {
 public:
-    // Replaces the text table and installs the lookup that core code uses.
-    static void Load(std::map<std::string, std::string, std::less<>> texts);
-    static bool Loaded();
-    static bool ContainsKey(std::string_view key);
-    // The text of `key` with {0}, {1}, ... replaced by `parameters`; a missing key logs an error and
-    // gives the key itself. A text whose placeholders do not match is logged and given unformatted.
+    enum class LocalizationLanguage : std::int32_t {
+        Undefined = 0, Russian = 1, English = 2, German = 3, French = 4, Chinese = 5,
+        Italian = 6, Spanish = 7, Korean = 8, Vietnamese = 9, Japanese = 10
+    };
+    KR_ENUM_NAMES_IN_CLASS(LocalizationLanguage, Undefined, Russian, English, German, French, Chinese, Italian, Spanish,
+                           Korean, Vietnamese, Japanese)
+
+    // Where the server overrides come from: the stamp of the server options and the game server's
+    // address for a path. Set by the game data once its options are read; empty means none.
+    static inline std::function<std::string()> localizationStamp;
+    static inline std::function<std::string(std::string_view path)> serverUrl;
+
+    LocalizationLanguage language = LocalizationLanguage::English;
+
+    static Localizer* instance();
+
+    // The text of `key` with "%%0", "%%1", ... replaced by `parameters`; "" (logged) when not
+    // loaded or the key is missing or empty.
     static std::string GetText(std::string_view key, std::span<const std::string> parameters = {});
+    static bool ContainsKey(std::string_view key);
+    static bool Loaded();
+    static LocalizationLanguage Language();
+    static void SetLanguage(LocalizationLanguage value);
+    static LocalizationLanguage GetDefaultLanguage();
+    static bool IsAsianFont(LocalizationLanguage language);
+    static std::string LangToRemotePath(LocalizationLanguage language);
+
+    // Installs a text table and marks the texts loaded (the core lookup included).
+    static void Load(LocalizationTable table);
+    // Writes the members of a server override object into the current table.
+    static void ApplyServerLocalization(const Json& overrides);
+
+    engine::Task<> LoadDictionaryAsync();
+    static engine::Task<> LoadServerLocalization();
+
+    void Awake() override;
+
+private:
+    static engine::Task<> LoadDictionaryAsync_p();
+    engine::Task<> m_load;
 };

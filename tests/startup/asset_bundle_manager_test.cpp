@@ -1,0 +1,134 @@
+#include "src/startup/asset_bundle_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/text_asset.h"
+#include "src/startup/asset_bundle_utility.h"
+#include "tests/startup/bundle_tree.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+class AssetBundleManagerTest : public kr_test::EngineTest {
+protected:
+    // Bundles: "common/localization" (English), "common/localization2", "ugrastan/other" needing
+    // "ugrastan/shared", and the variants "ugrastan/tank.hd" and "ugrastan/tank.sd".
+    void SetUp() override {
+        const auto content = dataDir / "content";
+        kr_test::WriteTextFile(content, "common/localization/bundle.json", "{}");
+        kr_test::WriteTextFile(content, "common/localization/English.txt", "Hello = Hi");
+        kr_test::WriteTextFile(content, "common/localization2/bundle.json", "{}");
+        kr_test::WriteTextFile(content, "common/localization2/English.txt", "Hello = Other");
+        kr_test::WriteTextFile(content, "ugrastan/other/bundle.json", R"({"dependencies": ["ugrastan/shared"]})");
+        kr_test::WriteTextFile(content, "ugrastan/other/Note.txt", "note");
+        kr_test::WriteTextFile(content, "ugrastan/other/Data.json", "{}");
+        kr_test::WriteTextFile(content, "ugrastan/shared/bundle.json", "{}");
+        kr_test::WriteTextFile(content, "ugrastan/shared/Shared.txt", "shared");
+        kr_test::WriteTextFile(content, "ugrastan/tank.hd/bundle.json", "{}");
+        kr_test::WriteTextFile(content, "ugrastan/tank.hd/Look.txt", "hd");
+        kr_test::WriteTextFile(content, "ugrastan/tank.sd/bundle.json", "{}");
+        kr_test::WriteTextFile(content, "ugrastan/tank.sd/Look.txt", "sd");
+        kr_test::PackOrFail(content, dataDir / "assets" / Utility::GetPlatformName());
+        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
+        const auto manifest = AssetBundleManager::Initialize();
+        Frames(1);
+        ASSERT_TRUE(manifest->IsDone());
+        ASSERT_NE(AssetBundleManager::AssetBundleManifestObject(), nullptr);
+    }
+
+    std::string TextOf(const std::string& bundle, const std::string& asset) {
+        auto task = AssetBundleManager::LoadAssetAsync<engine::TextAsset>(bundle, asset);
+        Frames(3);
+        EXPECT_TRUE(task.isDone());
+        const auto& text = task.Result();
+        return text ? text->text() : "<none>";
+    }
+};
+
+TEST_F(AssetBundleManagerTest, TwoLoadsInOneFrameOpenTheBundleOnceAndCountReferences) {
+    const auto first = AssetBundleManager::LoadAssetAsync("ugrastan/shared", "Shared", typeid(engine::TextAsset));
+    const auto second = AssetBundleManager::LoadAssetAsync("ugrastan/shared", "Shared", typeid(engine::TextAsset));
+    Frames(2);
+    ASSERT_TRUE(first->IsDone() && second->IsDone());
+    EXPECT_EQ(first->GetAsset<engine::TextAsset>()->text(), "shared");
+    std::string error;
+    LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle("ugrastan/shared", error);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->m_ReferencedCount, 1);  // the second request found it being opened
+
+    AssetBundleManager::LoadAssetAsync("ugrastan/shared", "Shared", typeid(engine::TextAsset));
+    EXPECT_EQ(bundle->m_ReferencedCount, 2);
+    AssetBundleManager::UnloadAssetBundle("ugrastan/shared");
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("ugrastan/shared"));
+    AssetBundleManager::UnloadAssetBundle("ugrastan/shared");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("ugrastan/shared"));
+}
+
+TEST_F(AssetBundleManagerTest, DependenciesOpenFirstAndUnloadWithTheBundle) {
+    EXPECT_EQ(TextOf("ugrastan/other", "Note"), "note");
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("ugrastan/shared"));
+    AssetBundleManager::UnloadAssetBundle("ugrastan/other");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("ugrastan/other"));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("ugrastan/shared"));
+}
+
+TEST_F(AssetBundleManagerTest, AFailingDependencyReachesTheWaitingLoad) {
+    std::filesystem::remove(dataDir / "assets" / Utility::GetPlatformName() / "ugrastan/shared");
+    const auto operation = AssetBundleManager::LoadAssetAsync("ugrastan/other", "Note", typeid(engine::TextAsset));
+    Frames(2);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(operation->GetAsset<engine::TextAsset>(), nullptr);
+    std::string error;
+    EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle("ugrastan/other", error), nullptr);
+    EXPECT_TRUE(error.starts_with("Failed downloading bundle ugrastan/shared from ")) << error;
+    EXPECT_TRUE(error.ends_with("failed to load assetBundle ugrastan/shared.")) << error;
+    EXPECT_EQ(log.Count(LogLevel::Error) - 1, 1);  // the engine's open failure, then the operation's one line
+    EXPECT_TRUE(log.Contains(LogLevel::Error, error));
+}
+
+TEST_F(AssetBundleManagerTest, VariantsFollowTheActiveListAndPrefixesTakeTheFirstMatch) {
+    EXPECT_EQ(AssetBundleManager::RemapVariantName("ugrastan/tank"), "ugrastan/tank.hd");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Ambigious asset bundle variant chosen because there was no matching active variant: ugrastan/tank.hd"));
+    AssetBundleManager::SetActiveVariants({"sd", "hd"});
+    EXPECT_EQ(TextOf("ugrastan/tank", "Look"), "sd");
+    EXPECT_EQ(AssetBundleManager::FindAssetBundle("common/localization"), "common/localization");
+    EXPECT_EQ(TextOf("common/localization2", "English"), "Hello = Other");
+    EXPECT_EQ(AssetBundleManager::FindAssetBundle("nothing/"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No assets bundle found with name starts with 'nothing/'"));
+}
+
+TEST_F(AssetBundleManagerTest, UnsafeBundleNamesAreRefusedWithoutTouchingFiles) {
+    for (const std::string name : {"../outside", "/etc/passwd", "a/../../b"}) {
+        AssetBundleManager::LoadAssetBundle(name);
+        Frames(1);
+        std::string error;
+        EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle(name, error), nullptr);
+        EXPECT_TRUE(error.ends_with("the name can't be a bundle file's name")) << name << ": " << error;
+    }
+}
+
+TEST_F(AssetBundleManagerTest, JustErrorsModeWritesOnlyErrors) {
+    AssetBundleManager::SetLogMode(AssetBundleManager::LogMode::JustErrors);
+    log.Clear();
+    AssetBundleManager::Log(AssetBundleManager::LogType::Info, "i");
+    AssetBundleManager::Log(AssetBundleManager::LogType::Warning, "w");
+    AssetBundleManager::Log(AssetBundleManager::LogType::Error, "e");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[AssetBundleManager] e"));
+}
+
+TEST_F(AssetBundleManagerTest, AllGameAssetsOfAType) {
+    auto task = AssetBundleManager::LoadAllGameAssetsAsync<engine::TextAsset>("other");
+    Frames(3);
+    ASSERT_TRUE(task.isDone() && task.Result().has_value());
+    ASSERT_EQ(task.Result()->size(), 2u);
+    EXPECT_EQ((*task.Result())[0]->name(), "Data");
+    EXPECT_EQ((*task.Result())[1]->text(), "note");
+}
+
+}  // namespace
