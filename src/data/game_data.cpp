@@ -3,21 +3,36 @@
 #include <fstream>
 
 #include "platform/engine/application.h"
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/net/custom_types.h"
+#include "src/core/game_data_link.h"
+#include "src/core/kroval_timer.h"
+#include "src/core/net_event_adapter.h"
+
+KR_COMPONENT(GameData);
 
 namespace {
 
 GameData* g_instance = nullptr;
-double g_currentTimeStamp = 0.0;
+bool g_inited = false;
+
+// Core reaches the game data through this link, installed with the library.
+[[maybe_unused]] const bool kLinked = [] {
+    GameDataLink::Install(&GameData::Init, &GameData::CorrectedCurrentTimeStamp);
+    return true;
+}();
 
 }  // namespace
 
 GameData* GameData::instance() { return g_instance; }
 
+bool GameData::inited() { return g_inited; }
+
 std::string GameData::GetBundleId() { return engine::Application::identifier(); }
 std::string GameData::GetBundleVersion() { return engine::Application::version(); }
-
-double GameData::CurrentTimeStamp() { return g_currentTimeStamp; }
-void GameData::SetCurrentTimeStamp(double seconds) { g_currentTimeStamp = seconds; }
 
 void GameData::QuitGame() { engine::Application::Quit(); }
 
@@ -30,8 +45,29 @@ std::optional<std::string> GameData::ReadAuthenticationKey(const std::filesystem
     return key;
 }
 
-void GameData::Awake() { g_instance = this; }
+void GameData::Awake() {
+    if (g_instance != nullptr) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    g_instance = this;
+    gameObject()->AddComponent<KrovalTimer>();
+    NetSerializersRegistration();
+    Init();
+}
 
 void GameData::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    deltaToRealTimeSinceStartup = currentTimeStamp - engine::Time::realtimeSinceStartup();
+    g_instance = nullptr;
 }
+
+void GameData::Init() { g_inited = true; }
+
+void GameData::NetSerializersRegistration() {
+    net::CustomTypes::Register<Dispatcher::NetEventAdapter>(Dispatcher::NetEventAdapter::TYPE_CODE,
+                                                            &Dispatcher::NetEventAdapter::SerializeAdapter,
+                                                            &Dispatcher::NetEventAdapter::DeserializeAdapter);
+}
+
+void GameData::CriticalError(std::string_view text) { engine::Debug::LogError(text); }

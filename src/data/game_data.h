@@ -1,22 +1,31 @@
 // The game data of the loading scene: the single `GameData` component, kept for the whole run.
-// This is its least form, what the server client asks of it (signing key, package id, version,
-// server clock, quitting); the catalogues and options come with their own issues.
-// Main thread only.
+// This is its least form: what the server client asks of it (signing key, package id, version,
+// quitting), its creation (the one-second game timer, the custom network types, `Init`), the
+// critical-error exit and the server clock on its two scales, the game clock counted from 1971 and
+// Unix time (game_data_clock.cpp); the start-up conversation, catalogues and options come with
+// their own issues. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/behaviour.h"
+#include "src/core/date_time.h"
 
 class GameData : public engine::Behaviour {
 public:
+    // The 365 days of 1970 between the game clock and Unix time.
+    static constexpr std::int64_t TIME_BUGFIX_1970_SECONDS = 31'536'000;
+
     // Names the file that holds the signing key when the command line does not.
     static constexpr const char* kAuthKeyFileVariable = "KR_AUTH_KEY_FILE";
 
     // The live component, or null.
     static GameData* instance();
+    static bool inited();
 
     // The key that signs requests and checks answers; absent until set.
     std::optional<std::string> AuthenticationKey;
@@ -25,15 +34,59 @@ public:
     static std::string GetBundleId();
     static std::string GetBundleVersion();
 
-    // The client's copy of the server clock in seconds.
-    static double CurrentTimeStamp();
-    static void SetCurrentTimeStamp(double seconds);
-
     static void QuitGame();
 
     // The key kept in `path` (its first line); nothing when the file cannot be read or is empty.
     static std::optional<std::string> ReadAuthenticationKey(const std::filesystem::path& path);
 
+    // A second copy destroys its object; the first adds the game timer, registers the custom network
+    // types and runs `Init`.
     void Awake() override;
+    // Keeps the game clock running from real time.
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Once per process; may run before the component exists (the event bus calls it).
+    static void Init();
+    static void NetSerializersRegistration();
+    // An unrecoverable start-up failure, reported with `text`.
+    static void CriticalError(std::string_view text);
+
+    // ---- server clock ----
+    // The game clock: seconds since 1971-01-01 00:00 UTC.
+    static double CurrentTimeStamp();
+    // Puts the running game clock at `seconds` (tools and tests).
+    static void SetCurrentTimeStamp(double seconds);
+    // 1970-01-01 plus the game clock: a UTC date 365 days behind the server's.
+    static DateTime CurrentDateTime();
+    // Unix time in whole seconds (rounded down).
+    static double CorrectedCurrentTimeStamp();
+    // The server's UTC date and time, to the second.
+    static DateTime CorrectedDateTime();
+    static DateTime ServerTime();
+    static bool TimeLoaded();
+    // True while the game clock is not valid.
+    static bool TimeGettingError();
+
+    // The server's answer carried `time` (Unix seconds): keeps it with the real time of its arrival.
+    static void ReceiveServerTime(std::int64_t time);
+    // Starts the game clock from the received time; a server year before the device's is a critical
+    // error and leaves the clock invalid.
+    static void InitTime();
+    // Advances the game clock with real time; once a second after start-up.
+    void GameTimerTick();
+    // Engine time in which the application's pauses count as elapsed.
+    float GetCorrectedTime() const;
+
+private:
+    static DateTime serverTime;
+    static float serverTimeReceiveSinceStart;
+    static bool timeLoaded;
+    static double timeStamp;
+    static double deltaToRealTimeSinceStartup;
+    static bool timeGettingError;
+    static float timeCorrection;
+
+    double currentTimeStamp = 0.0;
+    float lastPausedAt = 0.0f;
 };
