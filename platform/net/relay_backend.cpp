@@ -38,7 +38,7 @@ struct RelayBackend::Enet {
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
     ~Enet() {
-        if (peer != nullptr) enet_peer_reset(peer);
+        if (peer != nullptr) enet_peer_disconnect_now(peer, 0);  // a word to the relay, not waited on
         if (host != nullptr) enet_host_destroy(host);
     }
 };
@@ -52,12 +52,11 @@ RelayBackend::~RelayBackend() = default;
 bool RelayBackend::Connected() const { return m_state == State::Connected; }
 
 void RelayBackend::Open() {
-    if (m_enet->peer != nullptr) {
-        enet_peer_reset(m_enet->peer);  // what is left of an ended connection
-        m_enet->peer = nullptr;
-    }
+    // A fresh host (so a fresh local port) for every connection: late packets of an ended one, such
+    // as the relay's goodbye, can then never be taken for the new one's.
+    m_enet = std::make_unique<Enet>();
     m_state = State::Connecting;
-    if (m_enet->host == nullptr && InitializeEnet()) m_enet->host = enet_host_create(nullptr, 1, 1, 0, 0);
+    if (InitializeEnet()) m_enet->host = enet_host_create(nullptr, 1, 1, 0, 0);
     ENetAddress address{};
     if (m_enet->host != nullptr && enet_address_set_host_ip(&address, m_settings.Host.c_str()) == 0) {
         address.port = m_settings.Port;

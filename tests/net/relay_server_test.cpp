@@ -1,0 +1,191 @@
+// The relay and relay clients in one process on 127.0.0.1, all polled from the test's thread: the
+// rules and bounds the relay keeps, the room clock, and a connect that finds no relay.
+#include "tools/relay/relay_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/net/relay_backend.h"
+#include "tests/testing/log_capture.h"
+
+namespace relay {
+namespace {
+
+using namespace net;
+
+struct Client {
+    explicit Client(uint16_t port) : backend(Settings(port)) {}
+    static RelayBackend::Settings Settings(uint16_t port) {
+        RelayBackend::Settings s;
+        s.Port = port;
+        s.TimeoutMs = 800;
+        return s;
+    }
+    template <class T>
+    const T* Last() const {
+        for (auto it = got.rbegin(); it != got.rend(); ++it)
+            if (const T* m = std::get_if<T>(&*it)) return m;
+        return nullptr;
+    }
+    template <class T>
+    int Count() const {
+        int n = 0;
+        for (const Delivery& d : got) n += std::holds_alternative<T>(d) ? 1 : 0;
+        return n;
+    }
+    RelayBackend backend;
+    std::vector<Delivery> got;
+    bool serviced = true;  // false: the client stops taking (and acknowledging) messages
+};
+
+class RelayServerTest : public ::testing::Test {
+protected:
+    void Start(RelaySettings settings) {
+        settings.TimeoutMs = 800;
+        settings.Regions = {{"eu", -1}, {"kz", -1}};
+        server = std::make_unique<RelayServer>(std::move(settings));
+    }
+    Client& Add() {
+        clients.push_back(std::make_unique<Client>(server->Port()));
+        return *clients.back();
+    }
+    // Polls the relay and every serviced client until `done` holds; false when `seconds` pass first.
+    bool Until(const std::function<bool()>& done, double seconds = 3.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (server) server->Poll(1);
+            for (auto& c : clients)
+                if (c->serviced) c->backend.Receive(c->got);
+            if (done()) return true;
+        }
+        return false;
+    }
+    Client& Connected() {
+        Client& c = Add();
+        c.backend.Send(ConnectRequest{"app", "v1", "u", "n"});
+        EXPECT_TRUE(Until([&] { return c.Last<RoomListMessage>() != nullptr; }));
+        return c;
+    }
+    Client& InRoom(RoomOptions options = {}) {
+        Client& c = Connected();
+        if (clients.size() == 1) c.backend.Send(CreateRoomRequest{"r", std::move(options), {}});
+        else c.backend.Send(JoinRoomRequest{"r", {}});
+        EXPECT_TRUE(Until([&] { return c.Last<JoinedRoomMessage>() != nullptr; }));
+        return c;
+    }
+
+    kr_test::LogCapture log;
+    std::unique_ptr<RelayServer> server;
+    std::vector<std::unique_ptr<Client>> clients;
+};
+
+TEST_F(RelayServerTest, ARegularPlayerCannotActForOthersOrTheMaster) {
+    Start({});
+    Client& a = InRoom();
+    Client& b = InRoom();
+    EXPECT_EQ(a.Last<JoinedRoomMessage>()->LocalActor, 1);
+    ASSERT_EQ(a.Last<ConnectedMessage>()->Regions.size(), 2u);
+    EXPECT_EQ(a.Last<ConnectedMessage>()->Regions[1].Code, "kz");
+
+    b.backend.Send(SetPlayerPropertiesRequest{1, Hashtable{{"hp", Value(int32_t{0})}}});
+    b.backend.Send(SetMasterClientRequest{2});
+    b.backend.Send(CloseConnectionRequest{1});
+    b.backend.Send(ClaimSceneViewIdRequest{5});
+    ASSERT_TRUE(Until([&] { return b.Count<ErrorMessage>() == 4; }));
+    a.backend.Send(RaiseEventRequest{3, Value(), {}, true});
+    ASSERT_TRUE(Until([&] { return b.Last<EventMessage>() != nullptr; }));
+    EXPECT_EQ(b.Last<EventMessage>()->Sender, 1);
+    EXPECT_EQ(a.Count<PlayerPropertiesMessage>(), 0);
+    EXPECT_EQ(a.Count<MasterClientChangedMessage>(), 0);
+    EXPECT_TRUE(a.backend.Connected());
+}
+
+TEST_F(RelayServerTest, TheRoomClockAgreesWithTheRelaysStamps) {
+    Start({});
+    Client& a = InRoom();
+    Client& b = InRoom();
+    Until([] { return false; }, 0.3);  // time for the quick clock pings after the connect
+    a.backend.Send(RaiseEventRequest{3, Value(), {}, true});
+    ASSERT_TRUE(Until([&] { return b.Last<EventMessage>() != nullptr; }));
+    EXPECT_NEAR(b.backend.ServiceTime(), b.Last<EventMessage>()->ServerTime, 0.02);
+    EXPECT_LT(b.backend.RoundTripTime(), 50);
+}
+
+TEST_F(RelayServerTest, AConnectionOverTheRateBoundIsClosedAndTheRoomPlaysOn) {
+    RelaySettings settings;
+    settings.MessagesPerSecond = 50;
+    Start(settings);
+    Client& a = InRoom();
+    Client& b = InRoom();
+    for (int i = 0; i < 200; ++i) b.backend.Send(RaiseEventRequest{3, Value(int32_t{i}), {}, true});
+    ASSERT_TRUE(Until([&] { return a.Last<PlayerLeftMessage>() != nullptr && b.Last<DisconnectedMessage>() != nullptr; }));
+    EXPECT_EQ(b.Last<DisconnectedMessage>()->Cause, DisconnectCause::ClosedByServer);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "sent faster than the rate bound; closed"));
+    EXPECT_LE(a.Count<EventMessage>(), 50);
+    EXPECT_EQ(server->ConnectionCount(), 1u);
+}
+
+TEST_F(RelayServerTest, AClientThatStopsTakingMessagesIsClosedBeforeItsBacklogGrows) {
+    RelaySettings settings;
+    settings.MaxBacklogBytes = 4096;
+    Start(settings);
+    Client& a = InRoom();
+    Client& b = InRoom();
+    b.serviced = false;
+    for (int i = 0; i < 100; ++i) a.backend.Send(RaiseEventRequest{3, Value(std::string(100, 'x')), {}, true});
+    EXPECT_TRUE(Until([&] { return a.Last<PlayerLeftMessage>() != nullptr; }));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "does not take its messages; closed"));
+}
+
+TEST_F(RelayServerTest, RoomsPlayersAndTheCacheAreBounded) {
+    RelaySettings settings;
+    settings.MaxRooms = 1;
+    settings.MaxPlayersPerRoom = 2;
+    settings.MaxCachedEvents = 2;
+    Start(settings);
+    Client& a = InRoom(RoomOptions{});  // no player limit asked: the relay's applies
+    EXPECT_EQ(a.Last<JoinedRoomMessage>()->Options.MaxPlayers, 2);
+    InRoom();
+    Client& c = Connected();
+    c.backend.Send(JoinRoomRequest{"r", {}});
+    c.backend.Send(CreateRoomRequest{"other", {}, {}});
+    ASSERT_TRUE(Until([&] { return c.Count<JoinFailedMessage>() == 2; }));
+    EXPECT_EQ(c.got.size() >= 2 ? std::get<JoinFailedMessage>(c.got[c.got.size() - 1]).Message : "",
+              "the service holds too many rooms");
+
+    RaiseEventOptions cached;
+    cached.CachingOption = EventCaching::AddToRoomCache;
+    for (int i = 0; i < 3; ++i) a.backend.Send(RaiseEventRequest{3, Value(int32_t{i}), cached, true});
+    ASSERT_TRUE(Until([&] { return a.Last<ErrorMessage>() != nullptr; }));
+    EXPECT_EQ(a.Last<ErrorMessage>()->Text, "the room cache is full; event 3 dropped");
+}
+
+TEST_F(RelayServerTest, AConnectWithNoRelayFailsAsServiceUnavailable) {
+    uint16_t port = 0;
+    {
+        RelayServer gone({});  // a port that was free a moment ago
+        port = gone.Port();
+    }
+    clients.push_back(std::make_unique<Client>(port));
+    Client& c = *clients.back();
+    c.backend.Send(ConnectRequest{"app", "v1", "u", "n"});
+    ASSERT_TRUE(Until([&] { return c.Last<DisconnectedMessage>() != nullptr; }));
+    EXPECT_EQ(c.Last<DisconnectedMessage>()->Cause, DisconnectCause::ServiceUnavailable);
+}
+
+TEST_F(RelayServerTest, AClientDisconnectsWithItsOwnCauseAndCanConnectAgain) {
+    Start({});
+    Client& a = Connected();
+    a.backend.Send(DisconnectRequest{});
+    ASSERT_TRUE(Until([&] { return a.Last<DisconnectedMessage>() != nullptr; }));
+    EXPECT_EQ(a.Last<DisconnectedMessage>()->Cause, DisconnectCause::DisconnectByClientLogic);
+    a.got.clear();
+    a.backend.Send(ConnectRequest{"app", "v1", "u", "n"});
+    EXPECT_TRUE(Until([&] { return a.Last<ConnectedMessage>() != nullptr; }));
+    EXPECT_EQ(a.Count<DisconnectedMessage>(), 0);
+}
+
+}  // namespace
+}  // namespace relay
