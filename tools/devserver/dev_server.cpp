@@ -115,6 +115,8 @@ bool DevServer::Start(std::string& error) {
     }
     m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
     m_stopping = false;
+    // One request per connection, so stopping never waits for an idle keep-alive.
+    m_server->set_keep_alive_max_count(1);
     Route();
     if (m_options.port > 0) {
         m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
@@ -127,6 +129,8 @@ bool DevServer::Start(std::string& error) {
         return false;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop asked for before the loop runs would be lost.
+    while (!m_server->is_running()) std::this_thread::yield();
     return true;
 }
 
