@@ -1,7 +1,8 @@
 # One static library per source folder, one test binary per test folder.
 # Sources are globbed so that adding a file needs no edit here.
 
-set(KR_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false overlaps in inlined string concatenation at -O3.
+set(KR_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # kr_library(<name> DEPS ... PRIVATE_DEPS ... SOURCE_DIRS ...): the folder's sources, plus those of
 # SOURCE_DIRS, which hold code that must sit in this layer although it lives elsewhere in the tree.
@@ -14,7 +15,6 @@ function(kr_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(sources)
     add_library(${name} STATIC ${sources})
-    set_property(GLOBAL APPEND PROPERTY KR_STATIC_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${KR_WARNINGS})
     target_link_libraries(${name} PUBLIC ${KR_DEPS} PRIVATE ${KR_PRIVATE_DEPS})
@@ -26,11 +26,37 @@ function(kr_library name)
 endfunction()
 
 # Components and data assets register themselves from static initialisers, which the linker drops
-# from a static library when nothing else in their file is used; executables take every object.
+# from a static library when nothing else in their file is used: executables take every object of
+# the libraries they link. Listed once, ahead of the normal link line, so nothing is defined twice.
 function(kr_link_whole target)
-  get_property(libraries GLOBAL PROPERTY KR_STATIC_LIBRARIES)
-  string(REPLACE ";" "," libraries "${libraries}")
-  set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo item)
+    if(NOT TARGET ${item} OR NOT item MATCHES "^kr_" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(type ${item} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      get_target_property(deps ${item} LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${item} INTERFACE_LINK_LIBRARIES)
+    endif()
+    if(deps)
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  set(archives "")
+  foreach(item ${seen})
+    get_target_property(type ${item} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      list(APPEND archives $<TARGET_FILE:${item}>)
+    endif()
+  endforeach()
+  if(archives)
+    target_link_options(${target} PRIVATE LINKER:--whole-archive ${archives} LINKER:--no-whole-archive)
+  endif()
 endfunction()
 
 # kr_tests(<binary> LIBS ...): every *_test.cpp of the current folder in one binary.
