@@ -5,6 +5,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/net/custom_types.h"
@@ -31,8 +32,15 @@ GameData* GameData::instance() { return g_instance; }
 
 bool GameData::inited() { return g_inited; }
 
-std::string GameData::GetBundleId() { return engine::Application::identifier(); }
-std::string GameData::GetBundleVersion() { return engine::Application::version(); }
+std::string GameData::GetBundleVersion() {
+    if (!bundleVersion.empty()) return bundleVersion;
+    if (auto name = engine::Device::Current().VersionName(GetBundleId())) {
+        bundleVersion = std::move(*name);
+    } else {
+        bundleVersion = g_instance != nullptr ? g_instance->playerBundleVersion : engine::Application::version();
+    }
+    return bundleVersion;
+}
 
 void GameData::QuitGame() { engine::Application::Quit(); }
 

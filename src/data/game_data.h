@@ -12,10 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/culture.h"
 #include "src/core/date_time.h"
+#include "src/data/game_settings.h"
+#include "src/data/game_titles.h"
 
-class GameData : public engine::Behaviour {
+// The title operations and tables, and the static settings, are its bases (game_titles.h,
+// game_settings.h), so every caller asks `GameData` alone.
+class GameData : public engine::Behaviour, public GameTitles, public GameSettings {
 public:
     // The 365 days of 1970 between the game clock and Unix time.
     static constexpr std::int64_t TIME_BUGFIX_1970_SECONDS = 31'536'000;
@@ -30,9 +36,15 @@ public:
     // The key that signs requests and checks answers; absent until set.
     std::optional<std::string> AuthenticationKey;
 
-    // The package id and version name of the running application.
-    static std::string GetBundleId();
+    // The version name, asked of the platform once and cached; without an answer the live
+    // component's `playerBundleVersion` (the engine's version when there is no component).
     static std::string GetBundleVersion();
+
+    // Set with the scene: the version name when the platform gives none, and a forced device id.
+    std::string playerBundleVersion = engine::Application::kDefaultVersion;
+    std::string forcedGUID;
+    // The device's culture for displays that want its number and date forms; none until start-up.
+    std::optional<engine::Culture> cultureInfo;
 
     static void QuitGame();
 

@@ -1,18 +1,18 @@
 #include "src/data/profile_info.h"
 
+#include <cctype>
 #include <exception>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/prefs.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_titles.h"
 
 namespace {
 
 WorldRegion g_region = WorldRegion::Europe;
 Json g_profile = Json::object();
-bool g_eula = true;
-bool g_importantUpdate = false;
-
-std::string GuidKey() { return "GUID_" + std::string(EnumNames::Name(g_region)); }
 
 void Merge(Json& target, const Json& changes) {
     for (auto it = changes.begin(); it != changes.end(); ++it) {
@@ -25,21 +25,45 @@ void Merge(Json& target, const Json& changes) {
     }
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 }  // namespace
 
+void ProfileInfo::SetPlayerName(std::string name) {
+    playerName = std::move(name);
+    EventInfo_SimpleEvent info;
+    Dispatcher::SendLocalEvent(EventId::NickNameChanged, &info);
+}
+
+void ProfileInfo::SetCountryCode(std::string code) {
+    if (countryCode.empty()) countryCode = std::move(code);
+}
+
+void ProfileInfo::SetInstalledVehicle(std::int32_t vehicleId) {
+    currentVehicle = vehicleId;
+    EventInfo_I info(vehicleId);
+    Dispatcher::SendLocalEvent(EventId::VehicleSelected, &info);
+}
+
 std::string ProfileInfo::AppGuid() {
+    if (!appGUID.empty()) return appGUID;
     engine::Prefs* prefs = engine::Prefs::Instance();
-    return prefs ? prefs->GetString(GuidKey()) : std::string();
+    return prefs ? prefs->GetString(DeviceGuidKey()) : std::string();
 }
 
 void ProfileInfo::SetAppGuid(const std::string& guid) {
+    appGUID = guid;
     engine::Prefs* prefs = engine::Prefs::Instance();
     if (prefs == nullptr) {
         engine::Debug::LogError("ProfileInfo: no preference store for the device id");
         return;
     }
     try {
-        prefs->SetString(GuidKey(), guid);
+        prefs->SetString(DeviceGuidKey(), guid);
         prefs->Save();
     } catch (const std::exception& error) {
         engine::Debug::LogException(error);
@@ -48,13 +72,35 @@ void ProfileInfo::SetAppGuid(const std::string& guid) {
 
 void ProfileInfo::SetRegion(WorldRegion region) { g_region = region; }
 
+std::string ProfileInfo::DeviceGuidKey() { return "GUID_" + EnumNames::Name(g_region); }
+
+std::int32_t ProfileInfo::TutorialIndex() {
+    std::int32_t done = 0;
+    for (const auto& [tutorial, accomplished] : accomplishedTutorials) {
+        if (!accomplished) break;
+        ++done;
+    }
+    return done;
+}
+
+bool ProfileInfo::IsBattleTutorialCompleted() {
+    const auto it = accomplishedTutorials.find(Tutorials::battleTutorial);
+    return it != accomplishedTutorials.end() && it->second;
+}
+
+bool ProfileInfo::IsEnterNickTutorialCompleted() {
+    const auto it = accomplishedTutorials.find(Tutorials::enterName);
+    return it != accomplishedTutorials.end() && it->second;
+}
+
+std::string ProfileInfo::FlagSprite() {
+    const std::string lower = Lower(countryCode);
+    if (lower.empty() || lower == "unknown") return std::string(GameTitles::UNKNOWN_FLAG_NAME);
+    return lower;
+}
+
 void ProfileInfo::ApplyProfileChanges(const Json& changes) {
     if (changes.is_object()) Merge(g_profile, changes);
 }
 
 const Json& ProfileInfo::Data() { return g_profile; }
-
-bool ProfileInfo::EULA() { return g_eula; }
-void ProfileInfo::SetEULA(bool accepted) { g_eula = accepted; }
-bool ProfileInfo::ImportantUpdate() { return g_importantUpdate; }
-void ProfileInfo::SetImportantUpdate(bool value) { g_importantUpdate = value; }
