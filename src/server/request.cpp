@@ -59,7 +59,7 @@ std::shared_ptr<web::WebRequest> Request::CreateRequest() {
     if (data == nullptr || !data->AuthenticationKey) {
         engine::Debug::LogWarning("GameData.instance.AuthenticationKey == null");
     }
-    const std::string_view key = data != nullptr && data->AuthenticationKey ? *data->AuthenticationKey : "";
+    const std::string key = data != nullptr && data->AuthenticationKey ? *data->AuthenticationKey : std::string();
     m_headers[Manager::signatureHeader] = computeRequestHash(key, m_form);
     engine::Debug::Log("Request " + m_url + ":\n" + LogMask::FormLines(m_form));
     m_request = web::WebRequest::Post(m_url, m_form);

@@ -1,0 +1,89 @@
+#include "src/server/request.h"
+
+#include <gtest/gtest.h>
+
+#include "src/server/client_hooks.h"
+#include "tests/server/server_fixture.h"
+
+namespace {
+
+using kr_test::ServerTest;
+
+class RequestTest : public ServerTest {
+protected:
+    void TearDown() override {
+        Http::ClientHooks::playGamesUserId = nullptr;
+        Http::ClientHooks::authParams = nullptr;
+        ServerTest::TearDown();
+    }
+};
+
+std::string Names(const web::WWWForm& form) {
+    std::string names;
+    for (const auto& [name, value] : form.Fields()) names += (names.empty() ? "" : ",") + name + "=" + value;
+    return names;
+}
+
+TEST_F(RequestTest, BodyAndSignatureAreByteForByteWhatIsSent) {
+    ASSERT_EQ(GameData::GetBundleId(), "com.krovalgames.ugrastan");
+    ASSERT_EQ(GameData::GetBundleVersion(), "1.0.0");
+    Http::Manager::SetSessionToken("tok/1");
+    std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/login");
+    request->Form().AddField("email", "a b@x.ru");
+    request->Form().AddField("password", "p&q");
+    const std::shared_ptr<web::WebRequest> web = request->CreateRequest();
+
+    const std::string body =
+        "email=a+b%40x.ru&password=p%26q&application=com.krovalgames.ugrastan&version=1.0.0&device=&platform=android"
+        "&market=google&token=tok%2F1&requestNum=1";
+    const std::string signature =
+        "e069a1e5ae313668b78ec29c191b49b89f6eddb31c9496c01c06a982cd09b326c53bd00fd7f916f490b6a670ca2169d93da5"
+        "610a8314ba265ae35553dbbf2a0e";
+    EXPECT_EQ(web->body(), body);
+    EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), signature);
+    EXPECT_EQ(devserver::Sha512Hex(std::string(kKey) + body), signature);
+    EXPECT_EQ(web->requestHeaders().at("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(web->method(), "POST");
+    // Secrets never reach the log.
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "\npassword=***\n"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "\ntoken=***\n"));
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find("p&q"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("tok/1"), std::string::npos) << entry.text;
+    }
+}
+
+TEST_F(RequestTest, RepeatedCommonNamesKeepTheirFirstPlaceAndTakeTheLaterValue) {
+    Http::ClientHooks::playGamesUserId = [] { return std::optional<std::string>("gp-7"); };
+    Http::ClientHooks::authParams = [] {
+        return std::vector<std::pair<std::string, std::string>>{{"vk", "1"}, {"device", "social"}, {"platform", "ios"}};
+    };
+    std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");
+    request->CreateRequest();
+    EXPECT_EQ(Names(request->Form()),
+              "application=com.krovalgames.ugrastan,version=1.0.0,device=social,googlePlus=gp-7,vk=1,platform=android,"
+              "market=google,requestNum=1");
+}
+
+TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
+    gameData->AuthenticationKey.reset();
+    std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");
+    const std::shared_ptr<web::WebRequest> web = request->CreateRequest();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameData.instance.AuthenticationKey == null"));
+    EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), devserver::Sha512Hex(web->body()));
+}
+
+TEST_F(RequestTest, WithoutAFailCallbackAFailureIsOnlyLogged) {
+    StartServer();
+    server->SetFault("/player/rateGame", {devserver::Fault::Kind::Status0, 3000});
+    int successes = 0;
+    Http::Manager::StartAsyncRequest(manager->CreateRequest("/player/rateGame"), [&](Http::Response&) { ++successes; },
+                                     nullptr);
+    const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
+    ASSERT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Warning, "No callback called for"); }));
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Request for " + url + " failed! Error: JSON result 'status' equals to 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No callback called for " + url));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "src/server/response.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/application.h"
+#include "src/core/text_lookup.h"
+#include "src/data/profile_info.h"
+#include "src/server/client_hooks.h"
+#include "tests/server/server_fixture.h"
+
+namespace {
+
+using Kind = devserver::Fault::Kind;
+using kr_test::ServerTest;
+
+struct AnswerCase {
+    const char* name;
+    devserver::Fault fault;
+    const char* extra;  // JSON members merged into a successful answer
+    bool success;
+    Http::Error serverError;
+    const char* error;  // the start of `error`
+    bool quits;
+    bool eulaPage;
+};
+
+const AnswerCase kAnswers[] = {
+    {"Ok", {}, "{}", true, Http::Error::NoError, "", false, false},
+    {"ProfileChanges", {}, R"({"profileChanges": {"gold": 7}})", true, Http::Error::NoError, "", false, false},
+    {"ProfileChangesNotAnObject", {}, R"({"profileChanges": 5})", true, Http::Error::NoError, "", false, false},
+    {"BannedKeyOnSuccess", {}, R"({"banned": true})", true, Http::Error::NoError, "", false, false},
+    {"Delayed", {Kind::Delay, 0, 30}, "{}", true, Http::Error::NoError, "", false, false},
+    {"Status0", {Kind::Status0, 3000}, "{}", false, Http::Error::ShopNotEnoughMoney,
+     "JSON result 'status' equals to 0, error: 3000 (ShopNotEnoughMoney)", false, false},
+    {"Status0UnnamedCode", {Kind::Status0, 77}, "{}", false, static_cast<Http::Error>(77),
+     "JSON result 'status' equals to 0, error: 77 (77)", false, false},
+    {"EulaNotAccepted", {Kind::Status0, 4003}, "{}", false, Http::Error::PlayerEulaNotAccepted,
+     "JSON result 'status' equals to 0, error: 4003", false, true},
+    {"UnknownToken", {Kind::Status0, 4001}, "{}", false, Http::Error::PlayerUnknownToken,
+     "JSON result 'status' equals to 0, error: 4001", true, false},
+    {"Banned", {Kind::Banned}, "{}", false, Http::Error::PlayerBanned, "JSON result 'status' equals to 0", true, false},
+    {"Http502", {Kind::Http502}, "{}", false, Http::Error::InternalServerError, "HTTP/1.1 502 Bad Gateway", false, false},
+    {"Http503WithBody", {Kind::Http503}, "{}", false, Http::Error::InternalDeploying, "HTTP/1.1 503", false, false},
+    {"Http503WithoutBody", {Kind::Http503NoBody}, "{}", false, Http::Error::InternalServerError, "HTTP/1.1 503", false,
+     false},
+    {"WrongSignature", {Kind::WrongSignature}, R"({"profileChanges": {"gold": 7}})", false,
+     Http::Error::InternalServerError, "Wrong check answer signature. May be HACK!", false, false},
+    {"NoSignature", {Kind::NoSignature}, "{}", false, Http::Error::InternalServerError,
+     "Request doesn't contain header 'X-SIGNATURE'", false, false},
+    {"BadJson", {Kind::BadJson}, "{}", false, Http::Error::InternalServerError, "JSON parse error: ", false, false},
+};
+
+class AnswerTest : public ServerTest, public ::testing::WithParamInterface<AnswerCase> {
+protected:
+    void TearDown() override {
+        Http::ClientHooks::openPage = nullptr;
+        ServerTest::TearDown();
+    }
+};
+
+TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
+    const AnswerCase& answer = GetParam();
+    ProfileInfo::SetEULA(true);
+    StartServer();
+    server->SetFault("/player/rateGame", answer.fault);
+    server->SetAnswerExtra("/player/rateGame", nlohmann::ordered_json::parse(answer.extra));
+    std::vector<std::string> pages;
+    Http::ClientHooks::openPage = [&pages](std::string_view page) { pages.emplace_back(page); };
+
+    int successes = 0;
+    int failures = 0;
+    Json goldAtCallback;
+    std::string deviceAtCallback;
+    bool quitAtCallback = false;
+    Http::Error serverError = Http::Error::NoError;
+    std::string error;
+    const auto seen = [&](Http::Response& response) {
+        goldAtCallback = ProfileInfo::Data().contains("gold") ? ProfileInfo::Data()["gold"] : Json();
+        deviceAtCallback = ProfileInfo::AppGuid();
+        quitAtCallback = engine::Application::IsQuitRequested();
+        serverError = response.ServerError();
+        error = response.error();
+        EXPECT_EQ(response.HaveErrors(), !answer.success);
+    };
+    manager->RateThisGame([&](Http::Response& r) { ++successes; seen(r); }, [&](Http::Response& r) { ++failures; seen(r); });
+    ASSERT_TRUE(Pump([&] { return successes + failures > 0; }));
+    Pump([] { return false; }, 20);
+
+    EXPECT_EQ(successes, answer.success ? 1 : 0);
+    EXPECT_EQ(failures, answer.success ? 0 : 1);
+    EXPECT_EQ(serverError, answer.serverError);
+    EXPECT_TRUE(error.starts_with(answer.error)) << error;
+    EXPECT_EQ(quitAtCallback, answer.quits);
+    EXPECT_EQ(pages, answer.eulaPage ? std::vector<std::string>{"EULAInfoPage"} : std::vector<std::string>{});
+    EXPECT_EQ(ProfileInfo::EULA(), !answer.eulaPage);
+    // The devserver hands out a device id to a request without one; only a trusted answer stores it.
+    EXPECT_EQ(deviceAtCallback.empty(), !answer.success);
+    EXPECT_EQ(goldAtCallback == Json(7), std::string_view(answer.name) == "ProfileChanges");
+    if (std::string_view(answer.name) == "ProfileChangesNotAnObject") {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Can't read profile changes from server answer"));
+    }
+    if (answer.serverError == Http::Error::PlayerUnknownToken) {
+        EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Warning, "JSON result 'status' equals to 0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, AnswerTest, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerTest, AnswerCheckedWithAnotherKeyFailsAndKeepsTheProfile) {
+    StartServer();
+    gameData->AuthenticationKey = std::string("another-key");
+    server->SetAnswerExtra("/player/rateGame", {{"profileChanges", {{"silver", 1}}}});
+    int failures = 0;
+    manager->RateThisGame(nullptr, [&](Http::Response& response) {
+        ++failures;
+        EXPECT_EQ(response.error(), "Wrong check answer signature. May be HACK!");
+    });
+    ASSERT_TRUE(Pump([&] { return failures > 0; }));
+    EXPECT_FALSE(ProfileInfo::Data().contains("silver"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Signatures: in='"));
+}
+
+TEST_F(ServerTest, NoAnswerRunsNoCallback) {
+    StartServer();
+    server->SetFault("/player/rateGame", {Kind::NoAnswer});
+    int calls = 0;
+    manager->RateThisGame([&](Http::Response&) { ++calls; }, [&](Http::Response&) { ++calls; });
+    EXPECT_FALSE(Pump([&] { return calls > 0; }, 100));
+}
+
+TEST_F(ServerTest, AnswerBodiesInTheLogHideTheToken) {
+    StartServer();
+    int successes = 0;
+    const auto request = manager->CreateRequest("/options/load");
+    Http::Manager::StartAsyncRequest(request, [&](Http::Response& response) {
+        ++successes;
+        EXPECT_FALSE(response.Prefs().ValueString("token").empty());
+    }, nullptr);
+    ASSERT_TRUE(Pump([&] { return successes > 0; }));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, R"("token":"***")"));
+    const std::string token = request->GetResponse().Prefs().ValueString("token");
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+}
+
+std::string Texts(std::string_view key) {
+    if (key == "serverErrCode_3000") return "Not enough money";
+    if (key == "ApplicationError") return "Application error {0}";
+    return std::string(key);
+}
+
+TEST(LocalizeServerErrCodeTest, TextOfTheCodeElseTheApplicationErrorElseTheNumber) {
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Error 4000");
+    TextLookup::Install(&Texts);
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(3000), "Not enough money");
+    EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Application error 4000");
+    TextLookup::Install(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// A client wired to an in-process devserver: a fresh runtime, preferences and data folder, the
+// game data with the shared signing key, the request and response factories in a project
+// context, the HTTP manager on its object, and a devserver on an ephemeral loopback port whose
+// host is the Debug server of this title. `Pump` moves web transfers and frames on until a
+// condition holds. One per test, on the test's thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/di/context.h"
+#include "platform/engine/prefs.h"
+#include "src/data/game_data.h"
+#include "src/server/manager.h"
+#include "tests/testing/engine_fixture.h"
+#include "tools/devserver/dev_server.h"
+
+namespace kr_test {
+
+class ServerTest : public EngineTest {
+protected:
+    static constexpr const char* kKey = "test-signing-key";
+
+    ServerTest();
+    void TearDown() override;
+
+    // Starts the devserver and points the Debug server of the title at it.
+    void StartServer(bool https = false);
+    // Frames of 0.02 s, each after moving the transfers on (waiting up to 5 ms for the network),
+    // until `done` holds; false when it never did within `frames`.
+    bool Pump(const std::function<bool()>& done, int frames = 2000);
+
+    std::unique_ptr<engine::Prefs> prefs;
+    GameData* gameData = nullptr;
+    di::Context project;
+    Http::Manager* manager = nullptr;
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+}  // namespace kr_test
