@@ -12,7 +12,9 @@
 #include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/frame_services.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/frame_services.h"
 #include "platform/engine/input.h"
 #include "platform/engine/runtime_busy_scope.h"
 
@@ -71,6 +73,7 @@ void Runtime::RunFrame(float deltaTime) {
     m_inFrame = true;
     m_clock.BeginFrame(ToMicros(deltaTime));
     Input::NewFrame();
+    FrameServices::RunAll();
 
     m_mainThreadQueue.Drain();
     RunStarts();

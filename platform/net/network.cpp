@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/frame_services.h"
 #include "platform/engine/time.h"
 #include "platform/net/network_state.h"
 
@@ -22,6 +23,9 @@ void Apply(Hashtable& target, const Hashtable& changed, bool deleteNulls) {
         else target.Set(key, value);
     }
 }
+
+// Once a backend can be in use, the frame loop moves it on.
+void PumpEveryFrame() { engine::FrameServices::Register(&Network::Service); }
 
 }  // namespace
 
@@ -49,7 +53,10 @@ void Network::SetAppId(std::string appId) { S().appId = std::move(appId); }
 const std::string& Network::AppId() { return S().appId; }
 void Network::SetAuthUserId(std::string userId) { S().local.UserId = std::move(userId); }
 void Network::SetNickName(std::string nickName) { S().local.NickName = std::move(nickName); }
-void Network::SetBackend(Backend* backend) { S().external = backend; }
+void Network::SetBackend(Backend* backend) {
+    PumpEveryFrame();
+    S().external = backend;
+}
 bool Network::OfflineMode() { return S().offline; }
 
 void Network::SetSerializationRate(int perSecond) {
@@ -71,6 +78,7 @@ void Network::SetOfflineMode(bool offline) {
     s.offline = offline;
     s.state = ClientState::Disconnected;
     s.inbox.clear();
+    PumpEveryFrame();
     if (!offline) {
         s.offlineBackend.reset();
         return;
@@ -93,6 +101,7 @@ bool Network::Connect(const std::string& appVersion) {
         Debug::LogWarning("Network: Connect ignored, already connected or connecting");
         return false;
     }
+    PumpEveryFrame();
     s.state = ClientState::Connecting;
     if (s.external == nullptr) {
         s.localDeliveries.push_back(DisconnectedMessage{DisconnectCause::ServiceUnavailable});

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/frame_services.h"
 #include "platform/web/web_request.h"
 
 namespace web {
@@ -61,6 +62,7 @@ const std::string& WebService::CaFile() { return Engine().caFile; }
 int WebService::ActiveCount() { return Engine().active; }
 
 void WebService::Start(WebRequest& request) {
+    engine::FrameServices::Register(&Service);
     auto* transfer = new Transfer;
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
