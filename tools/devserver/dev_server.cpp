@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "tools/devserver/content_server.h"
 #include "tools/devserver/profile_store.h"
 #include "tools/devserver/self_signed_certificate.h"
 
@@ -116,7 +117,8 @@ bool DevServer::Start(std::string& error) {
     m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
     m_stopping = false;
     // One request per connection, so stopping never waits for an idle keep-alive.
-    m_server->set_keep_alive_max_count(1);
+    m_server->set_keep_alive_max_count(1000);
+    m_server->set_keep_alive_timeout(1);
     Route();
     if (m_options.port > 0) {
         m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
@@ -175,6 +177,10 @@ void DevServer::Route() {
         const Json answer = {{"region", m_options.netRegion}};
         response.set_content(answer.dump(), "application/json");
     });
+    if (!m_options.bundlesDir.empty()) {
+        m_content = std::make_unique<ContentServer>(m_options.bundlesDir);
+        m_content->Mount(*m_server);
+    }
 }
 
 Json DevServer::OptionsFixture() const {

@@ -25,6 +25,7 @@ struct Response;
 
 namespace devserver {
 
+class ContentServer;
 class ProfileStore;
 
 struct Fault {
@@ -60,6 +61,8 @@ struct Options {
     int port = 0;
     // The networking region code that /options/net reports.
     std::string netRegion = "eu";
+    // The bundler's output served under "/assets/"; empty serves no content.
+    std::filesystem::path bundlesDir;
 };
 
 class DevServer {
@@ -97,6 +100,8 @@ public:
     // Members merged into every successful answer of `path` ("profileChanges", "device", ...).
     void SetAnswerExtra(const std::string& path, nlohmann::ordered_json members);
     std::vector<Received> ReceivedRequests() const;
+    // The content server, while started with a bundles folder (else null).
+    ContentServer* content() const { return m_content.get(); }
 
 private:
     bool PrepareKey(std::string& error);
@@ -114,6 +119,7 @@ private:
     std::filesystem::path m_privateKey;
     std::unique_ptr<httplib::Server> m_server;
     std::unique_ptr<ProfileStore> m_profiles;
+    std::unique_ptr<ContentServer> m_content;
     std::thread m_thread;
     int m_port = 0;
 

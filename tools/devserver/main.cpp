@@ -1,6 +1,6 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
 //   devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]
-//             [--auth-key-file FILE] [--net-region CODE]
+//             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -24,7 +24,7 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 
 int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]\n"
-                 "                 [--auth-key-file FILE] [--net-region CODE]\n";
+                 "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR]\n";
     return 2;
 }
 
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
             keyFile = argv[++i];
         } else if (arg == "--net-region") {
             options.netRegion = argv[++i];
+        } else if (arg == "--bundles") {
+            options.bundlesDir = argv[++i];
         } else {
             return Usage();
         }
