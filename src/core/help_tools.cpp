@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/engine/application.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/text_mesh.h"
+#include "src/core/game_state_lookup.h"
 
 float HelpTools::ApplySensitivity(float value, float sensitivity) {
     if (Approximately(sensitivity, 0.5f, 1e-6f)) return value;
@@ -57,4 +62,75 @@ std::string HelpTools::MakeFirstLetterBigAndSmallAnother(std::string_view text) 
     }
     if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 32);
     return out;
+}
+
+std::string HelpTools::m_currentGame;
+
+namespace {
+
+// Absent elements and engine objects already destroyed are skipped.
+template <class T, class Apply>
+void ForEachLive(std::span<T* const> items, Apply apply) {
+    for (T* item : items) {
+        if (item != nullptr && !item->IsDestroyed()) apply(*item);
+    }
+}
+
+// The length of the text without its last character (a whole UTF-8 sequence).
+std::size_t WithoutLastCharacter(std::string_view text) {
+    std::size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
+}  // namespace
+
+void HelpTools::ClampLabelText(ui::TextMesh* lbl, float width) {
+    if (lbl == nullptr) {
+        engine::Debug::LogError("ClampLabelText. lbl is NULL!");
+        return;
+    }
+    std::string_view text = lbl->text();
+    const std::size_t original = text.size();
+    while (!text.empty() && lbl->GetEstimatedMeshBoundsForString(text).size().x > width) {
+        text = text.substr(0, WithoutLastCharacter(text));
+    }
+    if (text.size() != original) lbl->SetText(std::string(text));
+}
+
+std::string HelpTools::GameBundle(std::string_view bundle) {
+    if (m_currentGame.empty()) {
+        for (const char c : GameStateLookup::InterfaceName()) {
+            m_currentGame += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        m_currentGame += '/';
+    }
+    return m_currentGame + std::string(bundle);
+}
+
+void HelpTools::OpenURL(std::string_view url) { engine::Application::OpenURL(url); }
+
+void HelpTools::SetTextToAllLabelsInCollection(std::span<ui::TextMesh* const> labels, std::string_view text) {
+    ForEachLive(labels, [text](ui::TextMesh& label) { label.SetText(text); });
+}
+
+void HelpTools::SetSpriteToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, std::string_view sprName) {
+    ForEachLive(sprites, [sprName](ui::BaseSprite& sprite) { sprite.SetSprite(sprName); });
+}
+
+void HelpTools::SetColorToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Color c) {
+    ForEachLive(sprites, [c](ui::BaseSprite& sprite) { sprite.SetColor(c); });
+}
+
+void HelpTools::SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Vector3 scale) {
+    ForEachLive(sprites, [scale](ui::BaseSprite& sprite) { sprite.SetScale(scale); });
+}
+
+void HelpTools::SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, float x, float y) {
+    ForEachLive(sprites, [x, y](ui::BaseSprite& sprite) { sprite.SetScale({x, y, sprite.scale().z}); });
+}
+
+void HelpTools::SetRotationToAllObjectsInCollection(std::span<engine::Transform* const> transforms,
+                                                    engine::Quaternion rotation) {
+    ForEachLive(transforms, [rotation](engine::Transform& tr) { tr.SetLocalRotation(rotation); });
 }

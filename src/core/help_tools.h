@@ -1,8 +1,10 @@
 // Helpers many screens and vehicle controllers share: enumeration names from server answers and
 // preferences, multiset comparison of lists, tolerant comparison, angle maths, the stick response
-// curve, a fast approximate power and colour markup for labels. Static; main thread.
+// curve, a fast approximate power, colour markup and trimming of labels, setting one value on every
+// element of a collection, the title's bundle names and opening links. Static; main thread.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,11 +12,29 @@
 
 #include "platform/engine/color.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
 #include "src/core/enum_names.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+namespace ui {
+class BaseSprite;
+class TextMesh;
+}  // namespace ui
+
 class HelpTools {
 public:
+    // Records that write themselves to a string-keyed dictionary and read themselves back.
+    class IDictTransformable {
+    public:
+        virtual ~IDictTransformable() = default;
+        virtual Json ToDictionary() const = 0;
+        virtual void LoadFromDictionary(const Json& dictionary) = 0;
+    };
+
     // Only single member names count, not numbers or lists; `enumValue_` is the default on failure.
     template <NamedEnum E>
     static bool TryParseToEnum(std::string_view probablyEnumAsString_, E& enumValue_, E defaultEnumValue_,
@@ -55,9 +75,45 @@ public:
     template <class Collection>
     static bool IsEmptyCollection(const Collection* collection) { return !collection || collection->empty(); }
 
+    // Drops whole characters from the end while the label's estimated width is above `width`;
+    // the text is set only when something was dropped.
+    static void ClampLabelText(ui::TextMesh* lbl, float width);
+    // The configured title's bundle prefix ("ugrastan/") followed by `bundle`.
+    static std::string GameBundle(std::string_view bundle);
+    static void OpenURL(std::string_view url);
+
+    // One value on every present element; absent and destroyed elements are skipped.
+    static void SetTextToAllLabelsInCollection(std::span<ui::TextMesh* const> labels, std::string_view text);
+    static void SetSpriteToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, std::string_view sprName);
+    static void SetColorToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Color c);
+    static void SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Vector3 scale);
+    // x and y; each sprite keeps its z.
+    static void SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, float x, float y);
+    static void SetRotationToAllObjectsInCollection(std::span<engine::Transform* const> transforms,
+                                                    engine::Quaternion rotation);
+    // Interface elements: any type with GetColor() and SetColor(Color).
+    template <class Element>
+    static void SetColorToAllInterfaceElementsInCollection(std::span<Element* const> elements, engine::Color c) {
+        for (Element* element : elements) {
+            if (element != nullptr) element->SetColor(c);
+        }
+    }
+    template <class Element>
+    static void SetAlphaToAllInterfaceElementsInCollection(std::span<Element* const> elements, float alpha) {
+        for (Element* element : elements) {
+            if (element == nullptr) continue;
+            engine::Color color = element->GetColor();
+            color.a = alpha;
+            element->SetColor(color);
+        }
+    }
+
 private:
     template <NamedEnum E>
     static E LowestValue();
+
+    // Filled on the first GameBundle; the title does not change while the program runs.
+    static std::string m_currentGame;
 };
 
 template <NamedEnum E>

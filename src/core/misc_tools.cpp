@@ -3,7 +3,12 @@
 #include <cmath>
 #include <span>
 
+#include "platform/engine/debug.h"
+#include "platform/engine/culture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
 #include "src/core/base64.h"
+#include "src/core/game_state_lookup.h"
 
 namespace {
 
@@ -68,6 +73,31 @@ bool MiscTools::CheckIfLayerInMask(std::int32_t mask, std::int32_t layer) { retu
 
 std::int32_t MiscTools::ExcludeLayerFromMask(std::int32_t layerMask, std::int32_t layer) {
     return layerMask & ~LayerBit(layer);
+}
+
+std::int32_t MiscTools::GetLayerMask(std::span<const std::string_view> layerNames) {
+    std::int32_t mask = 0;
+    for (const std::string_view name : layerNames) mask |= LayerBit(engine::LayerMask::NameToLayer(name));
+    return mask;
+}
+
+std::int32_t MiscTools::ExcludeLayersFromMask(std::int32_t layerMask, std::span<const std::string_view> layersToExclude) {
+    return layerMask & ~GetLayerMask(layersToExclude);
+}
+
+void MiscTools::ShowMaskLayers(std::string_view maskName, std::int32_t mask) {
+    std::string layers;
+    for (std::int32_t layer = 0; layer < engine::GameObject::kLayerCount; ++layer) {
+        if (!CheckIfLayerInMask(mask, layer)) continue;
+        if (!layers.empty()) layers += ", ";
+        layers += std::string(engine::LayerMask::LayerToName(layer)) + "(" + std::to_string(layer) + ")";
+    }
+    engine::Debug::Log("Mask '" + std::string(maskName) + "': " + layers);
+}
+
+std::string MiscTools::GetCultureSpecificFormatOfNumber(std::int32_t number) {
+    const engine::Culture* culture = GameStateLookup::CultureInfo();
+    return culture != nullptr ? culture->FormatN0(number) : std::to_string(number);
 }
 
 std::int32_t MiscTools::FindFirstInString(std::string_view str, const std::function<bool(char)>& predicate) {

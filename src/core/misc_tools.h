@@ -1,7 +1,8 @@
 // The shared random source and the weighted choices built on it, time stamps on the game clock's
 // scale (seconds since 1971-01-01 00:00 UTC, not Unix), rounding to a step, layer bits and small
 // text helpers; switching sets of objects on and off, endless fading and blinking routines and
-// transform names (misc_tools_objects.cpp). Static; main thread only (the random source has no lock).
+// transform names (misc_tools_objects.cpp); layers of trees, screen rectangles and sliced-sprite
+// sizes (misc_tools_screen.cpp). Static; main thread only (the random source has no lock).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/color.h"
+#include "platform/engine/rect.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/routine.h"
 #include "src/core/date_time.h"
 #include "src/core/random_source.h"
@@ -28,6 +31,7 @@ class Transform;
 }  // namespace engine
 namespace ui {
 class BaseSprite;
+class SlicedSprite;
 class TextMesh;
 }  // namespace ui
 
@@ -61,6 +65,16 @@ public:
 
     static bool CheckIfLayerInMask(std::int32_t mask, std::int32_t layer);
     static std::int32_t ExcludeLayerFromMask(std::int32_t layerMask, std::int32_t layer);
+    // The bits of the named layers; a name that names no layer counts as layer -1, so bit 31.
+    static std::int32_t GetLayerMask(std::span<const std::string_view> layerNames);
+    static std::int32_t GetLayerMask(std::initializer_list<std::string_view> layerNames) {
+        return GetLayerMask(std::span<const std::string_view>(layerNames.begin(), layerNames.size()));
+    }
+    static std::int32_t ExcludeLayersFromMask(std::int32_t layerMask, std::span<const std::string_view> layersToExclude);
+    // Logs "Mask '<maskName>': Default(0), Water(4)" for the layers set in the mask.
+    static void ShowMaskLayers(std::string_view maskName, std::int32_t mask);
+    // Digit groups of the device's culture once the game data holds one, else the plain number.
+    static std::string GetCultureSpecificFormatOfNumber(std::int32_t number);
 
     static std::int32_t FindFirstInString(std::string_view str, const std::function<bool(char)>& predicate);
     static std::string Base64Encode(std::string_view plainText);
@@ -88,6 +102,21 @@ public:
     }
     // Every component and its object must exist.
     static void SetObjectsActivityByComponents(std::span<engine::Component* const> components, bool active);
+    // Sets `Activated` of every present element (any type with SetActivated(bool)).
+    template <class Activated>
+    static void SetActiveActivatedObjectsCollection(std::span<Activated* const> objects, bool active) {
+        for (Activated* element : objects) {
+            if (element != nullptr) element->SetActivated(active);
+        }
+    }
+    // The first set is shown and the second hidden while the player is in the newbie sandbox
+    // (sandbox respawn on and level at most the sandbox level), the reverse otherwise; every
+    // present object is set, even when it already has that state.
+    static void CheckNewbieSandBoxState(std::span<engine::GameObject* const> objectsActivatedIfNewbieSandBoxState,
+                                        std::span<engine::GameObject* const> objectsDisactivatedIfNewbieSandBoxState);
+    // The same with the player's VIP state.
+    static void CheckBtnVipState(std::span<engine::GameObject* const> objectsActivatedIfVip,
+                                 std::span<engine::GameObject* const> objectsDisactivatedIfVip);
 
     // Endless: the alpha swings between `minValue` and 1 every frame (period pi * interval s). The
     // targets are held by reference; a destroyed one ends the routine.
@@ -108,6 +137,20 @@ public:
     static std::string GetObjectPath(const engine::GameObject& obj);
     static engine::Transform* GetTopParentTransform(engine::Transform* tr);
     static engine::Bounds SumBounds(const engine::Bounds& first, const engine::Bounds& second);
+    // Puts the object of `trans` and everything below it on the named layer, parents first; a
+    // name that names no layer is logged and changes nothing.
+    static void ChangeLayersRecursively(engine::Transform& trans, std::string_view name);
+
+    // The sprite's drawn area on the screen through the open scene's interface camera: x and y
+    // minimum from the world bounds' minimum corner, maximum from the maximum corner, not
+    // reordered. The zero rectangle without a sprite or a camera.
+    static engine::Rect GetScreenRectOfSprite(const ui::BaseSprite* sprite);
+    // Fits the frame's proportions inside the current dimensions (without `stretchToMax` a frame
+    // smaller than the fit both ways keeps its own size), clears the borders and rebuilds.
+    static void ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, bool stretchToMax);
+    static void ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, engine::Vector2 maxSize,
+                                                                bool stretchToMax);
+    static bool IsDeviceAppleIphone() { return false; }
 
     // Colours a label with inline styling in the price's currency colour: the text white with
     // the label's alpha (or `customAlpha` unless it is -1), the colour code leading the text. A

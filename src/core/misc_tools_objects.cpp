@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/go_extensions.h"
 #include "src/core/help_tools.h"
 #include "src/core/misc_tools.h"
@@ -60,6 +61,16 @@ engine::Routine Blink(engine::Ref<Target> target, float interval) {
     }
 }
 
+// Sets every present object, also those already in that state.
+void ShowAndHide(std::span<engine::GameObject* const> shown, std::span<engine::GameObject* const> hidden, bool state) {
+    for (engine::GameObject* obj : shown) {
+        if (obj != nullptr) obj->SetActive(state);
+    }
+    for (engine::GameObject* obj : hidden) {
+        if (obj != nullptr) obj->SetActive(!state);
+    }
+}
+
 void SetOneActivity(engine::GameObject* obj, bool active) {
     if (obj == nullptr || obj->activeSelf() == active) return;
     // That title's gun sight cross may be switched off here but never on.
@@ -85,6 +96,18 @@ void MiscTools::SetObjectsActivityByComponents(std::span<engine::Component* cons
     for (engine::Component* component : components) {
         if (component->gameObject()->activeSelf() != active) component->gameObject()->SetActive(active);
     }
+}
+
+void MiscTools::CheckNewbieSandBoxState(std::span<engine::GameObject* const> objectsActivatedIfNewbieSandBoxState,
+                                        std::span<engine::GameObject* const> objectsDisactivatedIfNewbieSandBoxState) {
+    const bool sandbox =
+        GameStateLookup::IsFreeSandboxRespawn() && GameStateLookup::PlayerLevel() <= GameStateLookup::PlayerSandboxLevel();
+    ShowAndHide(objectsActivatedIfNewbieSandBoxState, objectsDisactivatedIfNewbieSandBoxState, sandbox);
+}
+
+void MiscTools::CheckBtnVipState(std::span<engine::GameObject* const> objectsActivatedIfVip,
+                                 std::span<engine::GameObject* const> objectsDisactivatedIfVip) {
+    ShowAndHide(objectsActivatedIfVip, objectsDisactivatedIfVip, GameStateLookup::IsPlayerVIP());
 }
 
 engine::Routine MiscTools::FadingRoutine(ui::TextMesh* textMesh, float interval, float minValue) {

@@ -1,11 +1,14 @@
 #include "src/core/range.h"
 
 #include "platform/engine/mathf.h"
+#include "platform/engine/random.h"
 #include "src/core/number_text.h"
 
 namespace Kroval::Range {
 
 float Range::Lerp(float f) const { return engine::Mathf::Lerp(min, max, f); }
+
+float Range::Random() const { return engine::Random::Range(min, max); }
 
 std::string Range::ToString() const {
     return "[" + NumberText::FormatFloat(min) + ";" + NumberText::FormatFloat(max) + "]";

@@ -23,6 +23,8 @@ public:
     float GetBySignNumber(float value, float defaultValue) const {
         return value > 0.0f ? max : (value < 0.0f ? min : defaultValue);
     }
+    // Uniform between the bounds, both included, from the engine's random source (not the game's).
+    float Random() const;
     // "[min;max]".
     std::string ToString() const;
 

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/text_mesh.h"
+#include "src/core/game_state_lookup.h"
+#include "tests/testing/engine_fixture.h"
 #include "tests/testing/log_capture.h"
 
 namespace {
@@ -71,6 +80,106 @@ TEST(HelpToolsTest, ColourCodesAndTexts) {
     EXPECT_EQ(HelpTools::ToSpriteColorFormatString(engine::Color(2, -1, 0, 0), ""), "FF000000");
     EXPECT_EQ(HelpTools::MakeFirstLetterBigAndSmallAnother("hELLO wORLD"), "Hello world");
     EXPECT_EQ(HelpTools::MakeFirstLetterBigAndSmallAnother(""), "");
+}
+
+class HelpToolsLabelTest : public kr_test::EngineTest {
+protected:
+    ui::TextMesh* Label(std::string_view text) {
+        auto* label = engine::GameObject::Create("Label")->AddComponent<ui::TextMesh>();
+        label->SetText(text);
+        label->Commit();
+        return label;
+    }
+    static float Width(const ui::TextMesh& label, std::string_view text) {
+        return label.GetEstimatedMeshBoundsForString(text).size().x;
+    }
+};
+
+TEST_F(HelpToolsLabelTest, ClampLabelTextDropsWholeCharacters) {
+    ui::TextMesh* label = Label("Hello world");
+    int changes = 0;
+    label->OnTextChanged += [&changes] { ++changes; };
+    HelpTools::ClampLabelText(label, Width(*label, "Hello world") + 1.0f);
+    EXPECT_EQ(label->text(), "Hello world");
+    EXPECT_EQ(changes, 0);  // nothing dropped, nothing set
+
+    HelpTools::ClampLabelText(label, Width(*label, "Hello"));
+    EXPECT_EQ(label->text(), "Hello");
+    EXPECT_EQ(changes, 1);
+    HelpTools::ClampLabelText(label, 0.0f);
+    EXPECT_EQ(label->text(), "");
+
+    // Two-byte letters go whole, never leaving half a character.
+    ui::TextMesh* russian = Label("Привет");
+    HelpTools::ClampLabelText(russian, Width(*russian, "При"));
+    EXPECT_EQ(russian->text(), "При");
+
+    HelpTools::ClampLabelText(nullptr, 10.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ClampLabelText. lbl is NULL!"));
+}
+
+TEST_F(HelpToolsLabelTest, CollectionSettersSkipAbsentAndDestroyed) {
+    ui::TextMesh* first = Label("a");
+    ui::TextMesh* gone = Label("b");
+    engine::Object::DestroyImmediate(gone->gameObject());
+    std::vector<ui::TextMesh*> labels = {first, nullptr, gone};
+    HelpTools::SetTextToAllLabelsInCollection(labels, "same");
+    EXPECT_EQ(first->text(), "same");
+
+    auto collection = std::make_shared<ui::SpriteCollection>();
+    collection->Add("one", {10, 10, 0});
+    collection->Add("two", {20, 20, 0});
+    auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<ui::Sprite>();
+    sprite->SetSprite(collection, "one");
+    sprite->SetScale({1, 1, 5});
+    std::vector<ui::BaseSprite*> sprites = {nullptr, sprite};
+    HelpTools::SetSpriteToAllSpritesInCollection(sprites, "two");
+    HelpTools::SetColorToAllSpritesInCollection(sprites, engine::Color::red());
+    HelpTools::SetScaleToAllSpritesInCollection(sprites, 2.0f, 3.0f);
+    EXPECT_EQ(sprite->spriteId(), 1);
+    EXPECT_EQ(sprite->color(), engine::Color::red());
+    EXPECT_EQ(sprite->scale(), engine::Vector3(2, 3, 5));  // z kept
+    HelpTools::SetScaleToAllSpritesInCollection(sprites, engine::Vector3(4, 4, 4));
+    EXPECT_EQ(sprite->scale(), engine::Vector3(4, 4, 4));
+
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
+    std::vector<engine::Transform*> transforms = {sprite->transform(), nullptr};
+    HelpTools::SetRotationToAllObjectsInCollection(transforms, turn);
+    EXPECT_EQ(sprite->transform()->localRotation(), turn);
+}
+
+struct Element {
+    engine::Color color = engine::Color::white();
+    engine::Color GetColor() const { return color; }
+    void SetColor(engine::Color value) { color = value; }
+};
+
+TEST(HelpToolsTest, InterfaceElementSettersReplaceOnlyWhatTheySay) {
+    Element element;
+    element.color = {0.2f, 0.4f, 0.6f, 1.0f};
+    std::vector<Element*> elements = {&element, nullptr};
+    HelpTools::SetAlphaToAllInterfaceElementsInCollection<Element>(elements, 0.5f);
+    EXPECT_EQ(element.color, engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+    HelpTools::SetColorToAllInterfaceElementsInCollection<Element>(elements, engine::Color::green());
+    EXPECT_EQ(element.color, engine::Color::green());
+}
+
+std::string_view Polvane() { return "Polvane"; }
+
+TEST(HelpToolsTest, GameBundlePrefixIsFixedOnFirstUse) {
+    EXPECT_EQ(HelpTools::GameBundle("tutorials"), "ugrastan/tutorials");
+    // The prefix is kept for the run even when the lookup answers otherwise later.
+    GameStateLookup::Functions functions;
+    functions.interfaceName = &Polvane;
+    GameStateLookup::Install(functions);
+    EXPECT_EQ(HelpTools::GameBundle("minimap"), "ugrastan/minimap");
+    GameStateLookup::Install({});
+}
+
+TEST(HelpToolsTest, OpenUrlGoesToThePlatform) {
+    HelpTools::OpenURL("https://example.com/news");
+    ASSERT_FALSE(engine::Application::OpenedURLs().empty());
+    EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://example.com/news");
 }
 
 }  // namespace

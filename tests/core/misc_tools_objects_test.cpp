@@ -9,6 +9,7 @@
 #include "platform/engine/time.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
 #include "src/core/title_lookup.h"
 #include "tests/testing/engine_fixture.h"
@@ -117,6 +118,63 @@ TEST_F(MiscToolsObjectsTest, TransformNamesAndBounds) {
     EXPECT_FLOAT_EQ(sum.min().x, -1.0f);
     EXPECT_FLOAT_EQ(sum.max().x, 4.0f);
     EXPECT_FLOAT_EQ(sum.max().y, 2.0f);
+}
+
+// The game data's answers, set per case.
+struct Player {
+    static inline bool sandboxRespawn = false;
+    static inline std::int32_t sandboxLevel = 0;
+    static inline std::int32_t level = 0;
+    static inline bool vip = false;
+    static void Install() {
+        GameStateLookup::Functions functions;
+        functions.isFreeSandboxRespawn = [] { return sandboxRespawn; };
+        functions.playerSandboxLevel = [] { return sandboxLevel; };
+        functions.playerLevel = [] { return level; };
+        functions.isPlayerVIP = [] { return vip; };
+        GameStateLookup::Install(functions);
+    }
+};
+
+TEST_F(MiscToolsObjectsTest, SandboxAndVipButtonsFollowThePlayer) {
+    Player::Install();
+    engine::GameObject* shown = engine::GameObject::Create("IfSandbox");
+    engine::GameObject* hidden = engine::GameObject::Create("IfNotSandbox");
+    std::vector<engine::GameObject*> first = {shown, nullptr};
+    std::vector<engine::GameObject*> second = {hidden};
+    struct Case {
+        bool respawn;
+        int sandboxLevel, level;
+        bool sandbox;
+    } cases[] = {{true, 6, 6, true}, {true, 6, 7, false}, {false, 6, 6, false}, {true, 6, 1, true}};
+    for (const auto& c : cases) {
+        Player::sandboxRespawn = c.respawn;
+        Player::sandboxLevel = c.sandboxLevel;
+        Player::level = c.level;
+        MiscTools::CheckNewbieSandBoxState(first, second);
+        EXPECT_EQ(shown->activeSelf(), c.sandbox) << c.level;
+        EXPECT_EQ(hidden->activeSelf(), !c.sandbox) << c.level;
+    }
+    for (const bool vip : {true, false}) {
+        Player::vip = vip;
+        MiscTools::CheckBtnVipState(first, {});
+        EXPECT_EQ(shown->activeSelf(), vip);
+    }
+    GameStateLookup::Install({});
+}
+
+struct Switch {
+    bool activated = false;
+    void SetActivated(bool value) { activated = value; }
+};
+
+TEST_F(MiscToolsObjectsTest, ActivatedCollectionSkipsAbsentElements) {
+    Switch a, b;
+    std::vector<Switch*> all = {&a, nullptr, &b};
+    MiscTools::SetActiveActivatedObjectsCollection<Switch>(all, true);
+    EXPECT_TRUE(a.activated && b.activated);
+    MiscTools::SetActiveActivatedObjectsCollection<Switch>({}, false);
+    EXPECT_TRUE(a.activated);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/culture.h"
+#include "platform/engine/layer_mask.h"
+#include "src/core/game_state_lookup.h"
+#include "tests/testing/log_capture.h"
+
 namespace {
 
 TEST(MiscToolsTest, RoundToStep) {
@@ -113,6 +118,42 @@ TEST(MiscToolsTest, OrderedLinkedListKeepsEqualsInArrivalOrder) {
     EXPECT_TRUE(list.Contains({2, 'd'}));
     list.Clear();
     EXPECT_FALSE(list.Contains({2, 'd'}));
+}
+
+TEST(MiscToolsTest, LayerMasksByName) {
+    const int water = engine::LayerMask::NameToLayer("Water");
+    const int player = engine::LayerMask::NameToLayer("Player");
+    EXPECT_EQ(MiscTools::GetLayerMask({}), 0);
+    EXPECT_EQ(MiscTools::GetLayerMask({"Water", "Player"}), (1 << water) | (1 << player));
+    // A name that is no layer is number -1, whose bit is 31.
+    EXPECT_EQ(MiscTools::GetLayerMask({"NoSuchLayer"}), std::int32_t(1u << 31));
+    const std::array<std::string_view, 2> excluded = {"Water", "NoSuchLayer"};
+    EXPECT_EQ(MiscTools::ExcludeLayersFromMask(-1, excluded), ~((1 << water) | std::int32_t(1u << 31)));
+}
+
+TEST(MiscToolsTest, ShowMaskLayersNamesEachSetBit) {
+    kr_test::LogCapture log;
+    MiscTools::ShowMaskLayers("hits", (1 << 0) | (1 << 3) | (1 << engine::LayerMask::NameToLayer("Water")));
+    // Layer 3 has no name: only its number shows.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Mask 'hits': Default(0), (3), Water(4)"));
+    MiscTools::ShowMaskLayers("none", 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Mask 'none': "));
+}
+
+const engine::Culture* EnglishUs() {
+    static const engine::Culture culture = engine::Culture::Create("en-US");
+    return &culture;
+}
+
+TEST(MiscToolsTest, NumberDisplayFollowsTheGameDataCulture) {
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(-1500), "-1500");
+    GameStateLookup::Functions functions;
+    functions.cultureInfo = &EnglishUs;
+    GameStateLookup::Install(functions);
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(-1500), "-1,500");
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1,234,567");
+    GameStateLookup::Install({});
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1234567");
 }
 
 }  // namespace

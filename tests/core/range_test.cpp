@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/random.h"
+
 #include "src/core/date_time_extensions.h"
 #include "src/core/kroval_math_f.h"
 
@@ -20,6 +22,24 @@ TEST(RangeTest, BoundsAndInterpolation) {
     EXPECT_EQ(Range(0, 1).GetBySignNumber(-0.001f, 7.0f), 0.0f);
     EXPECT_EQ(Range(0, 1).ToString(), "[0;1]");
     EXPECT_EQ(Range(-0.5f, 2.5f).ToString(), "[-0.5;2.5]");
+}
+
+TEST(RangeTest, RandomStaysInsideAndDrawsFromTheEngine) {
+    const Range range(2, 4);
+    bool low = false, high = false;
+    for (int i = 0; i < 2000; ++i) {
+        const float value = range.Random();
+        ASSERT_TRUE(range.IsInRange(value)) << value;
+        low = low || value < 2.5f;
+        high = high || value > 3.5f;
+    }
+    EXPECT_TRUE(low && high);
+    EXPECT_EQ(Range(1, 1).Random(), 1.0f);
+    // Reseeding the engine's source repeats the draws.
+    engine::Random::InitState(7);
+    const float first = range.Random();
+    engine::Random::InitState(7);
+    EXPECT_EQ(range.Random(), first);
 }
 
 TEST(RangeTest, EllipseAndTimeTexts) {

@@ -1,0 +1,81 @@
+// The screen half of MiscTools: layers of object trees, screen rectangles of sprites and fitting
+// a sliced sprite to its frame's proportions.
+#include <algorithm>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/sliced_sprite.h"
+#include "platform/ui/ui_camera.h"
+#include "src/core/game_state_lookup.h"
+#include "src/core/misc_tools.h"
+
+namespace {
+
+void SetLayerRecursively(engine::Transform& trans, int layer) {
+    trans.gameObject()->SetLayer(layer);
+    for (int i = 0; i < trans.childCount(); ++i) SetLayerRecursively(*trans.GetChild(i), layer);
+}
+
+// The world box around a box of the object's local space (what a renderer reports).
+engine::Bounds WorldBounds(const engine::Transform& tr, const engine::Bounds& local) {
+    const engine::Vector3 lo = local.min();
+    const engine::Vector3 hi = local.max();
+    engine::Vector3 min = tr.TransformPoint(lo);
+    engine::Vector3 max = min;
+    for (int corner = 1; corner < 8; ++corner) {
+        const engine::Vector3 point = tr.TransformPoint({(corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                                                         (corner & 4) != 0 ? hi.z : lo.z});
+        min = engine::Vector3::Min(min, point);
+        max = engine::Vector3::Max(max, point);
+    }
+    return engine::Bounds((min + max) * 0.5f, max - min);
+}
+
+}  // namespace
+
+void MiscTools::ChangeLayersRecursively(engine::Transform& trans, std::string_view name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    if (layer < 0) {
+        engine::Debug::LogError("ChangeLayersRecursively: no layer named \"" + std::string(name) + "\"");
+        return;
+    }
+    SetLayerRecursively(trans, layer);
+}
+
+engine::Rect MiscTools::GetScreenRectOfSprite(const ui::BaseSprite* sprite) {
+    const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
+    if (sprite == nullptr || camera == nullptr) return engine::Rect::zero();
+    const engine::Bounds world = WorldBounds(*sprite->transform(), sprite->GetBounds());
+    const engine::Vector3 first = camera->WorldToScreenPoint(world.min());
+    const engine::Vector3 second = camera->WorldToScreenPoint(world.max());
+    return engine::Rect::MinMaxRect(first.x, first.y, second.x, second.y);
+}
+
+void MiscTools::ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, bool stretchToMax) {
+    const ui::SpriteDefinition* frame = sprite.CurrentSprite();
+    if (frame == nullptr || frame->untrimmedSize.x <= 0.0f || frame->untrimmedSize.y <= 0.0f) {
+        engine::Debug::LogError("ResizeSlicedSpriteAccordingToTextureProportions: the sprite has no frame to fit");
+        return;
+    }
+    const float w = sprite.dimensions.x;
+    const float h = sprite.dimensions.y;
+    const float tw = frame->untrimmedSize.x;
+    const float th = frame->untrimmedSize.y;
+    const float k = th / tw;
+    const engine::Vector2 byWidth{w, k * w};
+    const engine::Vector2 byHeight{h / k, h};
+    const engine::Vector2 candidate = w > h ? byWidth : byHeight;
+    const engine::Vector2 fit = candidate.x > w ? byWidth : (candidate.y > h ? byHeight : candidate);
+    // A small frame is not enlarged unless asked to.
+    const bool enlarges = fit.x > tw && fit.y > th;
+    sprite.dimensions = !stretchToMax && enlarges ? engine::Vector2{tw, th} : fit;
+    sprite.SetBorder(0.0f, 0.0f, 0.0f, 0.0f);  // rebuilds
+}
+
+void MiscTools::ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, engine::Vector2 maxSize,
+                                                                bool stretchToMax) {
+    sprite.dimensions = maxSize;
+    ResizeSlicedSpriteAccordingToTextureProportions(sprite, stretchToMax);
+}
