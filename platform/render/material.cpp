@@ -1,0 +1,53 @@
+#include "platform/render/material.h"
+
+namespace render {
+
+Material::Material(std::string name, std::string shaderName)
+    : m_name(std::move(name)), m_shaderName(std::move(shaderName)) {}
+
+template <class T>
+const T* Material::Find(std::string_view name) const {
+    const auto found = m_properties.find(name);
+    return found == m_properties.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool Material::HasProperty(std::string_view name) const { return m_properties.find(name) != m_properties.end(); }
+
+float Material::GetFloat(std::string_view name, float defaultValue) const {
+    const float* value = Find<float>(name);
+    return value != nullptr ? *value : defaultValue;
+}
+
+int Material::GetInt(std::string_view name, int defaultValue) const {
+    const int* value = Find<int>(name);
+    return value != nullptr ? *value : defaultValue;
+}
+
+engine::Color Material::GetColor(std::string_view name, engine::Color defaultValue) const {
+    const engine::Color* value = Find<engine::Color>(name);
+    return value != nullptr ? *value : defaultValue;
+}
+
+engine::Vector4 Material::GetVector(std::string_view name, engine::Vector4 defaultValue) const {
+    const engine::Vector4* value = Find<engine::Vector4>(name);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string Material::GetTexture(std::string_view name) const {
+    const Texture* value = Find<Texture>(name);
+    return value != nullptr ? value->name : std::string();
+}
+
+void Material::SetFloat(std::string_view name, float value) { m_properties.insert_or_assign(std::string(name), value); }
+void Material::SetInt(std::string_view name, int value) { m_properties.insert_or_assign(std::string(name), value); }
+void Material::SetColor(std::string_view name, engine::Color value) {
+    m_properties.insert_or_assign(std::string(name), value);
+}
+void Material::SetVector(std::string_view name, engine::Vector4 value) {
+    m_properties.insert_or_assign(std::string(name), value);
+}
+void Material::SetTexture(std::string_view name, std::string textureName) {
+    m_properties.insert_or_assign(std::string(name), Texture{std::move(textureName)});
+}
+
+}  // namespace render

@@ -1,0 +1,61 @@
+// A material: its name, the name of its shader and typed properties by name. Headless, so it holds
+// what was set and nothing draws it. Shared between renderers through std::shared_ptr; a renderer's
+// own copy is named "<name> (Instance)". Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/engine/color.h"
+#include "platform/engine/vector4.h"
+
+namespace render {
+
+class Material {
+public:
+    static constexpr std::string_view kInstanceSuffix = " (Instance)";
+
+    Material(std::string name, std::string shaderName);
+    // A copy of another material's shader and properties under the same name.
+    Material(const Material& source) = default;
+
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& shaderName() const { return m_shaderName; }
+    void SetShaderName(std::string shaderName) { m_shaderName = std::move(shaderName); }
+
+    bool HasProperty(std::string_view name) const;
+    // A missing property, or one holding another type, gives the default.
+    float GetFloat(std::string_view name, float defaultValue = 0.0f) const;
+    int GetInt(std::string_view name, int defaultValue = 0) const;
+    engine::Color GetColor(std::string_view name, engine::Color defaultValue = {}) const;
+    engine::Vector4 GetVector(std::string_view name, engine::Vector4 defaultValue = {}) const;
+    // The texture's asset name, empty when none.
+    std::string GetTexture(std::string_view name) const;
+
+    void SetFloat(std::string_view name, float value);
+    void SetInt(std::string_view name, int value);
+    void SetColor(std::string_view name, engine::Color value);
+    void SetVector(std::string_view name, engine::Vector4 value);
+    void SetTexture(std::string_view name, std::string textureName);
+
+private:
+    struct Texture {
+        std::string name;
+    };
+    using Value = std::variant<float, int, engine::Color, engine::Vector4, Texture>;
+
+    template <class T>
+    const T* Find(std::string_view name) const;
+
+    std::string m_name;
+    std::string m_shaderName;
+    std::map<std::string, Value, std::less<>> m_properties;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace render
