@@ -38,6 +38,14 @@ public:
 
     // Adds a frame whose trimmed and untrimmed bounds are both `size`, centred on the origin.
     void Add(std::string name, engine::Vector3 size);
+
+    // Whether the atlas's textures are in memory (this headless toolkit keeps no pixels).
+    bool texturesLoaded() const { return m_texturesLoaded; }
+    void ReloadTextures() { m_texturesLoaded = true; }
+    void UnloadTextures() { m_texturesLoaded = false; }
+
+private:
+    bool m_texturesLoaded = true;
 };
 
 }  // namespace ui

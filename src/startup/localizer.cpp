@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/locale.h"
 #include "platform/engine/text_asset.h"
 #include "platform/web/web_request.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/text_lookup.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/label_localization_agent.h"
+#include "src/startup/localization_font_agent.h"
 
 namespace {
 
@@ -24,6 +29,16 @@ LocalizationTable g_texts;
 bool g_loaded = false;
 // Numbers the dictionary loads; only the newest one installs its table.
 std::uint64_t g_generation = 0;
+std::vector<LabelLocalizationAgent*> g_agents;
+std::vector<LocalizationFontAgent*> g_fontAgents;
+const ui::Font* g_currentFontData = nullptr;
+std::string g_fontPath;
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T* item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
 
 std::string Lookup(std::string_view key) { return Localizer::GetText(key); }
 
@@ -150,7 +165,50 @@ void Localizer::ApplyServerLocalization(const Json& overrides) {
     }
 }
 
+const ui::Font* Localizer::CurrentFontData() { return g_currentFontData; }
+
+void Localizer::AddLabelAgent(LabelLocalizationAgent* agent) {
+    if (g_agents.capacity() == 0) g_agents.reserve(100);
+    g_agents.push_back(agent);
+    if (g_loaded) agent->LocalizeLabel();
+}
+
+void Localizer::RemoveLabelAgent(LabelLocalizationAgent* agent) { RemoveFrom(g_agents, agent); }
+
+void Localizer::AddFontAgent(LocalizationFontAgent* agent) {
+    if (g_fontAgents.capacity() == 0) g_fontAgents.reserve(100);
+    g_fontAgents.push_back(agent);
+    if (g_loaded) agent->SetFontData(g_currentFontData);
+}
+
+void Localizer::RemoveFontAgent(LocalizationFontAgent* agent) { RemoveFrom(g_fontAgents, agent); }
+
+void Localizer::LoadFont(LocalizationLanguage language) {
+    const bool asian = IsAsianFont(language);
+    const std::string name = "fnt" + (asian ? EnumNames::Name(language) : std::string("Share"));
+    if (g_fontPath == name) return;
+    const std::string folder = asian ? std::string("Common") : std::string(GameStateLookup::InterfaceName());
+    const auto asset = engine::Resources::Load<engine::TextAsset>(folder + "/Fonts/" + name);
+    std::string fontName = asset ? asset->text() : std::string();
+    fontName.erase(0, fontName.find_first_not_of(" \t\r\n"));
+    fontName.erase(fontName.find_last_not_of(" \t\r\n") + 1);
+    g_currentFontData = ui::Font::Find(fontName);
+    InformFontAgents();
+    engine::Resources::UnloadUnusedAssets();
+    g_fontPath = name;
+}
+
+void Localizer::InformFontAgents() {
+    for (size_t i = 0; i < g_fontAgents.size(); ++i) g_fontAgents[i]->SetFontData(g_currentFontData);
+}
+
+void Localizer::InformAgents() {
+    // By index: an agent's label may add or remove agents.
+    for (size_t i = 0; i < g_agents.size(); ++i) g_agents[i]->LocalizeLabel();
+}
+
 void Localizer::Awake() {
+    g_agents.clear();
     if (g_instance != nullptr) {
         Destroy(this);
         return;
@@ -179,6 +237,8 @@ engine::Task<> Localizer::LoadDictionaryAsync() {
     if (generation != g_generation) co_return;
     Load(std::move(g_texts));
     co_await engine::NextFrame{};
+    LoadFont(Language());
+    InformAgents();
     EventInfo_SimpleEvent payload;
     Dispatcher::Send(EventId::OnLanguageChange, &payload, Dispatcher::EventTargetType::Local);
 }

@@ -14,8 +14,12 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/json.h"
 #include "platform/engine/task.h"
+#include "platform/ui/font.h"
 #include "src/core/enum_names.h"
 #include "src/startup/localization_file.h"
+
+class LabelLocalizationAgent;
+class LocalizationFontAgent;
 
 class Localizer : public engine::Behaviour {
 public:
@@ -45,6 +49,19 @@ public:
     static LocalizationLanguage GetDefaultLanguage();
     static bool IsAsianFont(LocalizationLanguage language);
     static std::string LangToRemotePath(LocalizationLanguage language);
+
+    // The font of the current language, or null.
+    static const ui::Font* CurrentFontData();
+    // Registered agents; once the texts are loaded a new one is served at once.
+    static void AddLabelAgent(LabelLocalizationAgent* agent);
+    static void RemoveLabelAgent(LabelLocalizationAgent* agent);
+    static void AddFontAgent(LocalizationFontAgent* agent);
+    static void RemoveFontAgent(LocalizationFontAgent* agent);
+    // "fnt" and the language for the Asian languages, "fntShare" otherwise, read from the built-in
+    // resources (a text naming the toolkit's font) unless it is the font already loaded.
+    static void LoadFont(LocalizationLanguage language);
+    static void InformFontAgents();
+    static void InformAgents();
 
     // Installs a text table and marks the texts loaded (the core lookup included).
     static void Load(LocalizationTable table);

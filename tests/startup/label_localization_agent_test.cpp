@@ -1,0 +1,123 @@
+#include "src/startup/label_localization_agent.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "src/startup/localization_font_agent.h"
+#include "src/startup/localizer.h"
+#include "tests/startup/bundle_tree.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+using Formatting = LabelLocalizationAgent::Formatting;
+
+class LabelLocalizationAgentTest : public kr_test::EngineTest {
+protected:
+    void SetUp() override {
+        Localizer::Load({{"Title", "Garage"}, {"Shout", "BIG NEWS"}, {"Score", "  Score: %%0 pts  "}, {"Key", "By key"}});
+    }
+
+    // A label object with a text mesh and an agent set up before it wakes.
+    LabelLocalizationAgent* Label(const char* name, const char* key = "", Formatting formating = Formatting::None,
+                                  bool ignoreParameters = false) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<ui::TextMesh>()->SetMaxChars(100);
+        auto* agent = object->AddComponent<LabelLocalizationAgent>();
+        agent->key = key;
+        agent->formating = formating;
+        agent->ignoreParameters = ignoreParameters;
+        object->SetActive(true);
+        return agent;
+    }
+    static std::string Shown(LabelLocalizationAgent* agent) { return agent->GetComponent<ui::TextMesh>()->text(); }
+};
+
+TEST_F(LabelLocalizationAgentTest, KeysFormattingAndParameters) {
+    EXPECT_EQ(Shown(Label("Title")), "Garage");  // the object's name is the key
+    EXPECT_EQ(Shown(Label("Other", "Key")), "By key");
+    EXPECT_EQ(Shown(Label("Shout", "", Formatting::FirstUppercase)), "Big news");
+    EXPECT_EQ(Shown(Label("Title", "", Formatting::AllUppercase)), "GARAGE");
+    EXPECT_EQ(Shown(Label("Shout", "", Formatting::AllLowercase)), "big news");
+    EXPECT_EQ(Shown(Label("Score", "", Formatting::None, true)), "Score:  pts");
+    EXPECT_EQ(Shown(Label("Missing")), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization: key 'Missing' not found."));
+}
+
+TEST_F(LabelLocalizationAgentTest, AParameterRebuildsTheLabelOnlyWhenItChanges) {
+    LabelLocalizationAgent* agent = Label("Score");
+    auto* mesh = agent->GetComponent<ui::TextMesh>();
+    mesh->SetText("changed by hand");
+    agent->SetParameter("");  // the first set always counts
+    EXPECT_EQ(mesh->text(), "  Score:  pts  ");
+    mesh->SetText("changed by hand");
+    agent->SetParameter("");
+    EXPECT_EQ(mesh->text(), "changed by hand");
+    agent->SetParameter("7");
+    EXPECT_EQ(mesh->text(), "  Score: 7 pts  ");
+}
+
+TEST_F(LabelLocalizationAgentTest, RegisteredAgentsFollowTheTextsAndLeaveWhenDestroyed) {
+    LabelLocalizationAgent* kept = Label("Title");
+    LabelLocalizationAgent* gone = Label("Key");
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Localizer::Load({{"Title", "Hangar"}});
+    Localizer::InformAgents();
+    EXPECT_EQ(Shown(kept), "Hangar");
+}
+
+TEST_F(LabelLocalizationAgentTest, AnObjectWithoutTextMeshLosesItsAgent) {
+    engine::GameObject* object = engine::GameObject::Create("Title");
+    EXPECT_TRUE(object->AddComponent<LabelLocalizationAgent>()->IsDestroyed());
+    Localizer::InformAgents();  // it never registered
+    EXPECT_EQ(object->GetComponent<LabelLocalizationAgent>(), nullptr);
+}
+
+TEST_F(LabelLocalizationAgentTest, LocalizeTranformChildAddsAnAgentOnce) {
+    engine::GameObject* parent = engine::GameObject::Create("Panel");
+    engine::GameObject* child = engine::GameObject::Create("Caption");
+    child->transform()->SetParent(parent->transform());
+    auto* mesh = child->AddComponent<ui::TextMesh>();
+    LabelLocalizationAgent::LocalizeTranformChild(parent->transform(), "Caption", "Title");
+    EXPECT_EQ(mesh->text(), "Garage");
+    LabelLocalizationAgent::LocalizeTranformChild(parent->transform(), "Caption", "Key");
+    EXPECT_EQ(child->GetComponent<LabelLocalizationAgent>()->Key(), "Title");
+    LabelLocalizationAgent::LocalizeTranformChild(parent->transform(), "Nowhere", "Key");
+    LabelLocalizationAgent::LocalizeTranformChild(nullptr, "Caption", "Key");
+    EXPECT_EQ(mesh->text(), "Garage");
+}
+
+TEST(DeleteParameters, RemovesPlaceholdersAndTrims) {
+    EXPECT_EQ(LabelLocalizationAgent::DeleteParameters(" %%0 wins %%12 of %% "), "wins  of %%");
+    EXPECT_EQ(LabelLocalizationAgent::DeleteParameters("50%% off"), "50%% off");
+}
+
+TEST_F(LabelLocalizationAgentTest, FontAgentsTakeTheLanguagesFont) {
+    kr_test::WriteTextFile(dataDir / "resources", "Ugrastan/Fonts/fntShare.txt", "Mono\n");
+    kr_test::WriteTextFile(dataDir / "resources", "Common/Fonts/fntChinese.txt", "Default");
+    engine::Resources::SetRoot(dataDir / "resources");
+    engine::GameObject* object = engine::GameObject::Create("Label");
+    auto* mesh = object->AddComponent<ui::TextMesh>();
+    object->AddComponent<LocalizationFontAgent>();
+    Localizer::LoadFont(Localizer::LocalizationLanguage::English);
+    ASSERT_NE(Localizer::CurrentFontData(), nullptr);
+    EXPECT_EQ(mesh->font().name(), "Mono");
+
+    Localizer::LoadFont(Localizer::LocalizationLanguage::Chinese);
+    EXPECT_EQ(mesh->font().name(), "Default");
+    Localizer::LoadFont(Localizer::LocalizationLanguage::Korean);  // no such font: the mesh keeps its own
+    EXPECT_EQ(Localizer::CurrentFontData(), nullptr);
+    EXPECT_EQ(mesh->font().name(), "Default");
+
+    // A new agent gets the current font at once.
+    Localizer::LoadFont(Localizer::LocalizationLanguage::Russian);
+    engine::GameObject* later = engine::GameObject::Create("Later");
+    auto* laterMesh = later->AddComponent<ui::TextMesh>();
+    later->AddComponent<LocalizationFontAgent>();
+    EXPECT_EQ(laterMesh->font().name(), "Mono");
+}
+
+}  // namespace
