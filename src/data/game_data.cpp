@@ -59,6 +59,7 @@ void GameData::Awake() {
         return;
     }
     g_instance = this;
+    SetBonusChancesData(std::make_shared<BonusChances>());
     gameObject()->AddComponent<KrovalTimer>();
     NetSerializersRegistration();
     Init();

@@ -2,8 +2,9 @@
 // This is its least form: what the server client asks of it (signing key, package id, version,
 // quitting), its creation (the one-second game timer, the custom network types, `Init`), the
 // critical-error exit and the server clock on its two scales, the game clock counted from 1971 and
-// Unix time (game_data_clock.cpp); the start-up conversation, catalogues and options come with
-// their own issues. Main thread only.
+// Unix time (game_data_clock.cpp), the options reader (game_data_options.cpp), the catalogue
+// loaders (game_data_catalogues.cpp) and the sale state (game_data_sales.cpp); the start-up
+// conversation comes with its own issue. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,22 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/culture.h"
 #include "src/core/date_time.h"
+#include "src/data/game_bonuses.h"
+#include "src/data/game_catalogues.h"
+#include "src/data/game_options.h"
 #include "src/data/game_settings.h"
 #include "src/data/game_titles.h"
 
-// The title operations and tables, and the static settings, are its bases (game_titles.h,
-// game_settings.h), so every caller asks `GameData` alone.
-class GameData : public engine::Behaviour, public GameTitles, public GameSettings {
+class JsonPrefs;
+
+// The title operations and tables, the static settings, the catalogues, the options' own members
+// and the bonus tables are its bases, so every caller asks `GameData` alone.
+class GameData : public engine::Behaviour,
+                 public GameTitles,
+                 public GameSettings,
+                 public GameCatalogues,
+                 public GameOptions,
+                 public GameBonuses {
 public:
     // The 365 days of 1970 between the game clock and Unix time.
     static constexpr std::int64_t TIME_BUGFIX_1970_SECONDS = 31'536'000;
@@ -63,6 +74,44 @@ public:
     static void NetSerializersRegistration();
     // An unrecoverable start-up failure, reported with `text`.
     static void CriticalError(std::string_view text);
+
+    // ---- server options ----
+    // Reads the options document; `options` has the "options" object as its group, and has it
+    // again on return. False (logged) when a required section is missing; malformed content
+    // throws std::runtime_error or std::invalid_argument, keeping what was read before it.
+    bool LoadServerOptions(JsonPrefs& options);
+
+    // The catalogue loaders, in the reader's order, over the "TanksData" object; `options` at the
+    // document's top gives the discount arrays. A missing or malformed list is logged and keeps the
+    // catalogue; the modules without "modules", a repeated consumable, kit or non-consumable id, or
+    // an element that is no object throw.
+    void LoadVehicleInfos(const Json& vehiclesDataStorage, const JsonPrefs& options);
+    void LoadModuleInfos(const Json& vehiclesDataStorage);
+    void LoadPatternInfos(const Json& vehiclesDataStorage, const JsonPrefs& options);
+    void LoadDecalInfos(const Json& vehiclesDataStorage, const JsonPrefs& options);
+    void LoadConsumableInfos(const Json& vehiclesDataStorage);
+    void LoadConsumableKitInfos(const Json& vehiclesDataStorage, const JsonPrefs& options);
+    void LoadNonConsumableInfos(const Json& vehiclesDataStorage);
+    // The matchmaker's special countries, lower-cased; null is logged and changes nothing.
+    void LoadSpecialCountries(const Json* countries);
+    // Rebuilds `availableMapsDic` from `allMapsDic` at the player's level.
+    static void UpdateAvailableMaps();
+
+    // ---- sales ----
+    // Some catalogue item not yet owned (camouflages and decals: for the installed vehicle) has an
+    // active discount; the largest such discount, asked only while the flag holds.
+    static bool IsVehicleSaleGoing();
+    static std::int32_t MaxVehicleDiscount();
+    static bool IsPatternSaleGoing();
+    static std::int32_t MaxPatternDiscount();
+    static bool IsDecalSaleGoing();
+    static std::int32_t MaxDecalDiscount();
+    static bool IsConsumableKitsSaleGoing();
+    static std::int32_t MaxConsumableKitsDiscount();
+    static bool IsSaleGoing();
+    // Gold that finishes a module delivery still needing `minutes`, by the rate of the bracket
+    // holding it; 0 without brackets.
+    static std::int32_t GetQuickDeliveryPrice(float minutes);
 
     // ---- server clock ----
     // The game clock: seconds since 1971-01-01 00:00 UTC.

@@ -160,6 +160,10 @@ std::string VehicleUpgrades::GetRemainingTimeString() const {
     return Clock::GetTimerString(ModuleDeliveryRemainingTimeInSecondsCeilingInt(), false);
 }
 
+ProfileInfo::Price VehicleUpgrades::GetQuickDeliveryPrice() const {
+    return ProfileInfo::Price::Gold(GameData::GetQuickDeliveryPrice(ModuleDeliveryRemainingTimeInSecondsFloat() / 60.0f));
+}
+
 std::int32_t VehicleUpgrades::CamouflageId() const { return ownedCamouflages.contains(camouflageId) ? camouflageId : 0; }
 
 std::int32_t VehicleUpgrades::DecalId() const { return ownedDecals.contains(decalId) ? decalId : 0; }

@@ -59,6 +59,8 @@ public:
     // The ready time as Unix seconds, rounded up; 0 when none is set.
     std::int64_t ModuleReadyTimeCeiling() const;
     std::string GetRemainingTimeString() const;
+    // Gold that finishes the pending delivery now; asked while it is still running.
+    ProfileInfo::Price GetQuickDeliveryPrice() const;
 
     // ---- camouflages and decals ----
     using PatternMap = std::map<std::int32_t, std::shared_ptr<PurchasedPattern>>;
