@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "tools/devserver/battle_routes.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/profile_store.h"
 #include "tools/devserver/self_signed_certificate.h"
@@ -59,7 +60,8 @@ std::string Sha512Hex(const std::string& text) {
     return hex;
 }
 
-DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+DevServer::DevServer(Options options)
+    : m_options(std::move(options)), m_battle(std::make_unique<BattleRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -213,7 +215,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
         Json before = m_profiles->Save(device, std::move(profile));
         if (!before.is_null()) answer["profile"] = std::move(before);
-    } else {
+    } else if (!m_battle->Answer(path, received.body, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }

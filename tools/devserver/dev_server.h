@@ -25,6 +25,7 @@ struct Response;
 
 namespace devserver {
 
+class BattleRoutes;
 class ContentServer;
 class ProfileStore;
 
@@ -102,6 +103,8 @@ public:
     std::vector<Received> ReceivedRequests() const;
     // The content server, while started with a bundles folder (else null).
     ContentServer* content() const { return m_content.get(); }
+    // What the battle paths received, and their answers' settings.
+    BattleRoutes& battle() const { return *m_battle; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::unique_ptr<ProfileStore> m_profiles;
     std::unique_ptr<ContentServer> m_content;
+    std::unique_ptr<BattleRoutes> m_battle;
     std::thread m_thread;
     int m_port = 0;
 

@@ -1,0 +1,33 @@
+#include "src/battle/battle_report_link.h"
+
+#include "src/battle/battle_controller.h"
+#include "src/battle/battle_statistics_manager.h"
+#include "src/battle/game_manager.h"
+#include "src/battle/score_counter.h"
+#include "src/battle/stat_table.h"
+#include "src/server/battle_server.h"
+
+void BattleReportLink::Install() {
+    Http::BattleServer::SetServices(this);
+    m_installed = true;
+}
+
+BattleReportLink::~BattleReportLink() {
+    if (m_installed) Http::BattleServer::SetServices(nullptr);
+}
+
+std::int32_t BattleReportLink::MatchedTeam() const { return GameManager::MatchedTeam; }
+std::string BattleReportLink::NetRoomVersion() const { return GameManager::NetRoomVersion; }
+std::int32_t BattleReportLink::MyPlayerId() const { return BattleController::MyPlayerId; }
+std::int32_t BattleReportLink::TimeInBattleEngine() const { return BattleController::TimeInBattleEngine; }
+std::int32_t BattleReportLink::TimeInBattleNet() const { return BattleController::TimeInBattleNet; }
+
+std::int32_t BattleReportLink::BattleStat(std::string_view key) const {
+    const auto found = BattleStatisticsManager::BattleStats.find(key);
+    return found == BattleStatisticsManager::BattleStats.end() ? 0 : found->second;
+}
+
+std::int32_t BattleReportLink::MyVehicleRank() const { return StatTable::MyVehicleRank; }
+bool BattleReportLink::IsEnoughPlayers() const { return StatTable::IsEnoughPlayers; }
+std::int32_t BattleReportLink::FriendTeamScore() const { return ScoreCounter::FriendTeamScore; }
+std::int32_t BattleReportLink::EnemyTeamScore() const { return ScoreCounter::EnemyTeamScore; }

@@ -1,0 +1,68 @@
+#include "tests/server/battle_fixture.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/web/web_service.h"
+#include "src/data/profile_info.h"
+#include "src/hangar/records/vehicle_upgrades.h"
+
+namespace kr_test {
+
+std::vector<std::string> Paths(const devserver::BattleRoutes::Batch& batch) {
+    std::vector<std::string> paths;
+    for (const auto& event : batch.events) paths.push_back(event.value("path", std::string()));
+    return paths;
+}
+
+std::int32_t RecordingServices::BattleStat(std::string_view key) const {
+    const auto found = stats.find(key);
+    return found == stats.end() ? 0 : found->second;
+}
+
+void RecordingServices::LogRequestError(std::string_view script, std::string_view method, std::string_view object,
+                                        std::string_view message) {
+    errors.push_back(std::string(script) + "|" + std::string(method) + "|" + std::string(object) + "|" +
+                     std::string(message));
+}
+
+BattleTest::BattleTest() {
+    battle = manager->gameObject()->AddComponent<Http::BattleServer>();
+    Http::BattleServer::SetServices(&services);
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    room.Name = "arena-1";
+    room.MaxPlayers = 8;
+    room.CustomProperties.Set("mp", std::int32_t{3});
+    room.CustomProperties.Set("lv", std::int32_t{2});
+    room.CustomProperties.Set("gm", std::int32_t{1});
+}
+
+void BattleTest::TearDown() {
+    ServerTest::TearDown();
+    Http::BattleServer::SetServices(nullptr);
+}
+
+bool BattleTest::StartBattle(bool clockRunning, bool prepare) {
+    if (prepare) battle->PrepareToBattle();
+    const VehicleUpgrades upgrades(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
+    const VehicleInfo::Parameters parameters = {{VehicleInfo::VehicleParameter::Armor, 150.0f},
+                                                {VehicleInfo::VehicleParameter::Speed, 42.5f}};
+    int outcome = -1;
+    battle->StartBattle(room, upgrades, parameters, {{12, 2}}, true, clockRunning,
+                        [&outcome](bool ok) { outcome = ok ? 1 : 0; });
+    return Pump([&] { return outcome >= 0; }) && outcome == 1;
+}
+
+int BattleTest::Attempts() const {
+    int count = 0;
+    for (const auto& request : server->ReceivedRequests()) count += request.path == "/battle/events";
+    return count;
+}
+
+float BattleTest::RunUntilAttempts(int attempts, float seconds) {
+    const float start = engine::Time::unscaledTime();
+    const int frames = static_cast<int>(seconds / 0.02f);
+    if (!Pump([&] { return Attempts() >= attempts; }, frames)) return -1.0f;
+    return engine::Time::unscaledTime() - start;
+}
+
+}  // namespace kr_test

@@ -1,0 +1,130 @@
+#include "tools/devserver/battle_routes.h"
+
+#include <httplib.h>
+
+namespace devserver {
+
+namespace {
+
+using Json = BattleRoutes::Json;
+
+const Json kInvalid = {{"status", 0}, {"error", 1000}};
+
+std::multimap<std::string, std::string> ParseForm(const std::string& body) {
+    httplib::Params params;
+    httplib::detail::parse_query_text(body, params);
+    return {params.begin(), params.end()};
+}
+
+int IntOf(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) return 0;
+    if (found->is_number()) return found->get<int>();
+    if (found->is_string()) {
+        try {
+            return std::stoi(found->get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool BattleRoutes::Answer(const std::string& path, const std::string& body, Json& answer) {
+    Json part;
+    if (path == "/battle/start") {
+        part = Start(ParseForm(body));
+    } else if (path == "/battle/events") {
+        part = Events(ParseForm(body));
+    } else {
+        return false;
+    }
+    for (auto& [key, value] : part.items()) answer[key] = value;
+    return true;
+}
+
+Json BattleRoutes::Start(const std::multimap<std::string, std::string>& fields) {
+    const auto json = fields.find("json");
+    Json start = json == fields.end() ? Json() : Json::parse(json->second, nullptr, false);
+    if (!start.is_object()) return kInvalid;
+    const std::lock_guard lock(m_lock);
+    const int id = m_nextBattleId++;
+    m_starts.push_back(std::move(start));
+    m_battles[id];
+    return {{"battleId", id},
+            {"bots", {{"names", Json::array({{{"name", "Bot Alpha"}, {"countryCode", "xx"}},
+                                             {{"name", "Bot Bravo"}, {"countryCode", "xx"}}})}}}};
+}
+
+Json BattleRoutes::Events(const std::multimap<std::string, std::string>& fields) {
+    Batch batch;
+    const auto id = fields.find("battleId");
+    try {
+        batch.battleId = id == fields.end() ? 0 : std::stoi(id->second);
+    } catch (const std::exception&) {
+        return kInvalid;
+    }
+    const auto [first, last] = fields.equal_range("events[]");
+    for (auto it = first; it != last; ++it) {
+        Json event = Json::parse(it->second, nullptr, false);
+        if (!event.is_object()) return kInvalid;
+        batch.events.push_back(std::move(event));
+    }
+    const std::lock_guard lock(m_lock);
+    const auto battle = m_battles.find(batch.battleId);
+    if (battle == m_battles.end()) return kInvalid;
+    const Json* end = nullptr;
+    for (const Json& event : batch.events) {
+        battle->second.push_back(event);
+        if (event.value("path", std::string()) == "/battle/end") end = &battle->second.back();
+    }
+    Json answer = end != nullptr ? EndAnswer(batch.battleId, *end) : Json::object();
+    m_batches.push_back(std::move(batch));
+    return answer;
+}
+
+// Place and flags from the end event, counts of kills and deaths, shots and hits from the
+// statistics the last event carried.
+Json BattleRoutes::EndAnswer(int battleId, const Json& end) const {
+    const std::vector<Json>& events = m_battles.at(battleId);
+    int frags = 0;
+    int deaths = 0;
+    for (const Json& event : events) {
+        const std::string path = event.value("path", std::string());
+        frags += path == "/battle/kill";
+        deaths += path == "/battle/death";
+    }
+    const Json stats = end.contains("stats") && end["stats"].is_object() ? end["stats"] : Json::object();
+    const int place = IntOf(end, "place");
+    return {{"result",
+             {{"place", place},
+              {"isProperBattleEnd", IntOf(end, "isProperBattleEnd") == 1},
+              {"isEnoughPlayers", end.value("isEnoughPlayers", false)},
+              {"award", {{"currency", "Silver"}, {"value", std::to_string(1000 * frags + 500)}}}}},
+            {"stats",
+             {{"silverBase", 1000 * frags + 500},
+              {"experienceBase", 100 * frags + 50},
+              {"shoots", IntOf(stats, "shoots")},
+              {"hits", IntOf(stats, "hits")},
+              {"frags", frags},
+              {"deaths", deaths}}}};
+}
+
+std::vector<Json> BattleRoutes::Starts() const {
+    const std::lock_guard lock(m_lock);
+    return m_starts;
+}
+
+std::vector<BattleRoutes::Batch> BattleRoutes::Batches() const {
+    const std::lock_guard lock(m_lock);
+    return m_batches;
+}
+
+void BattleRoutes::SetNextBattleId(int id) {
+    const std::lock_guard lock(m_lock);
+    m_nextBattleId = id;
+}
+
+}  // namespace devserver
