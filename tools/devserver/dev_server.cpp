@@ -119,8 +119,7 @@ bool DevServer::Start(std::string& error) {
     m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
     m_stopping = false;
     // One request per connection, so stopping never waits for an idle keep-alive.
-    m_server->set_keep_alive_max_count(1000);
-    m_server->set_keep_alive_timeout(1);
+    m_server->set_keep_alive_max_count(1);
     Route();
     if (m_options.port > 0) {
         m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
