@@ -154,6 +154,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"DailyTasks", fmt::format("{}", GameData::questsOptionsDict.value("tasksPerDay", 0)), "3"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.key;
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
