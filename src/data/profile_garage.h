@@ -10,6 +10,7 @@
 class VehicleInfo;
 class VehicleUpgrades;
 class ConsumableProfileData;
+class UserVehicle;
 
 class ProfileGarage {
 public:
@@ -20,6 +21,10 @@ public:
     inline static std::unique_ptr<VehicleUpgradesMap> vehicleUpgrades;
     // Consumable id to the player's holding.
     inline static std::map<std::int32_t, std::shared_ptr<ConsumableProfileData>> consumableInventory;
+
+    // The installed vehicle with its computed parameters; null until a vehicle is installed with
+    // the catalogue loaded.
+    inline static std::shared_ptr<UserVehicle> InstalledUserVehicle;
 
     // The installed vehicle's catalogue record, or null.
     static std::shared_ptr<VehicleInfo> InstalledVehicleInfo();

@@ -7,24 +7,13 @@
 #include "platform/engine/prefs.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/game_catalogues.h"
 #include "src/data/game_titles.h"
+#include "src/data/user_vehicle.h"
 
 namespace {
 
 WorldRegion g_region = WorldRegion::Europe;
-Json g_profile = Json::object();
-
-void Merge(Json& target, const Json& changes) {
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        Json& slot = target[it.key()];
-        if (it.value().is_object() && slot.is_object()) {
-            Merge(slot, it.value());
-        } else {
-            slot = it.value();
-        }
-    }
-}
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -45,6 +34,9 @@ void ProfileInfo::SetCountryCode(std::string code) {
 
 void ProfileInfo::SetInstalledVehicle(std::int32_t vehicleId) {
     currentVehicle = vehicleId;
+    if (GameCatalogues::vehicleInfos && !GameCatalogues::vehicleInfos->empty()) {
+        InstalledUserVehicle = std::make_shared<UserVehicle>(vehicleId, InstalledVehicleUpgrades());
+    }
     EventInfo_I info(vehicleId);
     Dispatcher::SendLocalEvent(EventId::VehicleSelected, &info);
 }
@@ -98,9 +90,3 @@ std::string ProfileInfo::FlagSprite() {
     if (lower.empty() || lower == "unknown") return std::string(GameTitles::UNKNOWN_FLAG_NAME);
     return lower;
 }
-
-void ProfileInfo::ApplyProfileChanges(const Json& changes) {
-    if (changes.is_object()) Merge(g_profile, changes);
-}
-
-const Json& ProfileInfo::Data() { return g_profile; }

@@ -5,17 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine/json.h"
+#include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
 #include "src/core/enum_names.h"
 #include "src/data/profile_garage.h"
+#include "src/data/social_action.h"
 #include "src/data/tutorials.h"
 #include "src/data/world_region.h"
 #include "src/progression/league.h"
+
+class JsonPrefs;
+namespace Http {
+class Response;
+}
 
 class ProfileInfo : public ProfileGarage {
 public:
@@ -101,6 +109,8 @@ public:
     inline static bool dailyBonusIsAvailable = false;
     inline static bool ratedForBonus = false;
     inline static std::int32_t daysInARow = 0;
+    // Only grows; readers test whether an action is in it.
+    inline static std::vector<SocialAction> socialActivity;
     inline static Json weeklyAwardsDict = Json::object();
     inline static Json clanInfoDict = Json::object();
     inline static std::map<std::string, std::int32_t> roulettParams;
@@ -150,6 +160,10 @@ public:
     inline static std::int64_t lastProfileSaveTimestamp = 0;
     inline static bool m_isSaveToServerActive = false;
     inline static bool m_isSaveToServerRequired = false;
+    // Called with the answer and whether the save succeeded.
+    using SaveCallback = std::function<void(Http::Response& response, bool isSuccess)>;
+    // The callbacks of the saves folded into the repeat, in the order they were asked for.
+    inline static std::vector<SaveCallback> m_awaitedSaveCallbacks;
 
     // ---- plain accessors ----
     static std::int32_t Level() { return level; }
@@ -187,7 +201,8 @@ public:
     static void SetPlayerName(std::string name);
     // Keeps the first non-empty code: a later one never replaces it.
     static void SetCountryCode(std::string code);
-    // Stores the id and sends VehicleSelected with it.
+    // Stores the id, rebuilds `InstalledUserVehicle` once the catalogue is loaded and sends
+    // VehicleSelected with it.
     static void SetInstalledVehicle(std::int32_t vehicleId);
     // The device id the server assigned; before the local profile is read, the stored one.
     static std::string AppGuid();
@@ -225,9 +240,47 @@ public:
     static bool ReplenishBalance(const Price& price);
     static bool WriteoffBalance(const Price& price);
 
-    // ---- partial changes of server answers ----
-    // Merges the partial changes of an answer into the profile document: members of objects are
-    // merged key by key, every other value replaces what was there.
-    static void ApplyProfileChanges(const Json& changes);
-    static const Json& Data();
+    // ---- load (profile_load.cpp) ----
+    // The local start: after one frame, the stored device id of the region and the defaults.
+    static engine::Task<> Load();
+    // The "profile" value of an answer ({"data", "timestamp", "playerId"}); false (logged) when it
+    // does not load.
+    static bool LoadProfile(const Json& profile);
+    // Applies a full profile data object in its fixed order; stops at the first failing check.
+    static bool ApplyLoadedData(const Json* data, std::int64_t timestamp);
+    static void GetSocialActivity(const Json* list);
+    static void SetGameMode(const JsonPrefs& data);
+    static void LoadBattleInterfaceAgents(const Json* list);
+    static void LoadInventory(const Json* dict);
+    static void LoadConsumableInventoryPanelItemsFromDict(const Json* list);
+    static void LoadSuperWeaponsInventoryPanelItemsFromDict(const Json* list);
+    static void LoadRoulettParamsFromDict(const Json* dict);
+    static void GetVehiclesFromDict(const Json* dict);
+    static void LoadAdsParametersFromDic(const Json* dict);
+    static void LoadTutorials(const Json* dict);
+    // Replaces `krovalOffers` from the "KrovalOffers" object of `data`, when it has one.
+    static void LoadKrovalOffers(const JsonPrefs& data);
+
+    // ---- partial changes of server answers (profile_changes.cpp) ----
+    // Applies the "profileChanges" object of an answer; never fails.
+    static void ApplyProfileChanges(const Json& data);
+    // Tells the interface that money, the shop's vehicles (with `tanksChanged`) and the profile
+    // changed, or reopens the hangar when the VIP state calls for the other hangar scene.
+    static void NotifyAboutChanges(bool tanksChanged);
+
+    // ---- save (profile_save.cpp) ----
+    // Sends the client's part of the profile; while a save is in flight, folds into one repeat.
+    static void SaveToServer(SaveCallback finishCallback);
+    // The JSON text of the saved data object, keys in their fixed order.
+    static std::string PrepareForSave();
+    static void SaveFinished(Http::Response& response, bool isSuccess);
+
+    // ---- defaults and expiry (profile_defaults.cpp) ----
+    static void LoadDefaults();
+    static bool GetTutorDefaultValue(Tutorials tutor);
+    static void GetDoubleExpVehiclesList(const Json* list);
+    // Drops the owned camouflages and decals whose time is up.
+    static void RemoveExpiredBodykits();
+    // Quits the game, as the action after an error message.
+    static void AfterErrorInforming();
 };

@@ -26,7 +26,7 @@ struct AnswerCase {
 
 const AnswerCase kAnswers[] = {
     {"Ok", {}, "{}", true, Http::Error::NoError, "", false, false},
-    {"ProfileChanges", {}, R"({"profileChanges": {"gold": 7}})", true, Http::Error::NoError, "", false, false},
+    {"ProfileChanges", {}, R"({"profileChanges": {"Gold": 7}})", true, Http::Error::NoError, "", false, false},
     {"ProfileChangesNotAnObject", {}, R"({"profileChanges": 5})", true, Http::Error::NoError, "", false, false},
     {"BannedKeyOnSuccess", {}, R"({"banned": true})", true, Http::Error::NoError, "", false, false},
     {"Delayed", {Kind::Delay, 0, 30}, "{}", true, Http::Error::NoError, "", false, false},
@@ -43,7 +43,7 @@ const AnswerCase kAnswers[] = {
     {"Http503WithBody", {Kind::Http503}, "{}", false, Http::Error::InternalDeploying, "HTTP/1.1 503", false, false},
     {"Http503WithoutBody", {Kind::Http503NoBody}, "{}", false, Http::Error::InternalServerError, "HTTP/1.1 503", false,
      false},
-    {"WrongSignature", {Kind::WrongSignature}, R"({"profileChanges": {"gold": 7}})", false,
+    {"WrongSignature", {Kind::WrongSignature}, R"({"profileChanges": {"Gold": 7}})", false,
      Http::Error::InternalServerError, "Wrong check answer signature. May be HACK!", false, false},
     {"NoSignature", {Kind::NoSignature}, "{}", false, Http::Error::InternalServerError,
      "Request doesn't contain header 'X-SIGNATURE'", false, false},
@@ -69,13 +69,13 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
 
     int successes = 0;
     int failures = 0;
-    Json goldAtCallback;
+    std::int32_t goldAtCallback = -1;
     std::string deviceAtCallback;
     bool quitAtCallback = false;
     Http::Error serverError = Http::Error::NoError;
     std::string error;
     const auto seen = [&](Http::Response& response) {
-        goldAtCallback = ProfileInfo::Data().contains("gold") ? ProfileInfo::Data()["gold"] : Json();
+        goldAtCallback = ProfileInfo::Gold();
         deviceAtCallback = ProfileInfo::AppGuid();
         quitAtCallback = engine::Application::IsQuitRequested();
         serverError = response.ServerError();
@@ -95,7 +95,7 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     EXPECT_EQ(ProfileInfo::EULA(), !answer.eulaPage);
     // The devserver hands out a device id to a request without one; only a trusted answer stores it.
     EXPECT_EQ(deviceAtCallback.empty(), !answer.success);
-    EXPECT_EQ(goldAtCallback == Json(7), std::string_view(answer.name) == "ProfileChanges");
+    EXPECT_EQ(goldAtCallback == 7, std::string_view(answer.name) == "ProfileChanges");
     if (std::string_view(answer.name) == "ProfileChangesNotAnObject") {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Can't read profile changes from server answer"));
     }
@@ -110,14 +110,14 @@ INSTANTIATE_TEST_SUITE_P(Situations, AnswerTest, ::testing::ValuesIn(kAnswers),
 TEST_F(ServerTest, AnswerCheckedWithAnotherKeyFailsAndKeepsTheProfile) {
     StartServer();
     gameData->AuthenticationKey = std::string("another-key");
-    server->SetAnswerExtra("/player/rateGame", {{"profileChanges", {{"silver", 1}}}});
+    server->SetAnswerExtra("/player/rateGame", {{"profileChanges", {{"Silver", 1}}}});
     int failures = 0;
     manager->RateThisGame(nullptr, [&](Http::Response& response) {
         ++failures;
         EXPECT_EQ(response.error(), "Wrong check answer signature. May be HACK!");
     });
     ASSERT_TRUE(Pump([&] { return failures > 0; }));
-    EXPECT_FALSE(ProfileInfo::Data().contains("silver"));
+    EXPECT_EQ(ProfileInfo::Silver(), 0);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Signatures: in='"));
 }
 

@@ -212,7 +212,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
-        Json before = m_profiles->Save(device, std::move(profile));
+        Json before = m_profiles->Save(device, profile, std::atoll(field("timestamp").c_str()),
+                                       std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
     } else if (!m_battle->Answer(path, received.body, answer)) {
         known = false;

@@ -21,6 +21,17 @@ std::string RandomHex(std::size_t bytes) {
     return out;
 }
 
+// What the server owns in a new player's profile; the client's saves never write these.
+nlohmann::ordered_json NewPlayerData(long long playerId) {
+    return {{"NickName", "Player" + std::to_string(playerId)},
+            {"Email", ""},
+            {"Experience", 0},
+            {"LastVisit", 0},
+            {"CurrentTank", 1},
+            {"Tanks", {{"1", {{"tankId", 1}}}}},
+            {"EULA", false}};
+}
+
 }  // namespace
 
 ProfileStore::ProfileStore(std::filesystem::path folder) : m_file(std::move(folder) / "profiles.json") {
@@ -63,13 +74,20 @@ long long ProfileStore::PlayerId(const std::string& device) {
     return Entry(device)["playerId"].get<long long>();
 }
 
-nlohmann::ordered_json ProfileStore::Save(const std::string& device, nlohmann::ordered_json profile) {
+nlohmann::ordered_json ProfileStore::Save(const std::string& device, const nlohmann::ordered_json& data,
+                                          long long timestamp, long long lastTimestamp) {
     const std::lock_guard lock(m_lock);
     nlohmann::ordered_json& entry = Entry(device);
-    nlohmann::ordered_json before = m_savedThisRun.insert(device).second ? entry["profile"] : nullptr;
-    entry["profile"] = std::move(profile);
+    nlohmann::ordered_json& stored = entry["profile"];
+    const bool known = stored.is_object() && stored.contains("data") && stored["timestamp"].is_number_integer();
+    if (known && stored["timestamp"].get<long long>() != lastTimestamp) return stored;
+    nlohmann::ordered_json merged = known ? stored["data"] : NewPlayerData(entry["playerId"].get<long long>());
+    if (data.is_object()) {
+        for (const auto& [key, value] : data.items()) merged[key] = value;
+    }
+    stored = {{"data", std::move(merged)}, {"timestamp", timestamp}, {"playerId", entry["playerId"]}};
     Write();
-    return before;
+    return nullptr;
 }
 
 void ProfileStore::Write() {

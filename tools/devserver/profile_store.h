@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <mutex>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,9 +21,13 @@ public:
     std::string Token(const std::string& device);
     long long PlayerId(const std::string& device);
 
-    // Stores the profile; gives the one stored before when this is the device's first save of the
-    // run (null otherwise).
-    nlohmann::ordered_json Save(const std::string& device, nlohmann::ordered_json profile);
+    // A save of the client's data with its time stamp and the stamp of the stored profile the
+    // client last knew. When the device has a stored profile and the client's stamp is not its
+    // stamp, the client is behind: nothing is stored and the stored profile document
+    // ({"data", "timestamp", "playerId"}) is given back. Otherwise the client's keys are merged
+    // over the stored data (a new player's gets the members the server owns) and null is given.
+    nlohmann::ordered_json Save(const std::string& device, const nlohmann::ordered_json& data, long long timestamp,
+                                long long lastTimestamp);
 
 private:
     nlohmann::ordered_json& Entry(const std::string& device);
@@ -33,7 +36,6 @@ private:
     std::filesystem::path m_file;
     std::mutex m_lock;
     nlohmann::ordered_json m_devices = nlohmann::ordered_json::object();
-    std::set<std::string> m_savedThisRun;
 };
 
 }  // namespace devserver
