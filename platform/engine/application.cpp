@@ -86,7 +86,9 @@ bool Application::IsQuitRequested() { return Current().quitRequested; }
 int Application::ExitCode() { return Current().exitCode; }
 
 void Application::OpenURL(std::string_view url) {
-    Debug::Log(fmt::format("Application.OpenURL: {0}", url));
+    // Page addresses carry login tokens in their query: the log gets the address without it.
+    const std::string_view shown = url.substr(0, url.find('?'));
+    Debug::Log(fmt::format("Application.OpenURL: {0}", shown));
     Current().openedUrls.emplace_back(url);
 }
 

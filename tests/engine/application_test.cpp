@@ -41,10 +41,11 @@ TEST(Application, FirstQuitRequestWins) {
 
 TEST(Application, OpenUrlIsRecordedAndLoggedNotLaunched) {
     kr_test::LogCapture log;
-    Application::OpenURL("https://example.org/page?x=1");
+    Application::OpenURL("https://example.org/page?token=secret");
     ASSERT_EQ(Application::OpenedURLs().size(), 1u);
-    EXPECT_EQ(Application::OpenedURLs()[0], "https://example.org/page?x=1");
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "https://example.org/page?x=1"));
+    EXPECT_EQ(Application::OpenedURLs()[0], "https://example.org/page?token=secret");
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "https://example.org/page"));
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Log, "secret"));
 }
 
 TEST(Application, MobileFlagFollowsThePlatform) {
