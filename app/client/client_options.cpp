@@ -22,11 +22,16 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             options.verbose = true;
             continue;
         }
+        if (flag == "--autopilot") {
+            options.autopilot = true;
+            continue;
+        }
         if (flag == "--help" || flag == "-h") {
             options.help = true;
             continue;
         }
-        if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps") {
+        if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
+            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -41,6 +46,15 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.dataDir = std::string(value);
+        } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host") {
+            if (value.empty()) {
+                error = std::string(flag) + " needs a value";
+                return false;
+            }
+            if (flag == "--servers") options.serversFile = std::string(value);
+            if (flag == "--key-file") options.keyFile = std::string(value);
+            if (flag == "--ca-file") options.caFile = std::string(value);
+            if (flag == "--content-host") options.contentHost = std::string(value);
         } else if (flag == "--seconds") {
             double seconds = 0.0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0) {

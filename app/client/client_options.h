@@ -9,6 +9,16 @@ namespace client {
 
 struct ClientOptions {
     std::optional<std::string> dataDir;
+    // The game-server table to use in place of content/servers.json.
+    std::optional<std::string> serversFile;
+    // The signing key's file (else the file named by KR_AUTH_KEY_FILE).
+    std::optional<std::string> keyFile;
+    // The CA bundle that HTTPS peers are checked against (else the system's).
+    std::optional<std::string> caFile;
+    // Where the content bundles are served ("https://host:port").
+    std::string contentHost = "https://localhost:8780";
+    // Answers the questions a player would, and leaves once the hangar is open.
+    bool autopilot = false;
     std::optional<double> seconds;  // run this long, then quit with 0
     std::optional<long> frames;     // run this many frames, then quit with 0
     int fps = 60;
@@ -17,7 +27,8 @@ struct ClientOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: client [--data-dir DIR] [--seconds N] [--frames N] [--fps N] [--verbose]";
+    "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
+    "              [--autopilot] [--seconds N] [--frames N] [--fps N] [--verbose]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

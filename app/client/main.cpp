@@ -1,23 +1,46 @@
-// The client: reads its options, sets up the application's folders and stored preferences, and
-// runs the frame loop on the real clock until it is told to stop.
+// The client: reads its options, sets up the application's folders, stored preferences, the game
+// servers, the signing key and the HTTPS trust, builds the project context, opens the loading
+// scene and runs the frame loop on the real clock until it is told to stop. With --autopilot it
+// plays the start-up through to the hangar and prints one summary line.
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "app/client/autopilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
+#include "app/client/scene_contexts.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/net/network.h"
+#include "platform/web/web_service.h"
+#include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/server/server.h"
+#include "src/startup/loading.h"
+
+namespace {
+
+// The networking service is not reachable from this build: offline, it reports its regions
+// with these fixed round trips.
+const std::vector<net::Region> kOfflineRegions = {{"eu", 40}, {"us", 90}, {"asia", 120}};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using engine::Application;
+    const auto start = std::chrono::steady_clock::now();
 
     client::ClientOptions options;
     std::string error;
@@ -29,9 +52,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", client::kUsage);
         return 0;
     }
-    if (!options.verbose) {
-        engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);
-    }
+    engine::Debug::SetMinimumLevel(options.verbose || options.autopilot ? engine::LogLevel::Log : engine::LogLevel::Warning);
 
     Application::SetPersistentDataPath(options.dataDir.value_or(Application::DefaultDataPath()));
     Application::SetStreamingAssetsPath(KR_CONTENT_DIR);
@@ -43,22 +64,48 @@ int main(int argc, char** argv) {
                      folderError.message().c_str());
         return 1;
     }
+    if (options.serversFile && !Http::ServerTable::Load(*options.serversFile)) {
+        std::fprintf(stderr, "client: cannot read the servers file %s\n", options.serversFile->c_str());
+        return 1;
+    }
+    std::optional<std::string> key;
+    const char* keyFromEnvironment = std::getenv(GameData::kAuthKeyFileVariable);
+    if (options.keyFile || keyFromEnvironment != nullptr) {
+        const std::string keyFile = options.keyFile.value_or(keyFromEnvironment != nullptr ? keyFromEnvironment : "");
+        key = GameData::ReadAuthenticationKey(keyFile);
+        if (!key) {
+            std::fprintf(stderr, "client: cannot read a key from %s\n", keyFile.c_str());
+            return 1;
+        }
+    }
+    if (options.caFile) web::WebService::SetCaFile(*options.caFile);
+    Loading::contentHost = options.contentHost;
 
     engine::Prefs prefs(Application::persistentDataPath());
     engine::Runtime runtime;
-    if (options.frames) {
-        engine::GameObject::Create("FrameLimit")->AddComponent<client::FrameLimit>()->limit = *options.frames;
-    }
+    net::Network::SetOfflineRegions(kOfflineRegions);
+    net::Network::SetOfflineMode(true);
+    client::SceneContexts contexts;
 
-    std::printf("client: running at %d fps, data in %s\n", options.fps, Application::persistentDataPath().c_str());
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
+    engine::GameObject* driver = engine::GameObject::Create("Client");
+    engine::DontDestroyOnLoad(driver);
+    client::Autopilot* autopilot = options.autopilot ? driver->AddComponent<client::Autopilot>() : nullptr;
+    if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
+
+    engine::SceneManager::LoadScene(Loading::kLoadingScene);
+    if (GameData* data = GameData::instance()) {
+        data->AuthenticationKey = key;
+    } else {
+        std::fprintf(stderr, "client: the loading scene has no game data\n");
+        return 1;
+    }
+    // No social services in this build: the web platform is ready at once.
+    Dispatcher::SendLocalEvent(EventId::AfterWebPlatformDefined);
+
     int exitCode = 0;
     // A limit of nothing runs no frame at all (RunRealtime reads 0 s as "no limit").
-    bool empty = (options.frames && *options.frames == 0) || (options.seconds && *options.seconds <= 0.0);
-    if (!empty) {
-        exitCode = runtime.RunRealtime(static_cast<float>(options.seconds.value_or(0.0)));
-    }
+    const bool empty = (options.frames && *options.frames == 0) || (options.seconds && *options.seconds <= 0.0);
+    if (!empty) exitCode = runtime.RunRealtime(static_cast<float>(options.seconds.value_or(0.0)));
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     try {
@@ -66,6 +113,19 @@ int main(int argc, char** argv) {
     } catch (const std::exception& saveError) {
         engine::Debug::LogException(saveError);
     }
-    std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
+    if (autopilot != nullptr) {
+        if (autopilot->HangarReached()) {
+            std::printf("%s\n", fmt::format("client: reached {0} in {1:.3f} s, player id {2}", autopilot->HangarScene(),
+                                            elapsed, ProfileInfo::profileId)
+                                    .c_str());
+        } else {
+            const std::string reason = autopilot->StopReason().empty() ? "stopped" : autopilot->StopReason();
+            std::printf("%s\n", fmt::format("client: the hangar was not reached after {0:.3f} s: {1}", elapsed, reason).c_str());
+            if (exitCode == 0) exitCode = 1;
+        }
+    } else {
+        std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
+    }
+    std::fflush(stdout);
     return exitCode;
 }

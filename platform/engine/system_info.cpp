@@ -122,7 +122,8 @@ DeviceInfo SystemInfo::ReadMachine() {
     info.graphicsShaderLevel = 0;
 
     std::string os = haveNames ? std::string(names.sysname) + " " + names.release : std::string("Linux");
-    std::string_view distribution = FieldOf(ReadText("/etc/os-release"), "PRETTY_NAME", '=');
+    const std::string osRelease = ReadText("/etc/os-release");  // the field below points into it
+    std::string_view distribution = FieldOf(osRelease, "PRETTY_NAME", '=');
     if (!distribution.empty()) {
         os += " ";
         os += distribution;

@@ -59,6 +59,12 @@ void Network::SetBackend(Backend* backend) {
 }
 bool Network::OfflineMode() { return S().offline; }
 
+void Network::SetOfflineRegions(std::vector<Region> regions) {
+    Data& s = S();
+    s.offlineRegions = std::move(regions);
+    if (s.offline) s.regions = s.offlineRegions;
+}
+
 void Network::SetSerializationRate(int perSecond) {
     if (perSecond <= 0) {
         Debug::LogError(fmt::format("Network: serialization rate {0} refused", perSecond));
@@ -89,6 +95,7 @@ void Network::SetOfflineMode(bool offline) {
     s.offlineBackend->Receive(s.inbox);
     s.inbox.clear();
     s.state = ClientState::Connected;
+    s.regions = s.offlineRegions;
 }
 
 bool Network::Connect(const std::string& appVersion) {
@@ -288,7 +295,7 @@ void Network::Service() {
     s.processing.clear();
     if (s.ping && Time() >= s.ping->doneAt) {
         for (Region& r : s.regions)
-            if (r.Code == s.ping->code) r.Ping = RoundTripTime();
+            if (r.Code == s.ping->code && !s.offline) r.Ping = RoundTripTime();
         s.ping.reset();
     }
     SendObservedStreams();

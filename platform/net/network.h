@@ -51,6 +51,8 @@ public:
     // Offline mode: no service; a room created here is local and this client is its master.
     static void SetOfflineMode(bool offline);
     static bool OfflineMode();
+    // The regions offline mode reports, with fixed pings that pinging leaves as they are.
+    static void SetOfflineRegions(std::vector<Region> regions);
     // The transport of online mode; without one, connecting fails with ServiceUnavailable.
     static void SetBackend(Backend* backend);
     // Observed-stream sends per second (default 10).

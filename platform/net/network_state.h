@@ -23,6 +23,8 @@ struct Network::Data {
 
     ClientState state = ClientState::Disconnected;
     std::vector<Region> regions;
+    // What offline mode reports as the service's regions, pings included.
+    std::vector<Region> offlineRegions;
     std::vector<RoomInfo> roomList;
     std::unique_ptr<Room> room;
     bool deleteNullProperties = true;

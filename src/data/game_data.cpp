@@ -12,6 +12,7 @@
 #include "src/core/game_data_link.h"
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
+#include "src/data/startup_links.h"
 
 KR_COMPONENT(GameData);
 
@@ -66,6 +67,7 @@ void GameData::Awake() {
 }
 
 void GameData::OnDestroy() {
+    UnsubscribeStartup();
     if (g_instance != this) return;
     deltaToRealTimeSinceStartup = currentTimeStamp - engine::Time::realtimeSinceStartup();
     g_instance = nullptr;
@@ -79,4 +81,11 @@ void GameData::NetSerializersRegistration() {
                                                             &Dispatcher::NetEventAdapter::DeserializeAdapter);
 }
 
-void GameData::CriticalError(std::string_view text) { engine::Debug::LogError(text); }
+void GameData::CriticalError(std::string_view text) {
+    const StartupLinks& links = StartupLinks::Get();
+    if (links.showCritical) {
+        links.showCritical(text);
+    } else {
+        engine::Debug::LogError(text);
+    }
+}

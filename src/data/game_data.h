@@ -3,8 +3,8 @@
 // quitting), its creation (the one-second game timer, the custom network types, `Init`), the
 // critical-error exit and the server clock on its two scales, the game clock counted from 1971 and
 // Unix time (game_data_clock.cpp), the options reader (game_data_options.cpp), the catalogue
-// loaders (game_data_catalogues.cpp) and the sale state (game_data_sales.cpp); the start-up
-// conversation comes with its own issue. Main thread only.
+// loaders (game_data_catalogues.cpp) and the sale state (game_data_sales.cpp); and the start-up
+// conversation with the game server (game_data_startup.cpp). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,17 @@
 #include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/culture.h"
+#include "platform/engine/json.h"
+#include "platform/engine/routine.h"
 #include "src/core/date_time.h"
+#include "src/core/event_id.h"
 #include "src/data/game_bonuses.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/game_options.h"
 #include "src/data/game_settings.h"
 #include "src/data/game_titles.h"
 
+class EventInfo;
 class JsonPrefs;
 
 // The title operations and tables, the static settings, the catalogues, the options' own members
@@ -74,6 +78,22 @@ public:
     static void NetSerializersRegistration();
     // An unrecoverable start-up failure, reported with `text`.
     static void CriticalError(std::string_view text);
+
+    // ---- start-up conversation (game_data_startup.cpp) ----
+    static constexpr float kOptionsAnswerSeconds = 10.0f;
+    // The server's answer has been applied (also by a mandatory update, without clock or event).
+    static bool ServerDataReceived();
+    // Subscribes `StartInit` to ProfileServerChoosed at priority 1.
+    void Start() override;
+    // Handler of ProfileServerChoosed: runs `ReceiveServerData`.
+    void StartInit(EventId id, EventInfo* info);
+    // The start-up conversation with the game server, as a routine; returns at once.
+    void ReceiveServerData();
+    // The "SystemInfo" members, in their order.
+    static Json CollectSystemInfo();
+    // The answer as JSON text with the session token, passwords, keys and secrets masked: the
+    // only form of it that goes to logs.
+    static std::string RedactedAnswer(const Json& answer);
 
     // ---- server options ----
     // Reads the options document; `options` has the "options" object as its group, and has it
@@ -140,6 +160,14 @@ public:
     float GetCorrectedTime() const;
 
 private:
+    enum class AnswerOutcome { Applied, MandatoryUpdate, Ended };
+    engine::Routine ReceiveServerDataRoutine();
+    // Reads the answer's keys; a missing required key or rejected options end start-up (logged,
+    // critical message shown); an error while reading is reported and start-up goes on.
+    AnswerOutcome ApplyServerAnswer(const Json& answer);
+    void UnsubscribeStartup();
+
+    bool m_startupSubscribed = false;
     static DateTime serverTime;
     static float serverTimeReceiveSinceStart;
     static bool timeLoaded;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <ctime>
@@ -38,6 +39,11 @@ std::string RandomKey() {
     }
     return key;
 }
+
+// Requests one connection may carry before the server closes it.
+constexpr std::size_t kKeepAliveRequests = 1000;
+// Handler threads; each serves one open connection at a time.
+constexpr std::size_t kWorkers = 64;
 
 // The paths that answer with the plain envelope.
 constexpr const char* kPlainPaths[] = {
@@ -118,15 +124,29 @@ bool DevServer::Start(std::string& error) {
     }
     m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
     m_stopping = false;
-    // One request per connection, so stopping never waits for an idle keep-alive.
-    m_server->set_keep_alive_max_count(1);
+    // Connections stay open between requests, so a client's burst reuses them instead of connecting
+    // for each; an idle one closes after the server's shortest wait (about 10 ms), so it holds its
+    // worker only briefly and Stop never waits long on one.
+    m_server->set_keep_alive_timeout(0);
+    m_server->set_keep_alive_max_count(kKeepAliveRequests);
+    m_server->set_tcp_nodelay(true);
+    // An open connection holds a worker: enough of them that a burst is answered in parallel.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // The library listens with a backlog of five, which drops most of a burst's connections for a
+    // second; the listening socket is noted here and given the system's backlog once bound.
+    int listener = -1;
+    m_server->set_socket_options([&listener](int socket) {
+        httplib::default_socket_options(socket);
+        listener = socket;
+    });
     Route();
     if (m_options.port > 0) {
         m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
     } else {
         m_port = m_server->bind_to_any_port("127.0.0.1");
     }
-    if (m_port <= 0) {
+    m_server->set_socket_options(httplib::default_socket_options);
+    if (m_port <= 0 || ::listen(listener, SOMAXCONN) != 0) {
         error = "can't listen on 127.0.0.1";
         m_server.reset();
         return false;
@@ -202,13 +222,13 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
         answer["device"] = device;
     }
     if (path == "/options/load") {
-        const Json fixture = OptionsFixture();
-        for (const auto& [key, value] : fixture.items()) answer[key] = value;
+        answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
         answer["time"] = static_cast<long long>(std::time(nullptr));
-        answer["location"] = "Europe";
+        answer["location"] = {{"country_code", "GB"}};
         answer["playerId"] = m_profiles->PlayerId(device);
-        answer["privilege"] = 0;
+        answer["playerPrivilege"] = 0;
         answer["token"] = m_profiles->Token(device);
+        answer["options"] = OptionsFixture();
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};

@@ -1,0 +1,95 @@
+#include "app/client/autopilot.h"
+
+#include "platform/engine/application.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "src/gui/factory.h"
+#include "src/gui/iitem.h"
+#include "src/hangar/hangar_controller.h"
+#include "src/startup/server_chooser.h"
+#include "src/startup/server_chooser_button.h"
+
+namespace client {
+
+void Autopilot::Awake() {
+    MessageBox::shown += {this, &Autopilot::OnMessage};
+    HangarController::opened += {this, &Autopilot::OnHangarOpened};
+}
+
+void Autopilot::OnDestroy() {
+    MessageBox::shown -= {this, &Autopilot::OnMessage};
+    HangarController::opened -= {this, &Autopilot::OnHangarOpened};
+}
+
+void Autopilot::OnMessage(const MessageBox::Message& message) {
+    // Answered in the next update, as a player would, never inside the box's own call.
+    switch (message.type) {
+        case MessageBox::Type::Question:
+            if (m_retries < kMaxRetries) {
+                ++m_retries;
+                engine::Debug::Log("[Autopilot] retry " + std::to_string(m_retries));
+                m_pendingAnswer = MessageBox::Answer::Yes;
+            } else {
+                m_stopReason = "gave up after " + std::to_string(kMaxRetries) + " retries: " + message.text;
+                m_pendingAnswer = MessageBox::Answer::No;
+            }
+            break;
+        case MessageBox::Type::Critical:
+            m_stopReason = message.text;
+            m_pendingAnswer = MessageBox::Answer::Ok;
+            break;
+        case MessageBox::Type::Info:
+            m_pendingAnswer = MessageBox::Answer::Ok;
+            break;
+    }
+}
+
+void Autopilot::OnHangarOpened(const std::string& scene) {
+    m_hangar = scene;
+    engine::Application::Quit(0);
+}
+
+void Autopilot::Update() {
+    m_runningFor += engine::Time::unscaledDeltaTime();
+    if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
+        m_stopReason = "the start-up did not reach the hangar within 60 s";
+        engine::Debug::LogError("[Autopilot] " + m_stopReason);
+        engine::Application::Quit(1);
+        return;
+    }
+    if (m_pendingAnswer) {
+        const MessageBox::Answer answer = *m_pendingAnswer;
+        m_pendingAnswer.reset();
+        if (MessageBox* box = MessageBox::Instance()) box->Close(answer);
+        return;
+    }
+    ChooseServer();
+}
+
+void Autopilot::ChooseServer() {
+    auto* chooser = engine::FindObjectOfType<Kroval::Loading::ServerChooser>();
+    if (chooser == nullptr || !chooser->wrapper || !chooser->wrapper->activeSelf() || !chooser->factory) {
+        m_windowOpenFor = 0.0f;
+        return;
+    }
+    m_windowOpenFor += engine::Time::unscaledDeltaTime();
+    ChooseServerButton* first = nullptr;
+    for (IItem* item : chooser->factory->Items()) {
+        auto* row = dynamic_cast<ChooseServerButton*>(item);
+        if (row == nullptr) continue;
+        if (first == nullptr) first = row;
+        if (row->IsRecommended()) {
+            engine::Debug::Log("[Autopilot] choosing the recommended server " + row->GetUniqId());
+            row->OnClick();
+            return;
+        }
+    }
+    if (first != nullptr && m_windowOpenFor >= kRecommendationWait) {
+        engine::Debug::Log("[Autopilot] no server recommended; choosing " + first->GetUniqId());
+        first->OnClick();
+    }
+}
+
+}  // namespace client

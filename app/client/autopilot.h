@@ -1,0 +1,46 @@
+// The autopilot of the headless client: it answers what a player would. It clicks the recommended
+// server row (the first row when none is recommended after a while), answers the retry question
+// "yes" a bounded number of times and then "no", closes critical and informational messages, and
+// asks the application to quit once the hangar is open. A behaviour on a surviving object that
+// main makes; main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "src/gui/message_box.h"
+
+namespace client {
+
+class Autopilot : public engine::Behaviour {
+public:
+    static constexpr int kMaxRetries = 3;
+    // Seconds of waiting for a recommendation before the first row is taken.
+    static constexpr float kRecommendationWait = 5.0f;
+    // A start-up that has not reached the hangar by then is stuck: the autopilot gives up.
+    static constexpr float kMaxStartupSeconds = 60.0f;
+
+    bool HangarReached() const { return m_hangar.has_value(); }
+    const std::string& HangarScene() const { return *m_hangar; }
+    // The last message that ended the run (critical) or the reason the autopilot gave up.
+    const std::string& StopReason() const { return m_stopReason; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void OnMessage(const MessageBox::Message& message);
+    void OnHangarOpened(const std::string& scene);
+    void ChooseServer();
+
+    std::optional<MessageBox::Answer> m_pendingAnswer;
+    int m_retries = 0;
+    float m_windowOpenFor = 0.0f;
+    float m_runningFor = 0.0f;
+    std::optional<std::string> m_hangar;
+    std::string m_stopReason;
+};
+
+}  // namespace client

@@ -1,0 +1,38 @@
+#include "app/client/scene_contexts.h"
+
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "src/startup/loading.h"
+
+namespace client {
+
+SceneContexts::SceneContexts() {
+    m_project.Install(m_installer);
+    m_project.Complete();
+    // Everything the project context made so far belongs to the whole run.
+    for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
+    engine::SceneManager::sceneLoaded += {this, &SceneContexts::OnSceneLoaded};
+    engine::SceneManager::sceneUnloaded += {this, &SceneContexts::OnSceneUnloaded};
+}
+
+SceneContexts::~SceneContexts() {
+    engine::SceneManager::sceneLoaded -= {this, &SceneContexts::OnSceneLoaded};
+    engine::SceneManager::sceneUnloaded -= {this, &SceneContexts::OnSceneUnloaded};
+    m_scene.reset();
+}
+
+void SceneContexts::OnSceneLoaded(engine::Scene) {
+    m_scene = di::Context::CreateScene(m_project, Loading::ExtraBindings());
+    std::vector<engine::GameObject*> roots;
+    for (engine::GameObject* root : engine::AllRootObjects()) {
+        if (!engine::SceneManager::IsSurvivor(*root)) roots.push_back(root);
+    }
+    m_scene->SetSceneRoots(roots);
+    m_scene->Complete();
+}
+
+void SceneContexts::OnSceneUnloaded(engine::Scene) { m_scene.reset(); }
+
+}  // namespace client

@@ -1,0 +1,33 @@
+// The client's injection contexts: the project context, built once before the first scene (its
+// objects survive every scene load), and one scene context per opened scene, made under it with
+// the extra bindings the loading scene stored, which injects the scene's components before they
+// start. Owned by main for the whole run; main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/di/context.h"
+#include "platform/engine/scene.h"
+#include "src/installers/project_installer.h"
+
+namespace client {
+
+class SceneContexts {
+public:
+    SceneContexts();
+    ~SceneContexts();
+    SceneContexts(const SceneContexts&) = delete;
+    SceneContexts& operator=(const SceneContexts&) = delete;
+
+    di::Context& Project() { return m_project; }
+
+private:
+    void OnSceneLoaded(engine::Scene scene);
+    void OnSceneUnloaded(engine::Scene scene);
+
+    KR::DI::ProjectInstaller m_installer;
+    di::Context m_project;
+    std::unique_ptr<di::Context> m_scene;
+};
+
+}  // namespace client

@@ -1,0 +1,27 @@
+// `HangarController`: the controller of a hangar scene. This is its least form: it tells the
+// start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
+// (a log line and `opened`) and sends `AfterHangarInit`; the shops and windows come with the
+// hangar. One per hangar scene, ending with it; main thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+
+class HangarController : public engine::Behaviour {
+public:
+    // Told with the scene's name once the hangar is open.
+    static inline engine::Event<const std::string&> opened;
+
+    // The live controller, or null.
+    static HangarController* Instance();
+    // True at start; false once a controller has ended (unless the server time was not obtained);
+    // true again when the battle tutorial completes.
+    static bool FirstEnter();
+    static void SetFirstEnter(bool value);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,57 @@
+// `Loading`: the controller of the loading scene. It runs the client's start-up (overlay and
+// message box, the bundle download, the bundle manager and the texts, the wait for the server
+// options, the first profile save) and every change of scene, which passes through the loading
+// scene and opens the target from the title's bundle. A component of the loading scene; the
+// scene to open, the extra bindings and the once-per-run flags are process-wide. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/di/context.h"
+#include "platform/di/injectable.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
+
+class AssetBundleManager;
+
+class Loading : public engine::Behaviour, public di::Injectable {
+public:
+    static constexpr const char* kLoadingScene = "LoadingScene";
+    static constexpr const char* kLoadingSceneVY = "LoadingSceneVY";
+    static constexpr float kSceneChangePause = 0.3f;
+
+    // Whether the next hangar entry is a first one; the hangar installs it (unset: true).
+    static inline std::function<bool()> firstEnter;
+    // The content host's HTTPS address ("https://host:port"); a setting of the program.
+    static inline std::string contentHost;
+
+    static Loading* Instance();
+    static const std::string& PreviousScene();
+    // The bindings the next scene's context gets first (a battle's matchmaker), or empty.
+    static const di::ExtraBindings& ExtraBindings();
+
+    // Opens `scene` (empty: the player's hangar) through the loading scene.
+    static void LoadScene(std::string scene, di::ExtraBindings extraBindings = {});
+    static void GotoLoadingScene();
+    // The content bundles' source: "<content host>/assets/<title>/<version>/<platform>/".
+    static void InitializeSourceURL();
+
+    void Inject(di::Injector& injector) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine StartUp();
+    engine::Routine DownloadBundles();
+    engine::Routine StartAndLoading();
+    engine::Routine Load();
+    // Asks the bundle manager for the scene; the open scene, and this routine with it, end when it opens.
+    void LoadSceneAssetBundle(const std::string& sceneName);
+
+    std::shared_ptr<AssetBundleManager> m_assetBundleManager;
+};
