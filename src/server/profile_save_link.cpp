@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/engine/debug.h"
-#include "src/core/json_text.h"
 #include "src/data/profile_links.h"
 #include "src/server/client_hooks.h"
 #include "src/server/log_mask.h"
@@ -15,34 +14,8 @@ namespace Http {
 
 namespace {
 
-constexpr std::string_view kMaskedNames[] = {"device", "token", "password"};
-
-void Mask(Json& node) {
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            bool secret = false;
-            for (const std::string_view name : kMaskedNames) secret = secret || it.key() == name;
-            if (secret) {
-                it.value() = std::string(LogMask::kMask);
-            } else {
-                Mask(it.value());
-            }
-        }
-    } else if (node.is_array()) {
-        for (Json& item : node) Mask(item);
-    }
-}
-
-// The answer text for logs: a JSON answer with every secret member masked, else the log mask.
-std::string Redacted(const Response& response) {
-    std::optional<Json> parsed = JsonText::Parse(response.text());
-    if (!parsed) return LogMask::JsonText(response.text());
-    Mask(*parsed);
-    return JsonText::Write(*parsed);
-}
-
 ProfileLinks::Answer Read(Response& response) {
-    return {response, response.Data(), Redacted(response), LogMask::JsonText(response.error()),
+    return {response, response.Data(), LogMask::JsonText(response.text()), LogMask::JsonText(response.error()),
             static_cast<int>(response.ServerError())};
 }
 

@@ -129,8 +129,9 @@ TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     EXPECT_FALSE(Pump([&] { return calls > 0; }, 100));
 }
 
-TEST_F(ServerTest, AnswerBodiesInTheLogHideTheToken) {
+TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
     StartServer();
+    ProfileInfo::SetAppGuid("device-of-the-player");
     int successes = 0;
     const auto request = manager->CreateRequest("/options/load");
     Http::Manager::StartAsyncRequest(request, [&](Http::Response& response) {
@@ -140,7 +141,10 @@ TEST_F(ServerTest, AnswerBodiesInTheLogHideTheToken) {
     ASSERT_TRUE(Pump([&] { return successes > 0; }));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, R"("token":"***")"));
     const std::string token = request->GetResponse().Prefs().ValueString("token");
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("device-of-the-player"), std::string::npos) << entry.text;
+    }
 }
 
 std::string Texts(std::string_view key) {
