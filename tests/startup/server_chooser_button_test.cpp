@@ -1,0 +1,63 @@
+#include "src/startup/server_chooser_button.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/net/network.h"
+#include "src/gui/activation_script.h"
+#include "src/startup/ping_indicator.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+class ServerRowTest : public kr_test::EngineTest {
+protected:
+    ServerRowTest() {
+        engine::GameObject* object = engine::GameObject::Create("Row");
+        row = object->AddComponent<ChooseServerButton>();
+        light = object->AddComponent<PingIndicator>();
+        helper = object->AddComponent<ActivationScript>();
+        helper->states.resize(4);
+        light->helper = helper;
+        row->pingIndicator = light;
+        row->SetRegion("eu");
+        net::Network::SetOfflineMode(true);
+    }
+    ~ServerRowTest() override { net::Network::Reset(); }
+    void Sample(int ping) {
+        net::Network::SetOfflineRegions({{"eu", ping}});
+        row->SetPing();
+    }
+
+    ChooseServerButton* row = nullptr;
+    PingIndicator* light = nullptr;
+    ActivationScript* helper = nullptr;
+};
+
+TEST_F(ServerRowTest, AveragesTheLastTenSamplesTruncated) {
+    EXPECT_EQ(row->Ping(), ChooseServerButton::kNoPing);
+    Sample(100);
+    Sample(101);
+    EXPECT_EQ(row->Ping(), 100);
+    for (int i = 0; i < 9; ++i) Sample(200);  // the eleventh sample drops the first (100)
+    EXPECT_EQ(row->Ping(), (101 + 9 * 200) / 10);
+}
+
+TEST_F(ServerRowTest, LightFollowsTheThresholds) {
+    struct Case {
+        int ping;
+        int state;
+    };
+    for (const Case c : {Case{100, 1}, Case{101, 2}, Case{250, 2}, Case{251, 3}}) {
+        light->SetPing(c.ping);
+        EXPECT_EQ(helper->State(), c.state) << c.ping;
+    }
+}
+
+TEST_F(ServerRowTest, RowWithoutRegionTakesNoSample) {
+    row->SetRegion(std::nullopt);
+    Sample(50);
+    EXPECT_EQ(row->Ping(), ChooseServerButton::kNoPing);
+}
+
+}  // namespace
