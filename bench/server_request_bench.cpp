@@ -93,7 +93,7 @@ void HundredInFlight(benchmark::State& state) {
         }
         while (answered < 100) {
             const Clock::time_point begin = Clock::now();
-            web::Service();
+            // The frame pumps the web service itself, once, as the client's loop does.
             client.runtime.RunFrame(0.016f);
             frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
             // Stands for the rest of a frame: the wait is the network's, not the main thread's.

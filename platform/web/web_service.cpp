@@ -14,10 +14,18 @@ namespace web {
 
 namespace {
 
+// A burst of requests (a page asking for a hundred things) would otherwise open all its connections
+// inside one frame's call; beyond a few a poll they wait their turn here and start on later frames.
+constexpr int kStartsPerPoll = 4;
+
 struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    // Links of the queue of transfers not yet handed to curl (intrusive, so queueing never allocates).
+    Transfer* previous = nullptr;
+    Transfer* next = nullptr;
+    bool queued = false;
 };
 
 struct TransferEngine {
@@ -29,8 +37,32 @@ struct TransferEngine {
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
+    // Queued transfers first in first out, then handed to curl a few a frame.
+    void Queue(Transfer* transfer) {
+        transfer->previous = last;
+        transfer->next = nullptr;
+        (last != nullptr ? last->next : first) = transfer;
+        last = transfer;
+        transfer->queued = true;
+    }
+    void Unqueue(Transfer* transfer) {
+        (transfer->previous != nullptr ? transfer->previous->next : first) = transfer->next;
+        (transfer->next != nullptr ? transfer->next->previous : last) = transfer->previous;
+        transfer->previous = transfer->next = nullptr;
+        transfer->queued = false;
+    }
+    void StartQueued() {
+        for (int started = 0; first != nullptr && started < kStartsPerPoll; ++started) {
+            Transfer* transfer = first;
+            Unqueue(transfer);
+            curl_multi_add_handle(multi, transfer->easy);
+        }
+    }
+
     CURLM* multi = nullptr;
     int active = 0;
+    Transfer* first = nullptr;
+    Transfer* last = nullptr;
     std::string caFile;
 };
 
@@ -48,7 +80,11 @@ std::string_view Trim(std::string_view text) {
 }
 
 void Release(Transfer* transfer) {
-    curl_multi_remove_handle(Engine().multi, transfer->easy);
+    if (transfer->queued) {
+        Engine().Unqueue(transfer);
+    } else {
+        curl_multi_remove_handle(Engine().multi, transfer->easy);
+    }
     curl_easy_cleanup(transfer->easy);
     curl_slist_free_all(transfer->headers);
     delete transfer;
@@ -88,7 +124,7 @@ void WebService::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     request.m_transfer = transfer;
     ++Engine().active;
-    curl_multi_add_handle(Engine().multi, easy);
+    Engine().Queue(transfer);
 }
 
 void WebService::Abort(WebRequest& request) {
@@ -151,6 +187,7 @@ void WebService::Finish(WebRequest& request, int result, const char* errorText) 
 void WebService::Poll(int waitMilliseconds) {
     TransferEngine& engine = Engine();
     if (engine.active == 0) return;
+    engine.StartQueued();
     int running = 0;
     curl_multi_perform(engine.multi, &running);
     if (waitMilliseconds > 0 && running > 0) {

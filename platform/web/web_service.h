@@ -1,7 +1,8 @@
 // The engine side of web requests: one transfer engine for the process, moved on by `Service()`,
 // which the frame loop calls once a frame (and tools or tests may call whenever they wait). It
-// never blocks unless asked to wait for activity. TLS peers are checked against the CA file set
-// here (the system's store when none is set). Main thread only.
+// never blocks unless asked to wait for activity. Each call hands at most a few new transfers to
+// curl, so a burst of requests starts over several frames instead of stalling one. TLS peers are
+// checked against the CA file set here (the system's store when none is set). Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@ public:
     // Moves every transfer on and finishes the ones that ended; waits up to `waitMilliseconds`
     // for network activity first when there are transfers (0: never waits).
     static void Poll(int waitMilliseconds = 0);
-    // Transfers in flight.
+    // Transfers in flight, those still waiting to start included.
     static int ActiveCount();
 
     // The CA bundle for HTTPS peers; empty means the system's.

@@ -15,6 +15,8 @@
 #include "src/friends/platoon_map_selector_item.h"
 #include "src/friends/platoons_controller.h"
 #include "src/server/manager.h"
+#include "src/server/request.h"
+#include "src/server/response.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -40,6 +42,25 @@ TEST_F(ProjectInstallerTest, MakesOneDispatcherAndTheStartUpServicesAtOnce) {
     ASSERT_EQ(engine::FindObjectsOfType<Http::Manager>(true).size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<Http::Manager>(true)[0]->gameObject()->name(), "HTTP Manager");
     EXPECT_EQ(project.Resolve<KR::Models::Leagues::Settings>(), installer.leaguesSettings);
+}
+
+TEST_F(ProjectInstallerTest, GameServerClientHasItsManagerAndBothFactories) {
+    const auto manager = project.TryResolve<Http::Manager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager.get(), Http::Manager::Instance());
+    EXPECT_EQ(manager->gameObject()->name(), "HTTP Manager");
+
+    const auto requests = project.TryResolve<Http::Request::Factory>();
+    const auto responses = project.TryResolve<Http::Response::Factory>();
+    ASSERT_NE(requests, nullptr);
+    ASSERT_NE(responses, nullptr);
+    EXPECT_EQ(project.Resolve<Http::Request::Factory>(), requests);
+    EXPECT_EQ(project.Resolve<Http::Response::Factory>(), responses);
+    const auto request = requests->Create("http://localhost/player/login");
+    EXPECT_EQ(request->Url(), "http://localhost/player/login");
+    const auto response = responses->Create(*request);
+    EXPECT_TRUE(response->HaveErrors()) << "made from a request never sent";
+    EXPECT_EQ(response->error(), "The request was never sent");
 }
 
 TEST_F(ProjectInstallerTest, EveryMapTileGetsANewMatchMakerOfItsKind) {

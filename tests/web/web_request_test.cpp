@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/web/web_service.h"
 #include "platform/web/www_form.h"
@@ -127,6 +128,25 @@ TEST_F(WebRequestTest, RefusingHandlerStopsTheDownloadWithAnError) {
     request->Send();
     ASSERT_TRUE(Wait(*request));
     EXPECT_EQ(request->error(), "Download handler refused the data");
+}
+
+TEST_F(WebRequestTest, BurstStartsOverSeveralPollsAndDroppingAWaitingOneLeavesTheRest) {
+    std::vector<std::shared_ptr<web::WebRequest>> burst;
+    for (int i = 0; i < 30; ++i) {
+        web::WWWForm form;
+        form.AddField("n", std::to_string(i));
+        burst.push_back(web::WebRequest::Post(Url("/echo"), form));
+        burst.back()->Send();
+    }
+    // The first, one in the middle and the last of the waiting ones leave the queue.
+    for (const int dropped : {29, 15, 0}) burst.erase(burst.begin() + dropped);
+    EXPECT_EQ(web::WebService::ActiveCount(), 27);
+    for (const auto& request : burst) {
+        ASSERT_TRUE(Wait(*request));
+        EXPECT_EQ(request->error(), "");
+        EXPECT_TRUE(request->text().ends_with("n=" + request->body().substr(2)));
+    }
+    EXPECT_EQ(web::WebService::ActiveCount(), 0);
 }
 
 TEST_F(WebRequestTest, DroppingTheLastHolderAbortsTheTransfer) {
