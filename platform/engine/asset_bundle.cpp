@@ -20,9 +20,10 @@ namespace {
 
 constexpr const char* kKinds[] = {"text", "template", "data", "scene", "manifest"};
 
+// Never destroyed: bundles held by other statics unload after this file's statics are gone.
 std::vector<AssetBundle*>& OpenBundles() {
-    static std::vector<AssetBundle*> open;
-    return open;
+    static auto* open = new std::vector<AssetBundle*>;
+    return *open;
 }
 
 // Scenes of the open bundles, asked before the content folder.
