@@ -1,0 +1,37 @@
+#include "src/battle/match_maker.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/engine/debug.h"
+#include "src/data/options_receivers.h"
+
+void MatchMaker::SetMatchmakerRules(const Json* rules) {
+    if (rules == nullptr || !rules->is_array()) {
+        engine::Debug::LogError("No matchmaker rules loaded!");
+        return;
+    }
+    std::vector<MatchmakerRule> loaded;
+    loaded.reserve(rules->size());
+    for (const Json& element : *rules) {
+        if (!element.is_object()) throw std::runtime_error("Matchmaker rules: an element is no object");
+        loaded.push_back(MatchmakerRule::FromDictionary(element));
+    }
+    matchmakerRules = std::move(loaded);
+}
+
+void MatchMaker::SetSpecialCountries(std::optional<std::set<std::string>> countries) {
+    if (countries) specialCountries = std::move(*countries);
+}
+
+namespace {
+
+// The options arrive during start-up, before any matchmaker is made.
+[[maybe_unused]] const bool kReceiving = [] {
+    OptionsReceivers& receivers = OptionsReceivers::Installed();
+    receivers.matchmakerRules = &MatchMaker::SetMatchmakerRules;
+    receivers.specialCountries = [](std::set<std::string> countries) { MatchMaker::SetSpecialCountries(std::move(countries)); };
+    return true;
+}();
+
+}  // namespace

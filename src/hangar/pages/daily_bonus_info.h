@@ -1,0 +1,23 @@
+// `DailyBonusInfo`: one day of the daily bonus table, read from an element of the options'
+// "DailyBattleBonus/days" (the options receiver this library installs makes them). Least form:
+// the background name and the reward entity's object stay as the server sent them until the
+// reward entities exist. Shared by `GameData::dailyBonusInfos`; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/json.h"
+
+class DailyBonusInfo {
+public:
+    // A missing or unreadable "day" is logged and reads 0.
+    explicit DailyBonusInfo(const Json& dict);
+
+    // From 1.
+    std::int32_t day = 0;
+    // "backColor", empty when absent.
+    std::string backColor;
+    // The reward: the day's own object.
+    Json entity;
+};

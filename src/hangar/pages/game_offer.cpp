@@ -1,0 +1,26 @@
+#include "src/hangar/pages/game_offer.h"
+
+#include "src/core/json_prefs.h"
+#include "src/data/options_receivers.h"
+
+std::shared_ptr<GameOffer> GameOffer::fromDictionary(const std::string& id, const Json* offer) {
+    auto result = std::make_shared<GameOffer>();
+    result->id = id;
+    const JsonPrefs prefs(offer);
+    result->enabled = prefs.ValueBool("enabled", false);
+    result->name = prefs.ValueString("displayName");
+    result->bundleId = prefs.ValueString("bundleId");
+    result->url = prefs.ValueString("url");
+    result->award = ProfileInfo::Price::FromDictionary(prefs.Value("price"));
+    return result;
+}
+
+namespace {
+
+// The options arrive during start-up, before the offers are shown.
+[[maybe_unused]] const bool kReceiving = [] {
+    OptionsReceivers::Installed().gameOffer = &GameOffer::fromDictionary;
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "src/services/third_party_ads_manager.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "src/core/json_prefs.h"
+#include "src/data/game_data.h"
+#include "src/data/options_receivers.h"
+
+void ThirdPartyAdsManager::SetupService(std::string_view name, const Json& settings) {
+    const JsonPrefs prefs(&settings);
+    if (prefs.Contains("freeAdsDays")) {
+        GameData::adsFreeDaysQuantity = prefs.ValueInt("freeAdsDays", GameData::adsFreeDaysQuantity);
+    }
+    for (const auto& service : services) {
+        if (service && service->ParsingKey() == name) {
+            service->Setup(settings);
+            return;
+        }
+    }
+    engine::Debug::LogWarning(fmt::format(
+        "All referenced ThirdPartyAdsService doesn't match received settings key \"{0}\"! Try to assign proper parsing "
+        "key for suitable ThirdPartyAdsService in ThirdPartyAdsManager or check incoming data.",
+        name));
+}
+
+namespace {
+
+// The options arrive during start-up, before any advertisement is asked for.
+[[maybe_unused]] const bool kReceiving = [] {
+    OptionsReceivers::Installed().adsService = &ThirdPartyAdsManager::SetupService;
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "src/hangar/pages/daily_bonus_info.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/data/options_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+class DailyBonusInfoTest : public kr_test::OptionsTest {};
+
+TEST_F(DailyBonusInfoTest, TheOptionsBringOneDayPerElementInOrder) {
+    ASSERT_TRUE(Load(document));
+    const Json& days = document["DailyBattleBonus"]["days"];
+    ASSERT_EQ(GameData::dailyBonusInfos.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        ASSERT_TRUE(GameData::dailyBonusInfos[i]);
+        EXPECT_EQ(GameData::dailyBonusInfos[i]->day, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(GameData::dailyBonusInfos[i]->entity, days[i]);
+    }
+    EXPECT_EQ(GameData::dailyBonusInfos[6]->backColor, "#d4145a");
+}
+
+TEST_F(DailyBonusInfoTest, ADayWithoutANumberIsLoggedAndReadsZero) {
+    for (const char* text : {R"({"type": "Silver"})", R"({"day": "first"})", R"({"day": null})"}) {
+        const DailyBonusInfo info(Json::parse(text));
+        EXPECT_EQ(info.day, 0) << text;
+        EXPECT_TRUE(info.backColor.empty()) << text;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 6);  // the reader's line and the record's, each time
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Hangar DailyBonus parsing errors!!! day number  = 0"));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "src/hangar/pages/roulett_item_info.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/data/options_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+class RoulettItemInfoTest : public kr_test::OptionsTest {};
+
+TEST_F(RoulettItemInfoTest, TheOptionsBringOneSectorPerElementInOrder) {
+    ASSERT_TRUE(Load(document));
+    const Json& sectors = document["WheelOfFortune"]["sectors"];
+    ASSERT_EQ(GameData::roulettItems.size(), sectors.size());
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        ASSERT_TRUE(GameData::roulettItems[i]);
+        EXPECT_EQ(GameData::roulettItems[i]->sector, static_cast<std::int32_t>(i));
+        EXPECT_EQ(GameData::roulettItems[i]->entity, sectors[i]);
+    }
+    EXPECT_EQ(GameData::roulettItems[1]->backColor, "#66ccff");
+    EXPECT_EQ(GameData::roulettAttemptsCount, 3);
+}
+
+TEST_F(RoulettItemInfoTest, ASectorWithoutANumberIsLoggedAndReadsZero) {
+    const RoulettItemInfo info(Json::parse(R"({"backColor": "#ffcc00", "type": "Gold", "count": 10})"));
+    EXPECT_EQ(info.sector, 0);
+    EXPECT_EQ(info.backColor, "#ffcc00");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Hangar Roulett parsing errors!!! Sector  = 0"));
+}
+
+}  // namespace
