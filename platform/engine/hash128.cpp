@@ -5,18 +5,13 @@
 
 #include <openssl/evp.h>
 
+#include "platform/engine/hex.h"
+
 namespace engine {
 
 namespace {
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -57,13 +52,7 @@ std::optional<Hash128> Hash128::Parse(std::string_view text) {
 }
 
 std::string Hash128::ToString() const {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text(32, '0');
-    for (size_t i = 0; i < 16; ++i) {
-        text[2 * i] = kDigits[m_bytes[i] >> 4];
-        text[2 * i + 1] = kDigits[m_bytes[i] & 15];
-    }
-    return text;
+    return ToHex(m_bytes);
 }
 
 bool Hash128::isValid() const {

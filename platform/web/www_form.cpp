@@ -1,5 +1,7 @@
 #include "platform/web/www_form.h"
 
+#include "platform/engine/hex.h"
+
 namespace web {
 
 namespace {
@@ -9,13 +11,6 @@ constexpr char kHex[] = "0123456789ABCDEF";
 bool Keeps(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
            c == '.' || c == '_';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -63,8 +58,8 @@ std::string WWWForm::Decode(std::string_view text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && engine::HexValue(text[i + 1]) >= 0 && engine::HexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(engine::HexValue(text[i + 1]) * 16 + engine::HexValue(text[i + 2]));
             i += 2;
         } else {
             out += c;

@@ -1,7 +1,5 @@
 #include "src/server/manager.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <fmt/format.h>
 #include <typeindex>
@@ -10,6 +8,7 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/sha512.h"
 #include "src/core/text_lookup.h"
 #include "src/core/title_lookup.h"
 #include "src/data/game_data.h"
@@ -35,8 +34,6 @@ State& TheState() {
     static State state;
     return state;
 }
-
-constexpr char kHexDigits[] = "0123456789abcdef";
 
 // Makes the routine own the request while it runs.
 engine::Routine Run(std::shared_ptr<Request> request, Request::Callback success, Request::Callback fail) {
@@ -112,17 +109,7 @@ void Manager::StartAsyncRequest(std::shared_ptr<Request> request, Request::Callb
     manager->StartRoutine(Run(std::move(request), std::move(success), std::move(fail)));
 }
 
-std::string Manager::computeHash(std::string_view data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha512(), nullptr);
-    std::string hex(static_cast<std::size_t>(length) * 2, '0');
-    for (unsigned int i = 0; i < length; ++i) {
-        hex[2 * i] = kHexDigits[digest[i] >> 4];
-        hex[2 * i + 1] = kHexDigits[digest[i] & 0xF];
-    }
-    return hex;
-}
+std::string Manager::computeHash(std::string_view data) { return engine::Sha512Hex(data); }
 
 std::string Manager::LocalizeServerErrCode(int code) {
     // Without loaded texts the lookup gives each key back unchanged.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/sha512.h"
 #include "src/server/client_hooks.h"
 #include "tests/server/server_fixture.h"
 
@@ -41,7 +42,7 @@ TEST_F(RequestTest, BodyAndSignatureAreByteForByteWhatIsSent) {
         "610a8314ba265ae35553dbbf2a0e";
     EXPECT_EQ(web->body(), body);
     EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), signature);
-    EXPECT_EQ(devserver::Sha512Hex(std::string(kKey) + body), signature);
+    EXPECT_EQ(engine::Sha512Hex(std::string(kKey) + body), signature);
     EXPECT_EQ(web->requestHeaders().at("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(web->method(), "POST");
     // Secrets never reach the log.
@@ -70,7 +71,7 @@ TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
     std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");
     const std::shared_ptr<web::WebRequest> web = request->CreateRequest();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameData.instance.AuthenticationKey == null"));
-    EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), devserver::Sha512Hex(web->body()));
+    EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), engine::Sha512Hex(web->body()));
 }
 
 TEST_F(RequestTest, WithoutAFailCallbackAFailureIsOnlyLogged) {

@@ -1,14 +1,17 @@
 #include "tools/devserver/dev_server.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "platform/engine/hex.h"
+#include "platform/engine/sha512.h"
 
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/content_server.h"
@@ -29,15 +32,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string RandomKey() {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::random_device device;
-    std::string key;
-    for (int i = 0; i < 32; ++i) {
-        const unsigned value = device() & 0xFF;
-        key += kDigits[value >> 4];
-        key += kDigits[value & 0xF];
-    }
-    return key;
+    std::array<unsigned char, 16> bytes;
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device() & 0xFF);
+    return engine::ToHex(bytes);
 }
 
 // Requests one connection may carry before the server closes it.
@@ -53,18 +51,6 @@ constexpr const char* kPlainPaths[] = {
 
 }  // namespace
 
-std::string Sha512Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha512(), nullptr);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 0xF];
-    }
-    return hex;
-}
 
 DevServer::DevServer(Options options)
     : m_options(std::move(options)), m_battle(std::make_unique<BattleRoutes>()) {}
@@ -244,7 +230,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
 
 void DevServer::Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
                      const std::string& key, bool signedAnswer) const {
-    if (signedAnswer) response.set_header("X-SIGNATURE", Sha512Hex(key + requestSignature + body));
+    if (signedAnswer) response.set_header("X-SIGNATURE", engine::Sha512Hex(key + requestSignature + body));
     response.set_content(body, "application/json");
 }
 
@@ -281,7 +267,7 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
     }
     const std::string signature = request.get_header_value("X-SIGNATURE");
     Json answer;
-    if (signature != Sha512Hex(m_key + request.body)) {
+    if (signature != engine::Sha512Hex(m_key + request.body)) {
         answer = {{"status", 0}, {"error", 1000}};
     } else if (fault.kind == Kind::Status0) {
         answer = {{"status", 0}, {"error", fault.code}};

@@ -135,7 +135,4 @@ private:
     std::vector<Received> m_received;
 };
 
-// Lower-case hexadecimal SHA-512, the server's own copy of the client's signing rule.
-std::string Sha512Hex(const std::string& text);
-
 }  // namespace devserver

@@ -4,21 +4,19 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <vector>
+
+#include "platform/engine/hex.h"
 
 namespace devserver {
 
 namespace {
 
-std::string RandomHex(std::size_t bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
+std::string RandomHex(std::size_t count) {
     std::random_device device;
-    std::string out;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        const unsigned value = device() & 0xFF;
-        out += kDigits[value >> 4];
-        out += kDigits[value & 0xF];
-    }
-    return out;
+    std::vector<unsigned char> bytes(count);
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device() & 0xFF);
+    return engine::ToHex(bytes);
 }
 
 // What the server owns in a new player's profile; the client's saves never write these.
