@@ -36,6 +36,8 @@ struct InputState {
     std::bitset<kKeyCount> keyUp;
     std::bitset<kKeyCount> releaseNextFrame;
 
+    Vector3 acceleration;
+
     std::array<Staged, Input::kMaxStagedEvents> staged{};
     int stagedCount = 0;
 };
@@ -230,6 +232,10 @@ void Input::NewFrame() {
     s.stagedCount = 0;
     EmulateMouse();
 }
+
+Vector3 Input::acceleration() { return State().acceleration; }
+
+void Input::SetAcceleration(Vector3 value) { State().acceleration = value; }
 
 void Input::Reset() { State() = InputState{}; }
 

@@ -61,6 +61,10 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
 
+    // The device's acceleration sensor (zero without one); set at once, not staged.
+    static Vector3 acceleration();
+    static void SetAcceleration(Vector3 value);
+
     // Staged events. An event that does not fit (a full queue, an eleventh finger, a finger that is
     // already down, a move of an unknown finger) is dropped with a logged error.
     static void InjectTouchBegin(int32_t fingerId, Vector2 position);

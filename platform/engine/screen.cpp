@@ -17,6 +17,8 @@ struct State {
     float dpi = Screen::kDefaultDpi;
     bool fullScreen = true;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    bool autorotateLeft = true;
+    bool autorotateRight = true;
 };
 
 State g_screen;
@@ -29,6 +31,10 @@ float Screen::dpi() { return g_screen.dpi; }
 void Screen::SetDpi(float dpi) { g_screen.dpi = dpi; }
 bool Screen::fullScreen() { return g_screen.fullScreen; }
 void Screen::SetFullScreen(bool fullScreen) { g_screen.fullScreen = fullScreen; }
+bool Screen::autorotateToLandscapeLeft() { return g_screen.autorotateLeft; }
+void Screen::SetAutorotateToLandscapeLeft(bool value) { g_screen.autorotateLeft = value; }
+bool Screen::autorotateToLandscapeRight() { return g_screen.autorotateRight; }
+void Screen::SetAutorotateToLandscapeRight(bool value) { g_screen.autorotateRight = value; }
 
 Resolution Screen::currentResolution() { return {kDefaultWidth, kDefaultHeight, kRefreshRate}; }
 

@@ -41,6 +41,11 @@ public:
     static ScreenOrientation orientation();
     // Turning between portrait and landscape swaps width and height.
     static void SetOrientation(ScreenOrientation orientation);
+    // Whether automatic rotation may turn the screen to each landscape side (both allowed at first).
+    static bool autorotateToLandscapeLeft();
+    static void SetAutorotateToLandscapeLeft(bool value);
+    static bool autorotateToLandscapeRight();
+    static void SetAutorotateToLandscapeRight(bool value);
 };
 
 }  // namespace engine

@@ -150,6 +150,8 @@ public:
     static void ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, bool stretchToMax);
     static void ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, engine::Vector2 maxSize,
                                                                 bool stretchToMax);
+    // Allows or forbids automatic rotation to both landscape sides.
+    static void SetScreenAutoOrientation(bool activate);
     static bool IsDeviceAppleIphone() { return false; }
 
     // Colours a label with inline styling in the price's currency colour: the text white with

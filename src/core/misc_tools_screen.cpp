@@ -5,6 +5,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/ui_camera.h"
@@ -78,4 +79,9 @@ void MiscTools::ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite
                                                                 bool stretchToMax) {
     sprite.dimensions = maxSize;
     ResizeSlicedSpriteAccordingToTextureProportions(sprite, stretchToMax);
+}
+
+void MiscTools::SetScreenAutoOrientation(bool activate) {
+    engine::Screen::SetAutorotateToLandscapeLeft(activate);
+    engine::Screen::SetAutorotateToLandscapeRight(activate);
 }

@@ -21,6 +21,8 @@ public:
     void SetActivePage(const std::string& page, bool addToHistory = true, std::int32_t voiceEventId = -1,
                        std::any windowData = {});
     const std::string& ActivePage() const { return m_active; }
+    // The window data the active page was opened with (a `ParamDict`, or empty).
+    const std::any& ActivePageWindowData() const { return m_windowData; }
     const std::vector<std::string>& History() const { return m_history; }
 
     void Awake() override;
@@ -28,5 +30,6 @@ public:
 
 private:
     std::string m_active;
+    std::any m_windowData;
     std::vector<std::string> m_history;
 };

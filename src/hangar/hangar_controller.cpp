@@ -33,6 +33,7 @@ void HangarController::Awake() { g_instance = this; }
 void HangarController::Start() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     engine::Debug::Log("[HangarController] hangar open: " + scene);
+    m_initialized = true;
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
     opened.Invoke(scene);
 }

@@ -16,6 +16,8 @@ public:
 
     // The live controller, or null.
     static HangarController* Instance();
+    // True once the hangar's start sequence has finished (from just before `AfterHangarInit`).
+    bool IsInitialized() const { return m_initialized; }
     // True at start; false once a controller has ended (unless the server time was not obtained);
     // true again when the battle tutorial completes.
     static bool FirstEnter();
@@ -24,4 +26,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool m_initialized = false;
 };

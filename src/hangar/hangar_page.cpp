@@ -1,0 +1,61 @@
+#include "src/hangar/hangar_page.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "src/core/dispatcher.h"
+#include "src/hangar/hangar_controller.h"
+
+void HangarPage::Awake() {
+    engine::Transform* found = transform()->Find("Wrapper");
+    if (found == nullptr) found = transform()->Find("wrapper");
+    wrapper = found != nullptr ? found->gameObject() : nullptr;
+    if (wrapper) wrapper->SetActive(false);
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &HangarPage::OnHangarInit}, Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &HangarPage::OnProfileLoaded},
+                          Dispatcher::NORMAL_PRIORITY);
+    Create();
+    const HangarController* hangar = HangarController::Instance();
+    if (hangar != nullptr && hangar->IsInitialized()) Initialize();
+}
+
+void HangarPage::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &HangarPage::OnHangarInit});
+    Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &HangarPage::OnProfileLoaded});
+    Destroy();
+}
+
+bool HangarPage::IsActive() const { return wrapper && wrapper->activeSelf(); }
+
+void HangarPage::SetActive(bool active) {
+    if (!wrapper || wrapper->activeSelf() == active) return;
+    wrapper->SetActive(active);
+    if (!m_initialized) return;
+    if (active) {
+        if (m_profileChangedPending) {
+            m_profileChangedPending = false;
+            ProfileChanged();
+        }
+        Show();
+    } else {
+        Hide();
+    }
+}
+
+void HangarPage::Initialize() {
+    if (m_initialized) return;
+    m_initialized = true;
+    Init();
+    ProfileChanged();
+    if (IsActive()) Show();
+}
+
+void HangarPage::OnHangarInit(EventId, EventInfo*) { Initialize(); }
+
+void HangarPage::OnProfileLoaded(EventId, EventInfo*) {
+    if (!m_initialized) return;
+    if (IsActive()) {
+        ProfileChanged();
+    } else {
+        m_profileChangedPending = true;
+    }
+}

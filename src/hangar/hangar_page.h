@@ -1,0 +1,45 @@
+// `HangarPage`: the base of the hangar pages. The page's content sits under its "Wrapper" (or
+// "wrapper") child, hidden when the page is made; `SetActive` shows and hides it. The base runs
+// the derived page's hooks at fixed moments, listed below. A component of the page's object,
+// ending with it; main thread only.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "src/core/event_id.h"
+
+class EventInfo;
+
+class HangarPage : public engine::Behaviour {
+public:
+    // Shows or hides the wrapper; once the hangar is initialised this runs `Show` or `Hide`.
+    virtual void SetActive(bool active);
+    virtual bool IsActive() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    // When the page object wakes, after the wrapper is hidden and the events are subscribed.
+    virtual void Create() {}
+    // When the page object is destroyed.
+    virtual void Destroy() {}
+    // Once, when the hangar is initialised (or at once when the page wakes in an initialised one).
+    virtual void Init() {}
+    // Right after `Init`, and after each profile load from the game server: at once while the page
+    // is visible, else before its next `Show`.
+    virtual void ProfileChanged() {}
+    // When the initialised page's wrapper is shown or hidden.
+    virtual void Show() {}
+    virtual void Hide() {}
+
+    engine::Ref<engine::GameObject> wrapper;
+
+private:
+    void OnHangarInit(EventId id, EventInfo* info);
+    void OnProfileLoaded(EventId id, EventInfo* info);
+    void Initialize();
+
+    bool m_initialized = false;
+    bool m_profileChangedPending = false;
+};

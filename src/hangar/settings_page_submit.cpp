@@ -1,0 +1,166 @@
+// The settings page's way out: submit (with the gyroscope calibration), saving the page into the
+// model, the profile and the preferences, applying the settings, the nickname change and the
+// page's buttons.
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/input.h"
+#include "platform/engine/prefs.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/toggle_button_group.h"
+#include "platform/ui/ui_item.h"
+#include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/gui/gui_pager.h"
+#include "src/gui/message_box.h"
+#include "src/hangar/settings_page.h"
+#include "src/hangar/settings_page_controls.h"
+#include "src/server/manager.h"
+#include "src/startup/server_chooser.h"
+
+namespace {
+
+using settings_controls::IsOn;
+
+void ShowInfo(std::string_view key) {
+    MessageBox* box = MessageBox::Instance();
+    if (box == nullptr) {
+        engine::Debug::LogWarning(fmt::format("Settings: no message box to show \"{0}\"", key));
+        return;
+    }
+    box->Show(MessageBox::Type::Info, Localizer::GetText(key));
+}
+
+void OpenPage(const std::string& page, bool addToHistory) {
+    if (GUIPager* pager = GUIPager::Instance()) pager->SetActivePage(page, addToHistory, -1, {});
+}
+
+// Saving the page, the profile save and the submit notices, once the nickname (if changed) was accepted.
+void ApplySettings() {
+    Settings::SetQuality();
+    ProfileInfo::SaveToServer(nullptr);
+    Dispatcher::SendLocalEvent(EventId::OnLanguageChange);
+    Dispatcher::SendLocalEvent(EventId::SettingsSubmited);
+}
+
+}  // namespace
+
+void SettingsPage::Submit(ui::UIItem*) {
+    // The control option stored before this submit: the page's new choice rules from the next Init.
+    ApplyScreenRotation();
+    if (isCalibrating) {
+        const engine::Vector3 acceleration = engine::Input::acceleration();
+        ProfileInfo::initialAcceleration = acceleration;
+        SetInitialAcceleration(acceleration);
+        isCalibrating = false;
+        SetTab(Tab::Configuration);
+        return;
+    }
+    if (languageIndex >= 0 && languageIndex < static_cast<std::int32_t>(languagesList.size())) {
+        Localizer::SetLanguage(languagesList[static_cast<std::size_t>(languageIndex)]);
+    }
+    SetPlayerName(nickSpriteUiTextInput ? nickSpriteUiTextInput->Text() : ProfileInfo::PlayerName());
+    SaveParams();
+    if (ProfileInfo::PlayerName() != PlayerName()) {
+        SetNickName(PlayerName(), ApplySettings);
+    } else {
+        ApplySettings();
+    }
+}
+
+void SettingsPage::SubmitForAdvancedInput(ui::UIItem*) {
+    SaveParams();
+    ApplySettings();
+}
+
+void SettingsPage::SaveParams() {
+    if (musicVolumeScrollbar) SetMusicVolume(musicVolumeScrollbar->Value());
+    if (soundVolumeScrollbar) SetSoundVolume(soundVolumeScrollbar->Value());
+    if (graphicsOptionsBtnGroup) {
+        const int selected = graphicsOptionsBtnGroup->SelectedIndex();
+        if (selected >= 0 && selected <= static_cast<int>(::GraphicsLevel::ultraQuality)) {
+            graphicsLevel = static_cast<::GraphicsLevel>(selected);
+        }
+    }
+    engine::Prefs* prefs = engine::Prefs::Instance();
+    if (prefs != nullptr && activatedTurretCenterButton) {
+        prefs->SetInt(PREF_TURRET_BUTTON_ACTIVE, activatedTurretCenterButton->IsOn() ? 1 : 0);
+    }
+    if (prefs != nullptr && GameData::IsGame(Game::Zundrak) && reverseControls) {
+        prefs->SetInt(PREF_SWAP_CONTROLS, reverseControls->IsOn() ? 1 : 0);
+    }
+
+    ProfileInfo::isInvert = IsOn(invert.Get(), ProfileInfo::isInvert);
+    ProfileInfo::isFireOnDoubleTap = IsOn(fireOnDoubleTap.Get(), ProfileInfo::isFireOnDoubleTap);
+    ProfileInfo::isPushForDailyBonus = IsOn(pushForDailyBonus.Get(), ProfileInfo::isPushForDailyBonus);
+    ProfileInfo::isPushForUpgrade = IsOn(pushForUpgrade.Get(), ProfileInfo::isPushForUpgrade);
+    ProfileInfo::isPushForFuel = IsOn(pushForFuel.Get(), ProfileInfo::isPushForFuel);
+    ProfileInfo::languageIndex = languageIndex;
+    ProfileInfo::initialAcceleration = InitialAcceleration();
+    ProfileInfo::isVoiceDisabled = IsOn(voiceDisabled.Get(), ProfileInfo::isVoiceDisabled);
+    ProfileInfo::isSliderControl = IsOn(sliderControl.Get(), ProfileInfo::isSliderControl);
+    if (GameData::DeviceHasHyroscope() && controlOptionBtnGroup && controlOptionBtnGroup->SelectedIndex() >= 0) {
+        ProfileInfo::controlOption = controlOptionBtnGroup->SelectedIndex();
+    }
+    ProfileInfo::isHideMyFlag = IsOn(hideMyFlag.Get(), ProfileInfo::isHideMyFlag);
+    if (avatarAndFlagBtnGroup && avatarAndFlagBtnGroup->SelectedIndex() >= 0) {
+        ProfileInfo::avatarOption = avatarAndFlagBtnGroup->SelectedIndex();
+    }
+
+    if (prefs == nullptr) return;
+    prefs->SetFloat(PREF_MUSIC_VOLUME, MusicVolume());
+    prefs->SetFloat(PREF_SOUND_VOLUME, SoundVolume());
+    prefs->SetInt(PREF_GRAPHICS_LEVEL, static_cast<int>(graphicsLevel));
+    try {
+        prefs->Save();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(fmt::format("Settings: can't save the preferences: {0}", error.what()));
+    }
+}
+
+void SettingsPage::SetNickName(const std::string& newNickname, std::function<void()> successCallback) {
+    Http::Manager* manager = Http::Manager::Instance();
+    if (manager == nullptr) {
+        engine::Debug::LogError("Change nick error: no game server client");
+        return;
+    }
+    manager->ChangeNickName(
+        newNickname,
+        [successCallback = std::move(successCallback)](Http::Response&) {
+            if (successCallback) successCallback();
+        },
+        [](Http::Response& response) {
+            // The page may have closed while the request was out.
+            SettingsPage* page = Instance();
+            engine::Debug::Log("Change nick error: " + EnumNames::Name(response.ServerError()));
+            if (page != nullptr && page->nickSpriteUiTextInput) page->nickSpriteUiTextInput->SetText(ProfileInfo::PlayerName());
+            if (response.ServerError() == Http::Error::ShopNotEnoughMoney) {
+                ShowInfo("lblNotEnoughGoldForNick");
+            } else if (response.ServerError() == Http::Error::InternalInvalidNickname) {
+                ShowInfo("lblBadNickName");
+                const GUIPager* pager = GUIPager::Instance();
+                if (page != nullptr && pager != nullptr && pager->ActivePage() == "Settings") page->SetTab(Tab::Main);
+            }
+        });
+}
+
+void SettingsPage::OnSettingsSubmited(EventId, EventInfo*) { OpenPage("MainMenu", true); }
+
+void SettingsPage::OnClick(ui::UIItem* item) {
+    if (item == nullptr) return;
+    const std::string& name = item->gameObject()->name();
+    if (name == "btnOpenAdvancedInputSettings") {
+        OpenPage("AdvancedInputSettings", true);
+    } else if (name == "btnOpenBattleInterfacePage") {
+        OpenPage("BattleInterfacePage", false);
+    }
+}
+
+void SettingsPage::OnChooseServerClicked() {
+    Kroval::Loading::ServerChooser::ClearChoose();
+    ShowInfo("msgServerChooseReseted");
+}
