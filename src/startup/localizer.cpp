@@ -220,6 +220,10 @@ void Localizer::Awake() {
     }
 }
 
+void Localizer::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
 engine::Task<> Localizer::LoadDictionaryAsync_p() {
     if (g_instance != nullptr) co_await g_instance->LoadDictionaryAsync();
 }

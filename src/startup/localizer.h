@@ -72,6 +72,7 @@ public:
     static engine::Task<> LoadServerLocalization();
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     static engine::Task<> LoadDictionaryAsync_p();
