@@ -44,7 +44,8 @@ public:
     void SetActive(bool value);
 
     // Adds a component. On an object active in the hierarchy a behaviour gets Awake and OnEnable
-    // before this returns, and Start at the beginning of the next frame.
+    // before this returns, and Start at the beginning of the next frame. Null when the component
+    // destroyed itself meanwhile.
     template <class T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");

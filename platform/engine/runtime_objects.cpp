@@ -49,7 +49,8 @@ Component* Runtime::AttachComponent(GameObject& owner, std::unique_ptr<Component
         behaviour->m_hooks = hookMask;
         ReconcileBehaviour(*behaviour);
     }
-    return raw;
+    // A component that destroyed itself in Awake is freed as this call returns.
+    return raw->IsDestroyed() ? nullptr : raw;
 }
 
 void Runtime::Register(Behaviour& behaviour) {

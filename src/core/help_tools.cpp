@@ -70,9 +70,9 @@ namespace {
 
 // Absent elements and engine objects already destroyed are skipped.
 template <class T, class Apply>
-void ForEachLive(std::span<T* const> items, Apply apply) {
-    for (T* item : items) {
-        if (item != nullptr && !item->IsDestroyed()) apply(*item);
+void ForEachLive(std::span<const engine::Ref<T>> items, Apply apply) {
+    for (const engine::Ref<T>& item : items) {
+        if (T* live = item.Get()) apply(*live);
     }
 }
 
@@ -110,27 +110,27 @@ std::string HelpTools::GameBundle(std::string_view bundle) {
 
 void HelpTools::OpenURL(std::string_view url) { engine::Application::OpenURL(url); }
 
-void HelpTools::SetTextToAllLabelsInCollection(std::span<ui::TextMesh* const> labels, std::string_view text) {
+void HelpTools::SetTextToAllLabelsInCollection(std::span<const engine::Ref<ui::TextMesh>> labels, std::string_view text) {
     ForEachLive(labels, [text](ui::TextMesh& label) { label.SetText(text); });
 }
 
-void HelpTools::SetSpriteToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, std::string_view sprName) {
+void HelpTools::SetSpriteToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, std::string_view sprName) {
     ForEachLive(sprites, [sprName](ui::BaseSprite& sprite) { sprite.SetSprite(sprName); });
 }
 
-void HelpTools::SetColorToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Color c) {
+void HelpTools::SetColorToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, engine::Color c) {
     ForEachLive(sprites, [c](ui::BaseSprite& sprite) { sprite.SetColor(c); });
 }
 
-void HelpTools::SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Vector3 scale) {
+void HelpTools::SetScaleToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, engine::Vector3 scale) {
     ForEachLive(sprites, [scale](ui::BaseSprite& sprite) { sprite.SetScale(scale); });
 }
 
-void HelpTools::SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, float x, float y) {
+void HelpTools::SetScaleToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, float x, float y) {
     ForEachLive(sprites, [x, y](ui::BaseSprite& sprite) { sprite.SetScale({x, y, sprite.scale().z}); });
 }
 
-void HelpTools::SetRotationToAllObjectsInCollection(std::span<engine::Transform* const> transforms,
+void HelpTools::SetRotationToAllObjectsInCollection(std::span<const engine::Ref<engine::Transform>> transforms,
                                                     engine::Quaternion rotation) {
     ForEachLive(transforms, [rotation](engine::Transform& tr) { tr.SetLocalRotation(rotation); });
 }

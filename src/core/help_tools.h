@@ -14,6 +14,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "src/core/enum_names.h"
 
@@ -83,13 +84,13 @@ public:
     static void OpenURL(std::string_view url);
 
     // One value on every present element; absent and destroyed elements are skipped.
-    static void SetTextToAllLabelsInCollection(std::span<ui::TextMesh* const> labels, std::string_view text);
-    static void SetSpriteToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, std::string_view sprName);
-    static void SetColorToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Color c);
-    static void SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, engine::Vector3 scale);
+    static void SetTextToAllLabelsInCollection(std::span<const engine::Ref<ui::TextMesh>> labels, std::string_view text);
+    static void SetSpriteToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, std::string_view sprName);
+    static void SetColorToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, engine::Color c);
+    static void SetScaleToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, engine::Vector3 scale);
     // x and y; each sprite keeps its z.
-    static void SetScaleToAllSpritesInCollection(std::span<ui::BaseSprite* const> sprites, float x, float y);
-    static void SetRotationToAllObjectsInCollection(std::span<engine::Transform* const> transforms,
+    static void SetScaleToAllSpritesInCollection(std::span<const engine::Ref<ui::BaseSprite>> sprites, float x, float y);
+    static void SetRotationToAllObjectsInCollection(std::span<const engine::Ref<engine::Transform>> transforms,
                                                     engine::Quaternion rotation);
     // Interface elements: any type with GetColor() and SetColor(Color).
     template <class Element>

@@ -121,8 +121,8 @@ TEST_F(HelpToolsLabelTest, ClampLabelTextDropsWholeCharacters) {
 TEST_F(HelpToolsLabelTest, CollectionSettersSkipAbsentAndDestroyed) {
     ui::TextMesh* first = Label("a");
     ui::TextMesh* gone = Label("b");
+    std::vector<engine::Ref<ui::TextMesh>> labels = {first, nullptr, gone};
     engine::Object::DestroyImmediate(gone->gameObject());
-    std::vector<ui::TextMesh*> labels = {first, nullptr, gone};
     HelpTools::SetTextToAllLabelsInCollection(labels, "same");
     EXPECT_EQ(first->text(), "same");
 
@@ -132,7 +132,7 @@ TEST_F(HelpToolsLabelTest, CollectionSettersSkipAbsentAndDestroyed) {
     auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<ui::Sprite>();
     sprite->SetSprite(collection, "one");
     sprite->SetScale({1, 1, 5});
-    std::vector<ui::BaseSprite*> sprites = {nullptr, sprite};
+    std::vector<engine::Ref<ui::BaseSprite>> sprites = {nullptr, sprite};
     HelpTools::SetSpriteToAllSpritesInCollection(sprites, "two");
     HelpTools::SetColorToAllSpritesInCollection(sprites, engine::Color::red());
     HelpTools::SetScaleToAllSpritesInCollection(sprites, 2.0f, 3.0f);
@@ -143,7 +143,7 @@ TEST_F(HelpToolsLabelTest, CollectionSettersSkipAbsentAndDestroyed) {
     EXPECT_EQ(sprite->scale(), engine::Vector3(4, 4, 4));
 
     const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
-    std::vector<engine::Transform*> transforms = {sprite->transform(), nullptr};
+    std::vector<engine::Ref<engine::Transform>> transforms = {sprite->transform(), nullptr};
     HelpTools::SetRotationToAllObjectsInCollection(transforms, turn);
     EXPECT_EQ(sprite->transform()->localRotation(), turn);
 }

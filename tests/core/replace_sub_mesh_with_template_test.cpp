@@ -37,13 +37,14 @@ TEST_F(ReplaceSubMeshWithTemplateTest, ChildTakesTheTemplatesPlace) {
     body->transform()->SetPosition({10, 0, 0});
     wheel->transform()->SetLocalPosition({1, 2, 3});
     wheel->transform()->SetLocalScale({2, 2, 2});
+    const engine::Ref<engine::GameObject> original = wheel;
     Start({{"Wheel", Template("BigWheel")}});
     ASSERT_EQ(body->transform()->childCount(), 1);
     engine::Transform* replaced = body->transform()->GetChild(0);
     EXPECT_EQ(replaced->gameObject()->name(), "BigWheel(Clone)");
     EXPECT_EQ(replaced->position(), engine::Vector3(11, 2, 3));
     EXPECT_EQ(replaced->localScale(), engine::Vector3(2, 2, 2));
-    EXPECT_TRUE(wheel->IsDestroyed());
+    EXPECT_EQ(original, nullptr);
 }
 
 TEST_F(ReplaceSubMeshWithTemplateTest, RecordsWithoutChildOrTemplateChangeNothing) {

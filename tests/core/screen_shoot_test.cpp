@@ -63,10 +63,10 @@ TEST_F(ScreenShootTest, TimerKeyTogglesPeriodicShots) {
 TEST_F(ScreenShootTest, OneAtATimeAndCamerasHiddenDuringTheShot) {
     ScreenShoot* first = Make();
     ScreenShoot* second = Make();
-    engine::GameObject* secondObject = second->gameObject();
+    const engine::Ref<engine::GameObject> secondObject = second->gameObject();
     Frames(1);
     EXPECT_EQ(ScreenShoot::instance(), first);
-    EXPECT_TRUE(secondObject->IsDestroyed());
+    EXPECT_EQ(secondObject, nullptr);
 
     auto* camera = engine::GameObject::Create("GuiCamera")->AddComponent<ui::UICamera>();
     first->OnSceneLoaded({});

@@ -71,7 +71,7 @@ TEST_F(LabelLocalizationAgentTest, RegisteredAgentsFollowTheTextsAndLeaveWhenDes
 
 TEST_F(LabelLocalizationAgentTest, AnObjectWithoutTextMeshLosesItsAgent) {
     engine::GameObject* object = engine::GameObject::Create("Title");
-    EXPECT_TRUE(object->AddComponent<LabelLocalizationAgent>()->IsDestroyed());
+    EXPECT_EQ(object->AddComponent<LabelLocalizationAgent>(), nullptr);
     Localizer::InformAgents();  // it never registered
     EXPECT_EQ(object->GetComponent<LabelLocalizationAgent>(), nullptr);
 }
