@@ -4,15 +4,36 @@
 # GCC 12 reports false overlaps in inlined string concatenation at -O3.
 set(KR_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
-# kr_library(<name> DEPS ... PRIVATE_DEPS ... SOURCE_DIRS ...): the folder's sources, plus those of
-# SOURCE_DIRS, which hold code that must sit in this layer although it lives elsewhere in the tree.
-function(kr_library name)
-  cmake_parse_arguments(KR "" "" "DEPS;PRIVATE_DEPS;SOURCE_DIRS" ${ARGN})
-  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(dir ${KR_SOURCE_DIRS})
-    list(APPEND globs ${dir}/*.cpp)
+# The sources of the current folder and of its subfolders that are no folder of their own (no
+# CMakeLists.txt): a subfolder without a build file is part of its parent's layer.
+function(kr_folder_sources out)
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(owned "")
+  foreach(list ${lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    list(APPEND owned ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/)
   endforeach()
-  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  set(sources "")
+  foreach(file ${all})
+    set(keep TRUE)
+    foreach(prefix ${owned})
+      string(FIND ${file} ${prefix} at)
+      if(at EQUAL 0)
+        set(keep FALSE)
+      endif()
+    endforeach()
+    if(keep)
+      list(APPEND sources ${file})
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# kr_library(<name> DEPS ... PRIVATE_DEPS ...): one static library of the folder's sources.
+function(kr_library name)
+  cmake_parse_arguments(KR "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  kr_folder_sources(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -59,10 +80,11 @@ function(kr_link_whole target)
   endif()
 endfunction()
 
-# kr_tests(<binary> LIBS ...): every *_test.cpp of the current folder in one binary.
+# kr_tests(<binary> LIBS ...): every source of the current folder (and of its subfolders without a
+# build file of their own) in one binary.
 function(kr_tests name)
   cmake_parse_arguments(KR "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  kr_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
@@ -73,4 +95,16 @@ function(kr_tests name)
   target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kr_link_whole(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# kr_test_support(<name> LIBS ...): fixtures shared by the tests of several folders, one static
+# library of the current folder's sources.
+function(kr_test_support name)
+  cmake_parse_arguments(KR "" "" "LIBS" ${ARGN})
+  kr_folder_sources(sources)
+  add_library(${name} STATIC ${sources})
+  target_compile_options(${name} PRIVATE ${KR_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${KR_LIBS} kr_testing GTest::gtest)
+  target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()

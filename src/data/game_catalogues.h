@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/hangar/records/module_type.h"
+#include "src/data/records/module_type.h"
 
 class VehicleInfo;
 class ModuleData;

@@ -15,13 +15,13 @@
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/data/options_receivers.h"
-#include "src/hangar/records/consumable_info.h"
-#include "src/hangar/records/consumable_kit_info.h"
-#include "src/hangar/records/decal_data.h"
-#include "src/hangar/records/module_data.h"
-#include "src/hangar/records/non_consumable_info.h"
-#include "src/hangar/records/pattern_data.h"
-#include "src/hangar/records/vehicle_info.h"
+#include "src/data/records/consumable_info.h"
+#include "src/data/records/consumable_kit_info.h"
+#include "src/data/records/decal_data.h"
+#include "src/data/records/module_data.h"
+#include "src/data/records/non_consumable_info.h"
+#include "src/data/records/pattern_data.h"
+#include "src/data/records/vehicle_info.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/consumable_kit_info.h"
-#include "src/hangar/records/decal_data.h"
-#include "src/hangar/records/pattern_data.h"
-#include "src/hangar/records/vehicle_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/consumable_kit_info.h"
+#include "src/data/records/decal_data.h"
+#include "src/data/records/pattern_data.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "src/core/misc_tools.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "src/data/game_catalogues.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/consumable_profile_data.h"
-#include "src/hangar/records/vehicle_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/consumable_profile_data.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 std::shared_ptr<VehicleInfo> ProfileGarage::InstalledVehicleInfo() {
     return GameCatalogues::Find(GameCatalogues::vehicleInfos, ProfileInfo::InstalledVehicle());

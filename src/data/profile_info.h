@@ -18,7 +18,7 @@
 #include "src/data/social_action.h"
 #include "src/data/tutorials.h"
 #include "src/data/world_region.h"
-#include "src/progression/league.h"
+#include "src/data/league.h"
 
 class JsonPrefs;
 namespace Http {

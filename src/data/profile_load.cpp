@@ -17,8 +17,8 @@
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
 #include "src/data/user_vehicle.h"
-#include "src/hangar/records/consumable_profile_data.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/consumable_profile_data.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "src/core/event_id.h"
-#include "src/fx/base/objects_for_quality_cutting.h"
+#include "src/data/quality/objects_for_quality_cutting.h"
 
 class EventInfo;
 

@@ -8,7 +8,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/data/settings.h"
-#include "src/fx/base/material_switcher.h"
+#include "src/data/quality/material_switcher.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
-#include "src/fx/base/audio_dispatcher.h"
+#include "src/data/audio_dispatcher.h"
 
 void Settings::SetMusicVolume(float value) {
     musicvolume = value;

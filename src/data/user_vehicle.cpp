@@ -4,9 +4,9 @@
 
 #include "platform/engine/debug.h"
 #include "src/data/game_catalogues.h"
-#include "src/hangar/records/decal_data.h"
-#include "src/hangar/records/module_data.h"
-#include "src/hangar/records/pattern_data.h"
+#include "src/data/records/decal_data.h"
+#include "src/data/records/module_data.h"
+#include "src/data/records/pattern_data.h"
 
 namespace {
 

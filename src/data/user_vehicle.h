@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/hangar/records/module_type.h"
-#include "src/hangar/records/shop_item_type.h"
-#include "src/hangar/records/vehicle_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/module_type.h"
+#include "src/data/records/shop_item_type.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 class BodykitData;
 

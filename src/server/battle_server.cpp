@@ -18,7 +18,7 @@
 #include "src/data/game_settings.h"
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/server/battle_report_services.h"
 #include "src/server/manager.h"
 

@@ -18,7 +18,7 @@
 #include "platform/engine/json.h"
 #include "src/core/event_id.h"
 #include "src/data/bonus_type.h"
-#include "src/hangar/records/vehicle_info.h"
+#include "src/data/records/vehicle_info.h"
 #include "src/server/battle_options.h"
 #include "src/server/battle_result.h"
 #include "src/server/request.h"

@@ -16,7 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/ui/sprite_collection.h"
 #include "src/core/enum_names.h"
-#include "src/hangar/records/entity_types.h"
+#include "src/data/records/entity_types.h"
 
 enum class GameLocation : std::int32_t { Hangar = 0, Battle = 1, Loading = 2, Common = 3 };
 KR_ENUM_NAMES(GameLocation, Hangar, Battle, Loading, Common)

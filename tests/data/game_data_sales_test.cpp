@@ -2,11 +2,11 @@
 
 #include "src/core/json_prefs.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/decal_data.h"
-#include "src/hangar/records/pattern_data.h"
-#include "src/hangar/records/vehicle_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
-#include "tests/data/options_fixture.h"
+#include "src/data/records/decal_data.h"
+#include "src/data/records/pattern_data.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
+#include "tests/data/support/options_fixture.h"
 
 namespace {
 

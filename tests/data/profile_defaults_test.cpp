@@ -5,7 +5,7 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "tests/testing/log_capture.h"
 
 namespace {

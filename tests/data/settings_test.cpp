@@ -11,7 +11,7 @@
 #include "platform/render/quality_settings.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
-#include "src/fx/base/audio_dispatcher.h"
+#include "src/data/audio_dispatcher.h"
 #include "tests/data/event_log.h"
 #include "tests/testing/engine_fixture.h"
 

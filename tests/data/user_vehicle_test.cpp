@@ -5,9 +5,9 @@
 #include "src/data/game_catalogues.h"
 #include "src/data/game_data.h"
 #include "src/data/user_vehicle.h"
-#include "src/hangar/records/decal_data.h"
-#include "src/hangar/records/module_data.h"
-#include "src/hangar/records/pattern_data.h"
+#include "src/data/records/decal_data.h"
+#include "src/data/records/module_data.h"
+#include "src/data/records/pattern_data.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

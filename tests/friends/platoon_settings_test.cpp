@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "tests/data/options_fixture.h"
+#include "tests/data/support/options_fixture.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/settings_page.h"
 #include "src/startup/server_chooser.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/time.h"
 #include "platform/web/web_service.h"
 #include "src/data/profile_info.h"
-#include "src/hangar/records/vehicle_upgrades.h"
+#include "src/data/records/vehicle_upgrades.h"
 
 namespace kr_test {
 

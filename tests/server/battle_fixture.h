@@ -11,7 +11,7 @@
 #include "platform/net/room.h"
 #include "src/server/battle_report_services.h"
 #include "src/server/battle_server.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 #include "tools/devserver/battle_routes.h"
 
 namespace kr_test {

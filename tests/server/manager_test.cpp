@@ -9,7 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/web/web_service.h"
 #include "src/core/title_lookup.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "src/data/profile_info.h"
 #include "src/server/response.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/sha512.h"
 #include "src/server/client_hooks.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 
 namespace {
 

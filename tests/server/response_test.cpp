@@ -6,7 +6,7 @@
 #include "src/core/text_lookup.h"
 #include "src/data/profile_info.h"
 #include "src/server/client_hooks.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/support/server_fixture.h"
 
 namespace {
 

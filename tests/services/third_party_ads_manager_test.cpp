@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/options_fixture.h"
+#include "tests/data/support/options_fixture.h"
 
 namespace {
 

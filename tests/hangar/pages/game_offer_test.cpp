@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/options_fixture.h"
+#include "tests/data/support/options_fixture.h"
 
 namespace {
 

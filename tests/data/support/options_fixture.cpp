@@ -1,0 +1,35 @@
+#include "tests/data/support/options_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/game_object.h"
+#include "src/core/json_prefs.h"
+#include "src/core/json_text.h"
+
+namespace kr_test {
+
+OptionsTest::OptionsTest() : document(Fixture()) {
+    data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+}
+
+const Json& OptionsTest::Fixture() {
+    static const Json fixture = [] {
+        std::ifstream file(KR_SOURCE_DIR "/content/options/options.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        return JsonText::Parse(text.str()).value_or(Json());
+    }();
+    return fixture;
+}
+
+bool OptionsTest::Load(const Json& options) {
+    const Json answer = {{"status", 1}, {"options", options}};
+    JsonPrefs prefs(&answer);
+    prefs.BeginGroup("options");
+    const bool result = data->LoadServerOptions(prefs);
+    EXPECT_EQ(prefs.Group(), "options");
+    return result;
+}
+
+}  // namespace kr_test

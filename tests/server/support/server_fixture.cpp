@@ -1,0 +1,56 @@
+#include "tests/server/support/server_fixture.h"
+
+#include <fstream>
+
+#include "platform/di/factory.h"
+#include "platform/engine/game_object.h"
+#include "platform/web/web_service.h"
+
+namespace kr_test {
+
+ServerTest::ServerTest() {
+    Http::Manager::SetSessionToken({});
+    Http::Manager::SetRequestNum(0);
+    prefs = std::make_unique<engine::Prefs>(dataDir.Path());
+    gameData = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    gameData->AuthenticationKey = std::string(kKey);
+    di::BindFactory<Http::Request::Factory>(project);
+    di::BindFactory<Http::Response::Factory>(project);
+    project.Complete();
+    manager = engine::GameObject::Create("HTTP Manager")->AddComponent<Http::Manager>();
+    project.Inject(*manager);
+}
+
+void ServerTest::TearDown() {
+    if (server) server->Stop();
+    EngineTest::TearDown();
+}
+
+void ServerTest::StartServer(bool https) {
+    devserver::Options options;
+    options.dataDir = dataDir.Path() / "devserver";
+    options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
+    options.authKey = kKey;
+    options.https = https;
+    server = std::make_unique<devserver::DevServer>(options);
+    std::string error;
+    ASSERT_TRUE(server->Start(error)) << error;
+    const std::filesystem::path table = dataDir.Path() / "servers.json";
+    std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
+                         << R"({"region": "Debug", "protocol": ")" << (https ? "https" : "http")
+                         << R"(", "domain": ")" << server->domain() << R"(", "netPostfix": "d"}]}])";
+    engine::Debug::SetDebugBuild(true);
+    ASSERT_TRUE(Http::ServerTable::Load(table));
+    manager->SetRegion(WorldRegion::Debug);
+}
+
+bool ServerTest::Pump(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        web::WebService::Poll(5);
+        runtime.RunFrame(0.02f);
+    }
+    return done();
+}
+
+}  // namespace kr_test
