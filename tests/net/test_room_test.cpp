@@ -6,7 +6,7 @@
 #include "platform/net/internal_events.h"
 #include "platform/net/net_stream.h"
 #include "platform/net/network.h"
-#include "tests/net/net_recorder.h"
+#include "tests/net/support/net_recorder.h"
 #include "tests/testing/log_capture.h"
 
 namespace net {
