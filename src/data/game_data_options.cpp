@@ -4,14 +4,13 @@
 // since it carries service keys.
 #include <fmt/format.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
 #include "src/core/help_tools.h"
-#include "src/core/json_field.h"
 #include "src/core/json_convert.h"
+#include "src/core/json_field.h"
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
@@ -73,7 +72,7 @@ void ReadGameData(const JsonPrefs& o) {
         JsonField::Current("maxMasterPing", G::maxMasterPing),
         JsonField::Current("pingDetectionPeriod", G::pingDetectionPeriod),
         JsonField::Current("pingDetectionInterval", G::pingDetectionInterval),
-        // Intervals and ping limits are kept without the sign some servers send them with.
+        // Magnitudes: a sign from the server counts for nothing.
         JsonField::Current("intervalAp", G::intervalAP).Unsigned(),
         JsonField::Current("intervalCp", G::intervalCP).Unsigned(),
         JsonField::Current("timeMp", G::timeMP).Unsigned(),
@@ -132,7 +131,7 @@ void ReadDiscountOfferItems(const JsonPrefs& o) {
     }
 }
 
-// Seconds the server sends as a whole number; a fraction does not read.
+// Whole seconds in the options, held as a float by the bots.
 void ReadBotLifetime(const JsonPrefs& o, std::string_view key) {
     GameData::botLifetime = static_cast<float>(o.ValueInt(key, 300));
 }

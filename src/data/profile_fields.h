@@ -1,6 +1,8 @@
 // The keys of the profile's data object, each with the `ProfileInfo` member it fills and what a
 // missing key gives: the full load reads them and the save writes them from the same rows, so the
-// two directions cannot drift apart. Rows over static members; main thread, as the profile.
+// two directions cannot drift apart. Keys with rules of their own ("CompletedTutorials", the panels,
+// "GameMode", ...) are read by the profile's parsers and written by named rows of the save.
+// Rows over static members; main thread, as the profile.
 #pragma once
 
 #include <span>
