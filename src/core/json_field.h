@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class JsonPrefs;
 
