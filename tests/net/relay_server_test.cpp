@@ -68,6 +68,35 @@ private:
     ENetHost* m_host = nullptr;
 };
 
+// A connection that finishes ENet's handshake and then says nothing, serviced until it ends.
+class SilentClient {
+public:
+    explicit SilentClient(uint16_t port) {
+        m_host = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress relay{};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        relay.port = port;
+        enet_host_connect(m_host, &relay, 1, 0);
+    }
+    ~SilentClient() { enet_host_destroy(m_host); }
+    SilentClient(const SilentClient&) = delete;
+    SilentClient& operator=(const SilentClient&) = delete;
+
+    void Service() {
+        ENetEvent event;
+        while (enet_host_service(m_host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) ended = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+    bool connected = false;
+    bool ended = false;
+
+private:
+    ENetHost* m_host = nullptr;
+};
+
 RaiseEventRequest Cached(size_t contentBytes) {
     RaiseEventOptions cached;
     cached.CachingOption = EventCaching::AddToRoomCache;
@@ -228,6 +257,14 @@ TEST_F(RelayServerTest, ConnectsThatNeverFinishAreDroppedAfterTheHandshakeTime) 
     Client& b = InRoom();
     ASSERT_NE(b.Last<JoinedRoomMessage>(), nullptr);
     EXPECT_EQ(b.Last<JoinedRoomMessage>()->LocalActor, 2);
+
+    // A connection that never sends its connect request ends the same way.
+    SilentClient silent(server->Port());
+    EXPECT_TRUE(Until([&] {
+        silent.Service();
+        return silent.connected && silent.ended;
+    }));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "sent no connect request in time; closed"));
 }
 
 TEST_F(RelayServerTest, CachedEventsPastTheByteBudgetsAreRefusedWithAnError) {

@@ -70,6 +70,8 @@ struct RelayServer::Connection {
     // Bytes queued since ENet's queue was last counted: never less than what it holds for the peer.
     size_t backlog = 0;
     double handshakeSince = -1.0;  // while the slot's peer is half-open: when that was first seen
+    double openedAt = 0.0;
+    bool introduced = false;  // has sent its connect request
 };
 
 struct RelayServer::Host {
@@ -108,6 +110,11 @@ RelayServer::RelayServer(RelaySettings settings)
     m_host->host->maximumPacketSize = m_settings.MaxMessageBytes * kEnetBoundFactor;
     m_host->host->maximumWaitingData = m_settings.MaxMessageBytes * kEnetBoundFactor;
     if (m_settings.MaxConnectionsPerAddress > 0) m_host->host->duplicatePeers = m_settings.MaxConnectionsPerAddress;
+    // A burst of many connections at once (a wave of connects, their acknowledgements) would overrun
+    // ENet's small default buffers and cost a retransmission each.
+    const int buffer = static_cast<int>(m_settings.SocketBufferBytes);
+    enet_socket_set_option(m_host->host->socket, ENET_SOCKOPT_RCVBUF, buffer);
+    enet_socket_set_option(m_host->host->socket, ENET_SOCKOPT_SNDBUF, buffer);
     ENetAddress bound{};
     enet_socket_get_address(m_host->host->socket, &bound);
     m_port = bound.port;
@@ -155,7 +162,9 @@ void RelayServer::ExpireHandshakes(double now) {
     for (size_t slot = 0; slot < m_host->host->peerCount; ++slot) {
         ENetPeer& peer = m_host->host->peers[slot];
         Connection& c = m_connections[slot];
-        if (!HalfOpen(peer)) {
+        if (c.state == Connection::State::Open) {
+            if (!c.introduced && now - c.openedAt >= limit) Close(c, "sent no connect request in time");
+        } else if (!HalfOpen(peer)) {
             c.handshakeSince = -1.0;
         } else if (c.handshakeSince < 0.0) {
             c.handshakeSince = now;
@@ -190,6 +199,8 @@ void RelayServer::OnConnect(void* p) {
     c.refilledAt = Seconds();
     c.backlog = 0;
     c.handshakeSince = -1.0;
+    c.openedAt = c.refilledAt;
+    c.introduced = false;
     const uint32_t timeout = m_settings.TimeoutMs;
     enet_peer_timeout(peer, 0, timeout / 2, timeout);
     enet_peer_ping_interval(peer, std::max<uint32_t>(50, timeout / 5));
@@ -235,6 +246,7 @@ void RelayServer::OnReceive(void* p, std::span<const uint8_t> bytes) {
         Close(c, fmt::format("sent a malformed message ({0})", error));
         return;
     }
+    c.introduced = c.introduced || std::holds_alternative<net::ConnectRequest>(*request);
     const auto* raise = std::get_if<net::RaiseEventRequest>(&*request);
     m_unreliableEvent = raise != nullptr && !raise->Reliable;
     m_service.Handle(c.session, std::move(*request));

@@ -28,7 +28,7 @@ struct RelaySettings {
     size_t MaxConnections = 1024;
     // Connections from one IP address, the half-open ones included; ENet ignores a connect past it.
     size_t MaxConnectionsPerAddress = 16;
-    // A connect whose handshake has not finished by then is dropped, milliseconds.
+    // A connect whose handshake, or whose connect request, has not come by then is dropped, milliseconds.
     uint32_t HandshakeTimeoutMs = 3000;
     size_t MaxMessageBytes = 64 * 1024;
     // What one connection may send: sustained per second, with bursts of up to one second's worth.
@@ -36,6 +36,8 @@ struct RelaySettings {
     double BytesPerSecond = 1024.0 * 1024.0;
     // Deliveries queued for a connection that does not take them; past this it is closed.
     size_t MaxBacklogBytes = 4 * 1024 * 1024;
+    // Of the socket, each way (the system may grant less).
+    size_t SocketBufferBytes = 4 * 1024 * 1024;
     // Silence after which a connection counts as lost, milliseconds.
     uint32_t TimeoutMs = 10000;
     size_t MaxRooms = 1000;
@@ -81,7 +83,8 @@ private:
     // Logs why, drops the session from its room and ends the connection.
     void Close(Connection& c, const std::string& why);
     void CloseDoomed();
-    // Drops connects whose handshake has outlived its time; walks the peers a few times a second.
+    // Drops connects whose handshake has outlived its time and closes connections that have not sent
+    // their connect request by then; walks the peers a few times a second.
     void ExpireHandshakes(double now);
     void Send(Connection& c, const net::Writer& message, bool reliable);
     // Queues the packet for the connection unless that one is lost or over its backlog; the packet
