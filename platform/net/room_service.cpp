@@ -476,7 +476,7 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         room.CacheBytes += bytes;
         m_cacheBytes += bytes;
     }
-    const EventMessage message{r.Code, std::move(r.Content), s.Actor, now};
+    const Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now};
     m_recipients.clear();
     for (const Member& m : room.Members) {
         bool receives = false;
