@@ -65,6 +65,7 @@ void Fields(S& s, M& m) {
     else if constexpr (std::is_same_v<T, EventMessage>) s(m.Code, m.Content, m.Sender, m.ServerTime);
     else if constexpr (std::is_same_v<T, DisconnectedMessage>) s(m.Cause);
     else if constexpr (std::is_same_v<T, ErrorMessage>) s(m.Text);
+    else if constexpr (std::is_same_v<T, RoomListChangesMessage>) s(m.Changed, m.Removed);
     else if constexpr (std::is_same_v<T, LeftRoomMessage>) {}
     else if constexpr (std::is_same_v<T, ClockPing>) s(m.ClientTime);
     else if constexpr (std::is_same_v<T, ClockPong>) s(m.ClientTime, m.ServiceTime);

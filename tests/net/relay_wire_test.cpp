@@ -60,7 +60,8 @@ std::vector<Delivery> AllDeliveries() {
             EventMessage{9, Value(engine::Vector3{1, 2, 3}), 2, 12.5},
             LeftRoomMessage{},
             DisconnectedMessage{DisconnectCause::ClosedByMaster},
-            ErrorMessage{"refused"}};
+            ErrorMessage{"refused"},
+            RoomListChangesMessage{{RoomInfo{"r", 3, 10, true, true, Hashtable{{"map", Value("desert")}}}}, {"gone"}}};
 }
 
 TEST(RelayWireTest, EveryRequestAndDeliveryRoundTrips) {
@@ -101,6 +102,13 @@ TEST(RelayWireTest, GoldenBytes) {
     ASSERT_TRUE(pong);
     EXPECT_EQ(pong->ClientTime, 0.5);
     EXPECT_EQ(pong->ServiceTime, 2.0);
+}
+
+TEST(RelayWireTest, RoomListChangesGoldenBytes) {
+    // kind 14 | 1 changed: "r", 2 players of 4, open, visible, no properties | 1 removed: "g"
+    EXPECT_EQ(Encoded(RoomListChangesMessage{{RoomInfo{"r", 2, 4, true, true, {}}}, {"g"}}),
+              (std::vector<uint8_t>{0x0e, 0, 0, 0, 1, 0, 0, 0, 1, 'r', 0, 0, 0, 2, 0, 0, 0, 4, 0x01, 0x01, 0, 0, 0, 0,
+                                    0, 0, 0, 1, 0, 0, 0, 1, 'g'}));
 }
 
 TEST(RelayWireTest, EveryTruncationIsRefused) {

@@ -267,6 +267,21 @@ TEST_F(TestRoomTest, JoinFailuresAndSeparateVersions) {
     EXPECT_FALSE(Network::IsJoining());
 }
 
+TEST_F(TestRoomTest, TheRoomListFollowsRoomsThatComeAndGo) {
+    Network::Connect("v1");
+    Run(0.2);
+    ScriptedPeer& a = Peer("a");
+    ScriptedPeer& b = Peer("b");
+    a.CreateRoom("first", RoomOptions{});
+    b.CreateRoom("second", RoomOptions{});
+    Run(0.2);
+    ASSERT_EQ(Network::RoomList().size(), 2u);
+    a.LeaveRoom();
+    Run(0.2);
+    ASSERT_EQ(Network::RoomList().size(), 1u);
+    EXPECT_EQ(Network::RoomList()[0].Name, "second");
+}
+
 TEST_F(TestRoomTest, ClockCountsFromTheServiceStart) {
     Run(3.0);
     EXPECT_NEAR(Network::Time(), 3.0, 1e-6);
