@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/engine/debug.h"
-#include "src/data/options_receivers.h"
 
 void MatchMaker::SetMatchmakerRules(const Json* rules) {
     if (rules == nullptr || !rules->is_array()) {
@@ -23,15 +22,3 @@ void MatchMaker::SetMatchmakerRules(const Json* rules) {
 void MatchMaker::SetSpecialCountries(std::optional<std::set<std::string>> countries) {
     if (countries) specialCountries = std::move(*countries);
 }
-
-namespace {
-
-// The options arrive during start-up, before any matchmaker is made.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers& receivers = OptionsReceivers::Installed();
-    receivers.matchmakerRules = &MatchMaker::SetMatchmakerRules;
-    receivers.specialCountries = [](std::set<std::string> countries) { MatchMaker::SetSpecialCountries(std::move(countries)); };
-    return true;
-}();
-
-}  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
@@ -14,7 +15,7 @@
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/records/consumable_kit_info.h"
 #include "src/data/records/decal_data.h"
@@ -244,7 +245,8 @@ void GameData::LoadSpecialCountries(const Json* countries) {
         for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         lowered.insert(std::move(country));
     }
-    if (const auto& receive = OptionsReceivers::Installed().specialCountries) receive(std::move(lowered));
+    // The matchmaker's reader gets the checked, lower-cased names, sorted and without repeats.
+    OptionsSections::Hand("MatchmakerSettings/specialCountries", Json(lowered));
 }
 
 void GameData::UpdateAvailableMaps() {

@@ -1,0 +1,39 @@
+#include "src/installers/links_installer.h"
+
+#include <set>
+#include <string>
+
+#include "src/battle/match_maker.h"
+#include "src/core/upward_link.h"
+#include "src/data/options_sections.h"
+#include "src/friends/platoon_settings.h"
+#include "src/hangar/pages/offer_pages_records.h"
+#include "src/progression/leagues.h"
+#include "src/services/third_party_ads_manager.h"
+
+namespace {
+
+OfferPagesRecords g_offerPagesRecords;
+
+void RegisterOptionsSections() {
+    OptionsSections::Register("MatchmakerSettings/rules", [](const Json& rules) {
+        MatchMaker::SetMatchmakerRules(rules.is_array() ? &rules : nullptr);
+    });
+    OptionsSections::Register("MatchmakerSettings/specialCountries", [](const Json& countries) {
+        MatchMaker::SetSpecialCountries(countries.get<std::set<std::string>>());
+    });
+    for (const char* name : {"EngineAds", "PartnerAds"}) {
+        OptionsSections::Register(std::string("AdsServices/") + name, [name](const Json& settings) {
+            ThirdPartyAdsManager::SetupService(name, settings);
+        });
+    }
+    OptionsSections::Register("Leagues", [](const Json& section) { Leagues::Load(&section); });
+    OptionsSections::Register("Platoons", [](const Json& section) { PlatoonSettings::Load(&section); });
+}
+
+}  // namespace
+
+void LinksInstaller::Install() {
+    UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
+    RegisterOptionsSections();
+}
