@@ -5,15 +5,15 @@
 #include "src/battle/game_manager.h"
 #include "src/battle/score_counter.h"
 #include "src/battle/stat_table.h"
-#include "src/server/battle_server.h"
+#include "src/core/upward_link.h"
 
 void BattleReportLink::Install() {
-    Http::BattleServer::SetServices(this);
+    UpwardLink<Http::BattleReportServices>::Install(this);
     m_installed = true;
 }
 
 BattleReportLink::~BattleReportLink() {
-    if (m_installed) Http::BattleServer::SetServices(nullptr);
+    if (m_installed) UpwardLink<Http::BattleReportServices>::Install(nullptr);
 }
 
 std::int32_t BattleReportLink::MatchedTeam() const { return GameManager::MatchedTeam; }

@@ -12,7 +12,8 @@
 #include "src/core/game_data_link.h"
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
-#include "src/data/startup_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/startup_services.h"
 
 KR_COMPONENT(GameData);
 
@@ -82,10 +83,5 @@ void GameData::NetSerializersRegistration() {
 }
 
 void GameData::CriticalError(std::string_view text) {
-    const StartupLinks& links = StartupLinks::Get();
-    if (links.showCritical) {
-        links.showCritical(text);
-    } else {
-        engine::Debug::LogError(text);
-    }
+    UpwardLink<StartupServices>::Get().ShowCritical(text);
 }

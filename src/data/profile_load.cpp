@@ -13,9 +13,12 @@
 #include "src/core/json_prefs.h"
 #include "src/core/json_text.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/data/profile_battle_stats.h"
+#include "src/data/profile_hangar.h"
+#include "src/data/profile_language.h"
 #include "src/data/user_vehicle.h"
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_upgrades.h"
@@ -30,10 +33,7 @@ bool Fail(const char* error) {
     return false;
 }
 
-bool HangarInitialized() {
-    const auto& initialized = ProfileLinks::Get().hangarInitialized;
-    return initialized && initialized();
-}
+bool HangarInitialized() { return UpwardLink<ProfileHangar>::Get().HangarInitialized(); }
 
 // The panel slots of one inventory panel: exactly `capacity` ids, -1 for an empty slot.
 void LoadPanel(std::vector<std::int32_t>& panel, const Json* list, std::int32_t capacity) {
@@ -83,7 +83,6 @@ bool ProfileInfo::LoadProfile(const Json& profile) {
 bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     const Json& object = data != nullptr ? *data : kEmptyObject;
     const JsonPrefs prefs(&object);
-    const ProfileLinks& links = ProfileLinks::Get();
 
     gold = prefs.ValueInt("Gold", -1);
     if (gold < 0) return Fail("Can't read Gold value");
@@ -126,7 +125,7 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     savedAchievements = prefs.ValueObjectDict("Achievements");
     questsDict = prefs.ValueObjectDict("DailyTasks");
     SetGameMode(prefs);
-    if (links.setOverallBattleStats) links.setOverallBattleStats(prefs.ValueString("OverallBattleStatisticsJson"));
+    UpwardLink<ProfileBattleStats>::Get().SetOverallBattleStats(prefs.ValueString("OverallBattleStatisticsJson"));
     isInvert = prefs.ValueBool("Invert", false);
     isSliderControl = prefs.ValueBool("SliderControl", true);
     isFireOnDoubleTap = prefs.ValueBool("FireOnDoubleTap", false);
@@ -138,10 +137,11 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     avatarOption = prefs.ValueInt("AvatarOption", 0);
     controlOption = prefs.ValueInt("ControlOption", 0);
     autoAimingType = prefs.ValueInt("AutoAimingType", 1);
-    const std::int32_t deviceLanguage = links.defaultLanguage ? links.defaultLanguage() : 0;
+    ProfileLanguage& language = UpwardLink<ProfileLanguage>::Get();
+    const std::int32_t deviceLanguage = language.DefaultLanguage();
     languageIndex = prefs.ValueInt("LanguageIndex", deviceLanguage);
     if (languageIndex == 0) languageIndex = deviceLanguage;
-    if (links.setLanguage) links.setLanguage(languageIndex);
+    language.SetLanguage(languageIndex);
     launchesCount = prefs.ValueInt("LaunchesCount", 1);
     nextDayServerTime = prefs.ValueDouble("NextDayServerTime", 0.0);
     dailyBonusDay = prefs.ValueInt("DailyBattleBonus/day", 0);

@@ -23,7 +23,6 @@
 #include "src/core/transform_extensions.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
 #include "src/gui/activated_up_down_button.h"
 #include "src/gui/gui_pager.h"
 #include "src/gui/param_dict.h"
@@ -50,12 +49,6 @@ constexpr int kEventPriority = 3;
 constexpr std::int32_t kGyroscope = 1;               // ControlOption::gyroscope
 constexpr std::int32_t kShowOnlyAvatars = 3;         // AvatarOption::showOnlyAvatars
 constexpr std::size_t kLanguagesCapacity = 20;
-
-// The saved profile carries the calibration the page holds.
-[[maybe_unused]] const bool kLinked = [] {
-    ProfileLinks::Get().settingsAcceleration = &Settings::InitialAcceleration;
-    return true;
-}();
 
 }  // namespace
 
