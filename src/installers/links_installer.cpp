@@ -5,6 +5,7 @@
 
 #include "src/battle/match_maker.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data_core_link.h"
 #include "src/data/options_sections.h"
 #include "src/friends/platoon_settings.h"
 #include "src/hangar/hangar_link.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+GameDataCoreLink g_gameData;
 Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
@@ -42,6 +44,8 @@ void RegisterOptionsSections() {
 }  // namespace
 
 void LinksInstaller::Install() {
+    UpwardLink<GameDataLink>::Install(&g_gameData);
+    UpwardLink<TitleLookup>::Install(&g_gameData);
     UpwardLink<ProfileServer>::Install(&g_profileServer);
     UpwardLink<StartupServices>::Install(&g_startupServices);
     UpwardLink<ProfileLanguage>::Install(&g_profileLanguage);

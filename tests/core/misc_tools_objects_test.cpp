@@ -12,6 +12,7 @@
 #include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
 #include "src/core/title_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -22,11 +23,13 @@ struct FakePrice {
     engine::Color MoneySpecificColor() const { return {1.0f, 0.0f, 0.0f, 0.5f}; }
 };
 
-std::int32_t Polvane() { return 1; }
+struct Polvane : TitleLookup {
+    std::int32_t Interface() const override { return 1; }
+} g_polvane;
 
 class MiscToolsObjectsTest : public kr_test::EngineTest {
 protected:
-    ~MiscToolsObjectsTest() override { TitleLookup::Install(nullptr); }
+    ~MiscToolsObjectsTest() override { UpwardLink<TitleLookup>::Install(nullptr); }
     engine::GameObject* holder = engine::GameObject::Create("Holder");
     Runner* runner = holder->AddComponent<Runner>();
 };
@@ -76,7 +79,7 @@ TEST_F(MiscToolsObjectsTest, GunSightCrossStaysOffInPolvaneOnly) {
     MiscTools::SetObjectsActivity(true, {cross, other, nullptr});
     EXPECT_TRUE(cross->activeSelf()) << "Ugrastan switches it like any object";
 
-    TitleLookup::Install(&Polvane);
+    UpwardLink<TitleLookup>::Install(&g_polvane);
     cross->SetActive(false);
     MiscTools::SetObjectsActivity(true, {cross, other});
     EXPECT_FALSE(cross->activeSelf());
