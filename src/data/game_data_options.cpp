@@ -16,7 +16,7 @@
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/core/upward_link.h"
-#include "src/data/battle_map_table.h"
+#include "src/data/battle_maps.h"
 #include "src/data/dynamic_pages.h"
 #include "src/data/network_options.h"
 #include "src/data/offer_record_makers.h"
@@ -171,7 +171,7 @@ void ReadMaps(const Json& maps) {
         const auto found = element.find("mapId");
         const auto id = found == element.end() ? std::nullopt : JsonConvert::ToInteger<std::int32_t>(*found);
         if (!id) throw std::runtime_error(fmt::format("Maps/{0}/mapId: no map number", order));
-        if (!UpwardLink<BattleMapTable>::Get().IsMapId(*id)) {
+        if (!UpwardLink<BattleMaps>::Get().IsMapId(*id)) {
             engine::Debug::LogWarning(fmt::format("<color=orange>[LoadServerOptions] MapId '{0}' not found</color>", *id));
         } else {
             GameData::allMapsDic[*id] = std::make_shared<MapInfo>(element, order);

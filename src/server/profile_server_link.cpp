@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "platform/engine/debug.h"
-#include "src/server/client_hooks.h"
+#include "src/core/upward_link.h"
+#include "src/server/client_services.h"
 #include "src/server/log_mask.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
@@ -40,7 +41,7 @@ void ProfileServerLink::ReportStats(std::string_view location, std::string_view 
 }
 
 void ProfileServerLink::IdentifyPlayer() {
-    if (ClientHooks::refreshAnalytics) ClientHooks::refreshAnalytics();
+    UpwardLink<AnalyticsRecord>::Get().Refresh();
 }
 
 }  // namespace Http

@@ -6,7 +6,7 @@
 
 #include "src/data/map_info.h"
 #include "src/core/upward_link.h"
-#include "src/data/battle_map_table.h"
+#include "src/data/battle_maps.h"
 #include "src/data/dynamic_pages.h"
 #include "src/data/network_options.h"
 #include "src/data/offer_record_makers.h"
@@ -361,10 +361,10 @@ TEST_F(GameDataOptionsTest, AnUnknownCurrencyFails) {
 }
 
 TEST_F(GameDataOptionsTest, MapsWarnOfUnknownIdsAndTheLaterElementWins) {
-    struct Maps : BattleMapTable {
+    struct Maps : BattleMaps {
         bool IsMapId(std::int32_t id) const override { return id == 801 || id == 802; }
     } maps;
-    UpwardLink<BattleMapTable>::Install(&maps);
+    UpwardLink<BattleMaps>::Install(&maps);
     ProfileInfo::level = 10;
     document["Maps"] = Json::parse(R"([
         {"mapId": 801, "isEnabled": true, "mapLevel": 1, "tutorMap": false, "fuelRequired": 1},

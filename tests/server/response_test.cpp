@@ -4,8 +4,9 @@
 
 #include "platform/engine/application.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
-#include "src/server/client_hooks.h"
+#include "src/server/client_services.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ const AnswerCase kAnswers[] = {
 class AnswerTest : public ServerTest, public ::testing::WithParamInterface<AnswerCase> {
 protected:
     void TearDown() override {
-        Http::ClientHooks::openPage = nullptr;
+        UpwardLink<Http::PageOpener>::Install(nullptr);
         ServerTest::TearDown();
     }
 };
@@ -65,7 +66,12 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     server->SetFault("/player/rateGame", answer.fault);
     server->SetAnswerExtra("/player/rateGame", nlohmann::ordered_json::parse(answer.extra));
     std::vector<std::string> pages;
-    Http::ClientHooks::openPage = [&pages](std::string_view page) { pages.emplace_back(page); };
+    struct Pages : Http::PageOpener {
+        explicit Pages(std::vector<std::string>& opened) : opened(opened) {}
+        void OpenPage(std::string_view page) override { opened.emplace_back(page); }
+        std::vector<std::string>& opened;
+    } opener(pages);
+    UpwardLink<Http::PageOpener>::Install(&opener);
 
     int successes = 0;
     int failures = 0;
