@@ -16,6 +16,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/game_state_lookup.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localization_font_agent.h"
@@ -40,7 +41,11 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     if (found != list.end()) list.erase(found);
 }
 
-std::string Lookup(std::string_view key) { return Localizer::GetText(key); }
+// Core's texts, once the table is loaded.
+class LocalizerTexts : public TextLookup {
+public:
+    std::string Text(std::string_view key) const override { return Localizer::GetText(key); }
+} g_textLookup;
 
 // One pass over the text: "%%" and the whole number after it, so "%%10" is parameter 10 (never
 // parameter 1 and a "0"), a number without a parameter stays, and parameters are not scanned again.
@@ -152,7 +157,7 @@ std::string Localizer::LangToRemotePath(LocalizationLanguage language) {
 void Localizer::Load(LocalizationTable table) {
     g_texts = std::move(table);
     g_loaded = true;
-    TextLookup::Install(Lookup);
+    UpwardLink<TextLookup>::Install(&g_textLookup);
 }
 
 void Localizer::ApplyServerLocalization(const Json& overrides) {

@@ -153,18 +153,20 @@ TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
     }
 }
 
-std::string Texts(std::string_view key) {
-    if (key == "serverErrCode_3000") return "Not enough money";
-    if (key == "ApplicationError") return "Application error {0}";
-    return std::string(key);
-}
+struct Texts : TextLookup {
+    std::string Text(std::string_view key) const override {
+        if (key == "serverErrCode_3000") return "Not enough money";
+        if (key == "ApplicationError") return "Application error {0}";
+        return std::string(key);
+    }
+} g_texts;
 
 TEST(LocalizeServerErrCodeTest, TextOfTheCodeElseTheApplicationErrorElseTheNumber) {
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Error 4000");
-    TextLookup::Install(&Texts);
+    UpwardLink<TextLookup>::Install(&g_texts);
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(3000), "Not enough money");
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Application error 4000");
-    TextLookup::Install(nullptr);
+    UpwardLink<TextLookup>::Install(nullptr);
 }
 
 }  // namespace
