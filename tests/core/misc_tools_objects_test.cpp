@@ -124,19 +124,20 @@ TEST_F(MiscToolsObjectsTest, TransformNamesAndBounds) {
 }
 
 // The game data's answers, set per case.
-struct Player {
+struct Player : GameStateLookup {
     static inline bool sandboxRespawn = false;
     static inline std::int32_t sandboxLevel = 0;
     static inline std::int32_t level = 0;
     static inline bool vip = false;
     static void Install() {
-        GameStateLookup::Functions functions;
-        functions.isFreeSandboxRespawn = [] { return sandboxRespawn; };
-        functions.playerSandboxLevel = [] { return sandboxLevel; };
-        functions.playerLevel = [] { return level; };
-        functions.isPlayerVIP = [] { return vip; };
-        GameStateLookup::Install(functions);
+        static Player player;
+        UpwardLink<GameStateLookup>::Install(&player);
     }
+
+    bool FreeSandboxRespawn() const override { return sandboxRespawn; }
+    std::int32_t SandboxLevel() const override { return sandboxLevel; }
+    std::int32_t Level() const override { return level; }
+    bool PlayerVIP() const override { return vip; }
 };
 
 TEST_F(MiscToolsObjectsTest, SandboxAndVipButtonsFollowThePlayer) {
@@ -163,7 +164,7 @@ TEST_F(MiscToolsObjectsTest, SandboxAndVipButtonsFollowThePlayer) {
         MiscTools::CheckBtnVipState(first, {});
         EXPECT_EQ(shown->activeSelf(), vip);
     }
-    GameStateLookup::Install({});
+    UpwardLink<GameStateLookup>::Install(nullptr);
 }
 
 struct Switch {
