@@ -1,6 +1,6 @@
 // `MatchMaker`: the ordinary matchmaker, a new one for each map tile that asks. Its rules and
-// special countries come with the server options (process-wide, set through the options
-// receivers this library installs); the room search comes with the battle flow. Main thread only.
+// special countries come with the server options (process-wide, set by the section readers that
+// `LinksInstaller` registers); the room search comes with the battle flow. Main thread only.
 #pragma once
 
 #include <optional>

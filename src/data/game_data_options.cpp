@@ -270,10 +270,12 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
         LoadNonConsumableInfos(storage);
     }
     if (o.Contains("DailyBattleBonus")) {
-        dailyBonusInfos = Records<DailyBonusInfo>(o, "DailyBattleBonus/days", std::mem_fn(&OfferRecordMakers::MakeDailyBonus));
+        dailyBonusInfos =
+            Records<DailyBonusInfo>(o, "DailyBattleBonus/days", std::mem_fn(&OfferRecordMakers::MakeDailyBonus));
     }
     if (o.Contains("WheelOfFortune")) {
-        roulettItems = Records<RoulettItemInfo>(o, "WheelOfFortune/sectors", std::mem_fn(&OfferRecordMakers::MakeRoulettItem));
+        roulettItems =
+            Records<RoulettItemInfo>(o, "WheelOfFortune/sectors", std::mem_fn(&OfferRecordMakers::MakeRoulettItem));
         if (o.Contains("WheelOfFortune/attempts")) roulettAttemptsCount = o.ValueInt("WheelOfFortune/attempts", 0);
     }
     if (!Require(o, "MatchmakerSettings", "There is no 'MatchmakerSettings' section in options from server")) return false;

@@ -99,7 +99,8 @@ void ProfileInfo::SaveToServer(SaveCallback finishCallback) {
 std::string ProfileInfo::PrepareForSave() {
     Json tutorials = Json::object();
     for (const auto& [tutorial, done] : accomplishedTutorials) tutorials[EnumNames::Name(tutorial)] = done;
-    const engine::Vector3 acceleration = UpwardLink<ProfileHangar>::Get().SettingsAcceleration().value_or(initialAcceleration);
+    const engine::Vector3 acceleration =
+        UpwardLink<ProfileHangar>::Get().SettingsAcceleration().value_or(initialAcceleration);
     Json data = Json::object();
     data["Gold"] = Gold();
     data["Silver"] = Silver();

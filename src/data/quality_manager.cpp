@@ -82,7 +82,9 @@ void QualityManager::RefreshCamo(engine::GameObject* obj) {
 engine::Task<render::MaterialPtr> QualityManager::MaterialLoading(render::MaterialPtr sharedMaterial,
                                                                   std::string materialName) {
     render::MaterialPtr loaded;
-    if (MaterialVariants* variants = UpwardLink<MaterialVariants>::Installed()) loaded = co_await variants->Load(materialName);
+    if (MaterialVariants* variants = UpwardLink<MaterialVariants>::Installed()) {
+        loaded = co_await variants->Load(materialName);
+    }
     if (loaded == nullptr) {
         engine::Debug::LogError("Material '" + materialName + "' doesn't loaded! Current material: '" +
                                 (sharedMaterial ? sharedMaterial->name() : std::string()) + "'.");

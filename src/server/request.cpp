@@ -40,8 +40,12 @@ void Request::AppendCommonFields() {
     Put(common, "version", GameData::GetBundleVersion());
     Put(common, "device", ProfileInfo::AppGuid());
     // This build has no store flag, so the play-games id goes whenever the player is signed in.
-    if (std::optional<std::string> id = UpwardLink<PlayGamesSignIn>::Get().UserId()) Put(common, "googlePlus", std::move(*id));
-    for (auto& [name, value] : UpwardLink<SocialLogin>::Get().AuthParams()) Put(common, std::move(name), std::move(value));
+    if (std::optional<std::string> id = UpwardLink<PlayGamesSignIn>::Get().UserId()) {
+        Put(common, "googlePlus", std::move(*id));
+    }
+    for (auto& [name, value] : UpwardLink<SocialLogin>::Get().AuthParams()) {
+        Put(common, std::move(name), std::move(value));
+    }
     Put(common, "platform", "android");
     Put(common, "market", "google");
     if (!Manager::SessionToken().empty()) Put(common, "token", Manager::SessionToken());

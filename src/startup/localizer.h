@@ -1,8 +1,8 @@
 // `Localizer`: texts by key in one language at a time. A language's table comes from its text file
 // in the bundle "common/localization"; texts the game server publishes for the current
 // localization stamp override it. Loads are numbered, so only the newest language's table is
-// installed when several overlap. It also installs the core `TextLookup` hook. One component on
-// the persistent object; the text state is process-wide. Main thread only.
+// installed when several overlap. Its texts become core's `TextLookup` once loaded. One component
+// on the persistent object; the text state is process-wide. Main thread only.
 #pragma once
 
 #include <cstdint>

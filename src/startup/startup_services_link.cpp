@@ -32,7 +32,9 @@ void Fill(StartupServices::OptionsCall& call, Http::Response& response, const st
 
 bool StartupServicesLink::LocalizationLoaded() const { return Localizer::Loaded(); }
 
-std::optional<engine::Task<>> StartupServicesLink::LoadServerLocalization() { return Localizer::LoadServerLocalization(); }
+std::optional<engine::Task<>> StartupServicesLink::LoadServerLocalization() {
+    return Localizer::LoadServerLocalization();
+}
 
 std::shared_ptr<StartupServices::OptionsCall> StartupServicesLink::PostOptionsLoad(const std::string& systemInfo) {
     Http::Manager* manager = Http::Manager::Instance();

@@ -196,10 +196,15 @@ TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
     OptionsSections::Register("MatchmakerSettings/specialCountries",
                               [&](const Json& list) { countries = list.get<std::set<std::string>>(); });
     for (const char* name : {"EngineAds", "PartnerAds"}) {
-        OptionsSections::Register(std::string("AdsServices/") + name, [&calls, name](const Json&) { calls.push_back(name); });
+        OptionsSections::Register(std::string("AdsServices/") + name,
+                                  [&calls, name](const Json&) { calls.push_back(name); });
     }
-    OptionsSections::Register("Leagues", [&](const Json& s) { calls.push_back(fmt::format("leagues {0}", s["playerLeagues"].size())); });
-    OptionsSections::Register("Platoons", [&](const Json& s) { calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>())); });
+    OptionsSections::Register("Leagues", [&](const Json& s) {
+        calls.push_back(fmt::format("leagues {0}", s["playerLeagues"].size()));
+    });
+    OptionsSections::Register("Platoons", [&](const Json& s) {
+        calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>()));
+    });
     OfferRecordsStub records(calls);
     UpwardLink<OfferRecordMakers>::Install(&records);
     NetworkOptionsStub network(calls);

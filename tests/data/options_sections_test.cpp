@@ -76,7 +76,8 @@ TEST_F(OptionsSectionsTest, AKeyPathReaderGetsOnlyWhatTheReadingHandsIt) {
 }
 
 TEST_F(OptionsSectionsTest, AReaderThatFailsFailsTheOptions) {
-    OptionsSections::Register("TrophyRoom", [](const Json&) { throw std::runtime_error("TrophyRoom/shelves: no number"); });
+    OptionsSections::Register("TrophyRoom",
+                              [](const Json&) { throw std::runtime_error("TrophyRoom/shelves: no number"); });
     EXPECT_THROW(Load(document), std::runtime_error);
 }
 

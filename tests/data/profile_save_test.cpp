@@ -64,7 +64,9 @@ TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     ProfileInfo::savedAchievements = Json::parse(R"({"a1":{"p":2}})");
     ProfileInfo::fuel = 3.25;
     struct Calibrated : ProfileHangar {
-        std::optional<engine::Vector3> SettingsAcceleration() const override { return engine::Vector3{0.1f, -1.0f, 2.5f}; }
+        std::optional<engine::Vector3> SettingsAcceleration() const override {
+            return engine::Vector3{0.1f, -1.0f, 2.5f};
+        }
     } hangar;
     UpwardLink<ProfileHangar>::Install(&hangar);
     struct ThreeBattles : ProfileBattleStats {
