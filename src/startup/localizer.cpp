@@ -20,6 +20,7 @@
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localization_font_agent.h"
+#include "src/startup/localization_overrides.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ std::string Localizer::LangToRemotePath(LocalizationLanguage language) {
     static constexpr std::string_view kCodes[] = {"", "ru", "en", "de", "fr", "cn", "it", "es", "kr", "vn", "jp"};
     const auto index = static_cast<size_t>(language);
     const std::string_view code = index < std::size(kCodes) ? kCodes[index] : "";
-    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
+    const std::string stamp = UpwardLink<LocalizationOverrides>::Get().Stamp();
     return "/translations/" + stamp + "/client." + std::string(code) + ".json";
 }
 
@@ -253,10 +254,12 @@ engine::Task<> Localizer::LoadDictionaryAsync() {
 }
 
 engine::Task<> Localizer::LoadServerLocalization() {
-    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
-    if (stamp.empty() || !serverUrl) co_return;
+    const LocalizationOverrides& overrides = UpwardLink<LocalizationOverrides>::Get();
+    if (overrides.Stamp().empty()) co_return;
     const LocalizationLanguage requested = Language();
-    const std::shared_ptr<web::WebRequest> request = web::WebRequest::Get(serverUrl(LangToRemotePath(requested)));
+    const std::optional<std::string> url = overrides.ServerUrl(LangToRemotePath(requested));
+    if (!url) co_return;
+    const std::shared_ptr<web::WebRequest> request = web::WebRequest::Get(*url);
     request->Send();
     co_await request;
     if (!request->error().empty()) co_return;

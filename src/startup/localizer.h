@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,11 +28,6 @@ public:
     };
     KR_ENUM_NAMES_IN_CLASS(LocalizationLanguage, Undefined, Russian, English, German, French, Chinese, Italian, Spanish,
                            Korean, Vietnamese, Japanese)
-
-    // Where the server overrides come from: the stamp of the server options and the game server's
-    // address for a path. Set by the game data once its options are read; empty means none.
-    static inline std::function<std::string()> localizationStamp;
-    static inline std::function<std::string(std::string_view path)> serverUrl;
 
     LocalizationLanguage language = LocalizationLanguage::English;
 
