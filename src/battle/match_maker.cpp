@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/debug.h"
+#include "src/data/options_sections.h"
 
 void MatchMaker::SetMatchmakerRules(const Json* rules) {
     if (rules == nullptr || !rules->is_array()) {
@@ -17,6 +18,14 @@ void MatchMaker::SetMatchmakerRules(const Json* rules) {
         loaded.push_back(MatchmakerRule::FromDictionary(element));
     }
     matchmakerRules = std::move(loaded);
+}
+
+void MatchMaker::RegisterOptionsReaders() {
+    OptionsSections::Register("MatchmakerSettings/rules",
+                              [](const Json& rules) { SetMatchmakerRules(rules.is_array() ? &rules : nullptr); });
+    OptionsSections::Register("MatchmakerSettings/specialCountries", [](const Json& countries) {
+        SetSpecialCountries(countries.get<std::set<std::string>>());
+    });
 }
 
 void MatchMaker::SetSpecialCountries(std::optional<std::set<std::string>> countries) {

@@ -1,6 +1,11 @@
 #include "src/friends/platoon_settings.h"
 
 #include "src/core/json_prefs.h"
+#include "src/data/options_sections.h"
+
+void PlatoonSettings::RegisterOptionsReader() {
+    OptionsSections::Register("Platoons", [](const Json& section) { Load(&section); });
+}
 
 void PlatoonSettings::Load(const Json* section) {
     if (section == nullptr || !section->is_object()) return;

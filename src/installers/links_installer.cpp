@@ -1,12 +1,8 @@
 #include "src/installers/links_installer.h"
 
-#include <set>
-#include <string>
-
 #include "src/battle/match_maker.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
-#include "src/data/options_sections.h"
 #include "src/friends/platoon_settings.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -25,22 +21,6 @@ LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 OfferPagesRecords g_offerPagesRecords;
 
-void RegisterOptionsSections() {
-    OptionsSections::Register("MatchmakerSettings/rules", [](const Json& rules) {
-        MatchMaker::SetMatchmakerRules(rules.is_array() ? &rules : nullptr);
-    });
-    OptionsSections::Register("MatchmakerSettings/specialCountries", [](const Json& countries) {
-        MatchMaker::SetSpecialCountries(countries.get<std::set<std::string>>());
-    });
-    for (const char* name : {"EngineAds", "PartnerAds"}) {
-        OptionsSections::Register(std::string("AdsServices/") + name, [name](const Json& settings) {
-            ThirdPartyAdsManager::SetupService(name, settings);
-        });
-    }
-    OptionsSections::Register("Leagues", [](const Json& section) { Leagues::Load(&section); });
-    OptionsSections::Register("Platoons", [](const Json& section) { PlatoonSettings::Load(&section); });
-}
-
 }  // namespace
 
 void LinksInstaller::Install() {
@@ -52,5 +32,8 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
-    RegisterOptionsSections();
+    MatchMaker::RegisterOptionsReaders();
+    ThirdPartyAdsManager::RegisterOptionsReaders();
+    Leagues::RegisterOptionsReader();
+    PlatoonSettings::RegisterOptionsReader();
 }

@@ -1,6 +1,11 @@
 #include "src/progression/leagues.h"
 
 #include "src/core/json_prefs.h"
+#include "src/data/options_sections.h"
+
+void Leagues::RegisterOptionsReader() {
+    OptionsSections::Register("Leagues", [](const Json& section) { Load(&section); });
+}
 
 void Leagues::Load(const Json* section) {
     if (section == nullptr || !section->is_object()) return;

@@ -5,6 +5,14 @@
 #include "platform/engine/debug.h"
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
+#include "src/data/options_sections.h"
+
+void ThirdPartyAdsManager::RegisterOptionsReaders() {
+    for (const char* name : {"EngineAds", "PartnerAds"}) {
+        OptionsSections::Register(std::string("AdsServices/") + name,
+                                  [name](const Json& settings) { SetupService(name, settings); });
+    }
+}
 
 void ThirdPartyAdsManager::SetupService(std::string_view name, const Json& settings) {
     const JsonPrefs prefs(&settings);
