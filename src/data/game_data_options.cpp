@@ -1,7 +1,7 @@
 // The options reader of `GameData`: the "options" object of the server's "/options/load" answer,
 // section by section, into the static members of the game data and the section readers and links
-// of the later subsystems. Errors name the section and key that failed; the document itself is never logged,
-// since it carries service keys.
+// of the later subsystems. Errors name the section and key that failed; the document itself is
+// never logged, since it carries service keys.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -13,11 +13,11 @@
 #include "src/core/help_tools.h"
 #include "src/core/json_convert.h"
 #include "src/core/json_prefs.h"
-#include "src/data/game_data.h"
-#include "src/data/map_info.h"
 #include "src/core/upward_link.h"
 #include "src/data/battle_maps.h"
 #include "src/data/dynamic_pages.h"
+#include "src/data/game_data.h"
+#include "src/data/map_info.h"
 #include "src/data/network_options.h"
 #include "src/data/offer_record_makers.h"
 #include "src/data/options_sections.h"

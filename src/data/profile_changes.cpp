@@ -10,8 +10,8 @@
 #include "src/core/json_prefs.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
-#include "src/data/profile_info.h"
 #include "src/data/profile_hangar.h"
+#include "src/data/profile_info.h"
 #include "src/data/profile_social.h"
 #include "src/data/user_vehicle.h"
 

@@ -7,8 +7,8 @@
 #include "src/core/json_convert.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
-#include "src/data/profile_info.h"
 #include "src/data/profile_hangar.h"
+#include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 
 namespace {
