@@ -27,6 +27,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/installers/links_installer.h"
 #include "src/server/server.h"
 #include "src/startup/loading.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
 
     engine::Prefs prefs(Application::persistentDataPath());
     engine::Runtime runtime;
+    LinksInstaller::Install();
     net::Network::SetOfflineRegions(kOfflineRegions);
     net::Network::SetOfflineMode(true);
     client::SceneContexts contexts;

@@ -1,15 +1,25 @@
 // `BattleController`: the battle scene's controller. Least form: the values the battle report
-// reads (the local player's id and the seconds in battle), which the battle flow will keep up to
-// date when it is built. Static; main thread only.
+// reads (the local player's id and the seconds in battle), which the battle flow keeps up to date.
+// One per battle scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
 
-class BattleController {
+#include "platform/engine/behaviour.h"
+
+class BattleController : public engine::Behaviour {
 public:
-    // -1 while there is no battle controller.
-    inline static std::int32_t MyPlayerId = -1;
+    // The live one, or null.
+    static BattleController* Instance();
+
+    // The local player's id; -1 when there is no battle controller.
+    static std::int32_t MyPlayerId();
+
+    std::int32_t myPlayerId = -1;
     // Whole seconds in battle by the frame clock and by the network clock.
-    inline static std::int32_t TimeInBattleEngine = 0;
-    inline static std::int32_t TimeInBattleNet = 0;
+    std::int32_t TimeInBattleEngine = 0;
+    std::int32_t TimeInBattleNet = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
 };

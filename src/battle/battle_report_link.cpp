@@ -5,29 +5,62 @@
 #include "src/battle/game_manager.h"
 #include "src/battle/score_counter.h"
 #include "src/battle/stat_table.h"
-#include "src/server/battle_server.h"
+#include "src/core/upward_link.h"
 
 void BattleReportLink::Install() {
-    Http::BattleServer::SetServices(this);
+    UpwardLink<Http::BattleReportServices>::Install(this);
     m_installed = true;
 }
 
 BattleReportLink::~BattleReportLink() {
-    if (m_installed) Http::BattleServer::SetServices(nullptr);
+    if (m_installed) UpwardLink<Http::BattleReportServices>::Install(nullptr);
 }
 
-std::int32_t BattleReportLink::MatchedTeam() const { return GameManager::MatchedTeam; }
-std::string BattleReportLink::NetRoomVersion() const { return GameManager::NetRoomVersion; }
-std::int32_t BattleReportLink::MyPlayerId() const { return BattleController::MyPlayerId; }
-std::int32_t BattleReportLink::TimeInBattleEngine() const { return BattleController::TimeInBattleEngine; }
-std::int32_t BattleReportLink::TimeInBattleNet() const { return BattleController::TimeInBattleNet; }
+std::int32_t BattleReportLink::MatchedTeam() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager != nullptr ? manager->MatchedTeam : BattleReportServices::MatchedTeam();
+}
+
+std::string BattleReportLink::NetRoomVersion() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager != nullptr ? manager->NetRoomVersion : BattleReportServices::NetRoomVersion();
+}
+
+std::int32_t BattleReportLink::MyPlayerId() const { return BattleController::MyPlayerId(); }
+
+std::int32_t BattleReportLink::TimeInBattleEngine() const {
+    const BattleController* controller = BattleController::Instance();
+    return controller != nullptr ? controller->TimeInBattleEngine : BattleReportServices::TimeInBattleEngine();
+}
+
+std::int32_t BattleReportLink::TimeInBattleNet() const {
+    const BattleController* controller = BattleController::Instance();
+    return controller != nullptr ? controller->TimeInBattleNet : BattleReportServices::TimeInBattleNet();
+}
 
 std::int32_t BattleReportLink::BattleStat(std::string_view key) const {
-    const auto found = BattleStatisticsManager::BattleStats.find(key);
-    return found == BattleStatisticsManager::BattleStats.end() ? 0 : found->second;
+    const BattleStatisticsManager* statistics = BattleStatisticsManager::Instance();
+    if (statistics == nullptr) return BattleReportServices::BattleStat(key);
+    const auto found = statistics->BattleStats.find(key);
+    return found == statistics->BattleStats.end() ? 0 : found->second;
 }
 
-std::int32_t BattleReportLink::MyVehicleRank() const { return StatTable::MyVehicleRank; }
-bool BattleReportLink::IsEnoughPlayers() const { return StatTable::IsEnoughPlayers; }
-std::int32_t BattleReportLink::FriendTeamScore() const { return ScoreCounter::FriendTeamScore; }
-std::int32_t BattleReportLink::EnemyTeamScore() const { return ScoreCounter::EnemyTeamScore; }
+std::int32_t BattleReportLink::MyVehicleRank() const {
+    const StatTable* table = StatTable::Instance();
+    return table != nullptr ? table->MyVehicleRank : BattleReportServices::MyVehicleRank();
+}
+
+bool BattleReportLink::IsEnoughPlayers() const {
+    const StatTable* table = StatTable::Instance();
+    return table != nullptr ? table->IsEnoughPlayers : BattleReportServices::IsEnoughPlayers();
+}
+
+std::int32_t BattleReportLink::FriendTeamScore() const {
+    const ScoreCounter* counter = ScoreCounter::Instance();
+    return counter != nullptr ? counter->FriendTeamScore : BattleReportServices::FriendTeamScore();
+}
+
+std::int32_t BattleReportLink::EnemyTeamScore() const {
+    const ScoreCounter* counter = ScoreCounter::Instance();
+    return counter != nullptr ? counter->EnemyTeamScore : BattleReportServices::EnemyTeamScore();
+}

@@ -1,6 +1,7 @@
 // `BattleReportLink`: the battle flow's side of the battle report: answers `Http::BattleServer`'s
-// questions from the battle controller, statistics, score table and game manager. The battle
-// flow installs one for the run (`Install`); main thread only.
+// questions from the battle controller, statistics, score table and game manager, each read
+// through its live instance; a part that is not there answers as the interface's defaults do.
+// The battle flow installs one for the run (`Install`); main thread only.
 #pragma once
 
 #include "src/server/battle_report_services.h"

@@ -1,13 +1,22 @@
 // `BattleStatisticsManager`: the statistics of the current battle by key ("Shoots", "Hits_SACLOS",
-// "ProperEndBattle", ...). Least form: the map itself, which the battle flow fills. Static; main
-// thread only.
+// "ProperEndBattle", ...). Least form: the map itself, which the battle flow fills. One for the
+// run; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
-class BattleStatisticsManager {
+#include "platform/engine/behaviour.h"
+
+class BattleStatisticsManager : public engine::Behaviour {
 public:
-    inline static std::map<std::string, std::int32_t, std::less<>> BattleStats;
+    // The live one, or null.
+    static BattleStatisticsManager* Instance();
+
+    std::map<std::string, std::int32_t, std::less<>> BattleStats;
+
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/engine/debug.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
 
 void MatchMaker::SetMatchmakerRules(const Json* rules) {
     if (rules == nullptr || !rules->is_array()) {
@@ -20,18 +20,14 @@ void MatchMaker::SetMatchmakerRules(const Json* rules) {
     matchmakerRules = std::move(loaded);
 }
 
+void MatchMaker::RegisterOptionsReaders() {
+    OptionsSections::Register("MatchmakerSettings/rules",
+                              [](const Json& rules) { SetMatchmakerRules(rules.is_array() ? &rules : nullptr); });
+    OptionsSections::Register("MatchmakerSettings/specialCountries", [](const Json& countries) {
+        SetSpecialCountries(countries.get<std::set<std::string>>());
+    });
+}
+
 void MatchMaker::SetSpecialCountries(std::optional<std::set<std::string>> countries) {
     if (countries) specialCountries = std::move(*countries);
 }
-
-namespace {
-
-// The options arrive during start-up, before any matchmaker is made.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers& receivers = OptionsReceivers::Installed();
-    receivers.matchmakerRules = &MatchMaker::SetMatchmakerRules;
-    receivers.specialCountries = [](std::set<std::string> countries) { MatchMaker::SetSpecialCountries(std::move(countries)); };
-    return true;
-}();
-
-}  // namespace

@@ -1,6 +1,6 @@
 // `MatchMaker`: the ordinary matchmaker, a new one for each map tile that asks. Its rules and
-// special countries come with the server options (process-wide, set through the options
-// receivers this library installs); the room search comes with the battle flow. Main thread only.
+// special countries come with the server options (process-wide, through its options readers);
+// the room search comes with the battle flow. Main thread only.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,9 @@ public:
     static void SetMatchmakerRules(const Json* rules);
     // The set replaces the old one; nothing keeps it.
     static void SetSpecialCountries(std::optional<std::set<std::string>> countries);
+    // Reads "MatchmakerSettings/rules" and the checked "MatchmakerSettings/specialCountries" from
+    // the server options from now on.
+    static void RegisterOptionsReaders();
 
     // None until the server options are loaded.
     inline static std::optional<std::vector<MatchmakerRule>> matchmakerRules;

@@ -1,11 +1,19 @@
-// `ScoreCounter`: the battle's scores. Least form: the two team scores of team mode. Static; main
-// thread only.
+// `ScoreCounter`: the battle's scores. Least form: the two team scores of team mode. One per battle
+// scene; main thread only.
 #pragma once
 
 #include <cstdint>
 
-class ScoreCounter {
+#include "platform/engine/behaviour.h"
+
+class ScoreCounter : public engine::Behaviour {
 public:
-    inline static std::int32_t FriendTeamScore = 0;
-    inline static std::int32_t EnemyTeamScore = 0;
+    // The live one, or null.
+    static ScoreCounter* Instance();
+
+    std::int32_t FriendTeamScore = 0;
+    std::int32_t EnemyTeamScore = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,11 +1,19 @@
 // `StatTable`: the battle's score table. Least form: the local player's place and whether the room
-// had enough players, as the battle report reads them. Static; main thread only.
+// had enough players, as the battle report reads them. One per battle scene; main thread only.
 #pragma once
 
 #include <cstdint>
 
-class StatTable {
+#include "platform/engine/behaviour.h"
+
+class StatTable : public engine::Behaviour {
 public:
-    inline static std::int32_t MyVehicleRank = 0;
-    inline static bool IsEnoughPlayers = false;
+    // The live one, or null.
+    static StatTable* Instance();
+
+    std::int32_t MyVehicleRank = 0;
+    bool IsEnoughPlayers = false;
+
+    void Awake() override;
+    void OnDestroy() override;
 };

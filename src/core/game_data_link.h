@@ -1,16 +1,17 @@
-// What core asks of the game data, which sits above it: `GameData.Init` when the event bus is
-// created, and the server's Unix time for the game timer. The game data installs both when its
-// library is part of the program; until then Init does nothing and the time is that of a clock
+// `GameDataLink`: what core asks of the game data, which sits above it: `GameData.Init` when the
+// event bus is created, and the server's Unix time for the game timer. Installed through
+// `UpwardLink` by the game data; without it Init does nothing and the time is that of a clock
 // that has not started (31,536,000). Main thread only.
 #pragma once
 
-struct GameDataLink {
-    using InitFunction = void (*)();
-    using TimeFunction = double (*)();
+class GameDataLink {
+public:
+    virtual ~GameDataLink() = default;
 
-    // Null pointers restore the defaults.
-    static void Install(InitFunction init, TimeFunction correctedCurrentTimeStamp);
+    virtual void InitGameData() {}
+    virtual double ServerUnixTime() const;
 
+    // Through the installed link.
     static void Init();
     static double CorrectedCurrentTimeStamp();
 };

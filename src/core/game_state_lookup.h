@@ -1,8 +1,8 @@
-// The hook through which core's screen helpers ask the game data and the profile above them for
+// `GameStateLookup`: what core's screen helpers ask of the game data and the profile above them:
 // the sandbox and VIP state, the interface camera of the open scene, the device's number culture
-// and the title's name, without depending on them: the game data installs its functions, tests
-// install their own. A missing function reads as "nothing": no sandbox, no VIP, no camera, no
-// culture, and this build's title, Ugrastan. Main thread only.
+// and the title's name. Installed through `UpwardLink` by the game data; the defaults read as
+// "nothing": no sandbox, no VIP, no camera, no culture, and this build's title, Ugrastan. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,22 +15,21 @@ namespace ui {
 class UICamera;
 }  // namespace ui
 
-struct GameStateLookup {
-    struct Functions {
-        bool (*isFreeSandboxRespawn)() = nullptr;   // GameData.isFreeSandboxRespawn
-        std::int32_t (*playerSandboxLevel)() = nullptr;  // GameData.playerSandboxLevel
-        std::int32_t (*playerLevel)() = nullptr;    // ProfileInfo.Level
-        bool (*isPlayerVIP)() = nullptr;            // ProfileInfo.IsPlayerVIP
-        ui::UICamera* (*curSceneGuiCamera)() = nullptr;  // GameData.CurSceneGuiCamera
-        // GameData's cultureInfo; null while there is no GameData instance.
-        const engine::Culture* (*cultureInfo)() = nullptr;
-        // The `Interface` member's name of the configured title.
-        std::string_view (*interfaceName)() = nullptr;
-    };
+class GameStateLookup {
+public:
+    virtual ~GameStateLookup() = default;
 
-    // A default-constructed set removes every function.
-    static void Install(const Functions& functions);
+    virtual bool FreeSandboxRespawn() const { return false; }       // GameData.isFreeSandboxRespawn
+    virtual std::int32_t SandboxLevel() const { return 0; }         // GameData.playerSandboxLevel
+    virtual std::int32_t Level() const { return 0; }                // ProfileInfo.Level
+    virtual bool PlayerVIP() const { return false; }                // ProfileInfo.IsPlayerVIP
+    virtual ui::UICamera* GuiCamera() const { return nullptr; }     // GameData.CurSceneGuiCamera
+    // GameData's cultureInfo; null while there is no GameData instance.
+    virtual const engine::Culture* Culture() const { return nullptr; }
+    // The `Interface` member's name of the configured title.
+    virtual std::string_view Interface() const { return "Ugrastan"; }
 
+    // Through the installed lookup.
     static bool IsFreeSandboxRespawn();
     static std::int32_t PlayerSandboxLevel();
     static std::int32_t PlayerLevel();

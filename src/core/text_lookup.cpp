@@ -1,11 +1,5 @@
 #include "src/core/text_lookup.h"
 
-namespace {
+#include "src/core/upward_link.h"
 
-TextLookup::Function g_lookup = nullptr;
-
-}  // namespace
-
-void TextLookup::Install(Function lookup) { g_lookup = lookup; }
-
-std::string TextLookup::GetText(std::string_view key) { return g_lookup ? g_lookup(key) : std::string(key); }
+std::string TextLookup::GetText(std::string_view key) { return UpwardLink<TextLookup>::Get().Text(key); }

@@ -1,15 +1,17 @@
-// The hook through which core code asks for a localized text without depending on the localization
-// service above it: the service installs its lookup at start-up, core calls `GetText`. Without a
-// lookup the key itself is the text. Main thread only.
+// `TextLookup`: the localized texts as core code asks for them without depending on the
+// localization service above it. Installed through `UpwardLink` by the service once its texts
+// load; without it the key itself is the text. Main thread only.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-struct TextLookup {
-    using Function = std::string (*)(std::string_view key);
+class TextLookup {
+public:
+    virtual ~TextLookup() = default;
 
-    // Null removes the lookup.
-    static void Install(Function lookup);
+    virtual std::string Text(std::string_view key) const { return std::string(key); }
+
+    // The installed lookup's text of `key`.
     static std::string GetText(std::string_view key);
 };

@@ -1,11 +1,5 @@
 #include "src/core/title_lookup.h"
 
-namespace {
+#include "src/core/upward_link.h"
 
-TitleLookup::Function g_lookup = nullptr;
-
-}  // namespace
-
-void TitleLookup::Install(Function lookup) { g_lookup = lookup; }
-
-std::int32_t TitleLookup::CurInterface() { return g_lookup ? g_lookup() : kBuildInterface; }
+std::int32_t TitleLookup::CurInterface() { return UpwardLink<TitleLookup>::Get().Interface(); }

@@ -1,17 +1,18 @@
-// The hook through which core code asks which title this build is (the `Interface` value of
-// `GameData.CurInterface`) without depending on the game data above it: the game data installs
-// its lookup, tests install their own. Without one it reads this build's title, Ugrastan (8).
-// Main thread only.
+// `TitleLookup`: which title this build is (the `Interface` value of `GameData.CurInterface`), as
+// core code asks it of the game data above it. Installed through `UpwardLink` by the game data;
+// without it this build's title, Ugrastan (8). Main thread only.
 #pragma once
 
 #include <cstdint>
 
-struct TitleLookup {
-    using Function = std::int32_t (*)();
-
+class TitleLookup {
+public:
     static constexpr std::int32_t kBuildInterface = 8;
 
-    // Null removes the lookup.
-    static void Install(Function lookup);
+    virtual ~TitleLookup() = default;
+
+    virtual std::int32_t Interface() const { return kBuildInterface; }
+
+    // The installed lookup's title.
     static std::int32_t CurInterface();
 };

@@ -9,10 +9,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/net/custom_types.h"
-#include "src/core/game_data_link.h"
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
-#include "src/data/startup_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/startup_services.h"
 
 KR_COMPONENT(GameData);
 
@@ -20,12 +20,6 @@ namespace {
 
 GameData* g_instance = nullptr;
 bool g_inited = false;
-
-// Core reaches the game data through this link, installed with the library.
-[[maybe_unused]] const bool kLinked = [] {
-    GameDataLink::Install(&GameData::Init, &GameData::CorrectedCurrentTimeStamp);
-    return true;
-}();
 
 }  // namespace
 
@@ -82,10 +76,5 @@ void GameData::NetSerializersRegistration() {
 }
 
 void GameData::CriticalError(std::string_view text) {
-    const StartupLinks& links = StartupLinks::Get();
-    if (links.showCritical) {
-        links.showCritical(text);
-    } else {
-        engine::Debug::LogError(text);
-    }
+    UpwardLink<StartupServices>::Get().ShowCritical(text);
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "platform/engine/ascii.h"
@@ -14,7 +15,7 @@
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/records/consumable_kit_info.h"
 #include "src/data/records/decal_data.h"
@@ -241,7 +242,8 @@ void GameData::LoadSpecialCountries(const Json* countries) {
         if (!element.is_string()) throw std::runtime_error("MatchmakerSettings/specialCountries: an element is no text");
         lowered.insert(engine::ToAsciiLower(element.get<std::string>()));
     }
-    if (const auto& receive = OptionsReceivers::Installed().specialCountries) receive(std::move(lowered));
+    // The matchmaker's reader gets the checked, lower-cased names, sorted and without repeats.
+    OptionsSections::Hand("MatchmakerSettings/specialCountries", Json(lowered));
 }
 
 void GameData::UpdateAvailableMaps() {

@@ -1,10 +1,11 @@
 // The options reader of `GameData`: the "options" object of the server's "/options/load" answer,
-// section by section, into the static members of the game data and the receivers of the later
-// subsystems. Errors name the section and key that failed; the document itself is never logged,
-// since it carries service keys.
+// section by section, into the static members of the game data and the section readers and links
+// of the later subsystems. Errors name the section and key that failed; the document itself is
+// never logged, since it carries service keys.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
@@ -12,9 +13,14 @@
 #include "src/core/json_convert.h"
 #include "src/core/json_field.h"
 #include "src/core/json_prefs.h"
+#include "src/core/upward_link.h"
+#include "src/data/battle_maps.h"
+#include "src/data/dynamic_pages.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
-#include "src/data/options_receivers.h"
+#include "src/data/network_options.h"
+#include "src/data/offer_record_makers.h"
+#include "src/data/options_sections.h"
 
 namespace {
 
@@ -37,8 +43,6 @@ bool Require(const JsonPrefs& options, std::string_view section, std::string_vie
     engine::Debug::LogError(error);
     return false;
 }
-
-const OptionsReceivers& Receivers() { return OptionsReceivers::Installed(); }
 
 void ReadGameModes(const JsonPrefs& options, std::string_view key) {
     std::vector<GameData::GameMode> modes;
@@ -107,7 +111,7 @@ void ReadGameData(const JsonPrefs& o) {
     };
     ReadFields(o, rows);
     if (!GameData::isConsumableEnabled) {
-        if (const auto& disable = Receivers().disableDynamicPage) disable("ConsumablesPage");
+        UpwardLink<DynamicPages>::Get().Disable("ConsumablesPage");
     }
     const JsonField afterConsumables[] = {
         JsonField::Custom("gameModes", ReadGameModes),
@@ -149,15 +153,16 @@ void ReadBotSettings(const JsonPrefs& o) {
     ReadFields(o, rows);
 }
 
-// One record per element of the array at `path`, each element an object.
+// One record per element of the array at `path`, each element an object; none without makers.
 template <class Record, class Make>
 std::vector<std::shared_ptr<Record>> Records(const JsonPrefs& o, std::string_view path, const Make& make) {
+    const OfferRecordMakers* makers = UpwardLink<OfferRecordMakers>::Installed();
     std::vector<std::shared_ptr<Record>> records;
     const Json& list = o.ValueObjectList(path);
     records.reserve(list.size());
     for (const Json& element : list) {
         if (!element.is_object()) throw std::runtime_error(fmt::format("{0}: an element is no object", path));
-        if (make) records.push_back(make(element));
+        if (makers) records.push_back(make(*makers, element));
     }
     return records;
 }
@@ -169,7 +174,7 @@ bool ReadMatchmakerSettings(GameData& data, const Json& settings) {
         engine::Debug::LogError("There is no rules section in matchmaker settings");
         return false;
     }
-    if (const auto& receive = Receivers().matchmakerRules) receive(rules->is_array() ? rules : nullptr);
+    OptionsSections::Hand("MatchmakerSettings/rules", *rules);
     if (settings.contains("specialCountries")) {
         const Json& countries = settings["specialCountries"];
         data.LoadSpecialCountries(countries.is_array() ? &countries : nullptr);
@@ -188,8 +193,7 @@ void ReadMaps(const Json& maps) {
         const auto found = element.find("mapId");
         const auto id = found == element.end() ? std::nullopt : JsonConvert::ToInteger<std::int32_t>(*found);
         if (!id) throw std::runtime_error(fmt::format("Maps/{0}/mapId: no map number", order));
-        const auto& isMapId = Receivers().isMapId;
-        if (isMapId && !isMapId(*id)) {
+        if (!UpwardLink<BattleMaps>::Get().IsMapId(*id)) {
             engine::Debug::LogWarning(fmt::format("<color=orange>[LoadServerOptions] MapId '{0}' not found</color>", *id));
         } else {
             GameData::allMapsDic[*id] = std::make_shared<MapInfo>(element, order);
@@ -211,7 +215,7 @@ void ReadAdsServices(const JsonPrefs& o) {
             continue;
         }
         const Json* settings = o.Value(name);
-        if (const auto& setup = Receivers().adsService; setup && settings) setup(name, *settings);
+        if (settings) OptionsSections::Hand(fmt::format("AdsServices/{0}", name), *settings);
     }
 }
 
@@ -225,19 +229,13 @@ void ReadKey(const JsonPrefs& o, const char* key, std::string& member, std::stri
 }
 
 void ReadNetSettings(const JsonPrefs& o) {
-    const auto& receivers = Receivers();
+    NetworkOptions& network = UpwardLink<NetworkOptions>::Get();
     ConnectionProtocol protocol{};
-    if (HelpTools::TryParseToEnum(o.ValueString("protocol"), protocol, false) && receivers.netProtocol) {
-        receivers.netProtocol(protocol);
-    }
+    if (HelpTools::TryParseToEnum(o.ValueString("protocol"), protocol, false)) network.SetProtocol(protocol);
     CloudRegion region{};
-    if (HelpTools::TryParseToEnum(o.ValueString("region"), region, false) && receivers.netRegion) {
-        receivers.netRegion(region);
-    }
+    if (HelpTools::TryParseToEnum(o.ValueString("region"), region, false)) network.SetRegion(region);
     GameData::AllowBackgroundConnection = o.ValueBool("allowBackgroundConnection", false);
-    if (GameData::AllowBackgroundConnection && receivers.netBackgroundTimeout) {
-        receivers.netBackgroundTimeout(o.ValueFloat("backgroundTimeout", 60.0f));
-    }
+    if (GameData::AllowBackgroundConnection) network.SetBackgroundTimeout(o.ValueFloat("backgroundTimeout", 60.0f));
 }
 
 // A whole section for its owner; an empty object when absent.
@@ -300,10 +298,12 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
         LoadNonConsumableInfos(storage);
     }
     if (o.Contains("DailyBattleBonus")) {
-        dailyBonusInfos = Records<DailyBonusInfo>(o, "DailyBattleBonus/days", Receivers().dailyBonus);
+        dailyBonusInfos =
+            Records<DailyBonusInfo>(o, "DailyBattleBonus/days", std::mem_fn(&OfferRecordMakers::MakeDailyBonus));
     }
     if (o.Contains("WheelOfFortune")) {
-        roulettItems = Records<RoulettItemInfo>(o, "WheelOfFortune/sectors", Receivers().roulettItem);
+        roulettItems =
+            Records<RoulettItemInfo>(o, "WheelOfFortune/sectors", std::mem_fn(&OfferRecordMakers::MakeRoulettItem));
         if (o.Contains("WheelOfFortune/attempts")) roulettAttemptsCount = o.ValueInt("WheelOfFortune/attempts", 0);
     }
     if (!Require(o, "MatchmakerSettings", "There is no 'MatchmakerSettings' section in options from server")) return false;
@@ -348,9 +348,9 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
     }
     if (o.Contains("KrovalOffer")) {
         GroupScope group(o, "KrovalOffer");
-        const auto& make = Receivers().gameOffer;
+        const OfferRecordMakers* makers = UpwardLink<OfferRecordMakers>::Installed();
         for (const auto& [id, offer] : o.ValueObjectDict("games").items()) {
-            if (make) gamesOffers.push_back(make(id, offer.is_object() ? &offer : nullptr));
+            if (makers) gamesOffers.push_back(makers->MakeGameOffer(id, offer.is_object() ? &offer : nullptr));
         }
     }
     if (o.Contains("NetSettings")) {
@@ -363,7 +363,6 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
         engine::Debug::Log(fmt::format("Localization stamp {0}", localizationStamp));
     }
     questsOptionsDict = SectionOrEmpty(o, "DailyTasks");
-    if (const auto& receive = Receivers().leagues) receive(SectionOrEmpty(o, "Leagues"));
-    if (const auto& receive = Receivers().platoons) receive(SectionOrEmpty(o, "Platoons"));
+    OptionsSections::HandSections(o);
     return true;
 }

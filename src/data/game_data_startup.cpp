@@ -16,9 +16,10 @@
 #include "src/core/dispatcher.h"
 #include "src/core/json_prefs.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/startup_links.h"
+#include "src/data/startup_services.h"
 
 namespace {
 
@@ -59,11 +60,6 @@ std::optional<std::string> UnavailableMessage(const std::string& text) {
 }
 
 }  // namespace
-
-StartupLinks& StartupLinks::Get() {
-    static StartupLinks links;
-    return links;
-}
 
 bool GameData::ServerDataReceived() { return g_serverDataReceived; }
 
@@ -111,21 +107,20 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
         engine::Debug::LogWarning("Server data already received! Break double loading!");
         co_return;
     }
-    const StartupLinks& links = StartupLinks::Get();
-    co_yield engine::WaitUntil{[&links] { return !links.localizationLoaded || links.localizationLoaded(); }};
+    co_yield engine::WaitUntil{[] { return UpwardLink<StartupServices>::Get().LocalizationLoaded(); }};
     timeGettingError = true;
     {
         const engine::Task<> profile = ProfileInfo::Load();
         co_yield profile;
     }
 
-    std::shared_ptr<StartupLinks::OptionsCall> call;
+    std::shared_ptr<StartupServices::OptionsCall> call;
     for (;;) {
         engine::Debug::Log("[GameData] /options/load");
         try {
-            if (!links.postOptionsLoad) throw std::runtime_error("no game-server client in this program");
             // Device texts are not always UTF-8; bad bytes become replacement characters.
-            call = links.postOptionsLoad(CollectSystemInfo().dump(-1, ' ', false, Json::error_handler_t::replace));
+            call = UpwardLink<StartupServices>::Get().PostOptionsLoad(
+                CollectSystemInfo().dump(-1, ' ', false, Json::error_handler_t::replace));
             if (!call) throw std::runtime_error("the request was not sent");
         } catch (const std::exception& error) {
             engine::Debug::LogError(fmt::format("[GameData] /options/load: {0}", error.what()));
@@ -143,11 +138,8 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
                                             call->done ? call->error : std::string("no answer within 10 s")));
         // Shared with the question's callback, which may outlive this routine.
         const auto userAnswer = std::make_shared<std::optional<bool>>();
-        if (links.askQuestion) {
-            links.askQuestion(TextLookup::GetText("RetryConnectQuestion"), [userAnswer](bool yes) { *userAnswer = yes; });
-        } else {
-            *userAnswer = false;
-        }
+        UpwardLink<StartupServices>::Get().AskQuestion(TextLookup::GetText("RetryConnectQuestion"),
+                                                       [userAnswer](bool yes) { *userAnswer = yes; });
         // Captured as a plain pointer: the frame's `userAnswer` keeps it alive.
         const std::optional<bool>* given = userAnswer.get();
         co_yield engine::WaitUntil{[given] { return given->has_value(); }};
@@ -186,9 +178,8 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
         case AnswerOutcome::Applied:
             break;
     }
-    if (links.loadServerLocalization) {
-        const engine::Task<> translations = links.loadServerLocalization();
-        co_yield translations;
+    if (std::optional<engine::Task<>> translations = UpwardLink<StartupServices>::Get().LoadServerLocalization()) {
+        co_yield *translations;
     }
     InitTime();
     InvokeRepeating(&GameData::GameTimerTick, 0.0f, 1.0f);
@@ -222,9 +213,7 @@ GameData::AnswerOutcome GameData::ApplyServerAnswer(const Json& answer) {
         if (!prefs.Contains("playerId")) return missing("'playerId' key in loaded options not found, options: ");
         ProfileInfo::profileId = prefs.ValueInt("playerId", 0);
         ProfileInfo::SetPlayerPrivilege(prefs.ValueInt("playerPrivilege", 0));
-        if (const StartupLinks& links = StartupLinks::Get(); links.setSessionToken) {
-            links.setSessionToken(prefs.ValueString("token", ""));
-        }
+        UpwardLink<StartupServices>::Get().SetSessionToken(prefs.ValueString("token", ""));
 
         if (!prefs.Contains("options")) return missing("'options' key in loaded options not found, options: ");
         prefs.BeginGroup("options");
@@ -234,9 +223,7 @@ GameData::AnswerOutcome GameData::ApplyServerAnswer(const Json& answer) {
             return AnswerOutcome::Ended;
         }
     } catch (const std::exception& error) {
-        if (const StartupLinks& links = StartupLinks::Get(); links.reportException) {
-            links.reportException("GameData.ReceiveServerData", error);
-        }
+        UpwardLink<StartupServices>::Get().ReportException("GameData.ReceiveServerData", error);
         engine::Debug::LogError(fmt::format("[GameData] ReceiveServerData: {0}", error.what()));
     }
     return AnswerOutcome::Applied;

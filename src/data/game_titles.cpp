@@ -11,7 +11,6 @@
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/system_info.h"
-#include "src/core/title_lookup.h"
 #include "src/data/profile_info.h"
 
 // The title of this build; a build for another title or store defines its own flag value.
@@ -30,12 +29,6 @@ constexpr std::pair<Game, Interface> kInterfaceOrder[] = {
     {Game::Vyndral, Interface::Vyndral}, {Game::Gorvint, Interface::Gorvint}, {Game::Lokmara, Interface::Lokmara},
     {Game::Ugrastan, Interface::Ugrastan}, {Game::Dolquay, Interface::Dolquay},
 };
-
-// Core asks which title this is through its lookup, installed with the library.
-[[maybe_unused]] const bool kTitleLinked = [] {
-    TitleLookup::Install([] { return static_cast<std::int32_t>(GameTitles::CurInterface()); });
-    return true;
-}();
 
 }  // namespace
 

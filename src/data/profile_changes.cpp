@@ -8,9 +8,11 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/json_prefs.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_hangar.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/data/profile_social.h"
 #include "src/data/user_vehicle.h"
 
 namespace {
@@ -23,8 +25,6 @@ constexpr std::string_view kMarkingKeys[] = {
     "DailyTasks",   "UnreadMessages", "NickEntered", "ClanInfo",         "Platoons",
 };
 
-bool Call(const std::function<bool()>& query) { return query && query(); }
-
 std::int32_t Truncate(double value) {
     if (std::isnan(value)) return 0;
     return static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
@@ -35,7 +35,7 @@ std::int32_t Truncate(double value) {
 void ProfileInfo::ApplyProfileChanges(const Json& data) {
     if (!data.is_object()) return;
     const JsonPrefs prefs(&data);
-    const ProfileLinks& links = ProfileLinks::Get();
+    ProfileHangar& hangar = UpwardLink<ProfileHangar>::Get();
     const auto has = [&prefs](std::string_view key) { return prefs.Contains(key); };
 
     if (has("EULA")) eula = prefs.ValueBool("EULA", false);
@@ -52,13 +52,14 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
     if (has("MaxFuel")) maxFuel = prefs.ValueInt("MaxFuel", maxFuel);
     if (has("LastVisit")) {
         lastVisit = prefs.ValueDouble("LastVisit", lastVisit);
-        if (Call(links.hangarExists) && links.refuelByTime) links.refuelByTime(GameData::CurrentTimeStamp() - lastVisit);
+        if (hangar.HangarExists()) hangar.RefuelByTime(GameData::CurrentTimeStamp() - lastVisit);
     }
     if (has("IsFuelForInviteAvailable")) {
         const bool before = isFuelForInviteAvailable;
         isFuelForInviteAvailable = prefs.ValueBool("IsFuelForInviteAvailable", true);
-        if (isFuelForInviteAvailable != before && links.lastInviteChanged) {
-            links.lastInviteChanged();
+        ProfileSocial* social = UpwardLink<ProfileSocial>::Installed();
+        if (isFuelForInviteAvailable != before && social != nullptr) {
+            social->LastInviteChanged();
             if (!isFuelForInviteAvailable) Dispatcher::SendLocalEvent(EventId::FriendInviteSuccess, nullptr);
         }
     }
@@ -118,13 +119,11 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
 
 void ProfileInfo::NotifyAboutChanges(bool tanksChanged) {
     CalcLevel();
-    const ProfileLinks& links = ProfileLinks::Get();
-    const bool hangarReady = Call(links.hangarInitialized);
+    ProfileHangar& hangar = UpwardLink<ProfileHangar>::Get();
+    const bool hangarReady = hangar.HangarInitialized();
     if (hangarReady && engine::SceneManager::GetActiveScene().name() != GameData::HangarSceneName()) {
-        if (links.reloadHangar) {
-            links.reloadHangar(GameData::HangarSceneName());
-            return;
-        }
+        hangar.ReloadHangar(GameData::HangarSceneName());
+        return;
     }
     EventInfo_II money(gold, silver);
     Dispatcher::SendLocalEvent(EventId::ProfileMoneyChange, &money);

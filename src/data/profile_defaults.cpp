@@ -6,8 +6,9 @@
 #include "platform/engine/debug.h"
 #include "src/core/json_convert.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_hangar.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
 #include "src/data/records/vehicle_upgrades.h"
 
 namespace {
@@ -92,10 +93,5 @@ void ProfileInfo::RemoveExpiredBodykits() {
 }
 
 void ProfileInfo::AfterErrorInforming() {
-    const auto& quit = ProfileLinks::Get().quitGame;
-    if (quit) {
-        quit();
-    } else {
-        engine::Debug::LogError("ProfileInfo: no hangar to quit the game through");
-    }
+    UpwardLink<ProfileHangar>::Get().QuitGame();
 }

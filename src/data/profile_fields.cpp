@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "src/core/json_text.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_battle_stats.h"
+#include "src/data/profile_hangar.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
 
 namespace {
 
@@ -83,8 +85,8 @@ void WriteTutorials(Json& object, std::string_view key) {
 
 // The settings' calibration when they are there, since the settings page holds the newest one.
 void WriteAcceleration(Json& object, std::string_view key) {
-    const auto& settings = ProfileLinks::Get().settingsAcceleration;
-    const engine::Vector3 acceleration = settings ? settings() : P::initialAcceleration;
+    const engine::Vector3 acceleration =
+        UpwardLink<ProfileHangar>::Get().SettingsAcceleration().value_or(P::initialAcceleration);
     object[Key(key)] = {{"x", JsonText::Float(acceleration.x)},
                         {"y", JsonText::Float(acceleration.y)},
                         {"z", JsonText::Float(acceleration.z)}};
@@ -92,8 +94,7 @@ void WriteAcceleration(Json& object, std::string_view key) {
 
 // A JSON object carried as text inside the data object.
 void WriteBattleStatistics(Json& object, std::string_view key) {
-    const auto& statistics = ProfileLinks::Get().overallBattleStatsJson;
-    object[Key(key)] = statistics ? statistics() : "{}";
+    object[Key(key)] = UpwardLink<ProfileBattleStats>::Get().OverallBattleStatsJson();
 }
 
 // For the server only: the load rebuilds the tutorials from "CompletedTutorials".

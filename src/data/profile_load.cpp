@@ -13,10 +13,13 @@
 #include "src/core/json_prefs.h"
 #include "src/core/json_text.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_fields.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/data/profile_battle_stats.h"
+#include "src/data/profile_hangar.h"
+#include "src/data/profile_language.h"
 #include "src/data/user_vehicle.h"
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_upgrades.h"
@@ -31,10 +34,7 @@ bool Fail(const char* error) {
     return false;
 }
 
-bool HangarInitialized() {
-    const auto& initialized = ProfileLinks::Get().hangarInitialized;
-    return initialized && initialized();
-}
+bool HangarInitialized() { return UpwardLink<ProfileHangar>::Get().HangarInitialized(); }
 
 // The panel slots of one inventory panel: exactly `capacity` ids, -1 for an empty slot.
 void LoadPanel(std::vector<std::int32_t>& panel, const Json* list, std::int32_t capacity) {
@@ -84,7 +84,6 @@ bool ProfileInfo::LoadProfile(const Json& profile) {
 bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     const Json& object = data != nullptr ? *data : kEmptyObject;
     const JsonPrefs prefs(&object);
-    const ProfileLinks& links = ProfileLinks::Get();
 
     ProfileFields::Gold().Read(prefs);
     if (gold < 0) return Fail("Can't read Gold value");
@@ -123,12 +122,13 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     GetSocialActivity(prefs.ValueObjectList("SocialActivity", nullptr));
     ReadFields(prefs, ProfileFields::Awards());
     SetGameMode(prefs);
-    if (links.setOverallBattleStats) links.setOverallBattleStats(prefs.ValueString("OverallBattleStatisticsJson"));
+    UpwardLink<ProfileBattleStats>::Get().SetOverallBattleStats(prefs.ValueString("OverallBattleStatisticsJson"));
     ReadFields(prefs, ProfileFields::Controls());
-    const std::int32_t deviceLanguage = links.defaultLanguage ? links.defaultLanguage() : 0;
+    ProfileLanguage& language = UpwardLink<ProfileLanguage>::Get();
+    const std::int32_t deviceLanguage = language.DefaultLanguage();
     ProfileFields::LanguageIndex().Read(prefs);
     if (languageIndex == 0) languageIndex = deviceLanguage;
-    if (links.setLanguage) links.setLanguage(languageIndex);
+    language.SetLanguage(languageIndex);
     ReadFields(prefs, ProfileFields::Progress());
     LoadKrovalOffers(prefs);
 

@@ -7,10 +7,13 @@
 
 #include "platform/engine/debug.h"
 #include "src/core/json_text.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_fields.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/data/profile_battle_stats.h"
+#include "src/data/profile_hangar.h"
+#include "src/data/profile_server.h"
 
 namespace {
 
@@ -26,12 +29,10 @@ std::int64_t TruncatedNow() {
     return std::isfinite(now) ? static_cast<std::int64_t>(std::trunc(now)) : 0;
 }
 
-void Report(const SaveInFlight& save, const ProfileLinks::Answer& answer, bool withError) {
-    const auto& report = ProfileLinks::Get().reportStats;
-    if (!report) return;
-    ProfileLinks::Fields pairs = {{"clientData", save.dataToSave}, {"response", answer.redactedText}};
+void Report(const SaveInFlight& save, const ProfileServer::Answer& answer, bool withError) {
+    ProfileServer::Fields pairs = {{"clientData", save.dataToSave}, {"response", answer.redactedText}};
     if (withError) pairs.emplace_back("error", answer.redactedError);
-    report("profile", "savingFailed", pairs);
+    UpwardLink<ProfileServer>::Get().ReportStats("profile", "savingFailed", pairs);
 }
 
 void Finish(const SaveInFlight& save, Http::Response& response, bool isSuccess) {
@@ -39,7 +40,7 @@ void Finish(const SaveInFlight& save, Http::Response& response, bool isSuccess) 
     ProfileInfo::SaveFinished(response, isSuccess);
 }
 
-void OnSaved(const SaveInFlight& save, const ProfileLinks::Answer& answer) {
+void OnSaved(const SaveInFlight& save, const ProfileServer::Answer& answer) {
     if (answer.data != nullptr && answer.data->contains("profile")) {
         engine::Debug::Log("Profile data load required");
         if (!ProfileInfo::LoadProfile((*answer.data)["profile"])) {
@@ -48,7 +49,7 @@ void OnSaved(const SaveInFlight& save, const ProfileLinks::Answer& answer) {
             Report(save, answer, false);
             return;
         }
-        if (ProfileLinks::Get().identifyPlayer) ProfileLinks::Get().identifyPlayer();
+        UpwardLink<ProfileServer>::Get().IdentifyPlayer();
         engine::Debug::Log("Profile data load success");
     } else {
         ProfileInfo::lastProfileSaveTimestamp = save.timestampForSave;
@@ -56,7 +57,7 @@ void OnSaved(const SaveInFlight& save, const ProfileLinks::Answer& answer) {
     Finish(save, answer.response, true);
 }
 
-void OnFailed(const SaveInFlight& save, const ProfileLinks::Answer& answer) {
+void OnFailed(const SaveInFlight& save, const ProfileServer::Answer& answer) {
     engine::Debug::LogWarning(fmt::format("Save profile data fail: {0} (error code {1}), answer: {2}",
                                           answer.redactedError, answer.errorCode, answer.redactedText));
     Report(save, answer, true);
@@ -71,19 +72,19 @@ void ProfileInfo::SaveToServer(SaveCallback finishCallback) {
         if (finishCallback) m_awaitedSaveCallbacks.push_back(std::move(finishCallback));
         return;
     }
-    const auto& post = ProfileLinks::Get().post;
     m_isSaveToServerActive = true;
     auto save = std::make_shared<SaveInFlight>(SaveInFlight{std::move(finishCallback), PrepareForSave(), TruncatedNow()});
-    const ProfileLinks::Fields fields = {{"data", save->dataToSave},
+    const ProfileServer::Fields fields = {{"data", save->dataToSave},
                                          {"timestamp", std::to_string(save->timestampForSave)},
                                          {"lastTimestamp", std::to_string(lastProfileSaveTimestamp)}};
-    const bool sent = post && post("/player/save", fields, [save](const ProfileLinks::Answer& answer, bool success) {
+    const auto answered = [save](const ProfileServer::Answer& answer, bool success) {
         if (success) {
             OnSaved(*save, answer);
         } else {
             OnFailed(*save, answer);
         }
-    });
+    };
+    const bool sent = UpwardLink<ProfileServer>::Get().Post("/player/save", fields, answered);
     if (!sent) {
         engine::Debug::LogError("Can't save the profile: no game server client");
         m_isSaveToServerActive = false;

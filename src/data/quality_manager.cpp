@@ -6,7 +6,10 @@
 #include "platform/render/renderer.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
+#include "src/data/camouflage_refresh.h"
 #include "src/data/game_data.h"
+#include "src/data/material_variants.h"
 #include "src/data/settings.h"
 #include "src/data/quality/material_switcher.h"
 
@@ -73,13 +76,15 @@ std::string QualityManager::GetMaterialClearName(std::string_view materialName, 
 }
 
 void QualityManager::RefreshCamo(engine::GameObject* obj) {
-    if (obj != nullptr && refreshCamo) refreshCamo(obj);
+    if (obj != nullptr) UpwardLink<CamouflageRefresh>::Get().Refresh(obj);
 }
 
 engine::Task<render::MaterialPtr> QualityManager::MaterialLoading(render::MaterialPtr sharedMaterial,
                                                                   std::string materialName) {
     render::MaterialPtr loaded;
-    if (materialLoader) loaded = co_await materialLoader(materialName);
+    if (MaterialVariants* variants = UpwardLink<MaterialVariants>::Installed()) {
+        loaded = co_await variants->Load(materialName);
+    }
     if (loaded == nullptr) {
         engine::Debug::LogError("Material '" + materialName + "' doesn't loaded! Current material: '" +
                                 (sharedMaterial ? sharedMaterial->name() : std::string()) + "'.");

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +32,6 @@ public:
     static constexpr std::string_view MAX_QUALITY_SUFFIX = "_max";
     static constexpr std::string_view UMAX_QUALITY_SUFFIX = "_Umax";
     static constexpr std::string_view INSTANCE_SUFFIX = " (Instance)";
-
-    // Loads a material variant by name from the bundle "materials"; installed by the content
-    // delivery code. Without one no variant loads.
-    using MaterialLoader = std::function<engine::Task<render::MaterialPtr>(std::string materialName)>;
-    inline static MaterialLoader materialLoader;
-    // Puts the camouflage and decals of a hangar model on its new base materials again; installed
-    // by the hangar's bodykit code.
-    inline static std::function<void(engine::GameObject*)> refreshCamo;
 
     static QualityManager* instance() { return s_instance; }
     // A second component removes itself; the first reads the engine's level and survives loads.

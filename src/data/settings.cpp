@@ -9,6 +9,9 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
+#include "src/core/upward_link.h"
+#include "src/data/battle_maps.h"
+#include "src/data/battle_sound_settings.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
@@ -21,8 +24,7 @@ void Settings::SetMusicVolume(float value) {
 
 float Settings::SoundVolume() {
     if (Instance() != nullptr) return soundVolume;
-    if (battleSettingsSoundVolume) return battleSettingsSoundVolume();
-    return 0.0f;
+    return UpwardLink<BattleSoundSettings>::Get().SoundVolume();
 }
 
 void Settings::SetSoundVolume(float value) {
@@ -71,7 +73,7 @@ std::string Settings::LevelRootName() {
         return fmt::format("Hangar_{0}_{1}", EnumNames::Name(GameData::ClearGameFlags(GameData::CurrentGame())),
                            ProfileInfo::IsPlayerVIP() ? "Premium" : "Standart");
     }
-    std::string map = currentMapName ? currentMapName() : std::string();
+    std::string map = UpwardLink<BattleMaps>::Get().CurrentMapName();
     for (size_t at = map.find("scnb_"); at != std::string::npos; at = map.find("scnb_")) map.erase(at, 5);
     return fmt::format("{0}_{1}", LEVEL_OBJECT_PREFIX, map);
 }

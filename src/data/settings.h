@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,11 +70,6 @@ public:
 
     // "<nickname>, True" or "<nickname>, False" after the profile's hidden-flag switch.
     static std::string SerializedTransferableSettings();
-
-    // Set by the battle settings window while it exists: its sound volume.
-    inline static std::function<float()> battleSettingsSoundVolume;
-    // Set by the battle code: the member name of the current map (for the level root's name).
-    inline static std::function<std::string()> currentMapName;
 
     inline static std::int32_t languageIndex = 0;
     inline static bool isCalibrating = false;

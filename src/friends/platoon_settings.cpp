@@ -1,7 +1,11 @@
 #include "src/friends/platoon_settings.h"
 
 #include "src/core/json_prefs.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
+
+void PlatoonSettings::RegisterOptionsReader() {
+    OptionsSections::Register("Platoons", [](const Json& section) { Load(&section); });
+}
 
 void PlatoonSettings::Load(const Json* section) {
     if (section == nullptr || !section->is_object()) return;
@@ -11,13 +15,3 @@ void PlatoonSettings::Load(const Json* section) {
     roomLevel = prefs.ValueInt("roomLevel", 0);
     if (JsonPrefs::IsDict(prefs.Value("price"))) price = prefs.ValuePrice<ProfileInfo::Price>("price");
 }
-
-namespace {
-
-// The options arrive during start-up, before any platoon is made.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers::Installed().platoons = [](const Json& section) { PlatoonSettings::Load(&section); };
-    return true;
-}();
-
-}  // namespace

@@ -1,6 +1,6 @@
 // `PlatoonSettings`: whether platoons are on, how long one lives, the room level and the price of
-// making one, from the "Platoons" section of the server options (set through the options receiver
-// this library installs). Static; main thread only.
+// making one, from the "Platoons" section of the server options (through its options reader).
+// Static; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ public:
     // level (a missing key gives false or 0) and the price only when "price" is an object. A
     // currency naming no member throws std::invalid_argument.
     static void Load(const Json* section);
+    // Loads the "Platoons" section of every server options from now on.
+    static void RegisterOptionsReader();
 
     inline static bool isEnabled = false;
     inline static std::int64_t lifetime = 0;

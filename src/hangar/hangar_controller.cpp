@@ -5,7 +5,6 @@
 #include "platform/engine/scene_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
-#include "src/startup/loading.h"
 
 KR_COMPONENT(HangarController);
 
@@ -13,12 +12,6 @@ namespace {
 
 HangarController* g_instance = nullptr;
 bool g_firstEnter = true;
-
-// The loading scene asks through this hook, since the hangar sits above it.
-[[maybe_unused]] const bool kLinked = [] {
-    Loading::firstEnter = &HangarController::FirstEnter;
-    return true;
-}();
 
 }  // namespace
 

@@ -21,12 +21,13 @@
 #include "src/core/layout.h"
 #include "src/core/misc_tools.h"
 #include "src/core/transform_extensions.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
 #include "src/gui/activated_up_down_button.h"
 #include "src/gui/gui_pager.h"
 #include "src/gui/param_dict.h"
+#include "src/hangar/announcer_voice.h"
 #include "src/server/manager.h"
 #include "src/hangar/settings_page_controls.h"
 
@@ -50,12 +51,6 @@ constexpr int kEventPriority = 3;
 constexpr std::int32_t kGyroscope = 1;               // ControlOption::gyroscope
 constexpr std::int32_t kShowOnlyAvatars = 3;         // AvatarOption::showOnlyAvatars
 constexpr std::size_t kLanguagesCapacity = 20;
-
-// The saved profile carries the calibration the page holds.
-[[maybe_unused]] const bool kLinked = [] {
-    ProfileLinks::Get().settingsAcceleration = &Settings::InitialAcceleration;
-    return true;
-}();
 
 }  // namespace
 
@@ -200,8 +195,8 @@ void SettingsPage::PreviousLanguage() {
 
 engine::Routine SettingsPage::VoiceCheck() {
     bool available = false;
-    if (voiceAvailabilityChecking) {
-        const engine::Task<bool> check = voiceAvailabilityChecking();
+    if (AnnouncerVoice* voice = UpwardLink<AnnouncerVoice>::Installed()) {
+        const engine::Task<bool> check = voice->CheckAvailability();
         co_yield check;
         try {
             available = check.Result();

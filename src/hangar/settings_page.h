@@ -35,10 +35,6 @@ public:
     enum class Tab : std::int32_t { Main = 0, Configuration = 1, Notifications = 2, Graphics = 3, Hyroscope = 4 };
     KR_ENUM_NAMES_IN_CLASS(Tab, Main, Configuration, Notifications, Graphics, Hyroscope)
 
-    // Whether announcer voice exists for the current text language; set by the voice owner.
-    // Unset: there is no announcer voice, and its switch stays hidden.
-    static inline std::function<engine::Task<bool>()> voiceAvailabilityChecking;
-
     // Set in the page's template; those said to be optional may be missing.
     engine::Ref<ActivatedUpDownButton> btnSettings;  // optional
     engine::Ref<ui::ToggleButtonGroup> tabs;

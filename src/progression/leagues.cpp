@@ -1,7 +1,11 @@
 #include "src/progression/leagues.h"
 
 #include "src/core/json_prefs.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
+
+void Leagues::RegisterOptionsReader() {
+    OptionsSections::Register("Leagues", [](const Json& section) { Load(&section); });
+}
 
 void Leagues::Load(const Json* section) {
     if (section == nullptr || !section->is_object()) return;
@@ -10,13 +14,3 @@ void Leagues::Load(const Json* section) {
     playerLeagues = prefs.ValueObjectList("playerLeagues");
     clanLeagues = prefs.ValueObjectList("clanLeagues");
 }
-
-namespace {
-
-// The options arrive during start-up, before any league page opens.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers::Installed().leagues = [](const Json& section) { Leagues::Load(&section); };
-    return true;
-}();
-
-}  // namespace

@@ -1,6 +1,5 @@
 // `Leagues`: whether the leagues run and the league tables of players and clans, from the
-// "Leagues" section of the server options (set through the options receiver this library
-// installs). Least form: each table keeps its entries as the server sent them, for the league
+// "Leagues" section of the server options (through its options reader). Least form: each table keeps its entries as the server sent them, for the league
 // pages to read once they are built. Static; main thread only.
 #pragma once
 
@@ -11,6 +10,8 @@ public:
     // Nothing (null or no object) changes nothing; an object sets every member, a missing key
     // giving false or an empty table.
     static void Load(const Json* section);
+    // Loads the "Leagues" section of every server options from now on.
+    static void RegisterOptionsReader();
 
     inline static bool isEnabled = false;
     // Arrays of league entries.

@@ -1,6 +1,6 @@
 // `Http::BattleReportServices`: what the battle report client reads from the battle flow and asks
 // of the analytics and the interface, which sit above the server client. The battle flow installs
-// its implementation through `BattleServer::SetServices`; without one these defaults stand for
+// its implementation through `UpwardLink`; without one these defaults stand for
 // "no battle controller" (player id -1, no own vehicle, zero clocks and statistics) and for
 // services that are not there. Main thread only.
 #pragma once

@@ -14,6 +14,7 @@
 #include "src/core/json_text.h"
 #include "src/core/number_text.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/game_settings.h"
 #include "src/data/price.h"
@@ -33,12 +34,7 @@ namespace {
 
 using input::ControllerType;
 
-BattleReportServices* g_services = nullptr;
-
-BattleReportServices& Services() {
-    static BattleReportServices defaults;
-    return g_services != nullptr ? *g_services : defaults;
-}
+BattleReportServices& Services() { return UpwardLink<BattleReportServices>::Get(); }
 
 constexpr ControllerType kControllerTypes[] = {ControllerType::Keyboard, ControllerType::Mouse,
                                                ControllerType::Joystick, ControllerType::Custom};
@@ -119,8 +115,6 @@ std::string ParameterText(const VehicleInfo::Parameters& parameters, VehicleInfo
 Json GoldPrice(std::int32_t gold) { return ProfileInfo::Price::Gold(gold).ToDictionary(); }
 
 }  // namespace
-
-void BattleServer::SetServices(BattleReportServices* services) { g_services = services; }
 
 void BattleServer::Start() {
     m_isWaitingForBattleEnd = false;

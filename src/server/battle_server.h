@@ -37,8 +37,6 @@ class Room;
 
 namespace Http {
 
-class BattleReportServices;
-
 class BattleServer : public engine::Behaviour {
 public:
     using Finished = std::function<void(bool)>;
@@ -53,9 +51,6 @@ public:
 
     static constexpr const char* kNetVersion = "1.91";
     static constexpr const char* kEndPath = "/battle/end";
-
-    // The battle flow's values and the services above; null restores the defaults. Not owned.
-    static void SetServices(BattleReportServices* services);
 
     void Start() override;
     void Update() override;

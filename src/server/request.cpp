@@ -5,9 +5,10 @@
 #include "platform/di/injector.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/server/client_hooks.h"
+#include "src/server/client_services.h"
 #include "src/server/log_mask.h"
 #include "src/server/manager.h"
 
@@ -39,11 +40,11 @@ void Request::AppendCommonFields() {
     Put(common, "version", GameData::GetBundleVersion());
     Put(common, "device", ProfileInfo::AppGuid());
     // This build has no store flag, so the play-games id goes whenever the player is signed in.
-    if (ClientHooks::playGamesUserId) {
-        if (std::optional<std::string> id = ClientHooks::playGamesUserId()) Put(common, "googlePlus", std::move(*id));
+    if (std::optional<std::string> id = UpwardLink<PlayGamesSignIn>::Get().UserId()) {
+        Put(common, "googlePlus", std::move(*id));
     }
-    if (ClientHooks::authParams) {
-        for (auto& [name, value] : ClientHooks::authParams()) Put(common, std::move(name), std::move(value));
+    for (auto& [name, value] : UpwardLink<SocialLogin>::Get().AuthParams()) {
+        Put(common, std::move(name), std::move(value));
     }
     Put(common, "platform", "android");
     Put(common, "market", "google");

@@ -7,9 +7,10 @@
 #include "platform/engine/debug.h"
 #include "src/core/json_text.h"
 #include "src/core/number_text.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/server/client_hooks.h"
+#include "src/server/client_services.h"
 #include "src/server/log_mask.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
@@ -182,7 +183,7 @@ void Response::AnalyzeResponse(const std::string& body) {
             m_error += fmt::format(", error: {0} ({1})", code, ErrorName(code));
             if (m_serverError == Error::PlayerEulaNotAccepted) {
                 ProfileInfo::SetEULA(false);
-                if (ClientHooks::openPage) ClientHooks::openPage("EULAInfoPage");
+                UpwardLink<PageOpener>::Get().OpenPage("EULAInfoPage");
             }
             if (m_serverError == Error::PlayerUnknownToken) {
                 GameData::QuitGame();
@@ -201,7 +202,7 @@ void Response::AnalyzeResponse(const std::string& body) {
     if (data.contains("profileChanges")) {
         if (data["profileChanges"].is_object()) {
             ProfileInfo::ApplyProfileChanges(data["profileChanges"]);
-            if (ClientHooks::refreshAnalytics) ClientHooks::refreshAnalytics();
+            UpwardLink<AnalyticsRecord>::Get().Refresh();
         } else {
             engine::Debug::LogWarning("Can't read profile changes from server answer");
         }

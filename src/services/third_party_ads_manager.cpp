@@ -5,7 +5,14 @@
 #include "platform/engine/debug.h"
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
+
+void ThirdPartyAdsManager::RegisterOptionsReaders() {
+    for (const char* name : {"EngineAds", "PartnerAds"}) {
+        OptionsSections::Register(std::string("AdsServices/") + name,
+                                  [name](const Json& settings) { SetupService(name, settings); });
+    }
+}
 
 void ThirdPartyAdsManager::SetupService(std::string_view name, const Json& settings) {
     const JsonPrefs prefs(&settings);
@@ -23,13 +30,3 @@ void ThirdPartyAdsManager::SetupService(std::string_view name, const Json& setti
         "key for suitable ThirdPartyAdsService in ThirdPartyAdsManager or check incoming data.",
         name));
 }
-
-namespace {
-
-// The options arrive during start-up, before any advertisement is asked for.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers::Installed().adsService = &ThirdPartyAdsManager::SetupService;
-    return true;
-}();
-
-}  // namespace

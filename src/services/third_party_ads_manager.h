@@ -1,6 +1,5 @@
 // `ThirdPartyAdsManager`: hands each advertising section of the server options to the service
-// whose parsing key it names (through the options receiver this library installs) and keeps the
-// free-ads days. Least form: the services list and the set-up; showing ads comes with the
+// whose parsing key it names (through its options readers) and keeps the free-ads days. Least form: the services list and the set-up; showing ads comes with the
 // services. Static; main thread only.
 #pragma once
 
@@ -16,6 +15,9 @@ public:
     // "freeAdsDays" of the settings becomes `GameData::adsFreeDaysQuantity`; then the first
     // service whose parsing key is `name` is set up, else a warning names the key.
     static void SetupService(std::string_view name, const Json& settings);
+    // Sets up the services from "AdsServices/EngineAds" and "AdsServices/PartnerAds" of every
+    // server options from now on.
+    static void RegisterOptionsReaders();
 
     // The services referred to, in the order they are matched.
     inline static std::vector<std::shared_ptr<ThirdPartyAdsService>> services;

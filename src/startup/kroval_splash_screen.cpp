@@ -15,8 +15,10 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/text_mesh.h"
 #include "src/core/help_tools.h"
+#include "src/core/upward_link.h"
 #include "src/gui/progress_bar.h"
 #include "src/gui/waiting_indicator_base.h"
+#include "src/startup/advice_source.h"
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
@@ -106,7 +108,7 @@ void KrovalSplashScreen::SetLabelsVisibility(bool en) {
     std::string advice;
     if (en && !barShown) {
         loading = Localizer::GetText("lblDownloading");
-        if (randomAdvice) advice = randomAdvice();
+        advice = UpwardLink<AdviceSource>::Get().RandomAdvice();
     }
     if (g_instance->lblLoading) g_instance->lblLoading->SetText(loading);
     if (g_instance->lblSplashAdvice) g_instance->lblSplashAdvice->SetText(advice);

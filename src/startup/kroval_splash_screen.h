@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,9 +28,6 @@ class KrovalSplashScreen : public engine::Behaviour {
 public:
     static constexpr double BYTES_IN_MB = 1048576.0;
     static constexpr const char* RESOURCES_PATH = "Other";
-
-    // A random advice for the advice line; the hangar's advice holder installs it. Unset: none.
-    static inline std::function<std::string()> randomAdvice;
 
     // Set in the template.
     engine::Ref<engine::GameObject> wrapper;

@@ -14,12 +14,14 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "src/core/enum_names.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/hangar_entry.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
@@ -34,7 +36,7 @@ std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
 bool g_isAssetsManagerLoaded = false;
 
-bool FirstEnter() { return !Loading::firstEnter || Loading::firstEnter(); }
+bool FirstEnter() { return UpwardLink<HangarEntry>::Get().FirstEnter(); }
 
 }  // namespace
 

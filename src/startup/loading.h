@@ -5,7 +5,6 @@
 // scene to open, the extra bindings and the once-per-run flags are process-wide. Main thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +23,6 @@ public:
     static constexpr const char* kLoadingSceneVY = "LoadingSceneVY";
     static constexpr float kSceneChangePause = 0.3f;
 
-    // Whether the next hangar entry is a first one; the hangar installs it (unset: true).
-    static inline std::function<bool()> firstEnter;
     // The content host's HTTPS address ("https://host:port"); a setting of the program.
     static inline std::string contentHost;
 

@@ -16,9 +16,11 @@
 #include "src/core/event_payloads.h"
 #include "src/core/game_state_lookup.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localization_font_agent.h"
+#include "src/startup/localization_overrides.h"
 
 namespace {
 
@@ -40,7 +42,11 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     if (found != list.end()) list.erase(found);
 }
 
-std::string Lookup(std::string_view key) { return Localizer::GetText(key); }
+// Core's texts, once the table is loaded.
+class LocalizerTexts : public TextLookup {
+public:
+    std::string Text(std::string_view key) const override { return Localizer::GetText(key); }
+} g_textLookup;
 
 // One pass over the text: "%%" and the whole number after it, so "%%10" is parameter 10 (never
 // parameter 1 and a "0"), a number without a parameter stays, and parameters are not scanned again.
@@ -145,14 +151,14 @@ std::string Localizer::LangToRemotePath(LocalizationLanguage language) {
     static constexpr std::string_view kCodes[] = {"", "ru", "en", "de", "fr", "cn", "it", "es", "kr", "vn", "jp"};
     const auto index = static_cast<size_t>(language);
     const std::string_view code = index < std::size(kCodes) ? kCodes[index] : "";
-    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
+    const std::string stamp = UpwardLink<LocalizationOverrides>::Get().Stamp();
     return "/translations/" + stamp + "/client." + std::string(code) + ".json";
 }
 
 void Localizer::Load(LocalizationTable table) {
     g_texts = std::move(table);
     g_loaded = true;
-    TextLookup::Install(Lookup);
+    UpwardLink<TextLookup>::Install(&g_textLookup);
 }
 
 void Localizer::ApplyServerLocalization(const Json& overrides) {
@@ -248,10 +254,12 @@ engine::Task<> Localizer::LoadDictionaryAsync() {
 }
 
 engine::Task<> Localizer::LoadServerLocalization() {
-    const std::string stamp = localizationStamp ? localizationStamp() : std::string{};
-    if (stamp.empty() || !serverUrl) co_return;
+    const LocalizationOverrides& overrides = UpwardLink<LocalizationOverrides>::Get();
+    if (overrides.Stamp().empty()) co_return;
     const LocalizationLanguage requested = Language();
-    const std::shared_ptr<web::WebRequest> request = web::WebRequest::Get(serverUrl(LangToRemotePath(requested)));
+    const std::optional<std::string> url = overrides.ServerUrl(LangToRemotePath(requested));
+    if (!url) co_return;
+    const std::shared_ptr<web::WebRequest> request = web::WebRequest::Get(*url);
     request->Send();
     co_await request;
     if (!request->error().empty()) co_return;

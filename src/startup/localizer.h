@@ -1,12 +1,11 @@
 // `Localizer`: texts by key in one language at a time. A language's table comes from its text file
 // in the bundle "common/localization"; texts the game server publishes for the current
 // localization stamp override it. Loads are numbered, so only the newest language's table is
-// installed when several overlap. It also installs the core `TextLookup` hook. One component on
-// the persistent object; the text state is process-wide. Main thread only.
+// installed when several overlap. Its texts become core's `TextLookup` once loaded. One component
+// on the persistent object; the text state is process-wide. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,11 +28,6 @@ public:
     };
     KR_ENUM_NAMES_IN_CLASS(LocalizationLanguage, Undefined, Russian, English, German, French, Chinese, Italian, Spanish,
                            Korean, Vietnamese, Japanese)
-
-    // Where the server overrides come from: the stamp of the server options and the game server's
-    // address for a path. Set by the game data once its options are read; empty means none.
-    static inline std::function<std::string()> localizationStamp;
-    static inline std::function<std::string(std::string_view path)> serverUrl;
 
     LocalizationLanguage language = LocalizationLanguage::English;
 

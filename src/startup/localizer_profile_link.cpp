@@ -1,19 +1,19 @@
-// Connects the profile's language to `Localizer`: the profile sits below the start-up, so it asks
-// through `ProfileLinks`, set here when this library is part of the program. A stored language
-// that names no member is refused, so no table is looked for under a number that has none.
+#include "src/startup/localizer_profile_link.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "platform/engine/debug.h"
-#include "src/data/profile_links.h"
 #include "src/startup/localizer.h"
-
-namespace {
 
 using Language = Localizer::LocalizationLanguage;
 
-void SetLanguage(std::int32_t value) {
+std::int32_t LocalizerProfileLink::DefaultLanguage() const {
+    return static_cast<std::int32_t>(Localizer::GetDefaultLanguage());
+}
+
+void LocalizerProfileLink::SetLanguage(std::int32_t value) {
     const auto members = EnumNames::Members<Language>();
     const auto member = std::find_if(members.begin(), members.end(),
                                      [value](const auto& m) { return static_cast<std::int32_t>(m.value) == value; });
@@ -23,12 +23,3 @@ void SetLanguage(std::int32_t value) {
     }
     Localizer::SetLanguage(member->value);
 }
-
-[[maybe_unused]] const bool kLinked = [] {
-    ProfileLinks& links = ProfileLinks::Get();
-    links.defaultLanguage = [] { return static_cast<std::int32_t>(Localizer::GetDefaultLanguage()); };
-    links.setLanguage = SetLanguage;
-    return true;
-}();
-
-}  // namespace

@@ -4,13 +4,17 @@
 
 #include <stdexcept>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
 using engine::LogLevel;
 
-class MatchMakerTest : public kr_test::OptionsTest {};
+class MatchMakerTest : public kr_test::OptionsTest {
+protected:
+    MatchMakerTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(MatchMakerTest, TheOptionsBringTheRulesInOrderAndTheSpecialCountries) {
     ASSERT_TRUE(Load(document));

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 
 namespace {
 
-std::string ShortWords(std::string_view key) {
-    static const std::map<std::string_view, std::string> words = {
-        {"TimeDays", "d"}, {"TimeHours", "h"}, {"TimeMinutes", "min"}, {"TimeSeconds", "s"}};
-    return words.at(key);
-}
+struct ShortWords : TextLookup {
+    std::string Text(std::string_view key) const override {
+        static const std::map<std::string_view, std::string> words = {
+            {"TimeDays", "d"}, {"TimeHours", "h"}, {"TimeMinutes", "min"}, {"TimeSeconds", "s"}};
+        return words.at(key);
+    }
+} g_shortWords;
 
 TEST(ClockTest, TimerStrings) {
-    TextLookup::Install(ShortWords);
+    UpwardLink<TextLookup>::Install(&g_shortWords);
     struct Case {
         std::int64_t seconds;
         bool trimmed;
@@ -26,15 +29,15 @@ TEST(ClockTest, TimerStrings) {
         {86399, true, "23 h 59 min"}, {-75, true, "-1 min -15 s"}, {86400, true, "1 d"},
     };
     for (const auto& c : cases) EXPECT_EQ(Clock::GetTimerString(c.seconds, c.trimmed), c.text) << c.seconds;
-    TextLookup::Install(nullptr);
+    UpwardLink<TextLookup>::Install(nullptr);
 }
 
 TEST(ClockTest, UnitWordsFollowTheLookupOnEveryCall) {
     EXPECT_EQ(Clock::GetTimerString(61, true), "1 TimeMinutes 1 TimeSeconds");
-    TextLookup::Install(ShortWords);
+    UpwardLink<TextLookup>::Install(&g_shortWords);
     EXPECT_EQ(Clock::GetTimerString(61, true), "1 min 1 s");
     EXPECT_EQ(Clock::minutesTitle, "min");
-    TextLookup::Install(nullptr);
+    UpwardLink<TextLookup>::Install(nullptr);
 }
 
 TEST(ClockTest, UnixDates) {

@@ -10,6 +10,7 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "src/core/game_state_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/log_capture.h"
 
@@ -164,16 +165,17 @@ TEST(HelpToolsTest, InterfaceElementSettersReplaceOnlyWhatTheySay) {
     EXPECT_EQ(element.color, engine::Color::green());
 }
 
-std::string_view Polvane() { return "Polvane"; }
+struct Polvane : GameStateLookup {
+    std::string_view Interface() const override { return "Polvane"; }
+};
 
 TEST(HelpToolsTest, GameBundlePrefixIsFixedOnFirstUse) {
     EXPECT_EQ(HelpTools::GameBundle("tutorials"), "ugrastan/tutorials");
     // The prefix is kept for the run even when the lookup answers otherwise later.
-    GameStateLookup::Functions functions;
-    functions.interfaceName = &Polvane;
-    GameStateLookup::Install(functions);
+    Polvane polvane;
+    UpwardLink<GameStateLookup>::Install(&polvane);
     EXPECT_EQ(HelpTools::GameBundle("minimap"), "ugrastan/minimap");
-    GameStateLookup::Install({});
+    UpwardLink<GameStateLookup>::Install(nullptr);
 }
 
 TEST(HelpToolsTest, OpenUrlGoesToThePlatform) {

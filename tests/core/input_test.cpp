@@ -5,6 +5,7 @@
 #include "platform/engine/input.h"
 #include "platform/input/input_manager.h"
 #include "src/core/title_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -15,13 +16,15 @@ using input::ControllerType;
 using input::ElementType;
 
 std::int32_t g_title = 8;
-std::int32_t Title() { return g_title; }
+struct MovedTitle : TitleLookup {
+    std::int32_t Interface() const override { return g_title; }
+} g_titleLookup;
 
 // Player 0 with a keyboard "Back" on Escape in one map per category name, all off at first.
 class KrovalInputTest : public kr_test::EngineTest {
 protected:
     KrovalInputTest() : player(manager.AddPlayer("Player0")) {
-        TitleLookup::Install(&Title);
+        UpwardLink<TitleLookup>::Install(&g_titleLookup);
         back = manager.AddAction("Back", ActionType::Button);
         player.AddController(manager.keyboard());
         for (const char* category : {"Tank", "Space Ship", "Aircraft", "Helicopter", "Ugrastan", "Ship"}) {
@@ -29,7 +32,7 @@ protected:
                            {{back, ElementType::Button, input::KeyboardController::ButtonOf(KeyCode::Escape)}}});
         }
     }
-    ~KrovalInputTest() override { TitleLookup::Install(nullptr); }
+    ~KrovalInputTest() override { UpwardLink<TitleLookup>::Install(nullptr); }
 
     std::string EnabledCategories() const {
         std::string names;

@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "src/core/dispatcher.h"
 #include "src/core/game_data_link.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -19,13 +20,15 @@ using Action = KrovalTimer::Action;
 
 // The server's Unix time as the game data would report it; the test moves it.
 double g_now = 0.0;
-double Now() { return g_now; }
+struct MovedClock : GameDataLink {
+    double ServerUnixTime() const override { return g_now; }
+} g_clock;
 
 class KrovalTimerTest : public kr_test::EngineTest {
 protected:
     KrovalTimerTest() {
         g_now = 1000.0;
-        GameDataLink::Install(nullptr, &Now);
+        UpwardLink<GameDataLink>::Install(&g_clock);
         Dispatcher::Subscribe(EventId::TimerTick, Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
                                   ++ticks;
                                   EXPECT_EQ(info, nullptr);
@@ -34,7 +37,7 @@ protected:
         timer = engine::GameObject::Create("GameData")->AddComponent<KrovalTimer>();
         Frames(1);  // the first tick runs at once: lastTime 1000
     }
-    ~KrovalTimerTest() override { GameDataLink::Install(nullptr, nullptr); }
+    ~KrovalTimerTest() override { UpwardLink<GameDataLink>::Install(nullptr); }
 
     // One second of frames with the server clock `seconds` further on.
     void Second(double seconds = 1.0) {

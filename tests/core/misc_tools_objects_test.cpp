@@ -12,6 +12,7 @@
 #include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
 #include "src/core/title_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -22,11 +23,13 @@ struct FakePrice {
     engine::Color MoneySpecificColor() const { return {1.0f, 0.0f, 0.0f, 0.5f}; }
 };
 
-std::int32_t Polvane() { return 1; }
+struct Polvane : TitleLookup {
+    std::int32_t Interface() const override { return 1; }
+} g_polvane;
 
 class MiscToolsObjectsTest : public kr_test::EngineTest {
 protected:
-    ~MiscToolsObjectsTest() override { TitleLookup::Install(nullptr); }
+    ~MiscToolsObjectsTest() override { UpwardLink<TitleLookup>::Install(nullptr); }
     engine::GameObject* holder = engine::GameObject::Create("Holder");
     Runner* runner = holder->AddComponent<Runner>();
 };
@@ -76,7 +79,7 @@ TEST_F(MiscToolsObjectsTest, GunSightCrossStaysOffInPolvaneOnly) {
     MiscTools::SetObjectsActivity(true, {cross, other, nullptr});
     EXPECT_TRUE(cross->activeSelf()) << "Ugrastan switches it like any object";
 
-    TitleLookup::Install(&Polvane);
+    UpwardLink<TitleLookup>::Install(&g_polvane);
     cross->SetActive(false);
     MiscTools::SetObjectsActivity(true, {cross, other});
     EXPECT_FALSE(cross->activeSelf());
@@ -121,19 +124,20 @@ TEST_F(MiscToolsObjectsTest, TransformNamesAndBounds) {
 }
 
 // The game data's answers, set per case.
-struct Player {
+struct Player : GameStateLookup {
     static inline bool sandboxRespawn = false;
     static inline std::int32_t sandboxLevel = 0;
     static inline std::int32_t level = 0;
     static inline bool vip = false;
     static void Install() {
-        GameStateLookup::Functions functions;
-        functions.isFreeSandboxRespawn = [] { return sandboxRespawn; };
-        functions.playerSandboxLevel = [] { return sandboxLevel; };
-        functions.playerLevel = [] { return level; };
-        functions.isPlayerVIP = [] { return vip; };
-        GameStateLookup::Install(functions);
+        static Player player;
+        UpwardLink<GameStateLookup>::Install(&player);
     }
+
+    bool FreeSandboxRespawn() const override { return sandboxRespawn; }
+    std::int32_t SandboxLevel() const override { return sandboxLevel; }
+    std::int32_t Level() const override { return level; }
+    bool PlayerVIP() const override { return vip; }
 };
 
 TEST_F(MiscToolsObjectsTest, SandboxAndVipButtonsFollowThePlayer) {
@@ -160,7 +164,7 @@ TEST_F(MiscToolsObjectsTest, SandboxAndVipButtonsFollowThePlayer) {
         MiscTools::CheckBtnVipState(first, {});
         EXPECT_EQ(shown->activeSelf(), vip);
     }
-    GameStateLookup::Install({});
+    UpwardLink<GameStateLookup>::Install(nullptr);
 }
 
 struct Switch {

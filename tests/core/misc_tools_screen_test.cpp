@@ -8,6 +8,7 @@
 #include "platform/ui/ui_camera.h"
 #include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ ui::UICamera* g_camera = nullptr;
 
 class MiscToolsScreenTest : public kr_test::EngineTest {
 protected:
-    ~MiscToolsScreenTest() override { GameStateLookup::Install({}); }
+    ~MiscToolsScreenTest() override { UpwardLink<GameStateLookup>::Install(nullptr); }
 
     static std::shared_ptr<ui::SpriteCollection> Frame(float width, float height) {
         auto collection = std::make_shared<ui::SpriteCollection>();
@@ -53,9 +54,10 @@ TEST_F(MiscToolsScreenTest, ScreenRectOfSprite) {
     EXPECT_EQ(MiscTools::GetScreenRectOfSprite(sprite), engine::Rect::zero());  // no camera yet
 
     g_camera = engine::GameObject::Create("Camera")->AddComponent<ui::UICamera>();
-    GameStateLookup::Functions functions;
-    functions.curSceneGuiCamera = [] { return g_camera; };
-    GameStateLookup::Install(functions);
+    struct Camera : GameStateLookup {
+        ui::UICamera* GuiCamera() const override { return g_camera; }
+    } camera;
+    UpwardLink<GameStateLookup>::Install(&camera);
     const engine::Vector3 low = g_camera->WorldToScreenPoint({80.0f, 40.0f, 0.0f});
     const engine::Vector3 high = g_camera->WorldToScreenPoint({120.0f, 60.0f, 0.0f});
     const engine::Rect rect = MiscTools::GetScreenRectOfSprite(sprite);

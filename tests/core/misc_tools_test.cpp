@@ -8,6 +8,7 @@
 #include "platform/engine/culture.h"
 #include "platform/engine/layer_mask.h"
 #include "src/core/game_state_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/log_capture.h"
 
 namespace {
@@ -147,12 +148,13 @@ const engine::Culture* EnglishUs() {
 
 TEST(MiscToolsTest, NumberDisplayFollowsTheGameDataCulture) {
     EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(-1500), "-1500");
-    GameStateLookup::Functions functions;
-    functions.cultureInfo = &EnglishUs;
-    GameStateLookup::Install(functions);
+    struct EnglishCulture : GameStateLookup {
+        const engine::Culture* Culture() const override { return EnglishUs(); }
+    } english;
+    UpwardLink<GameStateLookup>::Install(&english);
     EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(-1500), "-1,500");
     EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1,234,567");
-    GameStateLookup::Install({});
+    UpwardLink<GameStateLookup>::Install(nullptr);
     EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1234567");
 }
 

@@ -6,6 +6,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefs.h"
 #include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
+#include "src/data/battle_sound_settings.h"
 #include "src/data/settings.h"
 #include "src/data/swapable_controls.h"
 #include "tests/testing/engine_fixture.h"
@@ -18,9 +20,16 @@ struct Model : Settings {
     static void Choose(::GraphicsLevel level) { graphicsLevel = level; }
 };
 
+struct BattleWindow : BattleSoundSettings {
+    float SoundVolume() const override { return volume; }
+    float volume = 0.0f;
+};
+
 TEST_F(EngineTest, DispatchedAudioSourceFollowsTheVolumeAndGoesBelowItsLevel) {
     Model::Choose(GraphicsLevel::normalQuality);
-    Settings::battleSettingsSoundVolume = [] { return 0.25f; };
+    BattleWindow window;
+    window.volume = 0.25f;
+    UpwardLink<BattleSoundSettings>::Install(&window);
     engine::GameObject* kept = engine::GameObject::Create("Rain");
     auto* source = kept->AddComponent<audio::AudioSource>();
     kept->AddComponent<DispatchedAudioSource>()->minQualityLevel = GraphicsLevel::normalQuality;
@@ -32,10 +41,10 @@ TEST_F(EngineTest, DispatchedAudioSourceFollowsTheVolumeAndGoesBelowItsLevel) {
     EXPECT_FLOAT_EQ(source->volume(), 0.25f);
     EXPECT_FALSE(removedRef);
 
-    Settings::battleSettingsSoundVolume = [] { return 0.75f; };
+    window.volume = 0.75f;
     Dispatcher::SendLocalEvent(EventId::BattleSettingsSubmited);
     EXPECT_FLOAT_EQ(source->volume(), 0.75f);
-    Settings::battleSettingsSoundVolume = nullptr;
+    UpwardLink<BattleSoundSettings>::Install(nullptr);
 }
 
 TEST_F(EngineTest, SwapControlsMirrorsAcrossTheAnchorWhenThePreferenceIsSet) {

@@ -5,7 +5,7 @@
 
 #include "src/core/json_prefs.h"
 #include "src/data/map_info.h"
-#include "src/data/options_receivers.h"
+#include "src/data/options_sections.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/records/consumable_kit_info.h"
@@ -162,7 +162,8 @@ TEST_F(GameDataCataloguesTest, TheFreeCamouflageGivesItsGainOrAWarning) {
 
 TEST_F(GameDataCataloguesTest, SpecialCountriesAreLowerCasedAndReplaced) {
     std::optional<std::set<std::string>> received;
-    OptionsReceivers::Installed().specialCountries = [&](std::set<std::string> set) { received = std::move(set); };
+    OptionsSections::Register("MatchmakerSettings/specialCountries",
+                              [&](const Json& list) { received = list.get<std::set<std::string>>(); });
     const Json countries = Json::parse(R"(["RU", "by", "ru"])");
     data->LoadSpecialCountries(&countries);
     EXPECT_EQ(received, (std::set<std::string>{"by", "ru"}));

@@ -7,7 +7,9 @@
 #include "src/core/dispatcher.h"
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/game_data_core_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -19,16 +21,21 @@ constexpr std::int64_t kServerTime = 1'893'456'000;
 class GameDataClockTest : public kr_test::EngineTest {
 protected:
     GameDataClockTest() {
+        UpwardLink<GameDataLink>::Install(&link);
         SetDeviceYear(2030);
         data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     }
-    ~GameDataClockTest() override { DateTime::SetClock(nullptr); }
+    ~GameDataClockTest() override {
+        DateTime::SetClock(nullptr);
+        UpwardLink<GameDataLink>::Install(nullptr);
+    }
 
     static void SetDeviceYear(int year) {
         const std::int64_t ms = DateTime::FromParts(year, 6, 1, 0, 0, 0, 0, DateTimeKind::Utc).milliseconds;
         DateTime::SetClock([ms] { return ms; });
     }
 
+    GameDataCoreLink link;
     GameData* data = nullptr;
 };
 

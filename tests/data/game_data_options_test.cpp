@@ -5,7 +5,12 @@
 #include <stdexcept>
 
 #include "src/data/map_info.h"
-#include "src/data/options_receivers.h"
+#include "src/core/upward_link.h"
+#include "src/data/battle_maps.h"
+#include "src/data/dynamic_pages.h"
+#include "src/data/network_options.h"
+#include "src/data/offer_record_makers.h"
+#include "src/data/options_sections.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_kit_info.h"
 #include "src/data/records/decal_data.h"
@@ -40,6 +45,32 @@ protected:
             "MatchmakerSettings": {"rules": []}, "TournamentAwards": {}, "Chat": {}, "ProfileInfo": {},
             "Maps": [], "ClanSettings": {}})");
     }
+};
+
+// Records which offer games were made; the daily bonus and wheel records are made as none.
+class OfferRecordsStub : public OfferRecordMakers {
+public:
+    explicit OfferRecordsStub(std::vector<std::string>& calls) : m_calls(calls) {}
+    std::shared_ptr<DailyBonusInfo> MakeDailyBonus(const Json&) const override { return nullptr; }
+    std::shared_ptr<RoulettItemInfo> MakeRoulettItem(const Json&) const override { return nullptr; }
+    std::shared_ptr<GameOffer> MakeGameOffer(const std::string& id, const Json*) const override {
+        m_calls.push_back(id);
+        return nullptr;
+    }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class NetworkOptionsStub : public NetworkOptions {
+public:
+    explicit NetworkOptionsStub(std::vector<std::string>& calls) : m_calls(calls) {}
+    void SetProtocol(ConnectionProtocol protocol) override { m_calls.push_back(EnumNames::Name(protocol)); }
+    void SetRegion(CloudRegion region) override { m_calls.push_back(EnumNames::Name(region)); }
+    void SetBackgroundTimeout(float seconds) override { m_calls.push_back(fmt::format("timeout {0}", seconds)); }
+
+private:
+    std::vector<std::string>& m_calls;
 };
 
 TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
@@ -158,23 +189,26 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
 }
 
 TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
-    auto& receivers = OptionsReceivers::Installed();
     std::vector<std::string> calls;
     std::set<std::string> countries;
-    receivers.matchmakerRules = [&](const Json* rules) { calls.push_back(fmt::format("rules {0}", rules->size())); };
-    receivers.specialCountries = [&](std::set<std::string> set) { countries = std::move(set); };
-    receivers.adsService = [&](std::string_view name, const Json&) { calls.push_back(std::string(name)); };
-    receivers.leagues = [&](const Json& s) { calls.push_back(fmt::format("leagues {0}", s["playerLeagues"].size())); };
-    receivers.platoons = [&](const Json& s) { calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>())); };
-    receivers.dailyBonus = [&](const Json&) { return std::shared_ptr<DailyBonusInfo>(); };
-    receivers.roulettItem = [&](const Json&) { return std::shared_ptr<RoulettItemInfo>(); };
-    receivers.gameOffer = [&](const std::string& id, const Json*) {
-        calls.push_back(id);
-        return std::shared_ptr<GameOffer>();
-    };
-    receivers.netProtocol = [&](ConnectionProtocol p) { calls.push_back(EnumNames::Name(p)); };
-    receivers.netRegion = [&](CloudRegion r) { calls.push_back(EnumNames::Name(r)); };
-    receivers.netBackgroundTimeout = [&](float s) { calls.push_back(fmt::format("timeout {0}", s)); };
+    OptionsSections::Register("MatchmakerSettings/rules",
+                              [&](const Json& rules) { calls.push_back(fmt::format("rules {0}", rules.size())); });
+    OptionsSections::Register("MatchmakerSettings/specialCountries",
+                              [&](const Json& list) { countries = list.get<std::set<std::string>>(); });
+    for (const char* name : {"EngineAds", "PartnerAds"}) {
+        OptionsSections::Register(std::string("AdsServices/") + name,
+                                  [&calls, name](const Json&) { calls.push_back(name); });
+    }
+    OptionsSections::Register("Leagues", [&](const Json& s) {
+        calls.push_back(fmt::format("leagues {0}", s["playerLeagues"].size()));
+    });
+    OptionsSections::Register("Platoons", [&](const Json& s) {
+        calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>()));
+    });
+    OfferRecordsStub records(calls);
+    UpwardLink<OfferRecordMakers>::Install(&records);
+    NetworkOptionsStub network(calls);
+    UpwardLink<NetworkOptions>::Install(&network);
 
     ASSERT_TRUE(Load(document));
 
@@ -315,8 +349,12 @@ TEST_F(GameDataOptionsTest, GoldRushFollowsProlongationWhenUnset) {
 }
 
 TEST_F(GameDataOptionsTest, SwitchingConsumablesOffDisablesTheirPage) {
-    std::vector<std::string> pages;
-    OptionsReceivers::Installed().disableDynamicPage = [&](std::string_view page) { pages.emplace_back(page); };
+    struct Pages : DynamicPages {
+        void Disable(std::string_view page) override { names.emplace_back(page); }
+        std::vector<std::string> names;
+    } pager;
+    UpwardLink<DynamicPages>::Install(&pager);
+    std::vector<std::string>& pages = pager.names;
     document["GameData"]["isConsumableEnabled"] = false;
     ASSERT_TRUE(Load(document));
     EXPECT_EQ(pages, std::vector<std::string>{"ConsumablesPage"});
@@ -328,7 +366,10 @@ TEST_F(GameDataOptionsTest, AnUnknownCurrencyFails) {
 }
 
 TEST_F(GameDataOptionsTest, MapsWarnOfUnknownIdsAndTheLaterElementWins) {
-    OptionsReceivers::Installed().isMapId = [](std::int32_t id) { return id == 801 || id == 802; };
+    struct Maps : BattleMaps {
+        bool IsMapId(std::int32_t id) const override { return id == 801 || id == 802; }
+    } maps;
+    UpwardLink<BattleMaps>::Install(&maps);
     ProfileInfo::level = 10;
     document["Maps"] = Json::parse(R"([
         {"mapId": 801, "isEnabled": true, "mapLevel": 1, "tutorMap": false, "fuelRequired": 1},
@@ -349,10 +390,8 @@ TEST_F(GameDataOptionsTest, MapsWarnOfUnknownIdsAndTheLaterElementWins) {
 
 TEST_F(GameDataOptionsTest, NetSettingsTakeExactNamesOnly) {
     std::vector<std::string> calls;
-    auto& receivers = OptionsReceivers::Installed();
-    receivers.netProtocol = [&](ConnectionProtocol p) { calls.push_back(EnumNames::Name(p)); };
-    receivers.netRegion = [&](CloudRegion r) { calls.push_back(EnumNames::Name(r)); };
-    receivers.netBackgroundTimeout = [&](float s) { calls.push_back(fmt::format("{0}", s)); };
+    NetworkOptionsStub network(calls);
+    UpwardLink<NetworkOptions>::Install(&network);
     document["NetSettings"] = {{"protocol", "udp"}, {"region", "rue"}, {"allowBackgroundConnection", false},
                                {"backgroundTimeout", 10}};
     ASSERT_TRUE(Load(document));

@@ -9,42 +9,46 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/startup_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/startup_services.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
-// The game data with fake start-up links: each post answers with the next prepared call, and the
-// dialogs are recorded.
-class StartupConversationTest : public kr_test::EngineTest {
+// The game data with fake start-up services: each post answers with the next prepared call, and
+// the dialogs are recorded.
+class StartupConversationTest : public kr_test::EngineTest, public StartupServices {
 protected:
     StartupConversationTest() {
-        StartupLinks& links = StartupLinks::Get();
-        links = StartupLinks{};
-        links.postOptionsLoad = [this](const std::string& systemInfo) {
-            posted.push_back(systemInfo);
-            auto call = std::make_shared<StartupLinks::OptionsCall>();
-            if (!answers.empty()) {
-                *call = answers.front();
-                answers.erase(answers.begin());
-            }
-            return call;
-        };
-        links.showCritical = [this](std::string_view text) { critical.emplace_back(text); };
-        links.askQuestion = [this](std::string_view text, std::function<void(bool)> answer) {
-            questions.emplace_back(text);
-            pendingAnswer = std::move(answer);
-        };
+        UpwardLink<StartupServices>::Install(this);
         data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
         Dispatcher::Subscribe(EventId::ServerDataReceived, {this, &StartupConversationTest::OnReceived}, 3);
     }
-    ~StartupConversationTest() override { Dispatcher::Unsubscribe(EventId::ServerDataReceived, {this, &StartupConversationTest::OnReceived}); }
+    ~StartupConversationTest() override {
+        Dispatcher::Unsubscribe(EventId::ServerDataReceived, {this, &StartupConversationTest::OnReceived});
+        UpwardLink<StartupServices>::Install(nullptr);
+    }
+
+    std::shared_ptr<OptionsCall> PostOptionsLoad(const std::string& systemInfo) override {
+        posted.push_back(systemInfo);
+        auto call = std::make_shared<OptionsCall>();
+        if (!answers.empty()) {
+            *call = answers.front();
+            answers.erase(answers.begin());
+        }
+        return call;
+    }
+    void ShowCritical(std::string_view text) override { critical.emplace_back(text); }
+    void AskQuestion(std::string_view text, std::function<void(bool)> answer) override {
+        questions.emplace_back(text);
+        pendingAnswer = std::move(answer);
+    }
 
     void OnReceived(EventId, EventInfo*) { ++received; }
 
-    static StartupLinks::OptionsCall Answer(int httpStatus, int serverError, bool haveErrors, std::string text = {},
+    static StartupServices::OptionsCall Answer(int httpStatus, int serverError, bool haveErrors, std::string text = {},
                                             std::optional<Json> body = std::nullopt) {
-        StartupLinks::OptionsCall call;
+        StartupServices::OptionsCall call;
         call.done = true;
         call.httpStatus = httpStatus;
         call.serverErrorCode = serverError;
@@ -54,7 +58,7 @@ protected:
         return call;
     }
 
-    std::vector<StartupLinks::OptionsCall> answers;
+    std::vector<StartupServices::OptionsCall> answers;
     std::vector<std::string> posted;
     std::vector<std::string> critical;
     std::vector<std::string> questions;
@@ -65,7 +69,7 @@ protected:
 
 TEST_F(StartupConversationTest, FailingAnswersEndInTheirCriticalMessage) {
     struct Case {
-        StartupLinks::OptionsCall answer;
+        StartupServices::OptionsCall answer;
         const char* message;
     };
     const std::vector<Case> cases = {
@@ -112,7 +116,7 @@ TEST_F(StartupConversationTest, MissingKeyIsLoggedRedactedAfterTheKeysBeforeIt) 
 }
 
 TEST_F(StartupConversationTest, TransportFailureAsksAndRetriesOrQuits) {
-    StartupLinks::OptionsCall refused = Answer(0, 1002, true);
+    StartupServices::OptionsCall refused = Answer(0, 1002, true);
     refused.transportFailed = true;
     answers = {refused, refused};
     data->ReceiveServerData();
@@ -129,7 +133,7 @@ TEST_F(StartupConversationTest, TransportFailureAsksAndRetriesOrQuits) {
 }
 
 TEST_F(StartupConversationTest, NoAnswerWithinTenSecondsAsksTheQuestion) {
-    answers = {StartupLinks::OptionsCall{}};  // never done
+    answers = {StartupServices::OptionsCall{}};  // never done
     data->ReceiveServerData();
     For(9.5f);
     EXPECT_TRUE(questions.empty());

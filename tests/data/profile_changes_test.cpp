@@ -7,7 +7,9 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_hangar.h"
+#include "src/data/profile_social.h"
 #include "src/data/user_vehicle.h"
 #include "tests/data/event_log.h"
 
@@ -88,9 +90,14 @@ protected:
         ProfileInfo::accomplishedTutorials[Tutorials::vehicleUpgrade] = true;
         ProfileInfo::isFuelForInviteAvailable = true;
         ProfileInfo::nickRejected = true;
-        ProfileLinks::Get().lastInviteChanged = [] {};
+        UpwardLink<ProfileSocial>::Install(&social);
     }
-    void TearDown() override { ProfileLinks::Get() = ProfileLinks(); }
+    void TearDown() override { UpwardLink<ProfileSocial>::Install(nullptr); }
+
+    // The invite notice has a handler.
+    struct Social : ProfileSocial {
+        void LastInviteChanged() override {}
+    } social;
 };
 
 TEST_P(ProfileChanges, AppliesItsKeysAndSendsItsEvents) {
@@ -107,9 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileChanges, ::testing::ValuesIn(Cases()),
 
 TEST(ProfileChangesHangar, VipChangeInTheInitialisedHangarReopensTheOtherHangarScene) {
     ProfileInfo::LoadDefaults();
-    std::vector<std::string> reopened;
-    ProfileLinks::Get().hangarInitialized = [] { return true; };
-    ProfileLinks::Get().reloadHangar = [&reopened](const std::string& scene) { reopened.push_back(scene); };
+    struct OpenHangar : ProfileHangar {
+        bool HangarInitialized() const override { return true; }
+        void ReloadHangar(const std::string& scene) override { reopened.push_back(scene); }
+        std::vector<std::string> reopened;
+    } hangar;
+    UpwardLink<ProfileHangar>::Install(&hangar);
+    const std::vector<std::string>& reopened = hangar.reopened;
     kr_test::EventLog events({EventId::ProfileMoneyChange, EventId::ProfileInfoLoadedFromServer});
 
     ProfileInfo::ApplyProfileChanges(Json::parse(R"({"IsPlayerVip": true})"));
@@ -117,7 +128,7 @@ TEST(ProfileChangesHangar, VipChangeInTheInitialisedHangarReopensTheOtherHangarS
     EXPECT_TRUE(ProfileInfo::IsPlayerVIP());
     EXPECT_EQ(reopened, std::vector<std::string>{GameData::GetHangarSceneName(true)});
     EXPECT_TRUE(events.entries.empty());
-    ProfileLinks::Get() = ProfileLinks();
+    UpwardLink<ProfileHangar>::Install(nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_language.h"
 #include "src/data/user_vehicle.h"
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_upgrades.h"
@@ -46,13 +47,18 @@ protected:
     void SetUp() override {
         GameData::gameModes = std::vector<Mode>{Mode::Deathmatch, Mode::Team};
         ProfileInfo::LoadDefaults();
-        ProfileLinks::Get().defaultLanguage = [] { return 2; };
-        ProfileLinks::Get().setLanguage = [this](std::int32_t language) { languages.push_back(language); };
+        UpwardLink<ProfileLanguage>::Install(&texts);
     }
-    void TearDown() override { ProfileLinks::Get() = ProfileLinks(); }
+    void TearDown() override { UpwardLink<ProfileLanguage>::Install(nullptr); }
 
+    // Texts whose device default is language 2; every language set is kept.
+    struct Texts : ProfileLanguage {
+        std::int32_t DefaultLanguage() const override { return 2; }
+        void SetLanguage(std::int32_t language) override { languages.push_back(language); }
+        std::vector<std::int32_t> languages;
+    } texts;
     kr_test::LogCapture log;
-    std::vector<std::int32_t> languages;
+    std::vector<std::int32_t>& languages = texts.languages;
 };
 
 TEST_F(ProfileLoad, FixtureLoadsWithItsEventsInOrder) {

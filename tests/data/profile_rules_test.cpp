@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/game_data_link.h"
+#include "src/core/upward_link.h"
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
 #include "tests/data/event_log.h"
@@ -125,11 +126,14 @@ TEST(ProfileRules, VipSetsTheTankAndSaysSoInOrder) {
 }
 
 double g_unixNow = 0.0;
+struct MovedClock : GameDataLink {
+    double ServerUnixTime() const override { return g_unixNow; }
+} g_clock;
 
 class VipExpiryTest : public ::testing::Test {
 protected:
-    VipExpiryTest() { GameDataLink::Install(nullptr, [] { return g_unixNow; }); }
-    ~VipExpiryTest() override { GameDataLink::Install(nullptr, nullptr); }
+    VipExpiryTest() { UpwardLink<GameDataLink>::Install(&g_clock); }
+    ~VipExpiryTest() override { UpwardLink<GameDataLink>::Install(nullptr); }
 };
 
 TEST_F(VipExpiryTest, ExpiryMustBeAfterTheServerClock) {

@@ -5,7 +5,10 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/profile_links.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_battle_stats.h"
+#include "src/data/profile_hangar.h"
+#include "src/data/profile_server.h"
 
 namespace {
 
@@ -19,20 +22,27 @@ constexpr const char* kFreshData =
     R"("PushForUpgrade":false,"PushForFuel":false,"VoiceDisabled":false,"AvatarOption":0,"ControlOption":0,)"
     R"("AutoAimingType":1,"LanguageIndex":-1,"GameMode":1,"LastMapId":-1,"LastSessionVipStatus":false})";
 
-class ProfileSave : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProfileLinks::Get().post = [this](std::string_view path, const ProfileLinks::Fields& fields,
-                                          ProfileLinks::AnswerHandler) {
-            paths.emplace_back(path);
-            sent.push_back(fields);
-            return true;
-        };
+// A game server client that keeps the posts and never answers.
+class RecordingServer : public ProfileServer {
+public:
+    bool Post(std::string_view path, const Fields& fields, AnswerHandler) override {
+        paths.emplace_back(path);
+        sent.push_back(fields);
+        return true;
     }
-    void TearDown() override { ProfileLinks::Get() = ProfileLinks(); }
 
     std::vector<std::string> paths;
-    std::vector<ProfileLinks::Fields> sent;
+    std::vector<Fields> sent;
+};
+
+class ProfileSave : public ::testing::Test {
+protected:
+    void SetUp() override { UpwardLink<ProfileServer>::Install(&server); }
+    void TearDown() override { UpwardLink<ProfileServer>::Install(nullptr); }
+
+    RecordingServer server;
+    std::vector<std::string>& paths = server.paths;
+    std::vector<ProfileServer::Fields>& sent = server.sent;
 };
 
 TEST_F(ProfileSave, FreshProfileFormInOrder) {
@@ -42,7 +52,7 @@ TEST_F(ProfileSave, FreshProfileFormInOrder) {
 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(paths[0], "/player/save");
-    const ProfileLinks::Fields expected = {{"data", kFreshData}, {"timestamp", "12345"}, {"lastTimestamp", "0"}};
+    const ProfileServer::Fields expected = {{"data", kFreshData}, {"timestamp", "12345"}, {"lastTimestamp", "0"}};
     EXPECT_EQ(sent[0], expected);
 }
 
@@ -53,8 +63,16 @@ TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     ProfileInfo::accomplishedTutorials[Tutorials::goToBattle] = true;
     ProfileInfo::savedAchievements = Json::parse(R"({"a1":{"p":2}})");
     ProfileInfo::fuel = 3.25;
-    ProfileLinks::Get().settingsAcceleration = [] { return engine::Vector3{0.1f, -1.0f, 2.5f}; };
-    ProfileLinks::Get().overallBattleStatsJson = [] { return std::string(R"({"BattlesCount":3})"); };
+    struct Calibrated : ProfileHangar {
+        std::optional<engine::Vector3> SettingsAcceleration() const override {
+            return engine::Vector3{0.1f, -1.0f, 2.5f};
+        }
+    } hangar;
+    UpwardLink<ProfileHangar>::Install(&hangar);
+    struct ThreeBattles : ProfileBattleStats {
+        std::string OverallBattleStatsJson() const override { return R"({"BattlesCount":3})"; }
+    } stats;
+    UpwardLink<ProfileBattleStats>::Install(&stats);
 
     const Json data = Json::parse(ProfileInfo::PrepareForSave());
     EXPECT_EQ(data["ConsumableInventoryPanelItems"].dump(), "[4,-1,-1]");
@@ -66,10 +84,12 @@ TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     EXPECT_EQ(data["OverallBattleStatisticsJson"], R"({"BattlesCount":3})");
     EXPECT_EQ(data.size(), 28u);
     EXPECT_EQ(ProfileInfo::initialAcceleration, (engine::Vector3{0.0f, 0.0f, 0.0f}));
+    UpwardLink<ProfileHangar>::Install(nullptr);
+    UpwardLink<ProfileBattleStats>::Install(nullptr);
 }
 
 TEST_F(ProfileSave, WithoutServerClientNothingStaysInFlight) {
-    ProfileLinks::Get().post = nullptr;
+    UpwardLink<ProfileServer>::Install(nullptr);
     ProfileInfo::SaveToServer(nullptr);
     EXPECT_FALSE(ProfileInfo::m_isSaveToServerActive);
 }

@@ -6,7 +6,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/material_variants.h"
 #include "tests/data/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -44,15 +46,15 @@ TEST(QualityManagerNames, ReplacementAndClearName) {
     }
 }
 
-class QualityManagerTest : public EngineTest {
+class QualityManagerTest : public EngineTest, public MaterialVariants {
 protected:
-    QualityManagerTest() {
-        QualityManager::materialLoader = [this](std::string name) -> engine::Task<render::MaterialPtr> {
-            loads.push_back(name);
-            co_return name.starts_with("Missing") ? nullptr : std::make_shared<render::Material>(name, "Mobile/Diffuse");
-        };
+    QualityManagerTest() { UpwardLink<MaterialVariants>::Install(this); }
+    ~QualityManagerTest() override { UpwardLink<MaterialVariants>::Install(nullptr); }
+
+    engine::Task<render::MaterialPtr> Load(std::string name) override {
+        loads.push_back(name);
+        co_return name.starts_with("Missing") ? nullptr : std::make_shared<render::Material>(name, "Mobile/Diffuse");
     }
-    ~QualityManagerTest() override { QualityManager::materialLoader = nullptr; }
 
     engine::GameObject* Vehicle(int renderers, const char* material = "Hull_min") {
         engine::GameObject* root = engine::GameObject::Create("Vehicle");

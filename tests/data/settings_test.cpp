@@ -9,6 +9,8 @@
 #include "platform/engine/prefs.h"
 #include "platform/engine/system_info.h"
 #include "platform/render/quality_settings.h"
+#include "src/core/upward_link.h"
+#include "src/data/battle_sound_settings.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
 #include "src/data/audio_dispatcher.h"
@@ -95,9 +97,12 @@ TEST_F(SettingsTest, SoundVolumeAnnouncesOnlyARealChangeButAlwaysSetsTheMixer) {
 TEST_F(SettingsTest, SoundVolumeWithoutPageFollowsTheBattleWindowElseZero) {
     Settings::SetSoundVolume(0.7f);
     EXPECT_EQ(Settings::SoundVolume(), 0.0f);
-    Settings::battleSettingsSoundVolume = [] { return 0.3f; };
+    struct BattleWindow : BattleSoundSettings {
+        float SoundVolume() const override { return 0.3f; }
+    } window;
+    UpwardLink<BattleSoundSettings>::Install(&window);
     EXPECT_FLOAT_EQ(Settings::SoundVolume(), 0.3f);
-    Settings::battleSettingsSoundVolume = nullptr;
+    UpwardLink<BattleSoundSettings>::Install(nullptr);
 }
 
 TEST_F(SettingsTest, WithoutAMixerTheVolumeIsStillKept) {

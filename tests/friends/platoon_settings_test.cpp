@@ -4,13 +4,17 @@
 
 #include <stdexcept>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
 using Price = ProfileInfo::Price;
 
-class PlatoonSettingsTest : public kr_test::OptionsTest {};
+class PlatoonSettingsTest : public kr_test::OptionsTest {
+protected:
+    PlatoonSettingsTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(PlatoonSettingsTest, TheOptionsBringEverySetting) {
     ASSERT_TRUE(Load(document));

@@ -20,14 +20,16 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/dispatcher.h"
 #include "src/data/profile_info.h"
-#include "src/data/startup_links.h"
+#include "src/core/upward_link.h"
 #include "src/gui/activated_up_down_button.h"
 #include "src/gui/gui_pager.h"
 #include "src/gui/message_box.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/settings_page.h"
+#include "src/installers/links_installer.h"
 #include "src/startup/server_chooser.h"
+#include "src/startup/startup_services_link.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -58,22 +60,25 @@ ui::ToggleButtonGroup* Group(const std::string& name, int buttons) {
 // The game data counts its options as applied only after the `/options/load` conversation; a
 // mandatory-update answer is the shortest one that sets the flag.
 void MarkServerDataReceived(GameData& gameData, engine::Runtime& runtime) {
-    StartupLinks& links = StartupLinks::Get();
-    const auto post = links.postOptionsLoad;
-    links.postOptionsLoad = [](const std::string&) {
-        auto call = std::make_shared<StartupLinks::OptionsCall>();
-        call->done = true;
-        call->data = Json{{"version", {{"version", "9.9.9"}, {"important", 1}, {"market", ""}}}};
-        return call;
-    };
+    struct MandatoryUpdate : StartupServicesLink {
+        std::shared_ptr<OptionsCall> PostOptionsLoad(const std::string&) override {
+            auto call = std::make_shared<OptionsCall>();
+            call->done = true;
+            call->data = Json{{"version", {{"version", "9.9.9"}, {"important", 1}, {"market", ""}}}};
+            return call;
+        }
+    } update;
+    StartupServices* installed = UpwardLink<StartupServices>::Installed();
+    UpwardLink<StartupServices>::Install(&update);
     gameData.ReceiveServerData();
     runtime.RunFrames(10, 0.02f);
-    links.postOptionsLoad = post;
+    UpwardLink<StartupServices>::Install(installed);
 }
 
 class SettingsPageTest : public kr_test::ServerTest {
 protected:
     void SetUp() override {
+        LinksInstaller::Install();
         StartServer();
         SetDevice(engine::DeviceType::Handheld);
         ProfileInfo::LoadDefaults();

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
-class LeaguesTest : public kr_test::OptionsTest {};
+class LeaguesTest : public kr_test::OptionsTest {
+protected:
+    LeaguesTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(LeaguesTest, TheOptionsBringTheSwitchAndBothTables) {
     ASSERT_TRUE(Load(document));

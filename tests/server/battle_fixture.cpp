@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/web/web_service.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 
@@ -27,7 +28,7 @@ void RecordingServices::LogRequestError(std::string_view script, std::string_vie
 
 BattleTest::BattleTest() {
     battle = manager->gameObject()->AddComponent<Http::BattleServer>();
-    Http::BattleServer::SetServices(&services);
+    UpwardLink<Http::BattleReportServices>::Install(&services);
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
     room.Name = "arena-1";
     room.MaxPlayers = 8;
@@ -38,7 +39,7 @@ BattleTest::BattleTest() {
 
 void BattleTest::TearDown() {
     ServerTest::TearDown();
-    Http::BattleServer::SetServices(nullptr);
+    UpwardLink<Http::BattleReportServices>::Install(nullptr);
 }
 
 bool BattleTest::StartBattle(bool clockRunning, bool prepare) {

@@ -9,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/web/web_service.h"
 #include "src/core/title_lookup.h"
+#include "src/core/upward_link.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -126,15 +127,20 @@ TEST_F(ServerTest, ServerTableOfTheContentFolder) {
     EXPECT_EQ(Http::Manager::NetPostfix(), "a");
     EXPECT_EQ(Http::Manager::CurrentServer(), "https://" + Http::Manager::Server());
 
-    TitleLookup::Install([] { return std::int32_t{10}; });  // Dolquay: a development server only
+    struct Title : TitleLookup {
+        std::int32_t value = 0;
+        std::int32_t Interface() const override { return value; }
+    } title;
+    UpwardLink<TitleLookup>::Install(&title);
+    title.value = 10;  // Dolquay: a development server only
     EXPECT_TRUE(manager->GetAvailableServers().empty());
-    TitleLookup::Install([] { return std::int32_t{1}; });  // Polvane: no Asian server
+    title.value = 1;  // Polvane: no Asian server
     manager->SetRegion(WorldRegion::Asia);
     EXPECT_EQ(Http::Manager::CurrentServer(), "://");
     EXPECT_EQ(Http::Manager::NetPostfix(), "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetServer(). Cant get server with region Asia"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetNetPostfix(). Cant get server with region Asia"));
-    TitleLookup::Install(nullptr);
+    UpwardLink<TitleLookup>::Install(nullptr);
 }
 
 TEST_F(ServerTest, DevelopmentServersOnlyInDevelopmentBuilds) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "src/server/profile_server_link.h"
 #include "src/server/response.h"
 #include "tests/server/support/server_fixture.h"
 
@@ -15,10 +17,17 @@ using Kind = devserver::Fault::Kind;
 class ProfileSaveServer : public kr_test::ServerTest {
 protected:
     void SetUp() override {
+        UpwardLink<ProfileServer>::Install(&link);
         StartServer();
         ProfileInfo::LoadDefaults();
         GameData::SetCurrentTimeStamp(1000.0);
     }
+    void TearDown() override {
+        kr_test::ServerTest::TearDown();
+        UpwardLink<ProfileServer>::Install(nullptr);
+    }
+
+    Http::ProfileServerLink link;
 
     std::vector<devserver::DevServer::Received> Received(const std::string& path) const {
         std::vector<devserver::DevServer::Received> found;

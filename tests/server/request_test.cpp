@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/sha512.h"
-#include "src/server/client_hooks.h"
+#include "src/core/upward_link.h"
+#include "src/server/client_services.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -13,9 +14,19 @@ using kr_test::ServerTest;
 class RequestTest : public ServerTest {
 protected:
     void TearDown() override {
-        Http::ClientHooks::playGamesUserId = nullptr;
-        Http::ClientHooks::authParams = nullptr;
+        UpwardLink<Http::PlayGamesSignIn>::Install(nullptr);
+        UpwardLink<Http::SocialLogin>::Install(nullptr);
         ServerTest::TearDown();
+    }
+};
+
+struct SignedIn : Http::PlayGamesSignIn {
+    std::optional<std::string> UserId() const override { return "gp-7"; }
+};
+
+struct SocialSession : Http::SocialLogin {
+    std::vector<std::pair<std::string, std::string>> AuthParams() const override {
+        return {{"vk", "1"}, {"device", "social"}, {"platform", "ios"}};
     }
 };
 
@@ -55,10 +66,10 @@ TEST_F(RequestTest, BodyAndSignatureAreByteForByteWhatIsSent) {
 }
 
 TEST_F(RequestTest, RepeatedCommonNamesKeepTheirFirstPlaceAndTakeTheLaterValue) {
-    Http::ClientHooks::playGamesUserId = [] { return std::optional<std::string>("gp-7"); };
-    Http::ClientHooks::authParams = [] {
-        return std::vector<std::pair<std::string, std::string>>{{"vk", "1"}, {"device", "social"}, {"platform", "ios"}};
-    };
+    SignedIn signedIn;
+    UpwardLink<Http::PlayGamesSignIn>::Install(&signedIn);
+    SocialSession social;
+    UpwardLink<Http::SocialLogin>::Install(&social);
     std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");
     request->CreateRequest();
     EXPECT_EQ(Names(request->Form()),

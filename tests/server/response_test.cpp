@@ -4,8 +4,9 @@
 
 #include "platform/engine/application.h"
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
-#include "src/server/client_hooks.h"
+#include "src/server/client_services.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ const AnswerCase kAnswers[] = {
 class AnswerTest : public ServerTest, public ::testing::WithParamInterface<AnswerCase> {
 protected:
     void TearDown() override {
-        Http::ClientHooks::openPage = nullptr;
+        UpwardLink<Http::PageOpener>::Install(nullptr);
         ServerTest::TearDown();
     }
 };
@@ -65,7 +66,12 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     server->SetFault("/player/rateGame", answer.fault);
     server->SetAnswerExtra("/player/rateGame", nlohmann::ordered_json::parse(answer.extra));
     std::vector<std::string> pages;
-    Http::ClientHooks::openPage = [&pages](std::string_view page) { pages.emplace_back(page); };
+    struct Pages : Http::PageOpener {
+        explicit Pages(std::vector<std::string>& opened) : opened(opened) {}
+        void OpenPage(std::string_view page) override { opened.emplace_back(page); }
+        std::vector<std::string>& opened;
+    } opener(pages);
+    UpwardLink<Http::PageOpener>::Install(&opener);
 
     int successes = 0;
     int failures = 0;
@@ -147,18 +153,20 @@ TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
     }
 }
 
-std::string Texts(std::string_view key) {
-    if (key == "serverErrCode_3000") return "Not enough money";
-    if (key == "ApplicationError") return "Application error {0}";
-    return std::string(key);
-}
+struct Texts : TextLookup {
+    std::string Text(std::string_view key) const override {
+        if (key == "serverErrCode_3000") return "Not enough money";
+        if (key == "ApplicationError") return "Application error {0}";
+        return std::string(key);
+    }
+} g_texts;
 
 TEST(LocalizeServerErrCodeTest, TextOfTheCodeElseTheApplicationErrorElseTheNumber) {
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Error 4000");
-    TextLookup::Install(&Texts);
+    UpwardLink<TextLookup>::Install(&g_texts);
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(3000), "Not enough money");
     EXPECT_EQ(Http::Manager::LocalizeServerErrCode(4000), "Application error 4000");
-    TextLookup::Install(nullptr);
+    UpwardLink<TextLookup>::Install(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
@@ -23,7 +24,10 @@ private:
     std::string m_key;
 };
 
-class ThirdPartyAdsManagerTest : public kr_test::OptionsTest {};
+class ThirdPartyAdsManagerTest : public kr_test::OptionsTest {
+protected:
+    ThirdPartyAdsManagerTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(ThirdPartyAdsManagerTest, EachSectionGoesToTheFirstServiceOfItsKeyOrIsReported) {
     auto partner = std::make_shared<FakeService>("PartnerAds");

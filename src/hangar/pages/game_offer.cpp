@@ -1,7 +1,6 @@
 #include "src/hangar/pages/game_offer.h"
 
 #include "src/core/json_prefs.h"
-#include "src/data/options_receivers.h"
 
 std::shared_ptr<GameOffer> GameOffer::fromDictionary(const std::string& id, const Json* offer) {
     auto result = std::make_shared<GameOffer>();
@@ -14,13 +13,3 @@ std::shared_ptr<GameOffer> GameOffer::fromDictionary(const std::string& id, cons
     result->award = ProfileInfo::Price::FromDictionary(prefs.Value("price"));
     return result;
 }
-
-namespace {
-
-// The options arrive during start-up, before the offers are shown.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers::Installed().gameOffer = &GameOffer::fromDictionary;
-    return true;
-}();
-
-}  // namespace

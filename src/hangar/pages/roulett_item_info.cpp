@@ -4,7 +4,6 @@
 
 #include "platform/engine/debug.h"
 #include "src/core/collection_extensions.h"
-#include "src/data/options_receivers.h"
 
 RoulettItemInfo::RoulettItemInfo(const Json& dict) : entity(dict) {
     if (!CollectionExtensions::Extract(dict, "sector", sector, true)) {
@@ -12,13 +11,3 @@ RoulettItemInfo::RoulettItemInfo(const Json& dict) : entity(dict) {
     }
     CollectionExtensions::Extract(dict, "backColor", backColor, false);
 }
-
-namespace {
-
-// The options arrive during start-up, before the wheel opens.
-[[maybe_unused]] const bool kReceiving = [] {
-    OptionsReceivers::Installed().roulettItem = [](const Json& element) { return std::make_shared<RoulettItemInfo>(element); };
-    return true;
-}();
-
-}  // namespace

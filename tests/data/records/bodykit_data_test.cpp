@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/text_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/game_titles.h"
 #include "src/data/records/decal_data.h"
@@ -14,11 +15,14 @@ using Price = ProfileInfo::Price;
 
 class BodykitDataTest : public kr_test::CatalogueTest {
 protected:
-    BodykitDataTest() {
-        TextLookup::Install([](std::string_view key) { return "<" + std::string(key) + ">"; });
-    }
+    // Texts that show their keys.
+    struct Bracketed : TextLookup {
+        std::string Text(std::string_view key) const override { return "<" + std::string(key) + ">"; }
+    } texts;
+
+    BodykitDataTest() { UpwardLink<TextLookup>::Install(&texts); }
     ~BodykitDataTest() override {
-        TextLookup::Install(nullptr);
+        UpwardLink<TextLookup>::Install(nullptr);
         GameTitles::SetCurrentGame(Game::Ugrastan);
     }
 

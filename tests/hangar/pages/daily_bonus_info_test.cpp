@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
 using engine::LogLevel;
 
-class DailyBonusInfoTest : public kr_test::OptionsTest {};
+class DailyBonusInfoTest : public kr_test::OptionsTest {
+protected:
+    DailyBonusInfoTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(DailyBonusInfoTest, TheOptionsBringOneDayPerElementInOrder) {
     ASSERT_TRUE(Load(document));

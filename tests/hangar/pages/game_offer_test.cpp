@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
 using Price = ProfileInfo::Price;
 
-class GameOfferTest : public kr_test::OptionsTest {};
+class GameOfferTest : public kr_test::OptionsTest {
+protected:
+    GameOfferTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(GameOfferTest, TheOptionsBringOneOfferPerGameInTheirOrder) {
     ASSERT_TRUE(Load(document));

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
 
 using engine::LogLevel;
 
-class RoulettItemInfoTest : public kr_test::OptionsTest {};
+class RoulettItemInfoTest : public kr_test::OptionsTest {
+protected:
+    RoulettItemInfoTest() { LinksInstaller::Install(); }
+};
 
 TEST_F(RoulettItemInfoTest, TheOptionsBringOneSectorPerElementInOrder) {
     ASSERT_TRUE(Load(document));

@@ -6,9 +6,9 @@
 
 namespace {
 
-class ProfileQuitLinkTest : public kr_test::EngineTest {};
+class ProfileHangarTest : public kr_test::EngineTest {};
 
-TEST_F(ProfileQuitLinkTest, AnErrorMessageEndsTheGame) {
+TEST_F(ProfileHangarTest, AnErrorMessageEndsTheGame) {
     ASSERT_FALSE(engine::Application::IsQuitRequested());
     ProfileInfo::AfterErrorInforming();
     EXPECT_TRUE(engine::Application::IsQuitRequested());

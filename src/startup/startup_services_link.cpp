@@ -1,12 +1,11 @@
-// The start-up's side of the game data's start-up links: the texts, the game-server client for
-// `/options/load`, and the two dialogs, set when this library is part of the program.
+#include "src/startup/startup_services_link.h"
+
 #include <memory>
 #include <stdexcept>
 
 #include "platform/web/web_request.h"
 #include "platform/engine/debug.h"
 #include "src/data/game_data.h"
-#include "src/data/startup_links.h"
 #include "src/gui/message_box.h"
 #include "src/server/manager.h"
 #include "src/server/response.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-void Fill(StartupLinks::OptionsCall& call, Http::Response& response, const std::weak_ptr<Http::Request>& request) {
+void Fill(StartupServices::OptionsCall& call, Http::Response& response, const std::weak_ptr<Http::Request>& request) {
     call.done = true;
     const std::shared_ptr<Http::Request> sent = request.lock();
     const web::WebRequest* web = sent ? sent->Result().get() : nullptr;
@@ -29,19 +28,33 @@ void Fill(StartupLinks::OptionsCall& call, Http::Response& response, const std::
     call.text = response.text();
 }
 
-std::shared_ptr<StartupLinks::OptionsCall> PostOptionsLoad(const std::string& systemInfo) {
+}  // namespace
+
+bool StartupServicesLink::LocalizationLoaded() const { return Localizer::Loaded(); }
+
+std::optional<engine::Task<>> StartupServicesLink::LoadServerLocalization() {
+    return Localizer::LoadServerLocalization();
+}
+
+std::shared_ptr<StartupServices::OptionsCall> StartupServicesLink::PostOptionsLoad(const std::string& systemInfo) {
     Http::Manager* manager = Http::Manager::Instance();
     if (manager == nullptr) throw std::runtime_error("no game-server client");
     const std::shared_ptr<Http::Request> request = manager->CreateRequest("/options/load");
     request->Form().AddField("SystemInfo", systemInfo);
-    auto call = std::make_shared<StartupLinks::OptionsCall>();
+    auto call = std::make_shared<StartupServices::OptionsCall>();
     const std::weak_ptr<Http::Request> weak = request;
     const auto finished = [call, weak](Http::Response& response) { Fill(*call, response, weak); };
     Http::Manager::StartAsyncRequest(request, finished, finished);
     return call;
 }
 
-void ShowCritical(std::string_view text) {
+void StartupServicesLink::SetSessionToken(std::string token) { Http::Manager::SetSessionToken(std::move(token)); }
+
+void StartupServicesLink::ReportException(std::string_view action, const std::exception& error) {
+    if (Http::Manager* manager = Http::Manager::Instance()) manager->ReportException(action, error);
+}
+
+void StartupServicesLink::ShowCritical(std::string_view text) {
     KrovalSplashScreen::SetActiveWaitingIndicator(false);
     Kroval::Loading::ServerChooser::ClearChoose();
     MessageBox* box = MessageBox::Instance();
@@ -54,7 +67,7 @@ void ShowCritical(std::string_view text) {
     box->Show(MessageBox::Type::Critical, std::string(text));
 }
 
-void AskQuestion(std::string_view text, std::function<void(bool yes)> answer) {
+void StartupServicesLink::AskQuestion(std::string_view text, std::function<void(bool yes)> answer) {
     MessageBox* box = MessageBox::Instance();
     if (box == nullptr) {
         engine::Debug::LogError(std::string("No message box for the question: ") + std::string(text));
@@ -64,19 +77,3 @@ void AskQuestion(std::string_view text, std::function<void(bool yes)> answer) {
     box->Show(MessageBox::Type::Question, std::string(text),
               [answer = std::move(answer)](MessageBox::Answer given) { answer(given == MessageBox::Answer::Yes); });
 }
-
-[[maybe_unused]] const bool kLinked = [] {
-    StartupLinks& links = StartupLinks::Get();
-    links.localizationLoaded = &Localizer::Loaded;
-    links.loadServerLocalization = &Localizer::LoadServerLocalization;
-    links.postOptionsLoad = &PostOptionsLoad;
-    links.setSessionToken = [](std::string token) { Http::Manager::SetSessionToken(std::move(token)); };
-    links.reportException = [](std::string_view action, const std::exception& error) {
-        if (Http::Manager* manager = Http::Manager::Instance()) manager->ReportException(action, error);
-    };
-    links.showCritical = &ShowCritical;
-    links.askQuestion = &AskQuestion;
-    return true;
-}();
-
-}  // namespace

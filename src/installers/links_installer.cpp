@@ -1,0 +1,39 @@
+#include "src/installers/links_installer.h"
+
+#include "src/battle/match_maker.h"
+#include "src/core/upward_link.h"
+#include "src/data/game_data_core_link.h"
+#include "src/friends/platoon_settings.h"
+#include "src/hangar/hangar_link.h"
+#include "src/hangar/pages/offer_pages_records.h"
+#include "src/progression/leagues.h"
+#include "src/server/profile_server_link.h"
+#include "src/services/third_party_ads_manager.h"
+#include "src/startup/localizer_profile_link.h"
+#include "src/startup/startup_services_link.h"
+
+namespace {
+
+GameDataCoreLink g_gameData;
+Http::ProfileServerLink g_profileServer;
+StartupServicesLink g_startupServices;
+LocalizerProfileLink g_profileLanguage;
+HangarLink g_hangar;
+OfferPagesRecords g_offerPagesRecords;
+
+}  // namespace
+
+void LinksInstaller::Install() {
+    UpwardLink<GameDataLink>::Install(&g_gameData);
+    UpwardLink<TitleLookup>::Install(&g_gameData);
+    UpwardLink<ProfileServer>::Install(&g_profileServer);
+    UpwardLink<StartupServices>::Install(&g_startupServices);
+    UpwardLink<ProfileLanguage>::Install(&g_profileLanguage);
+    UpwardLink<HangarEntry>::Install(&g_hangar);
+    UpwardLink<ProfileHangar>::Install(&g_hangar);
+    UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
+    MatchMaker::RegisterOptionsReaders();
+    ThirdPartyAdsManager::RegisterOptionsReaders();
+    Leagues::RegisterOptionsReader();
+    PlatoonSettings::RegisterOptionsReader();
+}
