@@ -6,16 +6,13 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/behaviour.h"
 #include "platform/render/material.h"
 
 namespace render {
 
-class Renderer : public engine::Component {
+class Renderer : public engine::Behaviour {
 public:
-    bool enabled() const { return m_enabled; }
-    void SetEnabled(bool value) { m_enabled = value; }
-
     // The slots as they are; an empty slot is null.
     const std::vector<MaterialPtr>& sharedMaterials() const { return m_materials; }
     // Replaces every slot; copies made for this renderer before are let go.
@@ -35,10 +32,12 @@ protected:
 private:
     std::vector<MaterialPtr> m_materials;
     std::vector<const Material*> m_instances;  // the copies this renderer made, still in its slots
-    bool m_enabled = true;
 };
 
 // The renderer of a static or animated mesh; the one kind the quality code switches.
 class MeshRenderer final : public Renderer {};
+
+// The renderer of a particle system's particles, on the system's object.
+class ParticleSystemRenderer final : public Renderer {};
 
 }  // namespace render
