@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/render/value_check.h"
 
 namespace render {
 namespace {
@@ -20,10 +21,7 @@ constexpr float kMinDuration = 0.05f;
 }  // namespace
 
 bool ParticleSystem::SetChecked(float& field, float value, float min, const char* what) {
-    if (!(value >= min) || std::isinf(value)) {
-        engine::Debug::LogError(fmt::format("ParticleSystem {0} on \"{1}\": {2} is out of range", what, name(), value));
-        return false;
-    }
+    if (!AcceptAtLeast(value, min, "ParticleSystem", what)) return false;
     field = value;
     return true;
 }
