@@ -1,11 +1,16 @@
 #include "platform/render/light.h"
 
 #include <algorithm>
+
 #include "platform/engine/component_registry.h"
 #include "platform/render/value_check.h"
 
 namespace render {
+namespace {
+
 bool Valid(float value, const char* what) { return AcceptAtLeast(value, 0.0f, "Light", what); }
+
+}  // namespace
 
 void Light::SetIntensity(float intensity) {
     if (Valid(intensity, "intensity")) m_intensity = intensity;

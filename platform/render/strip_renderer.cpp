@@ -3,6 +3,7 @@
 #include "platform/render/value_check.h"
 
 namespace render {
+
 void StripRenderer::SetStartWidth(float width) {
     if (AcceptAtLeast(width, 0.0f, "StripRenderer", "startWidth")) m_startWidth = width;
 }
