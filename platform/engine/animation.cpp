@@ -143,7 +143,7 @@ bool Animation::IsPlaying(std::string_view name) const {
     return state != nullptr && state->m_enabled;
 }
 
-void Animation::Advance(AnimationState& state, float dt) {
+bool Animation::Advance(AnimationState& state, float dt) {
     if (state.m_fadeSpeed > 0.0f) {
         const float step = state.m_fadeSpeed * dt;
         const float gap = state.m_targetWeight - state.m_weight;
@@ -154,7 +154,7 @@ void Animation::Advance(AnimationState& state, float dt) {
             if (state.m_targetWeight == 0.0f) {
                 state.m_enabled = false;
                 state.m_time = 0.0;
-                return;
+                return true;
             }
         }
     }
@@ -170,21 +170,29 @@ void Animation::Advance(AnimationState& state, float dt) {
     }
     state.m_time = to;
     const bool fresh = std::exchange(state.m_fresh, false);
-    state.m_clip->ForEachEventBetween(from, to, fresh, mode, [this](const AnimationEvent& event) { eventFired(event); });
+    bool destroyed = false;
+    state.m_clip->ForEachEventBetween(from, to, fresh, mode, [&](const AnimationEvent& event) {
+        if (destroyed) return;
+        // Only a frame with an event pays for the guard: a handler may destroy this object.
+        const Ref<Animation> alive(this);
+        eventFired(event);
+        destroyed = !alive;
+    });
+    if (destroyed) return false;
     // A handler may have stopped or restarted the state; only a state left as it was ends here.
     if (ended && state.m_enabled && state.m_time == to && !state.m_fresh) {
         state.m_enabled = false;
         state.m_time = 0.0;
         state.m_weight = 0.0f;
     }
+    return true;
 }
 
 void Animation::Update() {
     const float dt = Time::deltaTime();
-    const Ref<Animation> alive(this);
     // By index: a handler may add clips.
-    for (size_t i = 0; i < m_states.size() && alive; ++i) {
-        if (m_states[i]->m_enabled) Advance(*m_states[i], dt);
+    for (size_t i = 0; i < m_states.size(); ++i) {
+        if (m_states[i]->m_enabled && !Advance(*m_states[i], dt)) return;
     }
 }
 

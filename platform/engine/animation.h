@@ -96,7 +96,8 @@ public:
 private:
     AnimationState* Find(std::string_view name) const;
     void Start(AnimationState& state);
-    void Advance(AnimationState& state, float dt);
+    // False when an event's handler destroyed this component.
+    bool Advance(AnimationState& state, float dt);
 
     AnimationClipPtr m_clip;
     std::vector<AnimationClipPtr> m_clips;

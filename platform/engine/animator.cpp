@@ -153,11 +153,15 @@ void Animator::Update(float deltaTime) {
     const bool fresh = std::exchange(m_fresh, false);
     if (state.clip != nullptr) {
         const WrapMode mode = AnimationClip::Repeats(state.clip->wrapMode()) ? state.clip->wrapMode() : WrapMode::Once;
-        const Ref<Animator> alive(this);
+        bool destroyed = false;
         state.clip->ForEachEventBetween(from, m_time, fresh, mode, [&](const AnimationEvent& event) {
-            if (alive) eventFired(event);
+            if (destroyed) return;
+            // Only a frame with an event pays for the guard: a handler may destroy this object.
+            const Ref<Animator> alive(this);
+            eventFired(event);
+            destroyed = !alive;
         });
-        if (!alive) return;
+        if (destroyed) return;
     }
     if (m_controller == controller && m_state >= 0) TakeTransition();
 }

@@ -110,6 +110,15 @@ TEST_F(AnimationTest, CrossFadeMovesTheWeightsOverTime) {
     EXPECT_FALSE(animation->isPlaying());
 }
 
+TEST_F(AnimationTest, AHandlerMayDestroyTheObjectBetweenEvents) {
+    engine::Animation* animation = MakeAnimation({Clip("Blast", engine::WrapMode::Loop)});
+    engine::GameObject* object = animation->gameObject();
+    animation->eventFired += [object](const engine::AnimationEvent&) { engine::Object::DestroyImmediate(object); };
+    animation->Play("Blast");
+    Step(3);
+    EXPECT_EQ(fired, Fired{"Begin@1"}) << "no event after the destroy";
+}
+
 TEST_F(AnimationTest, ClipsAndTheComponentLoadFromTheObjectFormat) {
     engine::Resources::SetRoot(dataDir / "resources");
     std::filesystem::create_directories(dataDir / "resources" / "Anim");
