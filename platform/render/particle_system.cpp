@@ -203,6 +203,7 @@ const bool ParticleSystem::s_registered = engine::ComponentRegistry::RegisterCla
      engine::MakeField("playOnAwake", &ParticleSystem::m_playOnAwake),
      engine::MakeField("randomSeed", &ParticleSystem::m_randomSeed),
      engine::MakeField("rateOverTime", &ParticleSystem::m_rateOverTime),
-     engine::MakeField("bursts", &ParticleSystem::m_bursts)});
+     engine::MakeField("bursts", &ParticleSystem::m_bursts), engine::MakeField("shapeType", &ParticleSystem::m_shapeType),
+     engine::MakeField("shapeScale", &ParticleSystem::m_shapeScale)});
 
 }  // namespace render

@@ -19,6 +19,17 @@ namespace render {
 
 enum class ParticleSystemStopBehavior : int32_t { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+enum class ParticleSystemShapeType : int32_t {
+    Sphere = 0,
+    Hemisphere = 2,
+    Cone = 4,
+    Box = 5,
+    Mesh = 6,
+    Circle = 10,
+    SingleSidedEdge = 12,
+    Rectangle = 18,
+};
+
 // A number of particles emitted at once when the system's time passes `time` (each loop).
 struct ParticleBurst {
     float time = 0.0f;
@@ -70,6 +81,11 @@ public:
     void SetRateOverTime(float rate);
     const std::vector<ParticleBurst>& bursts() const { return m_bursts; }
     void SetBursts(std::vector<ParticleBurst> bursts);
+    // Shape module: the emitter's form and scale (headless, particles start at the object).
+    ParticleSystemShapeType shapeType() const { return m_shapeType; }
+    void SetShapeType(ParticleSystemShapeType type) { m_shapeType = type; }
+    engine::Vector3 shapeScale() const { return m_shapeScale; }
+    void SetShapeScale(engine::Vector3 scale) { m_shapeScale = scale; }
 
     // Starts from time 0 after the start delay; resumes a paused system; nothing while playing.
     void Play(bool withChildren = true);
@@ -122,6 +138,8 @@ private:
     uint32_t m_randomSeed = 0;
     float m_rateOverTime = 10.0f;
     std::vector<ParticleBurst> m_bursts;
+    ParticleSystemShapeType m_shapeType = ParticleSystemShapeType::Cone;
+    engine::Vector3 m_shapeScale{1.0f, 1.0f, 1.0f};
 
     std::vector<Particle> m_particles;  // capacity reserved to maxParticles
     bool m_playing = false;

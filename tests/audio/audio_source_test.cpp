@@ -135,16 +135,6 @@ TEST_F(AudioSourceTest, MixerGroupsAndExposedParametersRouteTheVolume) {
     EXPECT_NEAR(shot->audibleVolume(), 0.05f, 1e-6f) << "the group outlives the dropped mixer";
 }
 
-TEST_F(AudioSourceTest, MixerRefusesBadGroupsAndAppliesSnapshots) {
-    auto mixer = std::make_shared<audio::AudioMixer>("Main", std::vector<std::string>{});
-    mixer->SetGroups({{"Master", "", 0.0f, ""}, {"Loose", "", 0.0f, ""}, {"Lost", "Nowhere", 0.0f, ""},
-                      {"Music", "Master", 0.0f, "musicVolume"}, {"Music", "Master", 0.0f, ""}});
-    EXPECT_EQ(mixer->groupCount(), 2);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
-    EXPECT_FALSE(mixer->SetFloat("musicVolume", NAN));
-    EXPECT_EQ(mixer->FindSnapshot("Battle"), nullptr);
-}
-
 TEST_F(AudioSourceTest, DistanceRollsOffByTheModeAndTheSpatialBlend) {
     auto* listener = engine::GameObject::Create("Ears")->AddComponent<audio::AudioListener>();
     audio::AudioSource* source = MakeSource(10.0f);

@@ -140,7 +140,8 @@ TEST_F(ParticleTest, StoredFieldsLoadAndBadValuesAreHeld) {
     engine::ObjectReader reader("effects.json");
     engine::GameObject* object = reader.BuildOne(Json::parse(R"({"name": "Hit", "components": [{"type": "ParticleSystem",
         "fields": {"duration": -1, "loop": false, "startLifetime": 0.5, "startColor": [1, 0.5, 0, 1], "startSize": 2,
-                   "rateOverTime": 0, "playOnAwake": false, "maxParticles": 50, "bursts": [{"time": 0, "count": 7}]}}]})"),
+                   "rateOverTime": 0, "playOnAwake": false, "maxParticles": 50, "bursts": [{"time": 0, "count": 7}],
+                   "shapeType": 5, "shapeScale": [4, 1, 4]}}]})"),
                                                  nullptr);
     auto* hit = object->GetComponent<render::ParticleSystem>();
     ASSERT_NE(hit, nullptr);
@@ -148,6 +149,8 @@ TEST_F(ParticleTest, StoredFieldsLoadAndBadValuesAreHeld) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "duration"));
     EXPECT_FALSE(hit->isPlaying());
     EXPECT_EQ(hit->startColor().g, 0.5f);
+    EXPECT_EQ(hit->shapeType(), render::ParticleSystemShapeType::Box);
+    EXPECT_EQ(hit->shapeScale().x, 4.0f);
     hit->Play();
     Frames(1);
     EXPECT_EQ(hit->particleCount(), 7);
