@@ -1,5 +1,6 @@
 #include "platform/audio/audio_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>

@@ -84,7 +84,10 @@ void AnimationClip::ForEachEventBetween(double from, double to, bool includeFrom
         const bool ascending = forward != mirrored;
         for (size_t i = 0; i < m_events.size(); ++i) {
             const AnimationEvent& event = m_events[ascending ? i : m_events.size() - 1 - i];
-            if (inRange(at(pass, event))) fire(event);
+            // Ping-pong turns on an end: an event there belongs to the pass that reaches it.
+            const double time = at(pass, event);
+            if (mode == WrapMode::PingPong && pass > 0 && time == pass * length) continue;
+            if (inRange(time)) fire(event);
         }
     }
 }

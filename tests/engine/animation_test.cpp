@@ -60,6 +60,14 @@ TEST_F(AnimationTest, LoopingEventsFireOncePerPassAtTheirFrames) {
     EXPECT_NEAR((*animation)["Idle"]->normalizedTime(), 2.3f, 1e-4f);
 }
 
+TEST_F(AnimationTest, PingPongMeetsEachEventOnceEachWay) {
+    engine::Animation* animation = MakeAnimation({Clip("Swing", engine::WrapMode::PingPong)});
+    animation->Play("Swing");
+    Step(20);
+    // Out: 0, 0.25 at frame 3, 1 at frame 10; back: 0.25 at frame 18, 0 at frame 20.
+    EXPECT_EQ(fired, (Fired{"Begin@1", "Quarter@3", "End@10", "Quarter@18", "Begin@20"}));
+}
+
 TEST_F(AnimationTest, AOnceClipEndsAtItsLengthAndClampForeverHolds) {
     engine::Animation* animation = MakeAnimation({Clip("Shot", engine::WrapMode::Once)});
     engine::AnimationState* shot = (*animation)["Shot"];
