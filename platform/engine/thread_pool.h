@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -70,6 +71,8 @@ Task<T> ThreadPool::Run(std::function<T()> work, CancellationToken token) {
     // operand twice, so the capture must be trivial.
     const pool_detail::Slot<T>* const result = slot.get();
     co_await WaitUntil{[result] { return result->finished.load(std::memory_order_acquire); }};
+    // Without a Runtime the wait ends at once (and is logged); the work may still be running.
+    if (!result->finished.load(std::memory_order_acquire)) throw std::logic_error("A pool task needs a running Runtime");
     if (slot->cancelled) throw OperationCanceledException();
     if (slot->error) std::rethrow_exception(slot->error);
     if constexpr (!std::is_void_v<T>) co_return std::move(*slot->value);

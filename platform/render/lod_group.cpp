@@ -75,7 +75,10 @@ void LODGroup::Awake() {
                                             gameObject()->name()));
         m_lods.clear();
     }
-    if (!(m_size >= 0.0f) || std::isinf(m_size)) m_size = 1.0f;
+    if (!(m_size >= 0.0f) || std::isinf(m_size)) {
+        engine::Debug::LogError(fmt::format("LODGroup on \"{0}\": size {1} is refused; 1 is used", gameObject()->name(), m_size));
+        m_size = 1.0f;
+    }
 }
 
 KR_RECORD(LOD, KR_FIELD(screenRelativeTransitionHeight), KR_FIELD(renderers));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/log_capture.h"
 
 namespace {
 
@@ -73,6 +75,19 @@ TEST_F(ThreadPoolTest, ACancelledTokenKeepsTheWorkFromRunning) {
     FinishOn(watching);
     EXPECT_TRUE(watching.Result());
     EXPECT_FALSE(ran);
+}
+
+TEST(ThreadPool, WithoutARuntimeTheTaskFailsInsteadOfReadingNoResult) {
+    kr_test::LogCapture log;
+    // Shared, since the worker may still be looking after the test has ended.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    engine::Task<int> task = engine::ThreadPool::Run<int>([release] {
+        while (!*release) std::this_thread::yield();
+        return 1;
+    });
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.Result(), std::logic_error);
+    *release = true;
 }
 
 }  // namespace
