@@ -7,6 +7,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_low_pass_filter.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/json.h"
 #include "platform/engine/object_reader.h"
 #include "platform/engine/ref.h"
@@ -215,6 +216,12 @@ TEST_F(AudioSourceTest, ClipsMixersAndSourcesLoadFromTheObjectFormat) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "has no group \"Nope\""));
     EXPECT_EQ(object->GetComponent<audio::AudioLowPassFilter>()->cutoffFrequency(), 22000.0f);
     EXPECT_EQ(audio::AudioListener::current(), object->GetComponent<audio::AudioListener>());
+
+    engine::GameObject* copy = engine::Instantiate(*object);
+    const audio::AudioSource& copied = *copy->GetComponents<audio::AudioSource>()[0];
+    EXPECT_EQ(copied.clip(), gun.clip());
+    EXPECT_EQ(copied.outputAudioMixerGroup(), gun.outputAudioMixerGroup()) << "the group survives a copy";
+    EXPECT_EQ(copied.spread(), 179.0f);
 
     auto mixer = engine::Resources::Load<audio::AudioMixer>("Audio/Main");
     ASSERT_NE(mixer, nullptr);

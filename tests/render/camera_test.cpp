@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/json.h"
 #include "platform/engine/object_reader.h"
 #include "platform/engine/screen.h"
@@ -134,6 +135,9 @@ TEST_F(EngineTest, CameraStoredFieldsLoadAndBadOnesAreHeldToLimits) {
     EXPECT_EQ(camera->clearFlags(), render::CameraClearFlags::SolidColor);
     EXPECT_EQ(camera->depthTextureMode(), render::DepthTextureMode::Depth);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    const render::Camera* copy = engine::Instantiate(*object)->GetComponent<render::Camera>();
+    EXPECT_EQ(copy->rect(), camera->rect());
+    EXPECT_EQ(copy->orthographicSize(), 7.5f);
 }
 
 }  // namespace
