@@ -20,6 +20,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/json.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/rect.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/engine/vector4.h"
@@ -167,7 +168,8 @@ struct FieldCodec<std::string> {
   static Json Write(const std::string& value, FieldWriteContext&) { return value; }
 };
 
-// Vectors, quaternions and colours are arrays of their floats in member order: [x, y, z], [r, g, b, a].
+// Vectors, quaternions, colours and rectangles are arrays of their floats in member order: [x, y, z],
+// [r, g, b, a], [x, y, width, height].
 bool ReadFloats(const Json& value, float* out, size_t count, FieldReadContext& context);
 
 template <class T>
@@ -194,6 +196,7 @@ template <> struct FieldCodec<Vector3> : FloatArrayCodec<Vector3> {};
 template <> struct FieldCodec<Vector4> : FloatArrayCodec<Vector4> {};
 template <> struct FieldCodec<Quaternion> : FloatArrayCodec<Quaternion> {};
 template <> struct FieldCodec<Color> : FloatArrayCodec<Color> {};
+template <> struct FieldCodec<Rect> : FloatArrayCodec<Rect> {};
 
 // Lists: a JSON array. A bad element logs and stays default, so parallel lists keep their indexes.
 template <class T>

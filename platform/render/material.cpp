@@ -5,6 +5,8 @@ namespace render {
 Material::Material(std::string name, std::string shaderName)
     : m_name(std::move(name)), m_shaderName(std::move(shaderName)) {}
 
+Material::Material(const Shader& shader) : m_shaderName(shader.name()) {}
+
 template <class T>
 const T* Material::Find(std::string_view name) const {
     const auto found = m_properties.find(name);
@@ -48,6 +50,32 @@ void Material::SetVector(std::string_view name, engine::Vector4 value) {
 }
 void Material::SetTexture(std::string_view name, std::string textureName) {
     m_properties.insert_or_assign(std::string(name), Texture{std::move(textureName)});
+}
+
+Material::Placement& Material::PlacementOf(std::string_view name) {
+    auto found = m_placements.find(name);
+    if (found == m_placements.end()) found = m_placements.emplace(std::string(name), Placement{}).first;
+    return found->second;
+}
+
+engine::Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const auto found = m_placements.find(name);
+    return found == m_placements.end() ? Placement{}.offset : found->second.offset;
+}
+
+void Material::SetTextureOffset(std::string_view name, engine::Vector2 offset) { PlacementOf(name).offset = offset; }
+
+engine::Vector2 Material::GetTextureScale(std::string_view name) const {
+    const auto found = m_placements.find(name);
+    return found == m_placements.end() ? Placement{}.scale : found->second.scale;
+}
+
+void Material::SetTextureScale(std::string_view name, engine::Vector2 scale) { PlacementOf(name).scale = scale; }
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+    m_properties = other.m_properties;
+    m_placements = other.m_placements;
+    m_enableInstancing = other.m_enableInstancing;
 }
 
 }  // namespace render

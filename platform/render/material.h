@@ -1,5 +1,6 @@
-// A material: its name, the name of its shader and typed properties by name. Headless, so it holds
-// what was set and nothing draws it. Shared between renderers through std::shared_ptr; a renderer's
+// A material: its name, the name of its shader, typed properties by name, the offset and scale of
+// each texture property and whether it draws instanced. Headless, so it holds what was set and
+// nothing draws it. Shared between renderers through std::shared_ptr; a renderer's
 // own copy is named "<name> (Instance)". Main thread only.
 #pragma once
 
@@ -10,15 +11,20 @@
 #include <variant>
 
 #include "platform/engine/color.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector4.h"
+#include "platform/render/shader.h"
 
 namespace render {
 
 class Material {
 public:
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
+    static constexpr std::string_view kMainTexture = "_MainTex";
 
     Material(std::string name, std::string shaderName);
+    // A new, unnamed material of the shader.
+    explicit Material(const Shader& shader);
     // A copy of another material's shader and properties under the same name.
     Material(const Material& source) = default;
 
@@ -42,6 +48,21 @@ public:
     void SetVector(std::string_view name, engine::Vector4 value);
     void SetTexture(std::string_view name, std::string textureName);
 
+    // Where a texture property samples: offset (0, 0) and scale (1, 1) until set.
+    engine::Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, engine::Vector2 offset);
+    engine::Vector2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string_view name, engine::Vector2 scale);
+    // The "_MainTex" property's.
+    engine::Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
+    void SetMainTextureOffset(engine::Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
+
+    bool enableInstancing() const { return m_enableInstancing; }
+    void SetEnableInstancing(bool value) { m_enableInstancing = value; }
+    // Takes every property, texture placement and the instancing flag of `other`; keeps the
+    // name and the shader.
+    void CopyPropertiesFromMaterial(const Material& other);
+
 private:
     struct Texture {
         std::string name;
@@ -53,7 +74,15 @@ private:
 
     std::string m_name;
     std::string m_shaderName;
+    struct Placement {
+        engine::Vector2 offset{0.0f, 0.0f};
+        engine::Vector2 scale{1.0f, 1.0f};
+    };
+    Placement& PlacementOf(std::string_view name);
+
     std::map<std::string, Value, std::less<>> m_properties;
+    std::map<std::string, Placement, std::less<>> m_placements;
+    bool m_enableInstancing = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_registry.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/mesh_filter.h"
+
 namespace render {
 
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
@@ -37,5 +42,35 @@ MaterialPtr Renderer::material() {
     const auto& own = materials();
     return own.empty() ? nullptr : own.front();
 }
+
+engine::Bounds Renderer::bounds() const { return {transform()->position(), engine::Vector3::zero()}; }
+
+std::vector<engine::FieldInfo> Renderer::Fields(std::vector<engine::FieldInfo> own) {
+    std::vector<engine::FieldInfo> fields{engine::MakeField("shadowCastingMode", &Renderer::m_shadowCastingMode),
+                                          engine::MakeField("receiveShadows", &Renderer::m_receiveShadows),
+                                          engine::MakeField("sortingOrder", &Renderer::m_sortingOrder),
+                                          engine::MakeField("sortingLayerName", &Renderer::m_sortingLayerName)};
+    for (engine::FieldInfo& field : own) fields.push_back(std::move(field));
+    return fields;
+}
+
+engine::Bounds MeshRenderer::bounds() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (filter == nullptr || filter->sharedMesh() == nullptr) return Renderer::bounds();
+    const engine::Bounds local = filter->sharedMesh()->bounds();
+    const engine::Transform* own = transform();
+    engine::Bounds world(own->TransformPoint(local.center), engine::Vector3::zero());
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        world.Encapsulate(own->TransformPoint(local.center + engine::Vector3::Scale(local.extents, sign)));
+    }
+    return world;
+}
+
+const bool MeshRenderer::s_registered = engine::ComponentRegistry::RegisterClass<MeshRenderer, void>(
+    engine::ComponentRegistry::Kind::Component, "MeshRenderer", Renderer::Fields());
+
+const bool ParticleSystemRenderer::s_registered = engine::ComponentRegistry::RegisterClass<ParticleSystemRenderer, void>(
+    engine::ComponentRegistry::Kind::Component, "ParticleSystemRenderer", Renderer::Fields());
 
 }  // namespace render

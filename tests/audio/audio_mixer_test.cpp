@@ -29,4 +29,14 @@ TEST_F(EngineTest, AudioSourceVolumeStaysWithinZeroToOne) {
     }
 }
 
+TEST_F(EngineTest, MixerRefusesBadGroupsAndNaNParameters) {
+    auto mixer = std::make_shared<audio::AudioMixer>("Main", std::vector<std::string>{});
+    mixer->SetGroups({{"Master", "", 0.0f, ""}, {"Loose", "", 0.0f, ""}, {"Lost", "Nowhere", 0.0f, ""},
+                      {"Music", "Master", 0.0f, "musicVolume"}, {"Music", "Master", 0.0f, ""}});
+    EXPECT_EQ(mixer->groupCount(), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_FALSE(mixer->SetFloat("musicVolume", NAN));
+    EXPECT_EQ(mixer->FindSnapshot("Battle"), nullptr);
+}
+
 }  // namespace

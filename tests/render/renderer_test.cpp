@@ -42,4 +42,26 @@ TEST(Material, TypedPropertiesFallBackOnMissingOrOtherType) {
     EXPECT_EQ(material.GetInt("_Shininess"), 3);
 }
 
+TEST(Material, TexturePlacementInstancingAndCopiesByShader) {
+    render::Material sky("Sky", "Skybox/6 Sided");
+    EXPECT_EQ(sky.GetTextureScale("_Illumination"), (engine::Vector2{1, 1}));
+    sky.SetTextureOffset("_Illumination", {0.5f, 0});
+    sky.SetMainTextureOffset({0, 0.2f});
+    sky.SetTextureScale("_MainTex", {2, 2});
+    sky.SetFloat("_Rotation", 90.0f);
+    sky.SetEnableInstancing(true);
+    EXPECT_EQ(sky.GetTextureOffset("_Illumination"), (engine::Vector2{0.5f, 0}));
+    EXPECT_EQ(sky.mainTextureOffset(), (engine::Vector2{0, 0.2f}));
+
+    const render::ShaderPtr outline = render::Shader::Find("Mobile/Diffuse - ColoredMask AlphaMaskNoAlpha Outline");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(render::Shader::Find(outline->name()), outline);
+    render::Material marked(*outline);
+    marked.CopyPropertiesFromMaterial(sky);
+    EXPECT_EQ(marked.shaderName(), outline->name());
+    EXPECT_EQ(marked.GetFloat("_Rotation"), 90.0f);
+    EXPECT_EQ(marked.GetTextureScale("_MainTex"), (engine::Vector2{2, 2}));
+    EXPECT_TRUE(marked.enableInstancing());
+}
+
 }  // namespace
