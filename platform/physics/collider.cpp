@@ -1,0 +1,79 @@
+#include "platform/physics/collider.h"
+
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/physics_world_bullet.h"
+#include "platform/physics/rigidbody.h"
+
+namespace physics {
+
+namespace {
+
+engine::Vector3 Abs(engine::Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+}  // namespace
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Acquire()) world->AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveCollider(*this);
+}
+
+void Collider::SetIsTrigger(bool value) {
+    if (m_isTrigger == value) return;
+    m_isTrigger = value;
+    if (m_inWorld) PhysicsWorld::Current()->RefreshCollider(*this);
+}
+
+void Collider::SetMaterial(const PhysicMaterial& value) { m_material = value; }
+
+void Collider::Refresh() {
+    m_shape.reset();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world == nullptr || !isActiveAndEnabled()) return;
+    if (m_inWorld) {
+        world->RefreshCollider(*this);
+    } else {
+        world->AddCollider(*this);
+    }
+}
+
+std::unique_ptr<btCollisionShape> Collider::MakeShape() { return BuildShape(Abs(transform()->lossyScale())); }
+
+engine::Vector3 Collider::shapePosition() const {
+    return transform()->TransformPoint(localCenter());
+}
+
+engine::Quaternion Collider::shapeRotation() const { return transform()->rotation() * localTurn(); }
+
+btTransform ShapeFrame(const Collider& collider) {
+    return ToBt(collider.shapePosition(), collider.shapeRotation());
+}
+
+engine::Bounds Collider::bounds() const {
+    if (!m_inWorld || !m_shape) return engine::Bounds(transform()->position(), engine::Vector3::zero());
+    btVector3 low, high;
+    m_shape->getAabb(ShapeFrame(*this), low, high);
+    engine::Bounds result;
+    result.SetMinMax(FromBt(low), FromBt(high));
+    return result;
+}
+
+engine::Vector3 Collider::ClosestPoint(engine::Vector3 position) const {
+    if (!convex() || !m_inWorld) return position;
+    const engine::Vector3 origin = shapePosition();
+    const engine::Quaternion turn = shapeRotation();
+    const engine::Vector3 local = engine::Quaternion::Inverse(turn) * (position - origin);
+    return origin + turn * LocalClosestPoint(local);
+}
+
+bool Collider::AppendWorldTriangles(std::vector<engine::Vector3>&, std::vector<int>&) const { return false; }
+
+}  // namespace physics

@@ -1,0 +1,48 @@
+// The Bullet objects behind a PhysicsWorld and the mapping from Bullet's objects back to our
+// colliders, shared by the physics sources only.
+#pragma once
+
+#include "platform/physics/bullet_adapter.h"
+#include "platform/physics/physics_world.h"
+
+namespace physics {
+
+// User index of a Bullet collision object: which of our types its user pointer is.
+enum BulletOwner : int { kOwnerStaticCollider = 1, kOwnerBody = 2 };
+
+// Sends every touching pair through the world's filter and contact log before the solver sees it.
+class FilteringDispatcher final : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world);
+    PhysicsWorld& world() const { return m_world; }
+    btManifoldArray& scratch() { return m_scratch; }
+
+private:
+    PhysicsWorld& m_world;
+    btManifoldArray m_scratch;
+};
+
+struct PhysicsWorld::Bullet {
+    explicit Bullet(PhysicsWorld& owner);
+
+    btDefaultCollisionConfiguration configuration;
+    FilteringDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    btEmptyShape emptyShape;
+};
+
+// Exact comparisons, to see a transform moved by code however little.
+inline bool Same(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool Same(engine::Quaternion a, engine::Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+// The world frame of a collider's shape: its object's pose moved by the shape's centre and turn.
+btTransform ShapeFrame(const Collider& collider);
+
+// The collider a Bullet object (and compound child or triangle `index`) stands for; null for none.
+Collider* ColliderOf(const btCollisionObject* object, int index);
+// The body a Bullet object belongs to; null for a static collider.
+Rigidbody* BodyOf(const btCollisionObject* object);
+
+}  // namespace physics
