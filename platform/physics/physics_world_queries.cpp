@@ -10,6 +10,8 @@
 #include "platform/physics/physics_world_bullet.h"
 #include "platform/physics/rigidbody.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 namespace physics {
 
 namespace {
@@ -71,7 +73,10 @@ private:
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(Collector& collector, const btVector3& from, const btVector3& to, float length)
-        : m_collector(collector), m_from(from), m_to(to), m_length(length) {}
+        : m_collector(collector), m_from(from), m_to(to), m_length(length) {
+        // GJK stays exact on large boxes, where the default sub-simplex cast strays by millimetres.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return m_collector.Wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));

@@ -30,6 +30,10 @@ namespace {
 
 // Below this ground speed slips are measured against it, so a standing wheel has finite slip.
 constexpr float kSlipSpeedFloor = 1.0f;
+// Share of the contact's sliding that grip takes out per step. Each wheel sees only its share of
+// the mass while its push also turns the body, so taking it all out at once would overshoot and
+// jitter; gravity's pull along the ground is always met in full, so nothing creeps.
+constexpr float kGripResponse = 0.5f;
 
 // Slip on the rising part of a curve that gives `share` (0..1) of its extremum.
 float SlipForShare(const WheelFrictionCurve& curve, float share) {
@@ -230,6 +234,8 @@ void WheelCollider::Simulate(float step) {
         const float gUp = std::max(0.0f, -engine::Vector3::Dot(gravity, up));
         const float gForward = engine::Vector3::Dot(gravity, forward);
         const float gSide = engine::Vector3::Dot(gravity, side);
+        const float upForward = engine::Vector3::Dot(up, forward);
+        const float upSide = engine::Vector3::Dot(up, side);
 
         float vx = engine::Vector3::Dot(velocity, forward);
         float vy = engine::Vector3::Dot(velocity, side);
@@ -253,7 +259,8 @@ void WheelCollider::Simulate(float step) {
             const float sidePeak = m_sidewaysFriction.extremumValue * m_sidewaysFriction.stiffness * suspension;
 
             // Longitudinal: motor, rolling loss and brake, each limited by what stops the contact.
-            const float stopForward = -sprung * (vx + gForward * h) / h;
+            // The spring leans with the body, so part of its push runs along the ground too.
+            const float stopForward = -sprung * (kGripResponse * vx + gForward * h) / h - suspension * upForward;
             const float motor = m_motorTorque / m_radius;
             float fx = motor;
             if (m_brakeTorque > 0.0f) {
@@ -278,7 +285,7 @@ void WheelCollider::Simulate(float step) {
             }
 
             // Sideways: the grip stops the sliding up to the curve's peak.
-            const float stopSide = -sprung * (vy + gSide * h) / h;
+            const float stopSide = -sprung * (kGripResponse * vy + gSide * h) / h - suspension * upSide;
             float fy = stopSide;
             if (sidePeak <= 0.0f) {
                 fy = 0.0f;
@@ -302,8 +309,8 @@ void WheelCollider::Simulate(float step) {
 
             impulse += (up * suspension + forward * fx + side * fy) * h;
             load += suspension * h;
-            vx += (fx / sprung + gForward) * h;
-            vy += (fy / sprung + gSide) * h;
+            vx += ((fx + suspension * upForward) / sprung + gForward) * h;
+            vy += ((fy + suspension * upSide) / sprung + gSide) * h;
             vUp += (suspension / sprung - gUp) * h;
             compression = std::clamp(compression - vUp * h, 0.0f, travel);
         }

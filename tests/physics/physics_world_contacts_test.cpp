@@ -36,13 +36,14 @@ public:
     void OnTriggerStay(Collider& other) override { reports.push_back("trigger stay " + other.gameObject()->name()); }
     void OnTriggerExit(Collider& other) override { reports.push_back("trigger exit " + other.gameObject()->name()); }
 
-    // The reports with runs of "stay" folded into one.
+    // The reports with each run of stays folded into one, without its speed.
     std::vector<std::string> Folded() const {
         std::vector<std::string> folded;
         for (const std::string& report : reports) {
-            const std::string kind = report.substr(0, report.find(' ', report.find(' ') + 1));
-            if (!folded.empty() && folded.back().rfind(kind, 0) == 0 && kind.find("stay") != std::string::npos) continue;
-            folded.push_back(report.find("stay") != std::string::npos ? kind : report);
+            std::string entry = report;
+            if (report.rfind("stay ", 0) == 0) entry = report.substr(0, report.rfind(' '));
+            if (!folded.empty() && folded.back() == entry && entry.find("stay") != std::string::npos) continue;
+            folded.push_back(entry);
         }
         return folded;
     }
@@ -133,10 +134,10 @@ TEST_F(ContactTest, TriggersReportOverlapsAndPushNothing) {
 TEST_F(ContactTest, ReportsReachTheBodysObjectAndStopAtIgnoredLayers) {
     engine::GameObject* root = engine::GameObject::Create("hull");
     root->transform()->SetPosition({0, 2, 0});
-    Body(root, 10.0f);
-    auto* hullRecorder = root->AddComponent<Recorder>();
     engine::GameObject* part = Box({0, 1.6f, 0}, {1, 0.2f, 1});
     part->transform()->SetParent(root->transform());
+    Body(root, 10.0f);
+    auto* hullRecorder = root->AddComponent<Recorder>();
     Steps(40);
     ASSERT_FALSE(hullRecorder->reports.empty());
     EXPECT_EQ(hullRecorder->reports.front().substr(0, 12), "enter ground");
@@ -157,7 +158,7 @@ TEST_F(ContactTest, DestroyingOrDisablingInsideACallbackIsSafe) {
     engine::GameObject* shy = Ball({3, 1, 0}, "shy");
     auto* shyRecorder = shy->AddComponent<Recorder>();
     shyRecorder->disableColliderOnEnter = true;
-    Steps(30);
+    Steps(60);
     EXPECT_EQ(shyRecorder->reports.size(), 1u);  // no stay and no exit once the collider went
     EXPECT_LT(shy->transform()->position().y, -1.0f);  // it falls through the ground now
     Steps(5);

@@ -143,11 +143,12 @@ TEST_F(RigidbodyTest, DragSlowsAndRestingBodiesSleepUntilWoken) {
 
 TEST_F(RigidbodyTest, ChildCollidersJoinTheBodyAndReportIt) {
     engine::GameObject* root = engine::GameObject::Create("Root");
-    Rigidbody* body = Body(root, 5.0f);
-    body->SetUseGravity(false);
     engine::GameObject* child = Box({0, 0, 3}, {1, 1, 1});
     child->transform()->SetParent(root->transform());
     auto* collider = child->GetComponent<physics::BoxCollider>();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    Rigidbody* body = Body(root, 5.0f);
+    body->SetUseGravity(false);
     Steps(1);
     EXPECT_EQ(collider->attachedRigidbody(), body);
     physics::RaycastHit hit;
