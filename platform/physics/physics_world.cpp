@@ -73,6 +73,8 @@ PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>(*this)) {
     for (uint32_t& mask : m_layerMasks) mask = 0xffffffffu;
     btDiscreteDynamicsWorld& world = m_bullet->world;
     world.setGravity(ToBt(m_gravity));
+    // Static boxes are refreshed when their transforms move, not every step.
+    world.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solver = world.getSolverInfo();
     solver.m_numIterations = m_solverIterations;
     solver.m_restitutionVelocityThreshold = m_bounceThreshold;

@@ -29,8 +29,10 @@ void PhysicsWorld::SortContacts() {
         record.keyA = record.a->GetInstanceID();
         record.keyB = record.b->GetInstanceID();
     }
-    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const PairRecord& x, const PairRecord& y) {
-        return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
+    // A total order (parts of one pair by where their points start), so the sort needs no buffer.
+    std::sort(m_pairs.begin(), m_pairs.end(), [](const PairRecord& x, const PairRecord& y) {
+        if (x.keyA != y.keyA) return x.keyA < y.keyA;
+        return x.keyB != y.keyB ? x.keyB < y.keyB : x.firstPoint < y.firstPoint;
     });
     m_points.clear();
     size_t out = 0;
@@ -79,7 +81,7 @@ void PhysicsWorld::ReportContacts() {
             m_pairs.push_back(kept);
         }
     }
-    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const PairRecord& x, const PairRecord& y) {
+    std::sort(m_pairs.begin(), m_pairs.end(), [](const PairRecord& x, const PairRecord& y) {
         return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
     });
 
