@@ -234,8 +234,6 @@ void WheelCollider::Simulate(float step) {
         const float gUp = std::max(0.0f, -engine::Vector3::Dot(gravity, up));
         const float gForward = engine::Vector3::Dot(gravity, forward);
         const float gSide = engine::Vector3::Dot(gravity, side);
-        const float upForward = engine::Vector3::Dot(up, forward);
-        const float upSide = engine::Vector3::Dot(up, side);
 
         float vx = engine::Vector3::Dot(velocity, forward);
         float vy = engine::Vector3::Dot(velocity, side);
@@ -259,8 +257,7 @@ void WheelCollider::Simulate(float step) {
             const float sidePeak = m_sidewaysFriction.extremumValue * m_sidewaysFriction.stiffness * suspension;
 
             // Longitudinal: motor, rolling loss and brake, each limited by what stops the contact.
-            // The spring leans with the body, so part of its push runs along the ground too.
-            const float stopForward = -sprung * (kGripResponse * vx + gForward * h) / h - suspension * upForward;
+            const float stopForward = -sprung * (kGripResponse * vx + gForward * h) / h;
             const float motor = m_motorTorque / m_radius;
             float fx = motor;
             if (m_brakeTorque > 0.0f) {
@@ -285,7 +282,7 @@ void WheelCollider::Simulate(float step) {
             }
 
             // Sideways: the grip stops the sliding up to the curve's peak.
-            const float stopSide = -sprung * (kGripResponse * vy + gSide * h) / h - suspension * upSide;
+            const float stopSide = -sprung * (kGripResponse * vy + gSide * h) / h;
             float fy = stopSide;
             if (sidePeak <= 0.0f) {
                 fy = 0.0f;
@@ -307,10 +304,11 @@ void WheelCollider::Simulate(float step) {
                 }
             }
 
-            impulse += (up * suspension + forward * fx + side * fy) * h;
+            // The ground pushes back along its normal: a body leaning on its springs is not driven sideways.
+            impulse += (normal * suspension + forward * fx + side * fy) * h;
             load += suspension * h;
-            vx += ((fx + suspension * upForward) / sprung + gForward) * h;
-            vy += ((fy + suspension * upSide) / sprung + gSide) * h;
+            vx += (fx / sprung + gForward) * h;
+            vy += (fy / sprung + gSide) * h;
             vUp += (suspension / sprung - gUp) * h;
             compression = std::clamp(compression - vUp * h, 0.0f, travel);
         }

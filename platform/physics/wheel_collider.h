@@ -1,9 +1,9 @@
 // A wheel on a body, modelled by a suspension ray: each physics step it casts from its mount
 // (`center` on its object) down the object's up axis over the suspension travel plus the radius,
-// pushes the body up with the spring and damper, and passes the motor, brake and tyre grip to the
-// ground through its friction curves. It is not a shape in the world and casts never hit it. The
-// wheel works while a Rigidbody lives on its object or above it; torques and the steering angle
-// are set by the vehicle every step. Owned by its GameObject; main thread only.
+// pushes the body off the ground with the spring and damper, and passes the motor, brake and tyre
+// grip to the ground through its friction curves. It is not a shape in the world and casts never
+// hit it. The wheel works while a Rigidbody lives on its object or above it; torques and the
+// steering angle are set by the vehicle every step. Owned by its GameObject; main thread only.
 #pragma once
 
 #include "platform/engine/behaviour.h"
