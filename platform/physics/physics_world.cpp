@@ -51,6 +51,15 @@ FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration
     setNearCallback(&NearCallback);
 }
 
+bool FilteringDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+    // Kinematic bodies meet static colliders and each other only for trigger reports.
+    if (body0->isStaticOrKinematicObject() && body1->isStaticOrKinematicObject() &&
+        body0->getUserIndex2() != kHoldsTrigger && body1->getUserIndex2() != kHoldsTrigger) {
+        return false;
+    }
+    return btCollisionDispatcher::needsCollision(body0, body1);
+}
+
 PhysicsWorld::Bullet::Bullet(PhysicsWorld& owner)
     : dispatcher(&configuration, owner), world(&dispatcher, &broadphase, &solver, &configuration) {}
 
@@ -201,6 +210,11 @@ void PhysicsWorld::FilterManifold(btPersistentManifold& manifold) {
             continue;
         }
         const bool trigger = a->m_isTrigger || b->m_isTrigger;
+        // Without a dynamic side only triggers report.
+        if (!trigger && objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject()) {
+            manifold.removeContactPoint(i);
+            continue;
+        }
         if (point.getDistance() <= kTouchDistance) {
             if (record == nullptr || record->a != a || record->b != b) {
                 record = &m_pairs.emplace_back();

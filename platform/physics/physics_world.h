@@ -122,6 +122,7 @@ private:
     void WriteBackTransforms();
     void CollectContacts();
     void SortContacts();
+    bool BothResting(const PairRecord& pair) const;
     void ReportContacts();
     void Report(const PairRecord& pair, int kind);
     void Deliver(Collider& self, const Collision& collision, int kind);

@@ -9,12 +9,16 @@ namespace physics {
 
 // User index of a Bullet collision object: which of our types its user pointer is.
 enum BulletOwner : int { kOwnerStaticCollider = 1, kOwnerBody = 2 };
+// Second user index: set when the object holds a trigger, so static and kinematic objects meet only
+// where a trigger may report.
+constexpr int kHoldsTrigger = 1;
 
 // Sends every touching pair through the world's filter and contact log before the solver sees it.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world);
     PhysicsWorld& world() const { return m_world; }
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
     btManifoldArray& scratch() { return m_scratch; }
 
 private:

@@ -11,11 +11,20 @@ namespace physics {
 
 namespace {
 
-bool Awake(const btCollisionObject* object) {
-    return !object->isStaticOrKinematicObject() && object->isActive();
+// A static collider, or a body asleep: Bullet runs no narrow phase between two of these. (Bullet
+// marks kinematic bodies static too, so the owner tells.)
+bool Resting(const btCollisionObject* object) {
+    return object->getUserIndex() == kOwnerStaticCollider || !object->isActive();
 }
 
 }  // namespace
+
+bool PhysicsWorld::BothResting(const PairRecord& pair) const {
+    if (pair.a == nullptr || pair.b == nullptr) return false;
+    const btCollisionObject* objectA = pair.a->m_body ? pair.a->m_body->m_body.get() : pair.a->m_static.get();
+    const btCollisionObject* objectB = pair.b->m_body ? pair.b->m_body->m_body.get() : pair.b->m_static.get();
+    return objectA != nullptr && objectB != nullptr && Resting(objectA) && Resting(objectB);
+}
 
 // Merges this step's touches per collider pair, ordered by the pair's instance ids, so reports
 // come in the same order run after run.
@@ -71,9 +80,7 @@ void PhysicsWorld::ReportContacts() {
         }
         const bool found = last < touching && m_pairs[last].keyA == before.keyA && m_pairs[last].keyB == before.keyB;
         if (found || before.a == nullptr || before.b == nullptr) continue;
-        const btCollisionObject* objectA = before.a->m_body ? before.a->m_body->m_body.get() : before.a->m_static.get();
-        const btCollisionObject* objectB = before.b->m_body ? before.b->m_body->m_body.get() : before.b->m_static.get();
-        if (objectA != nullptr && objectB != nullptr && !Awake(objectA) && !Awake(objectB)) {
+        if (BothResting(before)) {
             PairRecord kept = before;
             kept.sleeping = true;
             kept.firstPoint = static_cast<int>(m_points.size());
@@ -96,7 +103,8 @@ void PhysicsWorld::ReportContacts() {
         if (takeNow) {
             const bool stays = before < m_lastPairs.size() && m_pairs[now].keyA == m_lastPairs[before].keyA &&
                                m_pairs[now].keyB == m_lastPairs[before].keyB;
-            if (!m_pairs[now].sleeping) Report(m_pairs[now], stays ? kStay : kEnter);
+            // A touch that sleeps goes on without reports.
+            if (!m_pairs[now].sleeping && !(stays && BothResting(m_pairs[now]))) Report(m_pairs[now], stays ? kStay : kEnter);
             ++now;
             if (stays) ++before;
         } else {

@@ -80,6 +80,7 @@ void PhysicsWorld::AddStaticObject(Collider& collider) {
     int flags = object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
     if (collider.m_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
+    object.setUserIndex2(collider.m_isTrigger ? kHoldsTrigger : 0);
     PlaceStatic(collider);
     m_bullet->world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
                                        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
@@ -182,12 +183,15 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     btCompoundShape& compound = *body.m_compound;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     bool trigger = !body.m_colliders.empty();
+    bool holdsTrigger = false;
     for (size_t i = 0; i < body.m_colliders.size(); ++i) {
         Collider* collider = body.m_colliders[i];
         collider->m_childIndex = static_cast<int>(i);
         compound.addChildShape(fromCentre * toBody * ShapeFrame(*collider), collider->m_shape.get());
         trigger = trigger && collider->m_isTrigger;
+        holdsTrigger = holdsTrigger || collider->m_isTrigger;
     }
+    rigid.setUserIndex2(holdsTrigger ? kHoldsTrigger : 0);
     rigid.setCollisionShape(body.m_colliders.empty() ? static_cast<btCollisionShape*>(&m_bullet->emptyShape) : &compound);
     const btTransform centre = pose * btTransform(btQuaternion::getIdentity(), ToBt(body.m_centerOfMass));
     rigid.setWorldTransform(centre);
@@ -202,8 +206,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     if (body.m_isKinematic) {
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));
-        m_bullet->world.addRigidBody(&rigid, btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        // Kinematic bodies pair with everything, for trigger reports; the dispatcher drops the rest.
+        m_bullet->world.addRigidBody(&rigid, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
     } else {
         rigid.forceActivationState(ACTIVE_TAG);
         m_bullet->world.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

@@ -99,6 +99,22 @@ TEST_F(ContactTest, EnterStayAndExitComeInOrderWithTheImpactSpeed) {
     EXPECT_LT(std::stof(slowRecorder->reports.front().substr(13)), physics::Physics::bounceThreshold());
 }
 
+TEST_F(ContactTest, ASleepingTouchEndsWithoutAnExit) {
+    engine::GameObject* crate = Box({0, 0.5f, 0}, {1, 1, 1});
+    crate->SetName("crate");
+    auto* body = Body(crate, 10.0f);
+    auto* recorder = crate->AddComponent<Recorder>();
+    Steps(300);
+    ASSERT_TRUE(body->IsSleeping());
+    const size_t reports = recorder->reports.size();
+    Steps(20);
+    EXPECT_EQ(recorder->reports.size(), reports);  // asleep: no stays, and no exit
+    EXPECT_EQ(recorder->Folded(), (std::vector<std::string>{recorder->reports.front(), "stay ground"}));
+    crate->transform()->SetPosition({0, 3, 0});  // woken by the move, it leaves the ground
+    Steps(1);
+    EXPECT_EQ(recorder->reports.back().substr(0, 11), "exit ground");
+}
+
 TEST_F(ContactTest, BouncinessActsOnlyAboveTheThreshold) {
     physics::PhysicMaterial rubber;
     rubber.bounciness = 1.0f;
@@ -129,6 +145,21 @@ TEST_F(ContactTest, TriggersReportOverlapsAndPushNothing) {
                                                             recorder->Folded()[3], "stay ground"}));
     EXPECT_EQ(gateRecorder->Folded(), (std::vector<std::string>{"trigger enter ball", "trigger stay ball", "trigger exit ball"}));
     EXPECT_LT(ball->transform()->position().y, 1.0f);  // fell through the gate onto the ground
+}
+
+TEST_F(ContactTest, KinematicBodiesReachTriggersButReportNoCollisionsWithoutADynamicSide) {
+    engine::GameObject* zone = Box({0, 2, 0}, {2, 2, 2});
+    zone->SetName("zone");
+    zone->GetComponent<physics::BoxCollider>()->SetIsTrigger(true);
+    engine::GameObject* carrier = Ball({-5, 0.4f, 0}, "carrier");  // sunk into the ground a little
+    carrier->GetComponent<physics::Rigidbody>()->SetIsKinematic(true);
+    auto* recorder = carrier->AddComponent<Recorder>();
+    for (int i = 1; i <= 50; ++i) {
+        carrier->GetComponent<physics::Rigidbody>()->MovePosition({-5.0f + i * 0.2f, 1.5f, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(recorder->Folded(), (std::vector<std::string>{"trigger enter zone", "trigger stay zone", "trigger exit zone"}));
+    EXPECT_TRUE(groundRecorder->reports.empty());
 }
 
 TEST_F(ContactTest, ReportsReachTheBodysObjectAndStopAtIgnoredLayers) {
