@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_world_bullet.h"
@@ -45,7 +49,15 @@ void Collider::Refresh() {
     }
 }
 
-std::unique_ptr<btCollisionShape> Collider::MakeShape() { return BuildShape(Abs(transform()->lossyScale())); }
+std::unique_ptr<btCollisionShape> Collider::MakeShape() {
+    const engine::Vector3 center = localCenter();
+    const engine::Vector3 scale = transform()->lossyScale();
+    if (!std::isfinite(center.x + center.y + center.z) || !std::isfinite(scale.x + scale.y + scale.z)) {
+        engine::Debug::LogError(fmt::format("{0} '{1}': centre and scale must be finite; left out of the world", ClassName(), name()));
+        return nullptr;
+    }
+    return BuildShape(Abs(scale));
+}
 
 engine::Vector3 Collider::shapePosition() const {
     return transform()->TransformPoint(localCenter());
@@ -72,6 +84,11 @@ engine::Vector3 Collider::ClosestPoint(engine::Vector3 position) const {
     const engine::Quaternion turn = shapeRotation();
     const engine::Vector3 local = engine::Quaternion::Inverse(turn) * (position - origin);
     return origin + turn * LocalClosestPoint(local);
+}
+
+std::string_view Collider::ClassName() const {
+    const engine::ComponentRegistry::ClassInfo* info = engine::ComponentRegistry::Find(typeid(*this));
+    return info != nullptr ? std::string_view(info->name) : std::string_view("Collider");
 }
 
 bool Collider::AppendWorldTriangles(std::vector<engine::Vector3>&, std::vector<int>&) const { return false; }

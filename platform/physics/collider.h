@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -69,6 +70,8 @@ protected:
     void Refresh();
     // The shape for the object's current scale.
     std::unique_ptr<btCollisionShape> MakeShape();
+    // The registered class name, for error lines.
+    std::string_view ClassName() const;
 
     // The stored fields of every collider ("isTrigger", "material") followed by the kind's own.
     template <class T>

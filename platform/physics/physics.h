@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/mathf.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/vector3.h"
 #include "platform/physics/physics_types.h"
@@ -86,7 +87,7 @@ public:
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 private:
-    static constexpr float kInfinity = __builtin_huge_valf();
+    static constexpr float kInfinity = engine::Mathf::Infinity;
 };
 
 }  // namespace physics

@@ -258,7 +258,7 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     ReadBackTransforms();
     for (size_t i = 0; i < m_wheels.size(); ++i) m_wheels[i]->Simulate(deltaTime);
-    for (Rigidbody* body : m_bodies) body->FlushPending(deltaTime);
+    for (Rigidbody* body : m_bodies) body->FlushPending();
 
     m_pairs.clear();
     m_rawPoints.clear();

@@ -89,7 +89,6 @@ public:
     void RemoveBody(Rigidbody& body);
     // After a change of the body's colliders, mass or centre.
     void RebuildBody(Rigidbody& body);
-    void RefreshBody(Rigidbody& body);
     void AddWheel(WheelCollider& wheel);
     void RemoveWheel(WheelCollider& wheel);
     // Re-adds a collider whose shape, trigger flag or material changed.

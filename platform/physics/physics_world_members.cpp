@@ -37,7 +37,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     Rigidbody* body = NearestBody(*collider.gameObject());
     if (body != nullptr && !collider.convex()) {
         engine::Debug::LogError(fmt::format("{0} '{1}': a triangle mesh or heightfield cannot be part of a body; left out of the world",
-                                            collider.gameObject()->name(), collider.name()));
+                                            collider.ClassName(), collider.name()));
         return;
     }
     collider.m_inWorld = true;
@@ -154,8 +154,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
         if (!collider->IsDestroyed() && collider->isActiveAndEnabled()) AddCollider(*collider);
     }
 }
-
-void PhysicsWorld::RefreshBody(Rigidbody& body) { RebuildBody(body); }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
     if (!body.m_inWorld || body.m_building) return;

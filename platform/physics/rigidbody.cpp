@@ -50,10 +50,17 @@ bool Rigidbody::Finite(engine::Vector3 value, const char* what) const {
 }
 
 void Rigidbody::OnEnable() {
-    if (!(m_mass > 0.0f) || !std::isfinite(m_mass)) {
-        engine::Debug::LogError(fmt::format("Rigidbody '{0}': mass must be above 0, not {1}; 1 is used", name(), m_mass));
-        m_mass = 1.0f;
-    }
+    // Stored values from a scene or template get the checks the setters make.
+    auto keep = [&](float& value, bool ok, float fallback, const char* what) {
+        if (ok) return;
+        engine::Debug::LogError(fmt::format("Rigidbody '{0}': {1} {2} is out of range; {3} is used", name(), what, value, fallback));
+        value = fallback;
+    };
+    keep(m_mass, m_mass > 0.0f && std::isfinite(m_mass), 1.0f, "mass");
+    keep(m_drag, m_drag >= 0.0f && std::isfinite(m_drag), 0.0f, "drag");
+    keep(m_angularDrag, m_angularDrag >= 0.0f && std::isfinite(m_angularDrag), 0.05f, "angular drag");
+    keep(m_maxAngularVelocity, m_maxAngularVelocity >= 0.0f && std::isfinite(m_maxAngularVelocity), 7.0f, "maximum angular velocity");
+    keep(m_maxDepenetrationVelocity, m_maxDepenetrationVelocity >= 0.0f, 1e10f, "maximum depenetration velocity");
     if (PhysicsWorld* world = PhysicsWorld::Acquire()) world->AddBody(*this);
 }
 
@@ -97,7 +104,7 @@ void Rigidbody::SetIsKinematic(bool value) {
     if (m_isKinematic == value) return;
     m_isKinematic = value;
     m_hasMoveTarget = false;
-    if (m_inWorld) PhysicsWorld::Current()->RefreshBody(*this);
+    if (m_inWorld) PhysicsWorld::Current()->RebuildBody(*this);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode value) {
@@ -321,7 +328,7 @@ void Rigidbody::ApplyMassProperties() {
     ApplySettings();
 }
 
-void Rigidbody::FlushPending(float step) {
+void Rigidbody::FlushPending() {
     if (!m_body) return;
     if (m_hasMoveTarget) {
         m_hasMoveTarget = false;
@@ -343,7 +350,6 @@ void Rigidbody::FlushPending(float step) {
         m_body->applyTorqueImpulse(ToBt(m_pendingAngularImpulse));
         m_pendingForce = m_pendingTorque = m_pendingImpulse = m_pendingAngularImpulse = zero;
     }
-    (void)step;
 }
 
 void Rigidbody::AfterStep() {

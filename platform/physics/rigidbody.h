@@ -103,7 +103,7 @@ private:
     void ApplySettings();
     void ApplyMassProperties();
     // The pending forces, impulses and kinematic targets go to Bullet before a step.
-    void FlushPending(float step);
+    void FlushPending();
     void AfterStep();
     void ReadBackTransform();
     void WriteBackTransform();

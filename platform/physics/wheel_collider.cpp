@@ -82,19 +82,16 @@ void WheelCollider::SetSuspensionSpring(const JointSpring& value) {
         m_suspensionSpring.targetPosition = std::min(value.targetPosition, 1.0f);
     }
 }
+bool WheelCollider::ValidCurve(const WheelFrictionCurve& value) const {
+    return Valid(value.extremumSlip, false, "extremum slip") && Valid(value.asymptoteSlip, false, "asymptote slip") &&
+           Valid(value.extremumValue, false, "extremum value") && Valid(value.asymptoteValue, false, "asymptote value") &&
+           Valid(value.stiffness, false, "stiffness");
+}
 void WheelCollider::SetForwardFriction(const WheelFrictionCurve& value) {
-    if (Valid(value.extremumSlip, false, "extremum slip") && Valid(value.asymptoteSlip, false, "asymptote slip") &&
-        Valid(value.extremumValue, false, "extremum value") && Valid(value.asymptoteValue, false, "asymptote value") &&
-        Valid(value.stiffness, false, "stiffness")) {
-        m_forwardFriction = value;
-    }
+    if (ValidCurve(value)) m_forwardFriction = value;
 }
 void WheelCollider::SetSidewaysFriction(const WheelFrictionCurve& value) {
-    if (Valid(value.extremumSlip, false, "extremum slip") && Valid(value.asymptoteSlip, false, "asymptote slip") &&
-        Valid(value.extremumValue, false, "extremum value") && Valid(value.asymptoteValue, false, "asymptote value") &&
-        Valid(value.stiffness, false, "stiffness")) {
-        m_sidewaysFriction = value;
-    }
+    if (ValidCurve(value)) m_sidewaysFriction = value;
 }
 void WheelCollider::SetMotorTorque(float value) {
     if (std::isfinite(value)) {
@@ -157,6 +154,27 @@ void WheelCollider::OnEnable() {
         engine::Debug::LogError(fmt::format("WheelCollider '{0}': suspension distance must not be negative; 0.3 is used", name()));
         m_suspensionDistance = 0.3f;
     }
+    // The records from a scene or template get the setters' checks; a bad one gives way to the defaults.
+    auto sound = [](float value) { return std::isfinite(value) && value >= 0.0f; };
+    const JointSpring& spring = m_suspensionSpring;
+    if (!sound(spring.spring) || !sound(spring.damper) || !sound(spring.targetPosition) || spring.targetPosition > 1.0f) {
+        engine::Debug::LogError(fmt::format("WheelCollider '{0}': the suspension spring is out of range; the default is used", name()));
+        m_suspensionSpring = JointSpring{};
+    }
+    for (WheelFrictionCurve* curve : {&m_forwardFriction, &m_sidewaysFriction}) {
+        if (!sound(curve->extremumSlip) || !sound(curve->extremumValue) || !sound(curve->asymptoteSlip) ||
+            !sound(curve->asymptoteValue) || !sound(curve->stiffness)) {
+            engine::Debug::LogError(fmt::format("WheelCollider '{0}': a friction curve is out of range; the default is used", name()));
+            *curve = curve == &m_forwardFriction ? WheelFrictionCurve{} : WheelFrictionCurve{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+        }
+    }
+    if (!std::isfinite(m_center.x + m_center.y + m_center.z) || !std::isfinite(m_forceAppPointDistance) ||
+        !sound(m_wheelDampingRate)) {
+        engine::Debug::LogError(fmt::format("WheelCollider '{0}': centre, force point and damping must be finite; defaults are used", name()));
+        m_center = engine::Vector3::zero();
+        m_forceAppPointDistance = 0.0f;
+        m_wheelDampingRate = 0.25f;
+    }
     if (PhysicsWorld* world = PhysicsWorld::Acquire()) {
         world->AddWheel(*this);
         AttachBody();
@@ -190,7 +208,7 @@ void WheelCollider::DetachBody() {
 
 void WheelCollider::SpinFreely(float step) {
     const float inertia = 0.5f * m_mass * m_radius * m_radius;
-    float torque = m_motorTorque - m_wheelDampingRate * m_angularVelocity;
+    const float torque = m_motorTorque - m_wheelDampingRate * m_angularVelocity;
     const float spin = m_angularVelocity + torque / inertia * step;
     // The brake slows the wheel down to a stop, never past it.
     const float brakeChange = m_brakeTorque / inertia * step;

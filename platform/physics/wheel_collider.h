@@ -74,6 +74,7 @@ private:
     void AttachBody();
     void DetachBody();
     bool Valid(float value, bool positive, const char* what) const;
+    bool ValidCurve(const WheelFrictionCurve& value) const;
 
     // Stored fields.
     float m_mass = 20.0f;

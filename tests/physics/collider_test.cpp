@@ -82,6 +82,25 @@ TEST_F(ColliderTest, TemplatesCarryTheStoredFieldsIntoTheWorld) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(ColliderTest, OutOfRangeStoredValuesGiveWayToDefaultsWithAnErrorLine) {
+    const engine::ObjectTemplate cart(Json::parse(R"({"name": "Cart", "components": [
+        {"type": "Rigidbody", "fields": {"mass": -5, "drag": -2}},
+        {"type": "WheelCollider", "fields": {"suspensionSpring": {"spring": -1}, "sidewaysFriction": {"stiffness": -3}}}]})",
+                                                  nullptr, false),
+                                      "cart");
+    engine::GameObject* object = engine::Instantiate(cart);
+    EXPECT_EQ(object->GetComponent<physics::Rigidbody>()->mass(), 1.0f);
+    EXPECT_EQ(object->GetComponent<physics::Rigidbody>()->drag(), 0.0f);
+    auto* wheel = object->GetComponent<physics::WheelCollider>();
+    EXPECT_EQ(wheel->suspensionSpring().spring, 35000.0f);
+    EXPECT_EQ(wheel->sidewaysFriction().stiffness, 1.0f);
+    EXPECT_EQ(wheel->sidewaysFriction().extremumSlip, 0.2f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "drag -2 is out of range; 0 is used"));
+    Steps(5);
+    EXPECT_TRUE(std::isfinite(object->transform()->position().y));
+}
+
 TEST_F(ColliderTest, BadShapeDataStaysOutOfTheWorldWithOneErrorLine) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct MeshCase {
