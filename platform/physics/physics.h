@@ -19,6 +19,7 @@ class Collider;
 
 class Physics {
 public:
+    // The engine's "Ignore Raycast" layer, which casts skip unless their mask names it.
     static constexpr int kIgnoreRaycastLayer = 2;
     static constexpr int AllLayers = -1;
     static constexpr int DefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);

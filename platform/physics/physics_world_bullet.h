@@ -1,5 +1,5 @@
 // The Bullet objects behind a PhysicsWorld and the mapping from Bullet's objects back to our
-// colliders, shared by the physics sources only.
+// colliders, shared by the physics sources only. Owned by the world; main thread only.
 #pragma once
 
 #include "platform/physics/bullet_adapter.h"

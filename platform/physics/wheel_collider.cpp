@@ -222,6 +222,11 @@ void WheelCollider::Simulate(float step) {
         return;
     }
     Rigidbody& body = *m_body;
+    // A kinematic body is moved by its owner's code; its wheels have nothing to carry.
+    if (body.isKinematic()) {
+        m_grounded = false;
+        return;
+    }
     const engine::Transform* own = transform();
     const engine::Vector3 up = own->up();
     const engine::Vector3 mount = own->TransformPoint(m_center);

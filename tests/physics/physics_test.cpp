@@ -47,7 +47,7 @@ protected:
         Steps(1);
     }
 
-    static constexpr int kWater = 4;
+    const int kWater = engine::LayerMask::NameToLayer("Water");
     physics::BoxCollider* near = nullptr;
     physics::BoxCollider* far = nullptr;
     physics::BoxCollider* trigger = nullptr;
@@ -97,6 +97,15 @@ TEST_F(QueryTest, RaycastFindsTheNearestHitUnderTheMaskAndTriggerOption) {
         EXPECT_EQ(hit.transform(), c.expected->transform());
         EXPECT_EQ(hit.rigidbody(), nullptr);
     }
+}
+
+TEST_F(QueryTest, DefaultCastsPassThroughTheIgnoreRaycastLayer) {
+    near->gameObject()->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 0.5f, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, far);
+    ASSERT_TRUE(Physics::Raycast({3, 0.5f, 0}, {1, 0, 0}, hit, 100, Physics::AllLayers));
+    EXPECT_EQ(hit.collider, near);
 }
 
 TEST_F(QueryTest, QueriesHitTriggersFollowsTheGlobalSetting) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/layer_mask.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "tests/physics/physics_scene.h"
@@ -173,9 +174,10 @@ TEST_F(ContactTest, ReportsReachTheBodysObjectAndStopAtIgnoredLayers) {
     ASSERT_FALSE(hullRecorder->reports.empty());
     EXPECT_EQ(hullRecorder->reports.front().substr(0, 12), "enter ground");
 
-    physics::Physics::IgnoreLayerCollision(0, 5);
+    const int parallel = engine::LayerMask::NameToLayer("ParallelWorld");
+    physics::Physics::IgnoreLayerCollision(engine::LayerMask::NameToLayer("Default"), parallel);
     engine::GameObject* ghost = Ball({5, 1, 0}, "ghost");
-    ghost->SetLayer(5);
+    ghost->SetLayer(parallel);
     engine::GameObject* paired = Ball({-5, 1, 0}, "paired");
     physics::Physics::IgnoreCollision(*paired->GetComponent<physics::SphereCollider>(), *ground->GetComponent<physics::BoxCollider>());
     Steps(40);
