@@ -64,6 +64,7 @@ public:
     static bool Linecast(engine::Vector3 start, engine::Vector3 end, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // Sphere and capsule casts pass through boxes, spheres and capsules they start in.
     static bool SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, RaycastHit& hit,
                            float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -78,7 +79,8 @@ public:
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int CapsuleCastNonAlloc(engine::Vector3 point1, engine::Vector3 point2, float radius, engine::Vector3 direction,
                                    std::span<RaycastHit> results, float maxDistance = kInfinity,
-                                   int layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                   int layerMask = DefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static std::vector<Collider*> OverlapSphere(engine::Vector3 position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

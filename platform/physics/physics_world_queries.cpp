@@ -110,6 +110,8 @@ public:
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // A shape that starts inside a collider passes through it.
+        if (result.m_hitFraction <= 0) return m_closestHitFraction;
         const btCollisionObject* object = result.m_hitCollisionObject;
         const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;

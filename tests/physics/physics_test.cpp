@@ -147,6 +147,9 @@ TEST_F(QueryTest, SphereAndCapsuleCastsSweepTheirWidth) {
     ASSERT_TRUE(Physics::CapsuleCast({3, 1.3f, 0}, {3, 3, 0}, 0.4f, {1, 0, 0}, hit, 100, ~(1 << kWater)));
     EXPECT_EQ(hit.collider, near);
     EXPECT_FALSE(Physics::CapsuleCast({3, 1.6f, 0}, {3, 3, 0}, 0.4f, {1, 0, 0}, hit, 100, ~(1 << kWater)));
+    // A sphere that starts inside a box passes through it.
+    ASSERT_TRUE(Physics::SphereCast({5, 0.6f, 0}, 0.3f, {1, 0, 0}, hit, 100, Physics::AllLayers));
+    EXPECT_EQ(hit.collider, far);
     std::array<RaycastHit, 4> buffer{};
     EXPECT_EQ(Physics::CapsuleCastNonAlloc({3, 0.5f, 0}, {3, 0.6f, 0}, 0.2f, {1, 0, 0}, buffer, 100), 2);
     EXPECT_TRUE(Physics::Linecast({0, 0.5f, 0}, {6, 0.5f, 0}, Physics::AllLayers, QueryTriggerInteraction::Ignore));
