@@ -65,6 +65,16 @@ engine::Vector3 Collider::shapePosition() const {
 
 engine::Quaternion Collider::shapeRotation() const { return transform()->rotation() * localTurn(); }
 
+void Collider::FrameIn(const engine::Transform& ancestor, engine::Vector3& position, engine::Quaternion& rotation) const {
+    position = localCenter();
+    rotation = localTurn();
+    for (const engine::Transform* at = transform(); at != nullptr && at != &ancestor; at = at->parent()) {
+        position = at->localPosition() + at->localRotation() * engine::Vector3::Scale(at->localScale(), position);
+        rotation = at->localRotation() * rotation;
+    }
+    position = engine::Vector3::Scale(ancestor.localScale(), position);
+}
+
 btTransform ShapeFrame(const Collider& collider) {
     return ToBt(collider.shapePosition(), collider.shapeRotation());
 }

@@ -19,6 +19,10 @@
 class btCollisionObject;
 class btCollisionShape;
 
+namespace engine {
+class Transform;
+}
+
 namespace physics {
 
 class PhysicsWorld;
@@ -53,6 +57,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The shape's frame in the space of `ancestor` (its transform or one above), composed from the
+    // local poses between, so unchanged locals give the very same numbers every time.
+    void FrameIn(const engine::Transform& ancestor, engine::Vector3& position, engine::Quaternion& rotation) const;
 
 protected:
     Collider();
@@ -97,6 +105,9 @@ private:
     int m_childIndex = -1;   // in the body's compound
     int m_staticSlot = -1;   // in the world's list of static colliders
     bool m_inWorld = false;
+    // Frame on its body last given to the compound, to see code moving it there.
+    engine::Vector3 m_framePosition;
+    engine::Quaternion m_frameRotation;
     // Pose the static object was last placed at, to see code moving it.
     engine::Vector3 m_placedPosition;
     engine::Quaternion m_placedRotation;

@@ -162,7 +162,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
     const engine::Transform* own = body.transform();
     const btTransform pose = ToBt(own->position(), own->rotation());
-    const btTransform toBody = pose.inverse();
+    for (Collider* collider : body.m_colliders) collider->FrameIn(*own, collider->m_framePosition, collider->m_frameRotation);
     // Automatic centre: the shapes' centres weighted by the volume of their boxes.
     if (!body.m_centerOfMassSet) {
         btVector3 sum(0, 0, 0);
@@ -172,12 +172,11 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
             collider->m_shape->getAabb(btTransform::getIdentity(), low, high);
             const btVector3 size = high - low;
             const btScalar volume = std::max(btScalar(1e-6), size.x() * size.y() * size.z());
-            sum += (toBody * ShapeFrame(*collider)).getOrigin() * volume;
+            sum += ToBt(collider->m_framePosition) * volume;
             weight += volume;
         }
         body.m_centerOfMass = weight > 0 ? FromBt(sum / weight) : engine::Vector3::zero();
     }
-    const btTransform fromCentre(btQuaternion::getIdentity(), ToBt(body.m_centerOfMass * -1.0f));
     btCompoundShape& compound = *body.m_compound;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     bool trigger = !body.m_colliders.empty();
@@ -185,7 +184,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     for (size_t i = 0; i < body.m_colliders.size(); ++i) {
         Collider* collider = body.m_colliders[i];
         collider->m_childIndex = static_cast<int>(i);
-        compound.addChildShape(fromCentre * toBody * ShapeFrame(*collider), collider->m_shape.get());
+        compound.addChildShape(body.ChildFrame(*collider), collider->m_shape.get());
         trigger = trigger && collider->m_isTrigger;
         holdsTrigger = holdsTrigger || collider->m_isTrigger;
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world_bullet.h"
 
 namespace physics {
@@ -359,23 +360,47 @@ void Rigidbody::AfterStep() {
     if (rate > m_maxAngularVelocity && rate > 0.0f) m_body->setAngularVelocity(spin * (m_maxAngularVelocity / rate));
 }
 
+btTransform Rigidbody::ChildFrame(const Collider& collider) const {
+    return ToBt(collider.m_framePosition - m_centerOfMass, collider.m_frameRotation);
+}
+
+void Rigidbody::FollowColliders() {
+    const engine::Transform& own = *transform();
+    bool moved = false;
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        Collider& collider = *m_colliders[i];
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        collider.FrameIn(own, position, rotation);
+        if (Same(position, collider.m_framePosition) && Same(rotation, collider.m_frameRotation)) continue;
+        if (!IsFinite(position) || !IsFinite(rotation)) continue;
+        collider.m_framePosition = position;
+        collider.m_frameRotation = rotation;
+        m_compound->updateChildTransform(static_cast<int>(i), ChildFrame(collider), false);
+        moved = true;
+    }
+    if (moved) m_compound->recalculateLocalAabb();
+}
+
 void Rigidbody::ReadBackTransform() {
     if (!m_body) return;
     engine::Transform* own = transform();
     const engine::Vector3 position = own->position();
     const engine::Quaternion rotation = own->rotation();
-    if (Same(position, m_writtenPosition) && Same(rotation, m_writtenRotation)) return;
-    if (!IsFinite(position) || !IsFinite(rotation)) {
-        engine::Debug::LogError(fmt::format("Rigidbody '{0}': the transform holds an invalid number; the body's pose is kept", name()));
-        WriteBackTransform();
-        return;
+    if (!Same(position, m_writtenPosition) || !Same(rotation, m_writtenRotation)) {
+        if (!IsFinite(position) || !IsFinite(rotation)) {
+            engine::Debug::LogError(fmt::format("Rigidbody '{0}': the transform holds an invalid number; the body's pose is kept", name()));
+            WriteBackTransform();
+        } else {
+            const btTransform pose = ToBt(position, rotation.normalized()) * btTransform(btQuaternion::getIdentity(), ToBt(m_centerOfMass));
+            m_body->setWorldTransform(pose);
+            m_body->setInterpolationWorldTransform(pose);
+            m_body->activate(true);
+            m_writtenPosition = position;
+            m_writtenRotation = rotation;
+        }
     }
-    const btTransform pose = ToBt(position, rotation.normalized()) * btTransform(btQuaternion::getIdentity(), ToBt(m_centerOfMass));
-    m_body->setWorldTransform(pose);
-    m_body->setInterpolationWorldTransform(pose);
-    m_body->activate(true);
-    m_writtenPosition = position;
-    m_writtenRotation = rotation;
+    FollowColliders();
 }
 
 void Rigidbody::WriteBackTransform() {

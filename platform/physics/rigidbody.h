@@ -17,6 +17,7 @@
 class btCollisionObject;
 class btCompoundShape;
 class btRigidBody;
+class btTransform;
 
 namespace physics {
 
@@ -106,6 +107,10 @@ private:
     void FlushPending();
     void AfterStep();
     void ReadBackTransform();
+    // Child colliders moved on the body by code (a turret turning) carry their shapes along.
+    void FollowColliders();
+    // A collider's place in the compound: its frame on the body, from the centre of mass.
+    btTransform ChildFrame(const Collider& collider) const;
     void WriteBackTransform();
     bool Finite(engine::Vector3 value, const char* what) const;
 

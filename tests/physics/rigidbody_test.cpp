@@ -158,6 +158,12 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheBodyAndReportIt) {
     EXPECT_EQ(hit.transform(), root->transform());
     EXPECT_NEAR(body->worldCenterOfMass().z, 3.0f, 1e-4f);
 
+    // Turned on the body by code, the child's shape follows at the next step.
+    child->transform()->SetLocalPosition({0, 0, -3});
+    Steps(1);
+    ASSERT_TRUE(physics::Physics::Raycast({0, 0, -5}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+
     body->SetEnabled(false);
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
     EXPECT_TRUE(collider->inWorld());
