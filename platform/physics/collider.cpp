@@ -81,8 +81,16 @@ btTransform ShapeFrame(const Collider& collider) {
 
 engine::Bounds Collider::bounds() const {
     if (!m_inWorld || !m_shape) return engine::Bounds(transform()->position(), engine::Vector3::zero());
+    // Where the world holds the shape, which a transform moved by code joins at the next step.
+    btTransform frame = ShapeFrame(*this);
+    if (m_static) {
+        frame = m_static->getWorldTransform();
+    } else if (m_body != nullptr && m_body->m_compound && m_childIndex >= 0 &&
+               m_childIndex < m_body->m_compound->getNumChildShapes()) {
+        frame = m_body->m_body->getWorldTransform() * m_body->m_compound->getChildTransform(m_childIndex);
+    }
     btVector3 low, high;
-    m_shape->getAabb(ShapeFrame(*this), low, high);
+    m_shape->getAabb(frame, low, high);
     engine::Bounds result;
     result.SetMinMax(FromBt(low), FromBt(high));
     return result;

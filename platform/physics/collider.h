@@ -40,7 +40,8 @@ public:
     void SetMaterial(const PhysicMaterial& value);
     // The body this collider is part of; null when static or out of the world.
     Rigidbody* attachedRigidbody() const { return m_body; }
-    // The world-space box around the shape; empty (zero size at the object) while out of the world.
+    // The world-space box around the shape as the world holds it (a transform moved by code joins at
+    // the next step); empty (zero size at the object) while out of the world.
     engine::Bounds bounds() const;
     // The point of the shape nearest to `position` (the position itself when inside). Non-convex
     // shapes (meshes, heightfields) give the position back.

@@ -277,7 +277,14 @@ void PhysicsWorld::ReadBackTransforms() {
         const engine::Vector3 position = transform->position();
         const engine::Quaternion rotation = transform->rotation();
         if (Same(position, collider->m_placedPosition) && Same(rotation, collider->m_placedRotation)) continue;
-        if (!std::isfinite(position.x + position.y + position.z)) continue;
+        if (!std::isfinite(position.x + position.y + position.z) ||
+            !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) {
+            engine::Debug::LogError(fmt::format("{0} '{1}': the transform holds an invalid number; the collider stays where it was",
+                                                collider->ClassName(), collider->name()));
+            collider->m_placedPosition = position;
+            collider->m_placedRotation = rotation;
+            continue;
+        }
         PlaceStatic(*collider);
         m_bullet->world.updateSingleAabb(collider->m_static.get());
     }

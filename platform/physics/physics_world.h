@@ -99,7 +99,6 @@ public:
     void FilterManifold(btPersistentManifold& manifold);
 
     struct Bullet;
-    Bullet& bullet() const { return *m_bullet; }
 
 private:
     enum ReportKind { kEnter, kStay, kExit };
@@ -114,12 +113,11 @@ private:
         int pointCount = 0;
         engine::Vector3 relativeVelocity;  // of b relative to a
         bool flipped = false;   // a and b swapped to order the keys
-        bool sleeping = false;  // kept from the step before while both sides sleep
+        bool sleeping = false;  // kept from the step before while both sides rest
     };
 
     void ReadBackTransforms();
     void WriteBackTransforms();
-    void CollectContacts();
     void SortContacts();
     bool BothResting(const PairRecord& pair) const;
     void ReportContacts();

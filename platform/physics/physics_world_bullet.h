@@ -2,6 +2,8 @@
 // colliders, shared by the physics sources only. Owned by the world; main thread only.
 #pragma once
 
+#include <cstring>
+
 #include "platform/physics/bullet_adapter.h"
 #include "platform/physics/physics_world.h"
 
@@ -37,9 +39,9 @@ struct PhysicsWorld::Bullet {
     btEmptyShape emptyShape;
 };
 
-// Exact comparisons, to see a transform moved by code however little.
-inline bool Same(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-inline bool Same(engine::Quaternion a, engine::Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+// Bitwise comparisons, to see a transform moved by code however little (and an invalid number once).
+inline bool Same(engine::Vector3 a, engine::Vector3 b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+inline bool Same(engine::Quaternion a, engine::Quaternion b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
 
 // The world frame of a collider's shape: its object's pose moved by the shape's centre and turn.
 btTransform ShapeFrame(const Collider& collider);

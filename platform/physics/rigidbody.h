@@ -94,6 +94,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Collider;
     friend class PhysicsWorld;
     friend class WheelCollider;
     friend Collider* ColliderOf(const btCollisionObject* object, int index);

@@ -193,6 +193,14 @@ TEST_F(RigidbodyTest, BadInputIsRefusedWithAnErrorAndTheWorldStaysSound) {
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
     EXPECT_NEAR(ball->velocity().y, -9.81f * 10 * kStep, 1e-3f);
 
+    engine::GameObject* wall = Box({30, 0, 0}, {1, 1, 1});
+    log.Clear();
+    wall->transform()->SetPosition({0, inf, 0});
+    Steps(5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "BoxCollider 'Box': the transform holds an invalid number"));
+    EXPECT_NEAR(wall->GetComponent<physics::BoxCollider>()->bounds().center.x, 30.0f, 1e-4f);
+
     engine::GameObject* object = engine::GameObject::Create("Heavy");
     object->AddComponent<physics::SphereCollider>()->SetRadius(-1.0f);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "SphereCollider 'Heavy': radius must be above 0, not -1; refused"));
