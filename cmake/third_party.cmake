@@ -14,3 +14,5 @@ endif()
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 # cpp-httplib: the devserver only; built with OpenSSL for HTTPS.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Bullet: the physics world under platform/physics; its headers stay in that folder's sources.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
