@@ -1,4 +1,4 @@
-// `BattleController`: the battle scene's controller. Least form: the values the battle report
+// `BattleController`: the battle scene's controller: here, the values the battle report
 // reads (the local player's id and the seconds in battle), which the battle flow keeps up to date.
 // One per battle scene, ending with it; main thread only.
 #pragma once
