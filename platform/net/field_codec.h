@@ -1,9 +1,10 @@
 // The one form of the codecs here: a record lists its fields once, in a function template
 //
-//     template <class S, class M> static void Fields(S& s, M& m) { s("int1", m.int1)("vector", m.vector); }
+//     template <class S, class M>
+//     static constexpr void Fields(S& s, M& m) { s("int1", m.int1)("vector", m.vector); }
 //
 // that `FieldWriter` walks to encode and `FieldReader` walks to decode, so the two cannot drift
-// (`M` is const while writing). Each codec picks the byte order of its numbers and 32-bit counts;
+// (`M` is const while writing; constexpr lets `FieldSizer` add up sizes at compile time). Each codec picks the byte order of its numbers and 32-bit counts;
 // a field's C++ type picks its form:
 //   uint8_t  u8                        int16_t, int32_t, int64_t, float, double  2, 4 or 8 bytes
 //   bool     u8 0 or 1 (anything else is refused)
@@ -86,9 +87,6 @@ struct OwnFieldLists {
     static constexpr void Of(S&, M&) { static_assert(sizeof(M) == 0, "a record without a field list"); }
 };
 
-template <class Lists>
-class FieldSizer;
-
 namespace field_form {
 
 template <class S, class M>
@@ -135,7 +133,6 @@ template <class Lists>
 class FieldSizer {
 public:
     using ListsType = Lists;
-    static constexpr bool kReading = false;
 
     template <class T>
     static constexpr size_t Smallest() {
@@ -170,7 +167,6 @@ template <class Lists = OwnFieldLists>
 class FieldWriter {
 public:
     using ListsType = Lists;
-    static constexpr bool kReading = false;
 
     explicit FieldWriter(Writer& writer, ByteOrder order = ByteOrder::Big) : m_w(writer), m_order(order) {}
 
@@ -191,9 +187,21 @@ private:
     void Write(float v) { m_w.WriteF32(v, m_order); }
     void Write(double v) { m_w.WriteF64(v, m_order); }
     void Write(const std::string& v) { m_w.WriteString(v, m_order); }
-    void Write(const engine::Vector2& v) { Write(v.x), Write(v.y); }
-    void Write(const engine::Vector3& v) { Write(v.x), Write(v.y), Write(v.z); }
-    void Write(const engine::Quaternion& q) { Write(q.x), Write(q.y), Write(q.z), Write(q.w); }
+    void Write(const engine::Vector2& v) {
+        Write(v.x);
+        Write(v.y);
+    }
+    void Write(const engine::Vector3& v) {
+        Write(v.x);
+        Write(v.y);
+        Write(v.z);
+    }
+    void Write(const engine::Quaternion& q) {
+        Write(q.x);
+        Write(q.y);
+        Write(q.z);
+        Write(q.w);
+    }
     void Write(const Value& v) { EncodeValue(m_w, v); }
     void Write(const Hashtable& table) {
         m_w.WriteU32(static_cast<uint32_t>(table.Size()), m_order);
@@ -246,7 +254,6 @@ template <class Lists = OwnFieldLists>
 class FieldReader {
 public:
     using ListsType = Lists;
-    static constexpr bool kReading = true;
 
     explicit FieldReader(Reader& reader, ByteOrder order = ByteOrder::Big) : m_r(reader), m_order(order) {}
 
@@ -277,9 +284,21 @@ private:
     void Read(float& v) { v = m_r.ReadF32(m_order); }
     void Read(double& v) { v = m_r.ReadF64(m_order); }
     void Read(std::string& v) { v = m_r.ReadString(m_order); }
-    void Read(engine::Vector2& v) { Read(v.x), Read(v.y); }
-    void Read(engine::Vector3& v) { Read(v.x), Read(v.y), Read(v.z); }
-    void Read(engine::Quaternion& q) { Read(q.x), Read(q.y), Read(q.z), Read(q.w); }
+    void Read(engine::Vector2& v) {
+        Read(v.x);
+        Read(v.y);
+    }
+    void Read(engine::Vector3& v) {
+        Read(v.x);
+        Read(v.y);
+        Read(v.z);
+    }
+    void Read(engine::Quaternion& q) {
+        Read(q.x);
+        Read(q.y);
+        Read(q.z);
+        Read(q.w);
+    }
     void Read(Value& v) { v = DecodeValue(m_r); }
     void Read(Hashtable& table) {
         const uint32_t count = m_r.ReadCount(field_form::kSmallestTableEntry, m_order);
@@ -321,8 +340,11 @@ private:
     template <class A>
     void Read(AsValueField<A>& f) {
         static_assert(std::is_same_v<A, ObjectArray>);
+        // The array is a value of its own, so its elements nest one level down, as in `DecodeValue`.
+        if (!m_r.EnterNested(kMaxDepth, "values nested too deeply")) return;
         if (m_r.ReadU8() != static_cast<uint8_t>(ValueType::ObjectArray) && m_r.Ok()) m_r.Fail("not an object array");
         Read(f.value);
+        m_r.LeaveNested();
     }
     template <class T>
         requires field_form::kIsRecord<T>
