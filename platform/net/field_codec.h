@@ -302,6 +302,7 @@ private:
     void Read(Value& v) { v = DecodeValue(m_r); }
     void Read(Hashtable& table) {
         const uint32_t count = m_r.ReadCount(field_form::kSmallestTableEntry, m_order);
+        table.Clear();
         table.Reserve(count);
         for (uint32_t i = 0; i < count && m_r.Ok(); ++i) {
             std::string key = m_r.ReadString(m_order);
@@ -319,6 +320,7 @@ private:
             const auto bytes = m_r.ReadBytes(count);
             items.assign(bytes.begin(), bytes.end());
         } else {
+            items.clear();
             items.reserve(count);
             for (uint32_t i = 0; i < count && m_r.Ok(); ++i) Read(items.emplace_back());
         }

@@ -212,6 +212,12 @@ TEST_F(EventPayloadsTest, TextForms) {
     EXPECT_EQ(EventInfo_U().ToString(), "EventInfo_U");
 }
 
+TEST_F(EventPayloadsTest, ReadingAgainReplacesWhatThePayloadHeld) {
+    EventInfo_U u(net::ObjectArray{net::Value(int32_t{1}), net::Value("x")});
+    ASSERT_TRUE(u.Deserialize(FromHex(kGolden[15].hex), 0));
+    EXPECT_EQ(u.objects, (net::ObjectArray{net::Value(int32_t{5}), net::Value("ab")}));
+}
+
 TEST_F(EventPayloadsTest, ObjectArrayIndexerReadsAndWritesElements) {
     EventInfo_U u(net::ObjectArray{net::Value(int32_t{1}), net::Value("x")});
     u[1] = net::Value(int32_t{7});
