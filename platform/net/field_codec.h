@@ -243,9 +243,6 @@ private:
         requires field_form::kIsRecord<T>
     void Write(const T& record) { field_form::Walk(*this, record); }
 
-    template <class>
-    friend class FieldWriter;
-
     Writer& m_w;
     ByteOrder m_order;
 };
@@ -351,9 +348,6 @@ private:
     template <class T>
         requires field_form::kIsRecord<T>
     void Read(T& record) { field_form::Walk(*this, record); }
-
-    template <class>
-    friend class FieldReader;
 
     Reader& m_r;
     ByteOrder m_order;
