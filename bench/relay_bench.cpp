@@ -1,18 +1,25 @@
-// The relay under load: ten relay clients in one room on 127.0.0.1, each raising reliable events to
-// all the others. The relay runs on its own thread with its default bounds; the clients are polled
-// from the benchmark's thread. Reports delivered events per second at full load, the median and 99th
-// percentile delivery latency at a moderate load, and the relay thread's CPU use in both.
+// The relay beside its floor, a raw ENet fan-out server (bench/raw_fanout_server.h), in the same run
+// with the same clients and message bytes: rooms x clients per room on 127.0.0.1. Each server runs on
+// a thread of its own; the clients are relay client backends polled by the benchmark's threads.
+//   BM_SetUp/rooms/clients: every client connects, the first of each room creates it and the others
+//     join it once it exists; seconds until the last one is in.
+//   BM_Load/rooms/clients/rate: each client raises `rate` reliable events a second to the others of
+//     its room for a few seconds: delivered events a second, median and 99th percentile latency, and
+//     the server thread's CPU as a share of one core.
+// Each reports the relay's figure, the floor's and their ratio.
 #include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/raw_fanout_server.h"
 #include "platform/net/relay_backend.h"
 #include "tools/relay/relay_server.h"
 
@@ -20,7 +27,11 @@ namespace {
 
 using namespace net;
 
-constexpr int kClients = 10;
+constexpr double kLoadSeconds = 3.0;
+constexpr double kSetUpTimeout = 30.0;
+constexpr int kClientThreads = 6;
+// Each figure is the median of this many runs, the two servers taking turns at going first.
+constexpr int kRounds = 3;
 
 double Now() {
     using namespace std::chrono;
@@ -34,107 +45,218 @@ double ThreadCpuSeconds(std::thread::native_handle_type thread) {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-struct Result {
+// A server of either kind on its own thread, for as long as the object lives.
+class ServerThread {
+public:
+    ServerThread(bool raw, size_t connections) {
+        if (raw) {
+            auto server = std::make_shared<kr_bench::RawFanoutServer>(connections);
+            m_port = server->Port();
+            m_thread = std::jthread([server](std::stop_token stop) { server->Run(stop); });
+        } else {
+            relay::RelaySettings settings;
+            settings.MaxConnections = connections;
+            settings.MaxConnectionsPerAddress = connections;  // every client is on 127.0.0.1
+            auto server = std::make_shared<relay::RelayServer>(settings);
+            m_port = server->Port();
+            m_thread = std::jthread([server](std::stop_token stop) { server->Run(stop); });
+        }
+    }
+    uint16_t Port() const { return m_port; }
+    double CpuSeconds() { return ThreadCpuSeconds(m_thread.native_handle()); }
+
+private:
+    uint16_t m_port = 0;
+    std::jthread m_thread;
+};
+
+struct LoadResult {
     double delivered = 0.0;  // per second
     double medianMs = 0.0;
     double p99Ms = 0.0;
-    double relayCpu = 0.0;  // share of one core
+    double cpu = 0.0;  // share of one core
 };
 
-// One room of kClients; each client raises `perClientRate` events a second for `seconds`.
-Result RunRoom(double perClientRate, double seconds) {
-    relay::RelayServer server({});
-    std::jthread relayThread([&server](std::stop_token stop) { server.Run(stop); });
-
-    std::vector<std::unique_ptr<RelayBackend>> clients;
-    std::vector<std::vector<Delivery>> inboxes(kClients);
-    RelayBackend::Settings settings;
-    settings.Port = server.Port();
-    for (int i = 0; i < kClients; ++i) {
-        clients.push_back(std::make_unique<RelayBackend>(settings));
-        clients.back()->Send(ConnectRequest{"bench", "v1", "u", "n"});
+// Every client of the benchmark, in rooms of `perRoom`; client i is in room i / perRoom.
+class Fleet {
+public:
+    Fleet(uint16_t port, int rooms, int perRoom) : m_perRoom(perRoom) {
+        RelayBackend::Settings settings;
+        settings.Port = port;
+        for (int i = 0; i < rooms * perRoom; ++i) m_clients.push_back(std::make_unique<RelayBackend>(settings));
     }
-    auto receiveAll = [&] {
-        for (int i = 0; i < kClients; ++i) clients[i]->Receive(inboxes[i]);
-    };
-    auto waitFor = [&](int client, auto&& has) {
-        const double end = Now() + 5.0;
-        while (Now() < end) {
-            receiveAll();
-            for (const Delivery& d : inboxes[client])
-                if (has(d)) return true;
-        }
-        return false;
-    };
-    auto isConnected = [](const Delivery& d) { return std::holds_alternative<ConnectedMessage>(d); };
-    auto isJoined = [](const Delivery& d) { return std::holds_alternative<JoinedRoomMessage>(d); };
-    for (int i = 0; i < kClients; ++i) waitFor(i, isConnected);
-    clients[0]->Send(CreateRoomRequest{"bench", {}, {}});
-    waitFor(0, isJoined);
-    for (int i = 1; i < kClients; ++i) {
-        clients[i]->Send(JoinRoomRequest{"bench", {}});
-        waitFor(i, isJoined);
-    }
-    for (auto& inbox : inboxes) inbox.clear();
 
-    std::vector<double> latencies;
-    latencies.reserve(static_cast<size_t>(perClientRate * seconds * kClients * (kClients - 1)) + 1024);
-    long delivered = 0;
-    std::vector<double> sent(kClients, 0.0);
-    const double start = Now();
-    const double cpuStart = ThreadCpuSeconds(relayThread.native_handle());
-    RaiseEventOptions others;  // reliable, to every other player, not cached
-    for (double now = start; now < start + seconds; now = Now()) {
-        for (int i = 0; i < kClients; ++i) {
-            while (sent[i] < (now - start) * perClientRate) {
-                clients[i]->Send(RaiseEventRequest{1, Value(Now()), others, true});
-                sent[i] += 1.0;
-            }
-        }
-        receiveAll();
-        const double at = Now();
-        for (auto& inbox : inboxes) {
-            for (const Delivery& d : inbox) {
-                if (const auto* e = std::get_if<EventMessage>(&d)) {
-                    ++delivered;
-                    latencies.push_back(at - e->Content.AsDouble());
+    // Seconds until every client is in its room; negative when that did not happen in time.
+    double SetUp() {
+        enum class Phase : uint8_t { Connecting, Connected, Joining, Joined };
+        const size_t n = m_clients.size();
+        std::vector<Phase> phase(n, Phase::Connecting);
+        std::vector<bool> roomMade(n / static_cast<size_t>(m_perRoom), false);
+        std::vector<Delivery> inbox;
+        const double start = Now();
+        for (auto& c : m_clients) c->Send(ConnectRequest{"bench", "v1", "u", "n"});
+        size_t joined = 0;
+        while (joined < n && Now() < start + kSetUpTimeout) {
+            for (size_t i = 0; i < n; ++i) {
+                const size_t room = i / static_cast<size_t>(m_perRoom);
+                const bool first = i % static_cast<size_t>(m_perRoom) == 0;
+                m_clients[i]->Receive(inbox);
+                for (const Delivery& d : inbox) {
+                    if (std::holds_alternative<ConnectedMessage>(d)) phase[i] = Phase::Connected;
+                    else if (std::holds_alternative<JoinFailedMessage>(d)) phase[i] = Phase::Connected;
+                    else if (std::holds_alternative<JoinedRoomMessage>(d)) {
+                        phase[i] = Phase::Joined;
+                        ++joined;
+                        if (first) roomMade[room] = true;
+                    }
+                }
+                inbox.clear();
+                if (phase[i] == Phase::Connected && (first || roomMade[room])) {
+                    const std::string name = "room " + std::to_string(room);
+                    if (first) m_clients[i]->Send(CreateRoomRequest{name, {}, {}});
+                    else m_clients[i]->Send(JoinRoomRequest{name, {}});
+                    phase[i] = Phase::Joining;
                 }
             }
-            inbox.clear();
+        }
+        return joined == n ? Now() - start : -1.0;
+    }
+
+    LoadResult Load(ServerThread& server, double rate) {
+        std::vector<long> delivered(kClientThreads, 0);
+        std::vector<std::vector<double>> latencies(kClientThreads);
+        const double start = Now() + 0.05;
+        const double cpuStart = server.CpuSeconds();
+        {
+            std::vector<std::jthread> threads;
+            for (int t = 0; t < kClientThreads; ++t) {
+                threads.emplace_back([&, t] { Drive(t, rate, start, delivered[t], latencies[t]); });
+            }
+        }
+        const double wall = Now() - start;
+        LoadResult r;
+        r.cpu = (server.CpuSeconds() - cpuStart) / wall;
+        std::vector<double> all;
+        for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
+        for (long d : delivered) r.delivered += static_cast<double>(d);
+        r.delivered /= kLoadSeconds;
+        if (!all.empty()) {
+            std::sort(all.begin(), all.end());
+            r.medianMs = all[all.size() / 2] * 1000.0;
+            r.p99Ms = all[all.size() * 99 / 100] * 1000.0;
+        }
+        return r;
+    }
+
+private:
+    // Clients t, t + kClientThreads, ... from `start` for kLoadSeconds.
+    void Drive(int t, double rate, double start, long& delivered, std::vector<double>& latencies) {
+        std::vector<size_t> mine;
+        for (size_t i = static_cast<size_t>(t); i < m_clients.size(); i += kClientThreads) mine.push_back(i);
+        latencies.reserve(static_cast<size_t>(rate * kLoadSeconds * m_perRoom) * mine.size() + 1024);
+        std::vector<double> sent(mine.size(), 0.0);
+        std::vector<Delivery> inbox;
+        RaiseEventOptions others;  // reliable, to every other player, not cached
+        while (Now() < start) std::this_thread::yield();
+        for (double now = start; now < start + kLoadSeconds; now = Now()) {
+            for (size_t k = 0; k < mine.size(); ++k) {
+                RelayBackend& client = *m_clients[mine[k]];
+                while (sent[k] < (now - start) * rate) {
+                    client.Send(RaiseEventRequest{1, Value(Now()), others, true});
+                    sent[k] += 1.0;
+                }
+                client.Receive(inbox);
+                const double at = Now();
+                for (const Delivery& d : inbox) {
+                    if (const auto* e = std::get_if<EventMessage>(&d)) {
+                        ++delivered;
+                        latencies.push_back(at - e->Content.AsDouble());
+                    }
+                }
+                inbox.clear();
+            }
         }
     }
-    const double wall = Now() - start;
-    Result r;
-    r.relayCpu = (ThreadCpuSeconds(relayThread.native_handle()) - cpuStart) / wall;
-    r.delivered = static_cast<double>(delivered) / wall;
-    if (!latencies.empty()) {
-        std::sort(latencies.begin(), latencies.end());
-        r.medianMs = latencies[latencies.size() / 2] * 1000.0;
-        r.p99Ms = latencies[latencies.size() * 99 / 100] * 1000.0;
+
+    int m_perRoom;
+    std::vector<std::unique_ptr<RelayBackend>> m_clients;
+};
+
+size_t Connections(int rooms, int perRoom) { return static_cast<size_t>(rooms * perRoom) + 16; }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Runs `once(raw)` for both servers kRounds times, in turns.
+template <class F>
+void InTurns(F&& once) {
+    for (int round = 0; round < kRounds; ++round) {
+        for (bool raw : {round % 2 == 0, round % 2 != 0}) once(raw);
     }
-    clients.clear();
-    return r;
 }
 
-void Report(benchmark::State& state, const Result& r) {
-    state.counters["delivered_per_s"] = r.delivered;
-    state.counters["median_latency_ms"] = r.medianMs;
-    state.counters["p99_latency_ms"] = r.p99Ms;
-    state.counters["relay_cpu_share"] = r.relayCpu;
+void BM_SetUp(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    const int perRoom = static_cast<int>(state.range(1));
+    std::vector<double> relay, raw;
+    for (auto _ : state) {
+        InTurns([&](bool isRaw) {
+            ServerThread server(isRaw, Connections(rooms, perRoom));
+            Fleet fleet(server.Port(), rooms, perRoom);
+            (isRaw ? raw : relay).push_back(fleet.SetUp());
+        });
+    }
+    if (std::ranges::min(relay) < 0.0 || std::ranges::min(raw) < 0.0)
+        state.SkipWithError("a client did not get into its room in time");
+    state.counters["relay_s"] = Median(relay);
+    state.counters["raw_s"] = Median(raw);
+    state.counters["ratio"] = Median(relay) / Median(raw);
 }
 
-// As fast as the relay's default rate bound lets each client send (2000 a second, kept under it).
-void BM_RelayFullLoad(benchmark::State& state) {
-    for (auto _ : state) Report(state, RunRoom(1800.0, 3.0));
-}
-
-// A battle-like load: 100 events a second from each client.
-void BM_RelayModerateLoad(benchmark::State& state) {
-    for (auto _ : state) Report(state, RunRoom(100.0, 3.0));
+void BM_Load(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    const int perRoom = static_cast<int>(state.range(1));
+    const double rate = static_cast<double>(state.range(2));
+    struct Figures {
+        std::vector<double> delivered, median, p99, cpu;
+    } relay, raw;
+    for (auto _ : state) {
+        InTurns([&](bool isRaw) {
+            ServerThread server(isRaw, Connections(rooms, perRoom));
+            Fleet fleet(server.Port(), rooms, perRoom);
+            if (fleet.SetUp() < 0.0) {
+                state.SkipWithError("a client did not get into its room in time");
+                return;
+            }
+            const LoadResult r = fleet.Load(server, rate);
+            Figures& f = isRaw ? raw : relay;
+            f.delivered.push_back(r.delivered);
+            f.median.push_back(r.medianMs);
+            f.p99.push_back(r.p99Ms);
+            f.cpu.push_back(r.cpu);
+        });
+    }
+    state.counters["delivered_per_s"] = Median(relay.delivered);
+    state.counters["raw_delivered_per_s"] = Median(raw.delivered);
+    state.counters["median_ms"] = Median(relay.median);
+    state.counters["raw_median_ms"] = Median(raw.median);
+    state.counters["p99_ms"] = Median(relay.p99);
+    state.counters["raw_p99_ms"] = Median(raw.p99);
+    state.counters["relay_cpu"] = Median(relay.cpu);
+    state.counters["raw_cpu"] = Median(raw.cpu);
+    state.counters["cpu_ratio"] = Median(relay.cpu) / Median(raw.cpu);
 }
 
 }  // namespace
 
-BENCHMARK(BM_RelayFullLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_RelayModerateLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SetUp)->ArgNames({"rooms", "clients"})->Args({10, 10})->Args({50, 10})->Args({100, 10})
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+// The scaling table: a battle-like 100 events a second from each client where the benchmark's own
+// clients keep up, fewer in the largest set-ups so that about 100,000 deliveries a second are asked
+// of the server; then the rooms of 10 and of 32 under a heavy load.
+BENCHMARK(BM_Load)->ArgNames({"rooms", "clients", "rate"})
+    ->Args({1, 10, 100})->Args({10, 10, 100})->Args({50, 10, 20})->Args({1, 32, 100})->Args({10, 32, 10})
+    ->Args({1, 10, 1000})->Args({1, 32, 300})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

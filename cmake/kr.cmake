@@ -80,10 +80,11 @@ function(kr_link_whole target)
   endif()
 endfunction()
 
-# kr_tests(<binary> LIBS ...): every source of the current folder (and of its subfolders without a
-# build file of their own) in one binary.
+# kr_tests(<binary> LIBS ... INTEGRATION <files>): every source of the current folder (and of its
+# subfolders without a build file of their own) in one binary. Tests are labelled "unit", those of
+# the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`.
 function(kr_tests name)
-  cmake_parse_arguments(KR "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(KR "" "" "LIBS;INTEGRATION" ${ARGN})
   kr_folder_sources(sources)
   if(NOT sources)
     return()
@@ -94,14 +95,37 @@ function(kr_tests name)
   target_link_libraries(${name} PRIVATE ${KR_LIBS} kr_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kr_link_whole(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  set(suites "")
+  foreach(file ${KR_INTEGRATION})
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${file} lines REGEX "^TEST(_F|_P)?\\(")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${line}")
+      list(APPEND suites "${suite}.*")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  if(suites)
+    list(JOIN suites ":" filter)
+    gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS integration)
+    gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS unit)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS unit)
+  endif()
 endfunction()
 
 # kr_test_support(<name> LIBS ...): fixtures shared by the tests of several folders, one static
-# library of the current folder's sources.
+# library of the current folder's sources (an interface library when it has headers only).
 function(kr_test_support name)
   cmake_parse_arguments(KR "" "" "LIBS" ${ARGN})
   kr_folder_sources(sources)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${KR_LIBS} kr_testing GTest::gtest)
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_compile_options(${name} PRIVATE ${KR_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

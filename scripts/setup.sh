@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
   libbullet-dev librecast-dev libenet-dev libcpp-httplib-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  python3
 )
 
 missing=()

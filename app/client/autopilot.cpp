@@ -6,7 +6,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "src/gui/factory.h"
-#include "src/gui/iitem.h"
+#include "src/gui/i_item.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"

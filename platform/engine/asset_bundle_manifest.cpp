@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
 
 namespace engine {
 

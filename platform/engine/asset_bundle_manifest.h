@@ -11,7 +11,7 @@
 
 #include "platform/engine/asset.h"
 #include "platform/engine/hash128.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 namespace engine {
 

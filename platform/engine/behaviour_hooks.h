@@ -3,6 +3,7 @@
 // in the class chain counts as overridden. Used by GameObject::AddComponent; any thread.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 

@@ -1,4 +1,5 @@
 #include "platform/engine/locale.h"
+#include "platform/engine/ascii.h"
 
 #include <array>
 #include <cstdlib>
@@ -51,8 +52,6 @@ const Language* Find(std::string_view twoLetter) {
     return nullptr;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsLetters(std::string_view text) {
     for (char c : text) {
@@ -75,11 +74,11 @@ void Parse(std::string_view name) {
     }
     g_locale.language.clear();
     for (char c : language) {
-        g_locale.language += Lower(c);
+        g_locale.language += engine::AsciiLower(c);
     }
     g_locale.country.clear();
     for (char c : country) {
-        g_locale.country += Upper(c);
+        g_locale.country += engine::AsciiUpper(c);
     }
     g_locale.tag = g_locale.country.empty() ? g_locale.language : g_locale.language + "-" + g_locale.country;
     g_locale.read = true;

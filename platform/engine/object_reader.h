@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/stored_field.h"
 #include "platform/engine/vector3.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/stored_field.h"
 
 namespace engine {

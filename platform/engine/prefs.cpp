@@ -226,6 +226,16 @@ std::string Prefs::Serialise() const {
     return root.dump(1, '\t');
 }
 
+bool Prefs::TrySave(std::string_view who) {
+    try {
+        Save();
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("{0} can't save the preferences: {1}", who, error.what()));
+        return false;
+    }
+}
+
 void Prefs::Save() {
     if (!m_dirty) {
         return;

@@ -55,6 +55,9 @@ public:
     // Writes the file when something changed. Throws `PrefsException` when the disk is full and
     // std::runtime_error for any other write failure; the file on disk is then unchanged.
     void Save();
+    // Save for callers that play on when the disk refuses: false after logging
+    // "<who> can't save the preferences: <cause>" at error level.
+    bool TrySave(std::string_view who);
 
     const std::filesystem::path& FilePath() const { return m_file; }
 

@@ -27,6 +27,15 @@ void Apply(Hashtable& target, const Hashtable& changed, bool deleteNulls) {
 // Once a backend can be in use, the frame loop moves it on.
 void PumpEveryFrame() { engine::FrameServices::Register(&Network::Service); }
 
+void Apply(std::vector<RoomInfo>& list, RoomListChangesMessage& changes) {
+    for (const std::string& name : changes.Removed) std::erase_if(list, [&name](const RoomInfo& r) { return r.Name == name; });
+    for (RoomInfo& room : changes.Changed) {
+        auto held = std::ranges::find(list, room.Name, &RoomInfo::Name);
+        if (held != list.end()) *held = std::move(room);
+        else list.push_back(std::move(room));
+    }
+}
+
 }  // namespace
 
 bool Player::IsMasterClient() const {
@@ -351,6 +360,9 @@ void Network::Handle(Delivery& delivery) {
                 s.Notify([](NetCallbacks& t) { t.OnConnected(); });
             } else if constexpr (std::is_same_v<T, RoomListMessage>) {
                 s.roomList = std::move(m.Rooms);
+                if (!s.offline) s.Notify([&s](NetCallbacks& t) { t.OnRoomListReceived(s.roomList); });
+            } else if constexpr (std::is_same_v<T, RoomListChangesMessage>) {
+                Apply(s.roomList, m);
                 if (!s.offline) s.Notify([&s](NetCallbacks& t) { t.OnRoomListReceived(s.roomList); });
             } else if constexpr (std::is_same_v<T, JoinedRoomMessage>) {
                 const bool created = m.Created;

@@ -65,6 +65,7 @@ struct RelayFields {
         else if constexpr (std::is_same_v<T, DisconnectedMessage>)
             s("Cause", UpTo(m.Cause, DisconnectCause::ClosedByServer));
         else if constexpr (std::is_same_v<T, ErrorMessage>) s("Text", m.Text);
+        else if constexpr (std::is_same_v<T, RoomListChangesMessage>) s("Changed", m.Changed)("Removed", m.Removed);
         else if constexpr (std::is_same_v<T, LeftRoomMessage>) {}
         else if constexpr (std::is_same_v<T, ClockPing>) s("ClientTime", m.ClientTime);
         else if constexpr (std::is_same_v<T, ClockPong>) s("ClientTime", m.ClientTime)("ServiceTime", m.ServiceTime);

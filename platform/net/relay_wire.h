@@ -42,6 +42,7 @@
 //  10 Event          u8 Code | value Content | i32 Sender | f64 ServerTime
 //  11 LeftRoom       -                  12 Disconnected u8 Cause (a `DisconnectCause`)
 //  13 Error          str Text
+//  14 RoomListChanges u32 count | count x room (as in RoomList) | u32 count | count x str (removed)
 // 127 ClockPong      f64 ClientTime (echoed) | f64 ServiceTime
 //
 // Example: SetMaster to actor 2 is 0a 00 00 00 02; a clock ping at 0.5 s is 7f 3f e0 00 00 00 00 00 00.

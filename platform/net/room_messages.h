@@ -164,10 +164,17 @@ struct ErrorMessage {
     std::string Text;
     bool operator==(const ErrorMessage&) const = default;
 };
+// What changed in the lobby's room list since the last list or changes: rooms to drop (gone or
+// hidden) and rooms to add or replace, whole, by name, applied in that order.
+struct RoomListChangesMessage {
+    std::vector<RoomInfo> Changed;
+    std::vector<std::string> Removed;
+    bool operator==(const RoomListChangesMessage&) const = default;
+};
 
 using Delivery = std::variant<ConnectedMessage, RoomListMessage, JoinedRoomMessage, JoinFailedMessage,
                               PlayerEnteredMessage, PlayerLeftMessage, MasterClientChangedMessage,
                               RoomPropertiesMessage, PlayerPropertiesMessage, EventMessage, LeftRoomMessage,
-                              DisconnectedMessage, ErrorMessage>;
+                              DisconnectedMessage, ErrorMessage, RoomListChangesMessage>;
 
 }  // namespace net

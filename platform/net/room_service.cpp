@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/net/internal_events.h"
+#include "platform/net/value_codec.h"
 
 namespace net {
 
@@ -13,8 +14,9 @@ struct RoomService::Session {
     std::string Lobby;  // application id and version: sessions of other lobbies never meet
     std::string UserId;
     std::string NickName;
-    std::string RoomName;  // empty while in the lobby
+    Room* InRoom = nullptr;
     ActorNumber Actor = 0;
+    bool Listed = false;  // has had the whole room list since it last entered the lobby
 };
 
 struct RoomService::Member {
@@ -28,19 +30,29 @@ struct CachedEvent {
     ActorNumber Sender = 0;
     bool Global = false;  // stays when its sender leaves
     double ServerTime = 0.0;
+    size_t Bytes = 0;  // of the content, encoded
 };
 
 struct RoomService::Room {
-    std::string Lobby;
+    Lobby* Of = nullptr;
     std::string Name;
     RoomOptions Options;
     std::vector<Member> Members;  // in actor order
     ActorNumber Master = 0;
     ActorNumber NextActor = 1;
     std::vector<CachedEvent> Cache;
+    size_t CacheBytes = 0;
     std::vector<std::pair<int, ActorNumber>> Views;  // instantiated view id, owner (0: the room)
     int LastSceneViewId = 0;
     double EmptySince = -1.0;
+};
+
+struct RoomService::Lobby {
+    std::string Key;
+    std::vector<std::unique_ptr<Room>> Rooms;  // in creation order, the room list's order
+    std::unordered_map<std::string, Room*> ByName;
+    std::vector<std::string> Changed;  // rooms listed otherwise since the last update, by name
+    double NextUpdate = 0.0;
 };
 
 namespace {
@@ -62,6 +74,10 @@ bool MatchesFilter(const Value& content, const Value& filter) {
 // Every view-bearing content of the package names its view under the same key.
 int ViewIdIn(const Value& content) { return ReadDestroyContent(content).value_or(0); }
 
+// Encoded bytes of a listing's fixed fields and of a string's length.
+constexpr size_t kListingFixedBytes = 18;
+constexpr size_t kStringLengthBytes = 4;
+
 }  // namespace
 
 RoomService::RoomService(RoomServiceSink& sink, Clock clock, Settings settings)
@@ -72,19 +88,15 @@ RoomService::~RoomService() = default;
 double RoomService::Time() const { return m_clock() - m_start; }
 
 RoomService::Session* RoomService::FindSession(SessionId id) {
-    for (auto& s : m_sessions)
-        if (s->Id == id) return s.get();
-    return nullptr;
+    auto it = m_sessions.find(id);
+    return it == m_sessions.end() ? nullptr : &it->second;
 }
 
 RoomService::Room* RoomService::FindRoom(const std::string& lobby, const std::string& name) {
-    for (auto& r : m_rooms)
-        if (r->Lobby == lobby && r->Name == name) return r.get();
-    return nullptr;
-}
-
-RoomService::Room* RoomService::RoomOf(const Session& s) {
-    return s.RoomName.empty() ? nullptr : FindRoom(s.Lobby, s.RoomName);
+    auto l = m_lobbies.find(lobby);
+    if (l == m_lobbies.end()) return nullptr;
+    auto r = l->second.ByName.find(name);
+    return r == l->second.ByName.end() ? nullptr : r->second;
 }
 
 RoomService::Member* RoomService::FindMember(Room& room, ActorNumber actor) {
@@ -95,9 +107,10 @@ RoomService::Member* RoomService::FindMember(Room& room, ActorNumber actor) {
 
 size_t RoomService::CachedEventCount(const std::string& appId, const std::string& appVersion,
                                      const std::string& room) const {
-    for (const auto& r : m_rooms)
-        if (r->Lobby == appId + '\n' + appVersion && r->Name == room) return r->Cache.size();
-    return 0;
+    auto l = m_lobbies.find(appId + '\n' + appVersion);
+    if (l == m_lobbies.end()) return 0;
+    auto r = l->second.ByName.find(room);
+    return r == l->second.ByName.end() ? 0 : r->second->Cache.size();
 }
 
 void RoomService::Refuse(SessionId id, std::string text) { m_sink.Deliver(id, ErrorMessage{std::move(text)}); }
@@ -117,7 +130,7 @@ void RoomService::Handle(SessionId id, Request request) {
         m_sink.Deliver(id, DisconnectedMessage{DisconnectCause::DisconnectByClientLogic});
         return;
     }
-    const bool inRoom = RoomOf(*s) != nullptr;
+    const bool inRoom = s->InRoom != nullptr;
     const bool roomOnly = !std::holds_alternative<CreateRoomRequest>(request) &&
                           !std::holds_alternative<JoinRoomRequest>(request) &&
                           !std::holds_alternative<JoinRandomRoomRequest>(request);
@@ -135,6 +148,8 @@ void RoomService::Handle(SessionId id, Request request) {
             else if constexpr (std::is_same_v<T, LeaveRoomRequest>) {
                 Leave(*s);
                 m_sink.Deliver(s->Id, LeftRoomMessage{});
+                // The lobby hears of the leave first, so the whole list that follows is the newer.
+                UpdateRoomLists();
                 SendRoomListTo(*s);
             }
             else if constexpr (std::is_same_v<T, SetRoomPropertiesRequest>) SetRoomProperties(*s, r.Properties);
@@ -146,6 +161,7 @@ void RoomService::Handle(SessionId id, Request request) {
             else if constexpr (std::is_same_v<T, ClaimSceneViewIdRequest>) ClaimSceneViewId(*s, r.ViewId);
         },
         request);
+    UpdateRoomLists();
 }
 
 void RoomService::Connect(SessionId id, const ConnectRequest& r) {
@@ -157,13 +173,11 @@ void RoomService::Connect(SessionId id, const ConnectRequest& r) {
         m_sink.Deliver(id, DisconnectedMessage{DisconnectCause::InvalidAppId});
         return;
     }
-    auto session = std::make_unique<Session>();
-    session->Id = id;
-    session->Lobby = r.AppId + '\n' + r.AppVersion;
-    session->UserId = r.UserId;
-    session->NickName = r.NickName;
-    Session& s = *session;
-    m_sessions.push_back(std::move(session));
+    Session& s = m_sessions[id];
+    s.Id = id;
+    s.Lobby = r.AppId + '\n' + r.AppVersion;
+    s.UserId = r.UserId;
+    s.NickName = r.NickName;
     m_sink.Deliver(id, ConnectedMessage{m_settings.Regions});
     SendRoomListTo(s);
 }
@@ -171,8 +185,9 @@ void RoomService::Connect(SessionId id, const ConnectRequest& r) {
 void RoomService::Drop(SessionId id) {
     Session* s = FindSession(id);
     if (s == nullptr) return;
-    if (RoomOf(*s) != nullptr) Leave(*s);
-    std::erase_if(m_sessions, [id](const auto& p) { return p->Id == id; });
+    if (s->InRoom != nullptr) Leave(*s);
+    m_sessions.erase(id);
+    UpdateRoomLists();
 }
 
 void RoomService::Create(Session& s, CreateRoomRequest r) {
@@ -184,12 +199,14 @@ void RoomService::Create(Session& s, CreateRoomRequest r) {
         m_sink.Deliver(s.Id, JoinFailedMessage{true, "a room with this name exists"});
         return;
     }
-    if (m_settings.MaxRooms > 0 && m_rooms.size() >= m_settings.MaxRooms) {
+    if (m_settings.MaxRooms > 0 && m_roomCount >= m_settings.MaxRooms) {
         m_sink.Deliver(s.Id, JoinFailedMessage{true, "the service holds too many rooms"});
         return;
     }
+    Lobby& lobby = m_lobbies[s.Lobby];
+    lobby.Key = s.Lobby;
     auto room = std::make_unique<Room>();
-    room->Lobby = s.Lobby;
+    room->Of = &lobby;
     room->Name = std::move(name);
     room->Options = std::move(r.Options);
     const int maxPlayers = m_settings.MaxPlayersPerRoom;
@@ -204,7 +221,9 @@ void RoomService::Create(Session& s, CreateRoomRequest r) {
         room->Options.CustomRoomProperties = std::move(kept);
     }
     Room& created = *room;
-    m_rooms.push_back(std::move(room));
+    lobby.ByName.emplace(created.Name, &created);
+    lobby.Rooms.push_back(std::move(room));
+    ++m_roomCount;
     Enter(s, created, std::move(r.PlayerProperties), true);
 }
 
@@ -223,20 +242,23 @@ void RoomService::Join(Session& s, const std::string& name, Hashtable playerProp
 }
 
 void RoomService::JoinRandom(Session& s, const JoinRandomRoomRequest& r) {
-    for (auto& room : m_rooms) {
-        const RoomOptions& o = room->Options;
-        if (room->Lobby != s.Lobby || !o.IsOpen || !o.IsVisible) continue;
-        if (o.MaxPlayers > 0 && static_cast<int>(room->Members.size()) >= o.MaxPlayers) continue;
-        if (r.MaxPlayers > 0 && o.MaxPlayers != r.MaxPlayers) continue;
-        bool matches = true;
-        for (const auto& [key, value] : r.ExpectedProperties) {
-            const bool visible = std::ranges::find(o.CustomRoomPropertiesForLobby, key) != o.CustomRoomPropertiesForLobby.end();
-            const Value* held = o.CustomRoomProperties.Find(key);
-            if (!visible || held == nullptr || !(*held == value)) matches = false;
-        }
-        if (matches) {
-            Enter(s, *room, r.PlayerProperties, false);
-            return;
+    auto lobby = m_lobbies.find(s.Lobby);
+    if (lobby != m_lobbies.end()) {
+        for (auto& room : lobby->second.Rooms) {
+            const RoomOptions& o = room->Options;
+            if (!o.IsOpen || !o.IsVisible) continue;
+            if (o.MaxPlayers > 0 && static_cast<int>(room->Members.size()) >= o.MaxPlayers) continue;
+            if (r.MaxPlayers > 0 && o.MaxPlayers != r.MaxPlayers) continue;
+            bool matches = true;
+            for (const auto& [key, value] : r.ExpectedProperties) {
+                const bool visible = std::ranges::find(o.CustomRoomPropertiesForLobby, key) != o.CustomRoomPropertiesForLobby.end();
+                const Value* held = o.CustomRoomProperties.Find(key);
+                if (!visible || held == nullptr || !(*held == value)) matches = false;
+            }
+            if (matches) {
+                Enter(s, *room, r.PlayerProperties, false);
+                return;
+            }
         }
     }
     m_sink.Deliver(s.Id, JoinFailedMessage{false, "no open room matches"});
@@ -252,8 +274,9 @@ void RoomService::Enter(Session& s, Room& room, Hashtable playerProperties, bool
         if (!value.IsNull()) member.Info.Properties.Set(key, value);
     if (room.Members.empty()) room.Master = member.Info.Actor;
     room.EmptySince = -1.0;
-    s.RoomName = room.Name;
+    s.InRoom = &room;
     s.Actor = member.Info.Actor;
+    s.Listed = false;
     const PlayerInfo entered = member.Info;
     room.Members.push_back(std::move(member));
 
@@ -270,45 +293,50 @@ void RoomService::Enter(Session& s, Room& room, Hashtable playerProperties, bool
     for (const CachedEvent& e : room.Cache)
         m_sink.Deliver(s.Id, EventMessage{e.Code, e.Content, e.Sender, e.ServerTime});
     BroadcastRoom(room, PlayerEnteredMessage{entered}, s.Actor);
-    SendRoomList(room.Lobby);
+    ListChanged(room);
 }
 
 void RoomService::Leave(Session& s) {
-    Room* room = RoomOf(s);
+    Room* room = s.InRoom;
     if (room == nullptr) return;
     const ActorNumber actor = s.Actor;
     std::erase_if(room->Members, [actor](const Member& m) { return m.Info.Actor == actor; });
-    std::erase_if(room->Cache, [actor](const CachedEvent& e) { return e.Sender == actor && !e.Global; });
+    Uncache(*room, [actor](const CachedEvent& e) { return e.Sender == actor && !e.Global; });
     std::erase_if(room->Views, [actor](const auto& v) { return v.second == actor; });
-    s.RoomName.clear();
+    s.InRoom = nullptr;
     s.Actor = 0;
     BroadcastRoom(*room, PlayerLeftMessage{actor});
+    ListChanged(*room);
     if (room->Members.empty()) {
         room->Master = 0;
         room->EmptySince = Time();
-        if (room->Options.EmptyRoomTtl <= 0) {
-            const std::string lobby = room->Lobby;
-            std::erase_if(m_rooms, [room](const auto& r) { return r.get() == room; });
-            SendRoomList(lobby);
-            return;
-        }
+        if (room->Options.EmptyRoomTtl <= 0) RemoveRoom(*room);
     } else if (room->Master == actor) {
         room->Master = room->Members.front().Info.Actor;  // the lowest actor number that remains
         BroadcastRoom(*room, MasterClientChangedMessage{room->Master, room->LastSceneViewId});
     }
-    SendRoomList(room->Lobby);
+}
+
+void RoomService::RemoveRoom(Room& room) {
+    Lobby& lobby = *room.Of;
+    ListChanged(room);
+    Uncache(room, [](const CachedEvent&) { return true; });
+    lobby.ByName.erase(room.Name);
+    std::erase_if(lobby.Rooms, [&room](const auto& r) { return r.get() == &room; });
+    --m_roomCount;
 }
 
 void RoomService::Update() {
     const double now = Time();
-    std::vector<std::string> lobbies;
-    std::erase_if(m_rooms, [&](const auto& r) {
-        const bool expired = r->Members.empty() && r->EmptySince >= 0.0 &&
-                             now - r->EmptySince >= r->Options.EmptyRoomTtl / 1000.0;
-        if (expired) lobbies.push_back(r->Lobby);
-        return expired;
-    });
-    for (const std::string& lobby : lobbies) SendRoomList(lobby);
+    std::vector<Room*> expired;
+    for (auto& [key, lobby] : m_lobbies) {
+        for (auto& r : lobby.Rooms) {
+            if (r->Members.empty() && r->EmptySince >= 0.0 && now - r->EmptySince >= r->Options.EmptyRoomTtl / 1000.0)
+                expired.push_back(r.get());
+        }
+    }
+    for (Room* room : expired) RemoveRoom(*room);
+    UpdateRoomLists();
 }
 
 bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const Hashtable& changed) {
@@ -322,7 +350,7 @@ bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const
 }
 
 void RoomService::SetRoomProperties(Session& s, const Hashtable& properties) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (!WithinPropertyBound(s.Id, room.Options.CustomRoomProperties, properties)) return;
     bool lobbyChanged = false;
     for (const auto& [key, value] : properties) {
@@ -332,19 +360,19 @@ void RoomService::SetRoomProperties(Session& s, const Hashtable& properties) {
         lobbyChanged = lobbyChanged || std::ranges::find(lobbyKeys, key) != lobbyKeys.end();
     }
     BroadcastRoom(room, RoomPropertiesMessage{properties, room.Options.IsOpen, room.Options.IsVisible});
-    if (lobbyChanged) SendRoomList(room.Lobby);
+    if (lobbyChanged) ListChanged(room);
 }
 
 void RoomService::SetRoomState(Session& s, const SetRoomStateRequest& r) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     room.Options.IsOpen = r.IsOpen;
     room.Options.IsVisible = r.IsVisible;
     BroadcastRoom(room, RoomPropertiesMessage{{}, r.IsOpen, r.IsVisible});
-    SendRoomList(room.Lobby);
+    ListChanged(room);
 }
 
 void RoomService::SetPlayerProperties(Session& s, const SetPlayerPropertiesRequest& r) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (r.Actor != s.Actor) {
         Refuse(s.Id, fmt::format("player {0} may not write the properties of player {1}", s.Actor, r.Actor));
         return;
@@ -383,35 +411,73 @@ bool RoomService::CheckViewRules(Session& s, Room& room, uint8_t code, const Val
         room.Views.erase(view);
     }
     // The view's creation and its buffered calls go from the cache with it.
-    std::erase_if(room.Cache, [viewId](const CachedEvent& e) {
+    Uncache(room, [viewId](const CachedEvent& e) {
         return (e.Code == kInstantiateEventCode || e.Code == kRpcEventCode) && ViewIdIn(e.Content) == viewId;
     });
     return true;
 }
 
+template <class Pred>
+void RoomService::Uncache(Room& room, Pred pred) {
+    size_t freed = 0;
+    std::erase_if(room.Cache, [&](const CachedEvent& e) {
+        if (!pred(e)) return false;
+        freed += e.Bytes;
+        return true;
+    });
+    room.CacheBytes -= freed;
+    m_cacheBytes -= freed;
+}
+
+size_t RoomService::EncodedSize(const Value& value) {
+    m_measure.Clear();
+    EncodeValue(m_measure, value);
+    return m_measure.Bytes().size();
+}
+
+bool RoomService::WithinCacheBudget(Session& s, const Room& room, uint8_t code, size_t bytes) {
+    if (m_settings.MaxCachedEvents > 0 && room.Cache.size() >= m_settings.MaxCachedEvents) {
+        Refuse(s.Id, fmt::format("the room cache is full; event {0} dropped", code));
+        return false;
+    }
+    if (m_settings.MaxRoomCacheBytes > 0 && room.CacheBytes + bytes > m_settings.MaxRoomCacheBytes) {
+        Refuse(s.Id, fmt::format("the room cache would pass its budget of {0} bytes; event {1} of {2} bytes dropped",
+                                 m_settings.MaxRoomCacheBytes, code, bytes));
+        return false;
+    }
+    if (m_settings.MaxCacheBytes > 0 && m_cacheBytes + bytes > m_settings.MaxCacheBytes) {
+        Refuse(s.Id, fmt::format("the caches of all rooms would pass their budget of {0} bytes; event {1} of {2} "
+                                 "bytes dropped",
+                                 m_settings.MaxCacheBytes, code, bytes));
+        return false;
+    }
+    return true;
+}
+
 void RoomService::Raise(Session& s, RaiseEventRequest r) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (r.Options.CachingOption == EventCaching::RemoveFromRoomCache) {
         const auto& targets = r.Options.TargetActors;
-        std::erase_if(room.Cache, [&](const CachedEvent& e) {
+        Uncache(room, [&](const CachedEvent& e) {
             const bool bySender = targets.empty() || std::ranges::find(targets, e.Sender) != targets.end();
             return e.Code == r.Code && bySender && MatchesFilter(e.Content, r.Content);
         });
         return;
     }
     const bool cached = m_settings.CacheEvents && r.Options.CachingOption != EventCaching::DoNotCache;
-    if (cached && m_settings.MaxCachedEvents > 0 && room.Cache.size() >= m_settings.MaxCachedEvents) {
-        Refuse(s.Id, fmt::format("the room cache is full; event {0} dropped", r.Code));
-        return;
-    }
+    const size_t bytes = cached ? EncodedSize(r.Content) : 0;
+    if (cached && !WithinCacheBudget(s, room, r.Code, bytes)) return;
     if ((r.Code == kInstantiateEventCode || r.Code == kDestroyEventCode) && !CheckViewRules(s, room, r.Code, r.Content))
         return;
     const double now = Time();
     if (cached) {
         room.Cache.push_back({r.Code, r.Content, s.Actor,
-                              r.Options.CachingOption == EventCaching::AddToRoomCacheGlobal, now});
+                              r.Options.CachingOption == EventCaching::AddToRoomCacheGlobal, now, bytes});
+        room.CacheBytes += bytes;
+        m_cacheBytes += bytes;
     }
-    const EventMessage message{r.Code, std::move(r.Content), s.Actor, now};
+    const Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now};
+    m_recipients.clear();
     for (const Member& m : room.Members) {
         bool receives = false;
         if (!r.Options.TargetActors.empty())
@@ -419,12 +485,13 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         else if (r.Options.Receivers == ReceiverGroup::All) receives = true;
         else if (r.Options.Receivers == ReceiverGroup::Others) receives = m.Info.Actor != s.Actor;
         else receives = m.Info.Actor == room.Master;
-        if (receives) m_sink.Deliver(m.Session, message);
+        if (receives) m_recipients.push_back(m.Session);
     }
+    m_sink.DeliverToEach(m_recipients, message);
 }
 
 void RoomService::SetMaster(Session& s, ActorNumber actor) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (room.Master != s.Actor) {
         Refuse(s.Id, fmt::format("player {0} is not the master and may not switch it", s.Actor));
         return;
@@ -439,7 +506,7 @@ void RoomService::SetMaster(Session& s, ActorNumber actor) {
 }
 
 void RoomService::CloseConnection(Session& s, ActorNumber actor) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (room.Master != s.Actor || actor == s.Actor) {
         Refuse(s.Id, fmt::format("player {0} may not close the connection of player {1}", s.Actor, actor));
         return;
@@ -455,7 +522,7 @@ void RoomService::CloseConnection(Session& s, ActorNumber actor) {
 }
 
 void RoomService::ClaimSceneViewId(Session& s, int viewId) {
-    Room& room = *RoomOf(s);
+    Room& room = *s.InRoom;
     if (room.Master != s.Actor || viewId <= room.LastSceneViewId || ViewIdOwner(viewId) != 0) {
         Refuse(s.Id, fmt::format("player {0} may not hand out room view id {1}", s.Actor, viewId));
         return;
@@ -464,30 +531,76 @@ void RoomService::ClaimSceneViewId(Session& s, int viewId) {
 }
 
 void RoomService::BroadcastRoom(Room& room, const Delivery& delivery, ActorNumber except) {
+    m_recipients.clear();
     for (const Member& m : room.Members)
-        if (m.Info.Actor != except) m_sink.Deliver(m.Session, delivery);
+        if (m.Info.Actor != except) m_recipients.push_back(m.Session);
+    m_sink.DeliverToEach(m_recipients, delivery);
+}
+
+RoomInfo RoomService::ListingOf(const Room& room) const {
+    RoomInfo info;
+    info.Name = room.Name;
+    info.PlayerCount = static_cast<int>(room.Members.size());
+    info.MaxPlayers = room.Options.MaxPlayers;
+    info.IsOpen = room.Options.IsOpen;
+    info.IsVisible = room.Options.IsVisible;
+    for (const std::string& key : room.Options.CustomRoomPropertiesForLobby)
+        if (const Value* v = room.Options.CustomRoomProperties.Find(key)) info.CustomProperties.Set(key, *v);
+    return info;
 }
 
 void RoomService::SendRoomListTo(Session& s) {
     RoomListMessage list;
-    for (const auto& room : m_rooms) {
-        if (room->Lobby != s.Lobby || !room->Options.IsVisible) continue;
-        RoomInfo info;
-        info.Name = room->Name;
-        info.PlayerCount = static_cast<int>(room->Members.size());
-        info.MaxPlayers = room->Options.MaxPlayers;
-        info.IsOpen = room->Options.IsOpen;
-        info.IsVisible = room->Options.IsVisible;
-        for (const std::string& key : room->Options.CustomRoomPropertiesForLobby)
-            if (const Value* v = room->Options.CustomRoomProperties.Find(key)) info.CustomProperties.Set(key, *v);
-        list.Rooms.push_back(std::move(info));
+    if (auto lobby = m_lobbies.find(s.Lobby); lobby != m_lobbies.end()) {
+        for (const auto& room : lobby->second.Rooms)
+            if (room->Options.IsVisible) list.Rooms.push_back(ListingOf(*room));
     }
+    s.Listed = true;
     m_sink.Deliver(s.Id, std::move(list));
 }
 
-void RoomService::SendRoomList(const std::string& lobby) {
-    for (auto& s : m_sessions)
-        if (s->Lobby == lobby && s->RoomName.empty()) SendRoomListTo(*s);
+void RoomService::ListChanged(const Room& room) {
+    std::vector<std::string>& changed = room.Of->Changed;
+    if (std::ranges::find(changed, room.Name) == changed.end()) changed.push_back(room.Name);
+}
+
+void RoomService::UpdateRoomLists() {
+    const double now = Time();
+    for (auto it = m_lobbies.begin(); it != m_lobbies.end();) {
+        Lobby& lobby = it->second;
+        if (!lobby.Changed.empty() && now >= lobby.NextUpdate) {
+            RoomListChangesMessage update;
+            const size_t bound = m_settings.MaxRoomListUpdateBytes;
+            size_t bytes = 0;
+            size_t taken = 0;
+            for (; taken < lobby.Changed.size(); ++taken) {
+                const std::string& name = lobby.Changed[taken];
+                auto found = lobby.ByName.find(name);
+                size_t size = kStringLengthBytes + name.size();
+                RoomInfo listing;
+                const bool listed = found != lobby.ByName.end() && found->second->Options.IsVisible;
+                if (listed) {
+                    listing = ListingOf(*found->second);
+                    size += kListingFixedBytes;
+                    for (const auto& [key, value] : listing.CustomProperties)
+                        size += kStringLengthBytes + key.size() + EncodedSize(value);
+                }
+                // One room always goes, however large, so the list never stalls.
+                if (bound > 0 && taken > 0 && bytes + size > bound) break;
+                bytes += size;
+                if (listed) update.Changed.push_back(std::move(listing));
+                else update.Removed.push_back(name);
+            }
+            lobby.Changed.erase(lobby.Changed.begin(), lobby.Changed.begin() + static_cast<std::ptrdiff_t>(taken));
+            lobby.NextUpdate = now + m_settings.RoomListInterval;
+            m_recipients.clear();
+            for (const auto& [id, s] : m_sessions)
+                if (s.Listed && s.InRoom == nullptr && s.Lobby == lobby.Key) m_recipients.push_back(id);
+            if (!m_recipients.empty()) m_sink.DeliverToEach(m_recipients, update);
+        }
+        if (lobby.Rooms.empty() && lobby.Changed.empty()) it = m_lobbies.erase(it);
+        else ++it;
+    }
 }
 
 }  // namespace net

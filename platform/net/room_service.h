@@ -1,16 +1,21 @@
 // The room service core: lobbies, rooms, players, properties, the event cache, the master client
 // and the room clock, with the rules every backend keeps (sender stamping, master-only operations,
 // own-properties-only, cache cleanup on leave). It knows no transport: a backend hands it requests
-// per session and it hands deliveries to its sink, in order. Owned by its backend (the offline and
-// test rooms now, the relay server later); one thread at a time.
+// per session and it hands deliveries to its sink, in order. A session entering the lobby gets the
+// whole room list; later the lobby gets only what changed, gathered over an interval and bounded in
+// size per update. Owned by its backend (the offline and test rooms, the relay server); one thread
+// at a time.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/net/room_messages.h"
+#include "platform/net/writer.h"
 
 namespace net {
 
@@ -21,6 +26,10 @@ class RoomServiceSink {
 public:
     virtual ~RoomServiceSink() = default;
     virtual void Deliver(SessionId session, Delivery delivery) = 0;
+    // One delivery for several sessions; a sink that can share one encoding among them overrides it.
+    virtual void DeliverToEach(std::span<const SessionId> sessions, const Delivery& delivery) {
+        for (SessionId session : sessions) Deliver(session, delivery);
+    }
 };
 
 class RoomService {
@@ -37,6 +46,13 @@ public:
         size_t MaxCachedEvents = 0;   // per room; bounds its instantiated views too
         size_t MaxProperties = 0;     // keys of one room's or one player's custom properties
         int MaxEmptyRoomTtl = 0;      // milliseconds
+        // Encoded bytes of cached event contents, in one room and in all rooms together.
+        size_t MaxRoomCacheBytes = 0;
+        size_t MaxCacheBytes = 0;
+        // Seconds a lobby waits after one room list update before the next (0: each change at once),
+        // and the listing bytes one update carries (0: all); what does not fit waits for the next.
+        double RoomListInterval = 0.0;
+        size_t MaxRoomListUpdateBytes = 0;
     };
 
     RoomService(RoomServiceSink& sink, Clock clock, Settings settings);
@@ -56,15 +72,17 @@ public:
     const Settings& GetSettings() const { return m_settings; }
     // Events in the cache of a room, for inspection; empty when there is no such room.
     size_t CachedEventCount(const std::string& appId, const std::string& appVersion, const std::string& room) const;
+    // Encoded bytes of every cached event content, over all rooms.
+    size_t CachedBytes() const { return m_cacheBytes; }
 
 private:
     struct Session;
     struct Room;
     struct Member;
+    struct Lobby;
 
     Session* FindSession(SessionId id);
     Room* FindRoom(const std::string& lobby, const std::string& name);
-    Room* RoomOf(const Session& s);
     Member* FindMember(Room& room, ActorNumber actor);
 
     void Connect(SessionId id, const ConnectRequest& r);
@@ -84,17 +102,31 @@ private:
 
     void Refuse(SessionId id, std::string text);
     bool WithinPropertyBound(SessionId id, const Hashtable& held, const Hashtable& changed);
+    bool WithinCacheBudget(Session& s, const Room& room, uint8_t code, size_t bytes);
+    template <class Pred>
+    void Uncache(Room& room, Pred pred);
+    void RemoveRoom(Room& room);
+    size_t EncodedSize(const Value& value);
     void BroadcastRoom(Room& room, const Delivery& delivery, ActorNumber except = 0);
-    void SendRoomList(const std::string& lobby);
+
+    RoomInfo ListingOf(const Room& room) const;
+    void ListChanged(const Room& room);
     void SendRoomListTo(Session& s);
+    // Sends each lobby whose interval has passed what changed in its room list.
+    void UpdateRoomLists();
 
     RoomServiceSink& m_sink;
     Clock m_clock;
     double m_start = 0.0;
     Settings m_settings;
-    std::vector<std::unique_ptr<Session>> m_sessions;
-    std::vector<std::unique_ptr<Room>> m_rooms;
+    std::unordered_map<SessionId, Session> m_sessions;
+    // By lobby key; a lobby is kept while it has rooms or changes to send.
+    std::unordered_map<std::string, Lobby> m_lobbies;
+    size_t m_roomCount = 0;
+    size_t m_cacheBytes = 0;
     int m_roomCounter = 0;
+    Writer m_measure;                    // measures encoded sizes
+    std::vector<SessionId> m_recipients;  // of the delivery being fanned out
 };
 
 }  // namespace net

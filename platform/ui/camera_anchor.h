@@ -9,10 +9,10 @@
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/anchor.h"
+#include "platform/ui/ui_camera.h"
 
 namespace ui {
 
-class UICamera;
 
 class CameraAnchor : public engine::Behaviour {
 public:

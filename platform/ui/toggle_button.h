@@ -8,11 +8,10 @@
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/toggle_button_group.h"
+#include "platform/ui/ui_item.h"
 
 namespace ui {
-
-class ToggleButtonGroup;
-class UIItem;
 
 class ToggleButton : public engine::Behaviour {
 public:

@@ -13,6 +13,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector2.h"
+#include "platform/ui/ui_item.h"
 
 namespace ui {
 

@@ -1,22 +1,18 @@
 #include "platform/web/web_request.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/engine/ascii.h"
 #include "platform/web/web_service.h"
 #include "platform/web/www_form.h"
 
 namespace web {
 
 bool HeaderLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
+    return engine::LessIgnoreCase(a, b);
 }
 
-bool HeaderLess::Same(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && !HeaderLess{}(a, b) && !HeaderLess{}(b, a);
-}
+bool HeaderLess::Same(std::string_view a, std::string_view b) { return engine::EqualsIgnoreCase(a, b); }
 
 WebRequest::WebRequest(std::string method, std::string url, std::string body)
     : m_method(std::move(method)), m_url(std::move(url)), m_body(std::move(body)),

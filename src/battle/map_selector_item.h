@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/engine/behaviour.h"
-#include "src/core/reinitializable.h"
+#include "src/core/i_reinitializable.h"
 
 class MapSelectorItem : public engine::Behaviour, public IReinitializable {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/matchmaker_rule.h"
 

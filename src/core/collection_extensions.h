@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/engine/debug.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/core/enum_names.h"
 #include "src/core/json_convert.h"
 #include "src/core/misc_tools.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/engine/application.h"
+#include "platform/engine/ascii.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
@@ -56,11 +57,8 @@ std::string HelpTools::ToSpriteColorFormatString(engine::Color color, std::strin
 }
 
 std::string HelpTools::MakeFirstLetterBigAndSmallAnother(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 32);
+    std::string out = engine::ToAsciiLower(text);
+    if (!out.empty()) out[0] = engine::AsciiUpper(out[0]);
     return out;
 }
 

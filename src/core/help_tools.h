@@ -12,7 +12,7 @@
 
 #include "platform/engine/color.h"
 #include "platform/engine/debug.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"

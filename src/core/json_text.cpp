@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/json.h"
 #include "src/core/number_text.h"
 
 namespace {

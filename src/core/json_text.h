@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 struct JsonText {
     // The tree of `text`, or nothing with `error` set to the reader's message.

@@ -9,7 +9,7 @@
 
 #include "platform/rx/subscription.h"
 #include "src/core/channel_options.h"
-#include "src/core/ilogger.h"
+#include "src/core/i_logger.h"
 
 namespace KR::Logger::Engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/di/context.h"
-#include "src/core/ilogger.h"
+#include "src/core/i_logger.h"
 #include "src/core/logger_engine.h"
 #include "src/core/logs_manager.h"
 

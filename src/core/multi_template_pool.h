@@ -14,7 +14,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "src/core/component_from_template_factory.h"
-#include "src/core/reinitializable.h"
+#include "src/core/i_reinitializable.h"
 
 template <class TValue>
 class MultiTemplatePool {

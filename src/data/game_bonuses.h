@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/bonus_type.h"
 
 class JsonPrefs;

@@ -16,7 +16,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/culture.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/routine.h"
 #include "src/core/date_time.h"
 #include "src/core/event_id.h"

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
+#include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "src/core/json_convert.h"
 #include "src/core/json_prefs.h"
@@ -159,8 +159,7 @@ void GameData::LoadModuleInfos(const Json& vehiclesDataStorage) {
     moduleInfos = std::make_unique<std::map<ModuleType, std::shared_ptr<ModuleData>>>();
     const Json empty = Json::object();
     for (const ModuleType type : kModuleTypes) {
-        std::string key = EnumNames::Name(type);
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string key = engine::ToAsciiLower(EnumNames::Name(type));
         const Json& object = (*first)[key + "Info"];
         (*moduleInfos)[type] = std::make_shared<ModuleData>(JsonPrefs(object.is_object() ? &object : &empty));
     }
@@ -240,9 +239,7 @@ void GameData::LoadSpecialCountries(const Json* countries) {
     std::set<std::string> lowered;
     for (const Json& element : *countries) {
         if (!element.is_string()) throw std::runtime_error("MatchmakerSettings/specialCountries: an element is no text");
-        std::string country = element.get<std::string>();
-        for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        lowered.insert(std::move(country));
+        lowered.insert(engine::ToAsciiLower(element.get<std::string>()));
     }
     if (const auto& receive = OptionsReceivers::Installed().specialCountries) receive(std::move(lowered));
 }

@@ -4,13 +4,13 @@
 // since it carries service keys.
 #include <fmt/format.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
 #include "src/core/help_tools.h"
 #include "src/core/json_convert.h"
+#include "src/core/json_field.h"
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
@@ -40,91 +40,113 @@ bool Require(const JsonPrefs& options, std::string_view section, std::string_vie
 
 const OptionsReceivers& Receivers() { return OptionsReceivers::Installed(); }
 
-void ReadGameModes(const JsonPrefs& options) {
+void ReadGameModes(const JsonPrefs& options, std::string_view key) {
     std::vector<GameData::GameMode> modes;
-    for (const auto& [key, value] : options.ValueObjectDict("gameModes").items()) {
+    for (const auto& [name, value] : options.ValueObjectDict(key).items()) {
         GameData::GameMode mode = GameData::GameMode::Unknown;
-        if (!HelpTools::TryParseToEnum(key, mode, false)) continue;
+        if (!HelpTools::TryParseToEnum(name, mode, false)) continue;
         const auto allowed = value.is_null() ? std::optional<bool>(false) : JsonConvert::ToBool(value);
-        if (!allowed) throw std::invalid_argument(fmt::format("GameData/gameModes/{0}: no truth value", key));
+        if (!allowed) throw std::invalid_argument(fmt::format("GameData/{0}/{1}: no truth value", key, name));
         if (*allowed && std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
     }
     if (modes.empty()) modes.push_back(GameData::GameMode::Deathmatch);
     GameData::gameModes = std::move(modes);
 }
 
+// A price that is absent or has no currency leaves no price, whatever the member held.
+template <std::optional<Price>& member>
+void ReadPrice(const JsonPrefs& options, std::string_view key) {
+    member = options.ValuePrice<Price>(key);
+}
+
 void ReadGameData(const JsonPrefs& o) {
-    GameData::isFreeSandboxRespawn = o.ValueBool("isFreeSandboxRespawn", false);
-    GameData::maxPlayers = o.ValueInt("maxPlayers", GameData::maxPlayers);
-    GameData::respawnTime = o.ValueInt("respawnTime", GameData::respawnTime);
-    GameData::minPlayersForBattleStart = o.ValueInt("minPlayersForBattleStart", GameData::minPlayersForBattleStart);
-    GameData::maxInactivityTime = o.ValueFloat("maxInactivityTime", GameData::maxInactivityTime);
-    GameData::battleDuration = o.ValueFloat("battleDuration", GameData::battleDuration);
-    GameData::maxPing = o.ValueInt("maxPing", GameData::maxPing);
-    GameData::maxMasterPing = o.ValueInt("maxMasterPing", GameData::maxMasterPing);
-    GameData::pingDetectionPeriod = o.ValueFloat("pingDetectionPeriod", GameData::pingDetectionPeriod);
-    GameData::pingDetectionInterval = o.ValueFloat("pingDetectionInterval", GameData::pingDetectionInterval);
-    GameData::intervalAP = std::abs(o.ValueFloat("intervalAp", GameData::intervalAP));
-    GameData::intervalCP = std::abs(o.ValueFloat("intervalCp", GameData::intervalCP));
-    GameData::timeMP = std::abs(o.ValueFloat("timeMp", GameData::timeMP));
-    // In 64 bits, so the lowest integer has an absolute value too (it stops at the top).
-    const auto absolute = [](std::int32_t value) {
-        return static_cast<std::int32_t>(std::min<std::int64_t>(std::llabs(value), INT32_MAX));
+    using G = GameData;
+    const JsonField rows[] = {
+        {"isFreeSandboxRespawn", G::isFreeSandboxRespawn, false},
+        JsonField::Current("maxPlayers", G::maxPlayers),
+        JsonField::Current("respawnTime", G::respawnTime),
+        JsonField::Current("minPlayersForBattleStart", G::minPlayersForBattleStart),
+        JsonField::Current("maxInactivityTime", G::maxInactivityTime),
+        JsonField::Current("battleDuration", G::battleDuration),
+        JsonField::Current("maxPing", G::maxPing),
+        JsonField::Current("maxMasterPing", G::maxMasterPing),
+        JsonField::Current("pingDetectionPeriod", G::pingDetectionPeriod),
+        JsonField::Current("pingDetectionInterval", G::pingDetectionInterval),
+        // Magnitudes: a sign from the server counts for nothing.
+        JsonField::Current("intervalAp", G::intervalAP).Unsigned(),
+        JsonField::Current("intervalCp", G::intervalCP).Unsigned(),
+        JsonField::Current("timeMp", G::timeMP).Unsigned(),
+        JsonField::Current("deltaAp", G::deltaAP).Unsigned(),
+        JsonField::Current("maxPingToSwitchMaster", G::maxPingToSwitchMaster).Unsigned(),
+        JsonField::Current("isAnalyticsServiceEnabled", G::isAnalyticsServiceEnabled),
+        JsonField::Current("battleRoomLifetime", G::BattleRoomLifetime),
+        JsonField::Current("prolongTimeAddition", G::prolongTimeAddition),
+        JsonField::Current("goldRushMinTime", G::goldRushMinTime),
+        JsonField::Current("isProlongTimeEnabled", G::IsProlongTimeEnabled),
+        // The gold rush follows the prolongation just read unless the server sets it apart.
+        JsonField::FallbackTo("isGoldRushEnabled", G::IsGoldRushEnabled, G::IsProlongTimeEnabled),
+        JsonField::Current("prolongTimeShow", G::ProlongTimeShow),
+        JsonField::Current("hastenPrice", G::hastenPrice),
+        JsonField::Current("fuelForInvite", G::fuelForInvite),
+        {"rateGame/enabled", G::isAwardForRateGameEnabled, false},
+        JsonField::Custom("rateGame/price", ReadPrice<G::awardForRateGame>),
+        {"bonusForSocialActivity/enabled", G::isBonusForSocialActivityEnabled, false},
+        JsonField::Custom("bonusForSocialActivity/price", ReadPrice<G::awardForSocialActivity>),
+        JsonField::Current("shellHitSyncInterval", G::shellHitSyncInterval),
+        JsonField::Custom("socialActivationReward", ReadPrice<G::socialActivationReward>),
+        JsonField::Custom("changeNickPrice", ReadPrice<G::changeNickPrice>),
+        {"countryFlagsIsOn", G::countryFlagsIsOn, true},
+        {"playerSandboxLevel", G::playerSandboxLevel, 6},
+        {"isReconnectEnabled", G::isReconnectEnabled, true},
+        {"reconnectTimeout", G::reconnectTimeout, 45.0f},
+        {"critDamageRatio", G::critDamageRatio, 1.31f},
+        {"normDamageRatio", G::normDamageRatio, 0.71f},
+        {"levelUpAwardCoeffSilver", G::levelUpAwardCoefficientSilver, 500},
+        {"levelUpAwardCoeffGold", G::levelUpAwardCoefficientGold, 1.0f},
+        {"isConsumableEnabled", G::isConsumableEnabled, true},
     };
-    GameData::deltaAP = absolute(o.ValueInt("deltaAp", GameData::deltaAP));
-    GameData::maxPingToSwitchMaster = absolute(o.ValueInt("maxPingToSwitchMaster", GameData::maxPingToSwitchMaster));
-    GameData::isAnalyticsServiceEnabled = o.ValueBool("isAnalyticsServiceEnabled", GameData::isAnalyticsServiceEnabled);
-    GameData::BattleRoomLifetime = o.ValueFloat("battleRoomLifetime", GameData::BattleRoomLifetime);
-    GameData::prolongTimeAddition = o.ValueFloat("prolongTimeAddition", GameData::prolongTimeAddition);
-    GameData::goldRushMinTime = o.ValueFloat("goldRushMinTime", GameData::goldRushMinTime);
-    GameData::IsProlongTimeEnabled = o.ValueBool("isProlongTimeEnabled", GameData::IsProlongTimeEnabled);
-    GameData::IsGoldRushEnabled = o.ValueBool("isGoldRushEnabled", GameData::IsProlongTimeEnabled);
-    GameData::ProlongTimeShow = o.ValueFloat("prolongTimeShow", GameData::ProlongTimeShow);
-    GameData::hastenPrice = o.ValueInt("hastenPrice", GameData::hastenPrice);
-    GameData::fuelForInvite = o.ValueInt("fuelForInvite", GameData::fuelForInvite);
-    GameData::isAwardForRateGameEnabled = o.ValueBool("rateGame/enabled", false);
-    GameData::awardForRateGame = o.ValuePrice<Price>("rateGame/price");
-    GameData::isBonusForSocialActivityEnabled = o.ValueBool("bonusForSocialActivity/enabled", false);
-    GameData::awardForSocialActivity = o.ValuePrice<Price>("bonusForSocialActivity/price");
-    GameData::shellHitSyncInterval = o.ValueFloat("shellHitSyncInterval", GameData::shellHitSyncInterval);
-    GameData::socialActivationReward = o.ValuePrice<Price>("socialActivationReward");
-    GameData::changeNickPrice = o.ValuePrice<Price>("changeNickPrice");
-    GameData::countryFlagsIsOn = o.ValueBool("countryFlagsIsOn", true);
-    GameData::playerSandboxLevel = o.ValueInt("playerSandboxLevel", 6);
-    GameData::isReconnectEnabled = o.ValueBool("isReconnectEnabled", true);
-    GameData::reconnectTimeout = o.ValueFloat("reconnectTimeout", 45.0f);
-    GameData::critDamageRatio = o.ValueFloat("critDamageRatio", 1.31f);
-    GameData::normDamageRatio = o.ValueFloat("normDamageRatio", 0.71f);
-    GameData::levelUpAwardCoefficientSilver = o.ValueInt("levelUpAwardCoeffSilver", 500);
-    GameData::levelUpAwardCoefficientGold = o.ValueFloat("levelUpAwardCoeffGold", 1.0f);
-    GameData::isConsumableEnabled = o.ValueBool("isConsumableEnabled", true);
+    ReadFields(o, rows);
     if (!GameData::isConsumableEnabled) {
         if (const auto& disable = Receivers().disableDynamicPage) disable("ConsumablesPage");
     }
-    ReadGameModes(o);
-    GameData::divideMobilePlayers = o.ValueBool("divideMobilePlayers", GameData::divideMobilePlayers);
-    GameData::speedRatio = o.ValueFloat("speedRatio", 0.0f);
-    GameData::odometerRatio = o.ValueFloat("odometerRatio", 0.0f);
+    const JsonField afterConsumables[] = {
+        JsonField::Custom("gameModes", ReadGameModes),
+        JsonField::Current("divideMobilePlayers", G::divideMobilePlayers),
+        {"speedRatio", G::speedRatio, 0.0f},
+        {"odometerRatio", G::odometerRatio, 0.0f},
+    };
+    ReadFields(o, afterConsumables);
 }
 
 void ReadDiscountOfferItems(const JsonPrefs& o) {
-    GameData::offersEndTime = o.ValueLong("endTime", -1);
-    GameData::isBlackFriday = o.Contains("isBlackFriday") && o.ValueBool("isBlackFriday", false);
-    GameData::isNewYear = o.Contains("isNewYear") && o.ValueBool("isNewYear", false);
+    const JsonField rows[] = {
+        {"endTime", GameData::offersEndTime, -1},
+        {"isBlackFriday", GameData::isBlackFriday, false},
+        {"isNewYear", GameData::isNewYear, false},
+    };
+    ReadFields(o, rows);
     for (const std::string& key : o.ChildKeys()) {
         const Json* value = o.Value(key);
         if (value && value->is_boolean()) GameData::offerCheckboxes[key] = value->get<bool>();
     }
 }
 
+// Whole seconds in the options, held as a float by the bots.
+void ReadBotLifetime(const JsonPrefs& o, std::string_view key) {
+    GameData::botLifetime = static_cast<float>(o.ValueInt(key, 300));
+}
+
 void ReadBotSettings(const JsonPrefs& o) {
-    GameData::isBotsEnabled = o.ValueBool("isBotsEnabled", false);
-    GameData::botLifetime = static_cast<float>(o.ValueInt("botLifetime", 300));
-    GameData::minBotCount = o.ValueInt("minBotCount", 0);
-    GameData::maxBotCount = o.ValueInt("maxBotCount", 0);
-    GameData::minBotEngageDelay = o.ValueInt("minBotEngageDelay", 0);
-    GameData::maxBotEngageDelay = o.ValueInt("maxBotEngageDelay", 0);
-    GameData::targetHumanChance = o.ValueInt("targetHumanChance", 0);
+    const JsonField rows[] = {
+        {"isBotsEnabled", GameData::isBotsEnabled, false},
+        JsonField::Custom("botLifetime", ReadBotLifetime),
+        {"minBotCount", GameData::minBotCount, 0},
+        {"maxBotCount", GameData::maxBotCount, 0},
+        {"minBotEngageDelay", GameData::minBotEngageDelay, 0},
+        {"maxBotEngageDelay", GameData::maxBotEngageDelay, 0},
+        {"targetHumanChance", GameData::targetHumanChance, 0},
+    };
+    ReadFields(o, rows);
 }
 
 // One record per element of the array at `path`, each element an object.
@@ -239,15 +261,21 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
     }
     if (o.Contains("HangarController")) {
         GroupScope group(o, "HangarController");
-        hideScoresTillLevel = o.ValueInt("hideScoresTillLevel", hideScoresTillLevel);
-        refuellingTime = o.ValueInt("refuellingTime", 0);
+        const JsonField rows[] = {
+            JsonField::Current("hideScoresTillLevel", hideScoresTillLevel),
+            {"refuellingTime", refuellingTime, 0},
+        };
+        ReadFields(o, rows);
     }
     if (!Require(o, "SocialSettings", "There is no 'SocialSettings' section in options from server.")) return false;
     {
         GroupScope group(o, "SocialSettings");
-        socialGroups = o.ValueObjectDict("groups");
-        vkImagesAchievements = o.ValueObjectDict("vkImages/achievements");
-        vkImagesLevels = o.ValueObjectList("vkImages/levels");
+        const JsonField rows[] = {
+            JsonField::Object("groups", socialGroups),
+            JsonField::Object("vkImages/achievements", vkImagesAchievements),
+            JsonField::List("vkImages/levels", vkImagesLevels),
+        };
+        ReadFields(o, rows);
     }
     if (o.Contains("DiscountOfferItems")) {
         GroupScope group(o, "DiscountOfferItems");
@@ -286,10 +314,13 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
     if (!Require(o, "Chat", "There is no 'Chat' section in options from server")) return false;
     {
         GroupScope group(o, "Chat");
-        chatMinAccessLevel = o.ValueInt("minAccessLevel", chatMinAccessLevel);
-        chatMinComplainLevel = o.ValueInt("minComplainLevel", chatMinComplainLevel);
-        chatIsComplaintsEnabled = o.ValueBool("isComplaintsEnabled", chatIsComplaintsEnabled);
-        chatModeratorAvailableBanTime = o.ValueInt("moderatorAvailableBanTime", chatModeratorAvailableBanTime);
+        const JsonField rows[] = {
+            JsonField::Current("minAccessLevel", chatMinAccessLevel),
+            JsonField::Current("minComplainLevel", chatMinComplainLevel),
+            JsonField::Current("isComplaintsEnabled", chatIsComplaintsEnabled),
+            JsonField::Current("moderatorAvailableBanTime", chatModeratorAvailableBanTime),
+        };
+        ReadFields(o, rows);
     }
     if (!Require(o, "ProfileInfo", "There is no 'ProfileInfo' section in options from server")) return false;
     if (!Require(o, "Maps", "There is no 'Maps' section in options from server")) return false;

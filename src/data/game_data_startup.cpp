@@ -2,12 +2,12 @@
 // `/options/load` post (with the retry question), the answer's judgement and keys, the server's
 // translations, the clock and `ServerDataReceived`.
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -27,13 +27,8 @@ bool g_serverDataReceived = false;
 constexpr const char* kServerDataError = "Server data error";
 constexpr int kBannedErrorCode = 4000;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool IsSecretName(const std::string& name) {
-    const std::string lower = Lower(name);
+    const std::string lower = engine::ToAsciiLower(name);
     return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos ||
            lower.find("key") != std::string::npos || lower.find("secret") != std::string::npos;
 }
@@ -222,7 +217,7 @@ GameData::AnswerOutcome GameData::ApplyServerAnswer(const Json& answer) {
         ReceiveServerTime(prefs.ValueLong("time", 0));
 
         if (!prefs.Contains("location")) return missing("'location' key in loaded options not found, options: ");
-        ProfileInfo::SetCountryCode(Lower(prefs.ValueString("location/country_code", "")));
+        ProfileInfo::SetCountryCode(engine::ToAsciiLower(prefs.ValueString("location/country_code", "")));
 
         if (!prefs.Contains("playerId")) return missing("'playerId' key in loaded options not found, options: ");
         ProfileInfo::profileId = prefs.ValueInt("playerId", 0);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/core/json_prefs.h"
 
 class DailyBonusInfo;

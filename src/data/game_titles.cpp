@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
@@ -188,8 +189,7 @@ bool GameTitles::IsPackageIntalled(std::string_view packageId) {
 std::string GameTitles::HangarSceneName() { return GetHangarSceneName(ProfileInfo::IsPlayerVIP()); }
 
 std::string GameTitles::GetHangarSceneName(bool isVip) {
-    std::string name = "scnh_";
-    for (const char c : InterfaceShortName()) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string name = "scnh_" + engine::ToAsciiLower(InterfaceShortName());
     name += isVip ? "_premium" : "_standart";
     if (isNewYear) name += NEW_YEAR_SUFFIX;
     return name;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class MapInfo {
 public:

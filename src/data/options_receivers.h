@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/core/enum_names.h"
 
 class DailyBonusInfo;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/ascii.h"
 #include "src/core/json_convert.h"
 #include "src/core/json_prefs.h"
 #include "src/data/game_data.h"
@@ -69,9 +70,7 @@ std::string ProfileInfo::Price::LocalizedValue() const {
 }
 
 std::string ProfileInfo::Price::SpriteName() const {
-    std::string name = EnumNames::Name(currency);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
+    return engine::ToAsciiLower(EnumNames::Name(currency));
 }
 
 engine::Color ProfileInfo::Price::MoneySpecificColor() const {

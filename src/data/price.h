@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/color.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/profile_info.h"
 
 class ProfileInfo::Price {

@@ -1,8 +1,8 @@
 #include "src/data/profile_info.h"
 
-#include <cctype>
 #include <exception>
 
+#include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/prefs.h"
 #include "src/core/dispatcher.h"
@@ -14,12 +14,6 @@
 namespace {
 
 WorldRegion g_region = WorldRegion::Europe;
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 }  // namespace
 
 void ProfileInfo::SetPlayerName(std::string name) {
@@ -56,10 +50,11 @@ void ProfileInfo::SetAppGuid(const std::string& guid) {
     }
     try {
         prefs->SetString(DeviceGuidKey(), guid);
-        prefs->Save();
     } catch (const std::exception& error) {
         engine::Debug::LogException(error);
+        return;
     }
+    prefs->TrySave("ProfileInfo:");
 }
 
 void ProfileInfo::SetRegion(WorldRegion region) { g_region = region; }
@@ -86,7 +81,7 @@ bool ProfileInfo::IsEnterNickTutorialCompleted() {
 }
 
 std::string ProfileInfo::FlagSprite() {
-    const std::string lower = Lower(countryCode);
+    const std::string lower = engine::ToAsciiLower(countryCode);
     if (lower.empty() || lower == "unknown") return std::string(GameTitles::UNKNOWN_FLAG_NAME);
     return lower;
 }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/vector3.h"
 
 namespace Http {

@@ -14,6 +14,7 @@
 #include "src/core/json_text.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_fields.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
 #include "src/data/user_vehicle.h"
@@ -85,9 +86,9 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     const JsonPrefs prefs(&object);
     const ProfileLinks& links = ProfileLinks::Get();
 
-    gold = prefs.ValueInt("Gold", -1);
+    ProfileFields::Gold().Read(prefs);
     if (gold < 0) return Fail("Can't read Gold value");
-    silver = prefs.ValueInt("Silver", -1);
+    ProfileFields::Silver().Read(prefs);
     if (silver < 0) return Fail("Can't read Silver value");
     std::string name = prefs.ValueString("NickName");
     if (name.empty()) return Fail("Can't read NickName value");
@@ -96,9 +97,9 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     const std::int32_t loadedExperience = prefs.ValueInt("Experience", -1);
     if (loadedExperience < 0) return Fail("Can't read Experience value");
     SetExperience(loadedExperience);
-    fuel = prefs.ValueDouble("Fuel", -1.0);
+    ProfileFields::Fuel().Read(prefs);
     if (!(fuel >= 0.0)) return Fail("Can't read Fuel value");
-    maxFuel = prefs.ValueInt("MaxFuel", -1);
+    ProfileFields::MaxFuel().Read(prefs);
     if (maxFuel < 0) return Fail("Can't read MaxFuel value");
     lastVisit = prefs.ValueDouble("LastVisit", -1.0);
     if (!(lastVisit >= 0.0)) return Fail("Can't read LastVisit value");
@@ -113,50 +114,22 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     const double serverUnixTime =
         MiscTools::ConvertToUnixTimestamp(GameData::ServerTime()) + static_cast<double>(GameData::TIME_BUGFIX_1970_SECONDS);
     SetIsPlayerVIP(serverUnixTime < static_cast<double>(expiry));
-    LastSessionVipStatus = prefs.ValueBool("LastSessionVipStatus", false);
-    vipSilverRate = prefs.ValueFloat("VipSilverRate", vipSilverRate);
-    vipExpRate = prefs.ValueFloat("VipExpRate", vipExpRate);
+    ReadFields(prefs, ProfileFields::VipRates());
 
     const Json& tanks = prefs.ValueObjectDict("Tanks");
     if (tanks.empty()) return Fail("Can't read Tanks value");
     GetDoubleExpVehiclesList(&prefs.ValueObjectList("DoubleExpTanks"));
     if (prefs.Contains("InitialAcceleration")) initialAcceleration = ReadVector(prefs, "InitialAcceleration");
     GetSocialActivity(prefs.ValueObjectList("SocialActivity", nullptr));
-    lastLevelUpAward = prefs.ValueInt("LastLevelUpAward", 1);
-    savedAchievements = prefs.ValueObjectDict("Achievements");
-    questsDict = prefs.ValueObjectDict("DailyTasks");
+    ReadFields(prefs, ProfileFields::Awards());
     SetGameMode(prefs);
     if (links.setOverallBattleStats) links.setOverallBattleStats(prefs.ValueString("OverallBattleStatisticsJson"));
-    isInvert = prefs.ValueBool("Invert", false);
-    isSliderControl = prefs.ValueBool("SliderControl", true);
-    isFireOnDoubleTap = prefs.ValueBool("FireOnDoubleTap", false);
-    isHideMyFlag = prefs.ValueBool("HideMyFlag", false);
-    isPushForDailyBonus = prefs.ValueBool("PushForDailyBonus", true);
-    isPushForUpgrade = prefs.ValueBool("PushForUpgrade", true);
-    isPushForFuel = prefs.ValueBool("PushForFuel", true);
-    isVoiceDisabled = prefs.ValueBool("VoiceDisabled", false);
-    avatarOption = prefs.ValueInt("AvatarOption", 0);
-    controlOption = prefs.ValueInt("ControlOption", 0);
-    autoAimingType = prefs.ValueInt("AutoAimingType", 1);
+    ReadFields(prefs, ProfileFields::Controls());
     const std::int32_t deviceLanguage = links.defaultLanguage ? links.defaultLanguage() : 0;
-    languageIndex = prefs.ValueInt("LanguageIndex", deviceLanguage);
+    ProfileFields::LanguageIndex().Read(prefs);
     if (languageIndex == 0) languageIndex = deviceLanguage;
     if (links.setLanguage) links.setLanguage(languageIndex);
-    launchesCount = prefs.ValueInt("LaunchesCount", 1);
-    nextDayServerTime = prefs.ValueDouble("NextDayServerTime", 0.0);
-    dailyBonusDay = prefs.ValueInt("DailyBattleBonus/day", 0);
-    dailyBonusMissed = prefs.ValueInt("DailyBattleBonus/missed", 0);
-    dailyBonusIsAvailable = prefs.ValueBool("DailyBattleBonus/isAvailable", false);
-    goldKitAwardIsObtained = prefs.ValueBool("GoldKitAwardIsObtained", true);
-    goldKitAwardVal = prefs.ValueInt("GoldKitAwardVal", 0);
-    isSocialActivated = prefs.ValueBool("IsSocialActivated", false);
-    lastMapId = prefs.ValueInt("LastMapId", 0);
-    nickEntered = prefs.ValueBool("NickEntered", true);
-    nickRejected = prefs.ValueBool("NickRejected", true);
-    daysInARow = prefs.ValueInt("DaysInARow", 0);
-    ratedForBonus = prefs.ValueBool("RatedForBonus", false);
-    isGameRated = prefs.ValueBool("IsGameRated", false);
-    unreadMessages = prefs.ValueInt("UnreadMessages", 0);
+    ReadFields(prefs, ProfileFields::Progress());
     LoadKrovalOffers(prefs);
 
     if (prefs.Contains("BattleInterfaceData")) LoadBattleInterfaceAgents(prefs.Value("BattleInterfaceData"));

@@ -8,6 +8,7 @@
 #include "platform/engine/debug.h"
 #include "src/core/json_text.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_fields.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
 
@@ -19,12 +20,6 @@ struct SaveInFlight {
     std::string dataToSave;
     std::int64_t timestampForSave = 0;
 };
-
-Json IntList(const std::vector<std::int32_t>& items) {
-    Json list = Json::array();
-    for (const std::int32_t item : items) list.push_back(item);
-    return list;
-}
 
 std::int64_t TruncatedNow() {
     const double now = GameData::CurrentTimeStamp();
@@ -96,41 +91,8 @@ void ProfileInfo::SaveToServer(SaveCallback finishCallback) {
 }
 
 std::string ProfileInfo::PrepareForSave() {
-    const ProfileLinks& links = ProfileLinks::Get();
-    Json tutorials = Json::object();
-    for (const auto& [tutorial, done] : accomplishedTutorials) tutorials[EnumNames::Name(tutorial)] = done;
-    const engine::Vector3 acceleration = links.settingsAcceleration ? links.settingsAcceleration() : initialAcceleration;
     Json data = Json::object();
-    data["Gold"] = Gold();
-    data["Silver"] = Silver();
-    data["Fuel"] = Fuel();
-    data["MaxFuel"] = MaxFuel();
-    data["DoubleExpTanks"] = IntList(doubleExpVehicles);
-    data["CompletedTutorials"] = std::move(tutorials);
-    data["InitialAcceleration"] = {{"x", JsonText::Float(acceleration.x)},
-                                   {"y", JsonText::Float(acceleration.y)},
-                                   {"z", JsonText::Float(acceleration.z)}};
-    data["OverallBattleStatisticsJson"] = links.overallBattleStatsJson ? links.overallBattleStatsJson() : "{}";
-    data["LaunchesCount"] = launchesCount;
-    data["TutorialIndex"] = TutorialIndex();
-    data["Achievements"] = savedAchievements;
-    data["ConsumableInventoryPanelItems"] = IntList(consumableInventoryPanelItems);
-    data["SuperWeaponsInventoryPanelItems"] = IntList(superWeaponsInventoryPanelItems);
-    data["Invert"] = isInvert;
-    data["SliderControl"] = isSliderControl;
-    data["FireOnDoubleTap"] = isFireOnDoubleTap;
-    data["HideMyFlag"] = isHideMyFlag;
-    data["PushForDailyBonus"] = isPushForDailyBonus;
-    data["PushForUpgrade"] = isPushForUpgrade;
-    data["PushForFuel"] = isPushForFuel;
-    data["VoiceDisabled"] = isVoiceDisabled;
-    data["AvatarOption"] = avatarOption;
-    data["ControlOption"] = controlOption;
-    data["AutoAimingType"] = autoAimingType;
-    data["LanguageIndex"] = languageIndex;
-    data["GameMode"] = EnumNames::Number(GameData::Mode());
-    data["LastMapId"] = lastMapId;
-    data["LastSessionVipStatus"] = IsPlayerVIP();
+    WriteFields(data, ProfileFields::Saved());
     return JsonText::Write(data);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class PurchasedPattern {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fmt/format.h"
+#include <fmt/format.h>
 #include "platform/engine/debug.h"
 #include "platform/engine/screen.h"
 #include "src/core/dispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fmt/format.h"
+#include <fmt/format.h>
 #include "platform/engine/debug.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/system_info.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
 #include "platform/ui/scrollable_area.h"
-#include "src/gui/iitem.h"
+#include "src/gui/i_item.h"
 #include "src/gui/uni_aligner.h"
 
 KR_COMPONENT(Factory, KR_FIELD(itemTemplate), KR_FIELD(scrollableArea), KR_FIELD(aligner));

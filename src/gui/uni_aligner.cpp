@@ -3,7 +3,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "src/gui/iitem.h"
+#include "src/gui/i_item.h"
 
 KR_COMPONENT(UniAligner, KR_FIELD(spacing));
 

@@ -115,11 +115,7 @@ void SettingsPage::SaveParams() {
     prefs->SetFloat(PREF_MUSIC_VOLUME, MusicVolume());
     prefs->SetFloat(PREF_SOUND_VOLUME, SoundVolume());
     prefs->SetInt(PREF_GRAPHICS_LEVEL, static_cast<int>(graphicsLevel));
-    try {
-        prefs->Save();
-    } catch (const std::exception& error) {
-        engine::Debug::LogError(fmt::format("Settings: can't save the preferences: {0}", error.what()));
-    }
+    prefs->TrySave("Settings:");
 }
 
 void SettingsPage::SetNickName(const std::string& newNickname, std::function<void()> successCallback) {

@@ -1,11 +1,11 @@
 #include "src/installers/hangar_installer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/di/binder.h"
 #include "platform/di/context.h"
 #include "platform/di/factory.h"
+#include "platform/engine/ascii.h"
 #include "src/battle/map_selection_scrollbar.h"
 #include "src/battle/map_selector_item_pool.h"
 #include "src/core/enum_names.h"
@@ -22,11 +22,7 @@ namespace KR::DI {
 
 namespace {
 
-std::string UpperShortName() {
-    std::string name = GameTitles::InterfaceShortName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
+std::string UpperShortName() { return engine::ToAsciiUpper(GameTitles::InterfaceShortName()); }
 
 }  // namespace
 

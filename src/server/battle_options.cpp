@@ -1,4 +1,5 @@
 #include "src/server/battle_options.h"
+#include "platform/engine/json.h"
 
 namespace Http {
 

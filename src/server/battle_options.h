@@ -3,7 +3,7 @@
 // loaded from the start answer. Plain value; main thread.
 #pragma once
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/server/bonus_dispatcher.h"
 
 namespace Http {

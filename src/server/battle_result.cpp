@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
+#include "src/core/json_field.h"
 #include "src/core/json_prefs.h"
 
 namespace Http {
@@ -30,9 +31,12 @@ std::int32_t BattleResult::AccuracySaclos() const { return Percent(hitsSaclos, s
 void BattleResult::load(const Json& answer) {
     if (!answer.is_object() || !answer.contains("result")) return;
     const JsonPrefs prefs(&answer);
-    place = prefs.ValueInt("result/place", 0);
-    isProperBattleEnd = prefs.ValueBool("result/isProperBattleEnd", false);
-    isEnoughPlayers = prefs.ValueBool("result/isEnoughPlayers", false);
+    const JsonField result[] = {
+        {"result/place", place, 0},
+        {"result/isProperBattleEnd", isProperBattleEnd, false},
+        {"result/isEnoughPlayers", isEnoughPlayers, false},
+    };
+    ReadFields(prefs, result);
     if (prefs.Contains("result/award")) {
         try {
             if (auto price = prefs.ValuePrice<ProfileInfo::Price>("result/award")) award = *price;
@@ -40,36 +44,39 @@ void BattleResult::load(const Json& answer) {
             engine::Debug::LogError(std::string("Battle result: award not read: ") + error.what());
         }
     }
-    gold = prefs.ValueInt("stats/gold", 0);
-    silverBase = prefs.ValueInt("stats/silverBase", 0);
-    silverVIP = prefs.ValueInt("stats/silverVIP", 0);
-    experienceBase = prefs.ValueInt("stats/experienceBase", 0);
-    experienceVIP = prefs.ValueInt("stats/experienceVIP", 0);
-    fuel = prefs.ValueInt("stats/fuel", 0);
-    speedBoosters = prefs.ValueInt("stats/speedBoosters", 0);
-    reloadBoosters = prefs.ValueInt("stats/reloadBoosters", 0);
-    attackBoosters = prefs.ValueInt("stats/attackBoosters", 0);
-    heals = prefs.ValueInt("stats/heals", 0);
-    mines = prefs.ValueInt("stats/mines", 0);
-    missiles = prefs.ValueInt("stats/missiles", 0);
-    shoots = prefs.ValueInt("stats/shoots", 0);
-    shootsSaclos = prefs.ValueInt("stats/shootsSaclos", 0);
-    shootsIrcm = prefs.ValueInt("stats/shootsIrcm", 0);
-    hits = prefs.ValueInt("stats/hits", 0);
-    hitsSaclos = prefs.ValueInt("stats/hitsSaclos", 0);
-    takenHits = prefs.ValueInt("stats/takenHits", 0);
-    takenHitsSaclos = prefs.ValueInt("stats/takenHitsSaclos", 0);
-    givenDamage = prefs.ValueInt("stats/givenDamage", 0);
-    givenDamageSaclos = prefs.ValueInt("stats/givenDamageSaclos", 0);
-    takenDamage = prefs.ValueInt("stats/takenDamage", 0);
-    takenDamageSaclos = prefs.ValueInt("stats/takenDamageSaclos", 0);
-    frags = prefs.ValueInt("stats/frags", 0);
-    deaths = prefs.ValueInt("stats/deaths", 0);
-    mileage = prefs.ValueFloat("stats/mileage", 0.0f);
-    isBattleAsVip = prefs.ValueBool("stats/isBattleAsVip", false);
-    isDoubleExp = prefs.ValueBool("stats/isDoubleExp", false);
-    isNewbie = prefs.ValueBool("stats/isNewbie", false);
-    maxKillsInARow = prefs.ValueInt("stats/maxKillsInARow", 0);
+    const JsonField stats[] = {
+        {"stats/gold", gold, 0},
+        {"stats/silverBase", silverBase, 0},
+        {"stats/silverVIP", silverVIP, 0},
+        {"stats/experienceBase", experienceBase, 0},
+        {"stats/experienceVIP", experienceVIP, 0},
+        {"stats/fuel", fuel, 0},
+        {"stats/speedBoosters", speedBoosters, 0},
+        {"stats/reloadBoosters", reloadBoosters, 0},
+        {"stats/attackBoosters", attackBoosters, 0},
+        {"stats/heals", heals, 0},
+        {"stats/mines", mines, 0},
+        {"stats/missiles", missiles, 0},
+        {"stats/shoots", shoots, 0},
+        {"stats/shootsSaclos", shootsSaclos, 0},
+        {"stats/shootsIrcm", shootsIrcm, 0},
+        {"stats/hits", hits, 0},
+        {"stats/hitsSaclos", hitsSaclos, 0},
+        {"stats/takenHits", takenHits, 0},
+        {"stats/takenHitsSaclos", takenHitsSaclos, 0},
+        {"stats/givenDamage", givenDamage, 0},
+        {"stats/givenDamageSaclos", givenDamageSaclos, 0},
+        {"stats/takenDamage", takenDamage, 0},
+        {"stats/takenDamageSaclos", takenDamageSaclos, 0},
+        {"stats/frags", frags, 0},
+        {"stats/deaths", deaths, 0},
+        {"stats/mileage", mileage, 0.0f},
+        {"stats/isBattleAsVip", isBattleAsVip, false},
+        {"stats/isDoubleExp", isDoubleExp, false},
+        {"stats/isNewbie", isNewbie, false},
+        {"stats/maxKillsInARow", maxKillsInARow, 0},
+    };
+    ReadFields(prefs, stats);
 }
 
 }  // namespace Http

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/core/event_id.h"
 #include "src/data/bonus_type.h"
 #include "src/data/records/vehicle_info.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/di/factory.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/web/web_request.h"
 #include "src/core/json_prefs.h"
 #include "src/server/http_error.h"

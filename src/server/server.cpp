@@ -6,6 +6,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
 #include "src/core/json_text.h"
 
 namespace Http {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/scene_manager.h"
 #include "src/core/json_text.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 namespace Http {
 

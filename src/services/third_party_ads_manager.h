@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/services/third_party_ads_service.h"
 
 class ThirdPartyAdsManager {

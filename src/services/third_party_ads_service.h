@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class ThirdPartyAdsService {
 public:

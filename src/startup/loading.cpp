@@ -1,11 +1,11 @@
 #include "src/startup/loading.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
 #include "platform/di/injector.h"
+#include "platform/engine/ascii.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -20,7 +20,7 @@
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
-#include "src/startup/krovalsplash_screen.h"
+#include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
@@ -35,11 +35,6 @@ di::ExtraBindings g_extraBindings;
 bool g_isAssetsManagerLoaded = false;
 
 bool FirstEnter() { return !Loading::firstEnter || Loading::firstEnter(); }
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void Loading::GotoLoadingScene() {
 }
 
 void Loading::InitializeSourceURL() {
-    const std::string url = fmt::format("{0}/assets/{1}/{2}/", contentHost, Lower(EnumNames::Name(GameData::CurInterface())),
+    const std::string url = fmt::format("{0}/assets/{1}/{2}/", contentHost, engine::ToAsciiLower(EnumNames::Name(GameData::CurInterface())),
                                         GameData::GetBundleVersion());
     AssetBundleManager::SetSourceAssetBundleURL(url);
     engine::Debug::Log(fmt::format("Assets Bundles URL: {0}", AssetBundleManager::BaseDownloadingURL()));
@@ -173,7 +168,7 @@ void Loading::LoadSceneAssetBundle(const std::string& sceneName) {
         engine::Debug::LogError("[Loading] no bundle manager to open " + sceneName);
         return;
     }
-    const std::string bundle = Lower(fmt::format("{0}/{1}", EnumNames::Name(GameData::CurInterface()), sceneName));
+    const std::string bundle = engine::ToAsciiLower(fmt::format("{0}/{1}", EnumNames::Name(GameData::CurInterface()), sceneName));
     // The manager steps the operation to its end; nothing here outlives the scene to wait for it.
     m_assetBundleManager->LoadLevelAsync(bundle, sceneName, false);
 }

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "platform/engine/task.h"
 #include "platform/ui/font.h"
 #include "src/core/enum_names.h"

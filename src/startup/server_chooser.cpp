@@ -17,11 +17,11 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/gui/factory.h"
-#include "src/gui/iitem.h"
+#include "src/gui/i_item.h"
 #include "src/gui/param_dict.h"
 #include "src/gui/uni_aligner.h"
 #include "src/server/manager.h"
-#include "src/startup/krovalsplash_screen.h"
+#include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/server_chooser_button.h"
 
@@ -43,11 +43,7 @@ void ServerChooser::ClearChoose() {
     engine::Prefs* prefs = engine::Prefs::Instance();
     if (prefs == nullptr) return;
     prefs->DeleteKey(PREFS_KEY);
-    try {
-        prefs->Save();
-    } catch (const std::exception& error) {
-        engine::Debug::LogError(fmt::format("[ServerChooser] can't save the preferences: {0}", error.what()));
-    }
+    prefs->TrySave("[ServerChooser]");
 }
 
 void ServerChooser::Awake() {
@@ -99,11 +95,7 @@ void ServerChooser::StartInit() {
         prefs->SetString(std::string("GUID_") + EnumNames::Name(WorldRegion::Europe), prefs->GetString(kLegacyGuidKey));
         prefs->DeleteKey(kLegacyGuidKey);
         prefs->SetInt(PREFS_KEY, static_cast<int>(WorldRegion::Europe));
-        try {
-            prefs->Save();
-        } catch (const std::exception& error) {
-            engine::Debug::LogError(fmt::format("[ServerChooser] can't save the preferences: {0}", error.what()));
-        }
+        prefs->TrySave("[ServerChooser]");
     }
     if (servers.size() == 1) {
         ServerChoosed(servers.front());

@@ -10,7 +10,7 @@
 #include "src/gui/message_box.h"
 #include "src/server/manager.h"
 #include "src/server/response.h"
-#include "src/startup/krovalsplash_screen.h"
+#include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/server_chooser.h"
 

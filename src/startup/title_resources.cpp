@@ -1,7 +1,7 @@
 #include "src/startup/title_resources.h"
 
-#include <cctype>
 
+#include "platform/engine/ascii.h"
 #include "src/core/enum_names.h"
 #include "src/data/game_titles.h"
 
@@ -13,7 +13,7 @@ std::string Path(std::string_view folder, std::string_view baseName) {
     path += folder;
     path += '/';
     path += baseName;
-    for (const char c : GameTitles::InterfaceShortName()) path += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    path += engine::ToAsciiUpper(GameTitles::InterfaceShortName());
     return path;
 }
 

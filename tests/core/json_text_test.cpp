@@ -1,4 +1,5 @@
 #include "src/core/json_text.h"
+#include "platform/engine/json.h"
 
 #include <gtest/gtest.h>
 

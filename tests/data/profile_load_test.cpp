@@ -110,6 +110,50 @@ TEST_F(ProfileLoad, FixtureLoadsWithItsEventsInOrder) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Profile data loaded, lastProfileSaveTimestamp=777"));
 }
 
+// The plain keys of the data object: a missing one gives its default, a present one fills its
+// own member (every flag sent as the opposite of its default, every number as one of its own).
+TEST_F(ProfileLoad, PlainKeysFillTheirOwnMembersOrTheirDefaults) {
+    using P = ProfileInfo;
+    const std::pair<const char*, bool*> flagsDefaultFalse[] = {
+        {"Invert", &P::isInvert}, {"FireOnDoubleTap", &P::isFireOnDoubleTap}, {"HideMyFlag", &P::isHideMyFlag},
+        {"VoiceDisabled", &P::isVoiceDisabled}, {"IsSocialActivated", &P::isSocialActivated},
+        {"RatedForBonus", &P::ratedForBonus}, {"IsGameRated", &P::isGameRated}};
+    const std::pair<const char*, bool*> flagsDefaultTrue[] = {
+        {"SliderControl", &P::isSliderControl}, {"PushForDailyBonus", &P::isPushForDailyBonus},
+        {"PushForUpgrade", &P::isPushForUpgrade}, {"PushForFuel", &P::isPushForFuel},
+        {"GoldKitAwardIsObtained", &P::goldKitAwardIsObtained}, {"NickEntered", &P::nickEntered},
+        {"NickRejected", &P::nickRejected}};
+    struct Number {
+        const char* key;
+        std::int32_t* member;
+        std::int32_t fallback;
+    };
+    const Number numbers[] = {{"AvatarOption", &P::avatarOption, 0},  {"ControlOption", &P::controlOption, 0},
+                              {"AutoAimingType", &P::autoAimingType, 1}, {"LaunchesCount", &P::launchesCount, 1},
+                              {"GoldKitAwardVal", &P::goldKitAwardVal, 0}, {"LastMapId", &P::lastMapId, 0},
+                              {"DaysInARow", &P::daysInARow, 0},        {"UnreadMessages", &P::unreadMessages, 0},
+                              {"LastLevelUpAward", &P::lastLevelUpAward, 1}};
+
+    for (const auto& [key, member] : flagsDefaultFalse) *member = true;
+    for (const auto& [key, member] : flagsDefaultTrue) *member = false;
+    for (const Number& number : numbers) *number.member = 99;
+    ASSERT_TRUE(ProfileInfo::LoadProfile(Document(FixtureData())));
+    for (const auto& [key, member] : flagsDefaultFalse) EXPECT_FALSE(*member) << key;
+    for (const auto& [key, member] : flagsDefaultTrue) EXPECT_TRUE(*member) << key;
+    for (const Number& number : numbers) EXPECT_EQ(*number.member, number.fallback) << number.key;
+
+    Json data = FixtureData();
+    for (const auto& [key, member] : flagsDefaultFalse) data[key] = true;
+    for (const auto& [key, member] : flagsDefaultTrue) data[key] = false;
+    std::int32_t value = 10;
+    for (const Number& number : numbers) data[number.key] = value++;
+    ASSERT_TRUE(ProfileInfo::LoadProfile(Document(data)));
+    for (const auto& [key, member] : flagsDefaultFalse) EXPECT_TRUE(*member) << key;
+    for (const auto& [key, member] : flagsDefaultTrue) EXPECT_FALSE(*member) << key;
+    value = 10;
+    for (const Number& number : numbers) EXPECT_EQ(*number.member, value++) << number.key;
+}
+
 struct FailingStep {
     const char* name;
     const char* patch;  // merged over the fixture; null removes a key

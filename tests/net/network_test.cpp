@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/net/net_recorder.h"
+#include "tests/net/support/net_recorder.h"
 #include "tests/testing/log_capture.h"
 
 namespace net {

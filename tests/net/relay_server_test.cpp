@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <enet/enet.h>
+
 #include <chrono>
 #include <functional>
 
@@ -39,6 +41,67 @@ struct Client {
     std::vector<Delivery> got;
     bool serviced = true;  // false: the client stops taking (and acknowledging) messages
 };
+
+// Connects from another loopback address, `count` times, and never answers the relay: every connect
+// stays half-open on the relay's side.
+class HalfOpenFlood {
+public:
+    HalfOpenFlood(uint16_t port, size_t count) {
+        ENetAddress from{};
+        enet_address_set_host_ip(&from, "127.0.0.2");
+        m_host = enet_host_create(&from, count, 1, 0, 0);
+        EXPECT_NE(m_host, nullptr);
+        if (m_host == nullptr) return;
+        ENetAddress relay{};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        relay.port = port;
+        for (size_t i = 0; i < count; ++i) enet_host_connect(m_host, &relay, 1, 0);
+        enet_host_flush(m_host);
+    }
+    ~HalfOpenFlood() {
+        if (m_host != nullptr) enet_host_destroy(m_host);
+    }
+    HalfOpenFlood(const HalfOpenFlood&) = delete;
+    HalfOpenFlood& operator=(const HalfOpenFlood&) = delete;
+
+private:
+    ENetHost* m_host = nullptr;
+};
+
+// A connection that finishes ENet's handshake and then says nothing, serviced until it ends.
+class SilentClient {
+public:
+    explicit SilentClient(uint16_t port) {
+        m_host = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress relay{};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        relay.port = port;
+        enet_host_connect(m_host, &relay, 1, 0);
+    }
+    ~SilentClient() { enet_host_destroy(m_host); }
+    SilentClient(const SilentClient&) = delete;
+    SilentClient& operator=(const SilentClient&) = delete;
+
+    void Service() {
+        ENetEvent event;
+        while (enet_host_service(m_host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) ended = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+    bool connected = false;
+    bool ended = false;
+
+private:
+    ENetHost* m_host = nullptr;
+};
+
+RaiseEventRequest Cached(size_t contentBytes) {
+    RaiseEventOptions cached;
+    cached.CachingOption = EventCaching::AddToRoomCache;
+    return RaiseEventRequest{3, Value(std::string(contentBytes, 'x')), cached, true};
+}
 
 class RelayServerTest : public ::testing::Test {
 protected:
@@ -160,6 +223,69 @@ TEST_F(RelayServerTest, RoomsPlayersAndTheCacheAreBounded) {
     for (int i = 0; i < 3; ++i) a.backend.Send(RaiseEventRequest{3, Value(int32_t{i}), cached, true});
     ASSERT_TRUE(Until([&] { return a.Last<ErrorMessage>() != nullptr; }));
     EXPECT_EQ(a.Last<ErrorMessage>()->Text, "the room cache is full; event 3 dropped");
+}
+
+TEST_F(RelayServerTest, APlayingPairPlaysOnWhileOneAddressFloodsItWithHalfOpenConnects) {
+    RelaySettings settings;
+    settings.MaxConnections = 12;
+    settings.MaxConnectionsPerAddress = 4;
+    settings.HandshakeTimeoutMs = 60000;  // the cap alone keeps the slots free here
+    Start(settings);
+    Client& a = InRoom();
+    Client& b = InRoom();
+    HalfOpenFlood flood(server->Port(), 100);
+    for (int i = 0; i < 20; ++i) {
+        a.backend.Send(RaiseEventRequest{3, Value(int32_t{i}), {}, true});
+        Until([] { return false; }, 0.02);
+    }
+    EXPECT_TRUE(Until([&] { return b.Count<EventMessage>() == 20; }));
+    Client& c = InRoom();
+    ASSERT_NE(c.Last<JoinedRoomMessage>(), nullptr);
+    EXPECT_EQ(c.Last<JoinedRoomMessage>()->Players.size(), 3u);
+    EXPECT_EQ(server->ConnectionCount(), 3u);
+}
+
+TEST_F(RelayServerTest, ConnectsThatNeverFinishAreDroppedAfterTheHandshakeTime) {
+    RelaySettings settings;
+    settings.MaxConnections = 4;
+    settings.HandshakeTimeoutMs = 300;
+    Start(settings);
+    InRoom();
+    HalfOpenFlood flood(server->Port(), 10);  // takes every slot that is left
+    Until([] { return false; }, 0.6);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "connects did not finish in time; dropped"));
+    Client& b = InRoom();
+    ASSERT_NE(b.Last<JoinedRoomMessage>(), nullptr);
+    EXPECT_EQ(b.Last<JoinedRoomMessage>()->LocalActor, 2);
+
+    // A connection that never sends its connect request ends the same way.
+    SilentClient silent(server->Port());
+    EXPECT_TRUE(Until([&] {
+        silent.Service();
+        return silent.connected && silent.ended;
+    }));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "sent no connect request in time; closed"));
+}
+
+TEST_F(RelayServerTest, CachedEventsPastTheByteBudgetsAreRefusedWithAnError) {
+    RelaySettings settings;
+    settings.MaxRoomCacheBytes = 1000;
+    settings.MaxCacheBytes = 1500;
+    Start(settings);
+    Client& a = InRoom();
+    Client& b = InRoom();
+    a.backend.Send(Cached(600));
+    a.backend.Send(Cached(600));
+    ASSERT_TRUE(Until([&] { return a.Last<ErrorMessage>() != nullptr; }));
+    EXPECT_EQ(a.Last<ErrorMessage>()->Text.rfind("the room cache would pass its budget of 1000 bytes; event 3 of", 0), 0u);
+    Client& c = Connected();
+    c.backend.Send(CreateRoomRequest{"other", {}, {}});
+    for (int i = 0; i < 3; ++i) c.backend.Send(Cached(300));  // the third passes the sum, not its room
+    ASSERT_TRUE(Until([&] { return c.Last<ErrorMessage>() != nullptr; }));
+    EXPECT_EQ(c.Last<ErrorMessage>()->Text.rfind("the caches of all rooms would pass their budget of 1500 bytes", 0), 0u);
+    EXPECT_TRUE(Until([&] { return b.Count<EventMessage>() == 1; }));
+    EXPECT_TRUE(a.backend.Connected());
+    EXPECT_TRUE(c.backend.Connected());
 }
 
 TEST_F(RelayServerTest, AConnectWithNoRelayFailsAsServiceUnavailable) {

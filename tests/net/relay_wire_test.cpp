@@ -66,7 +66,8 @@ std::vector<Delivery> AllDeliveries() {
             EventMessage{9, Value(engine::Vector3{1, 2, 3}), 2, 12.5},
             LeftRoomMessage{},
             DisconnectedMessage{DisconnectCause::ClosedByMaster},
-            ErrorMessage{"refused"}};
+            ErrorMessage{"refused"},
+            RoomListChangesMessage{{RoomInfo{"r", 3, 10, true, true, Hashtable{{"map", Value("desert")}}}}, {"gone"}}};
 }
 
 // Decoded records are compared field by field, so a field that a list leaves out (and so neither
@@ -165,6 +166,9 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
         {LeftRoomMessage{}, "0B"},
         {DisconnectedMessage{DisconnectCause::ServerTimeout}, "0C 04"},
         {ErrorMessage{"x"}, "0D 00 00 00 01 78"},
+        // 14 | 1 changed: "r" | 2 players | of 4 | open | visible | {} | 1 removed: "g"
+        {RoomListChangesMessage{{RoomInfo{"r", 2, 4, true, true, {}}}, {"g"}},
+         "0E 00 00 00 01 00 00 00 01 72 00 00 00 02 00 00 00 04 01 01 00 00 00 00 00 00 00 01 00 00 00 01 67"},
     };
     ASSERT_EQ(std::size(deliveries), std::variant_size_v<Delivery>);
     for (const DeliveryRow& row : deliveries) {
@@ -194,6 +198,13 @@ TEST(RelayWireTest, GoldenBytes) {
     ASSERT_TRUE(pong);
     EXPECT_EQ(pong->ClientTime, 0.5);
     EXPECT_EQ(pong->ServiceTime, 2.0);
+}
+
+TEST(RelayWireTest, RoomListChangesGoldenBytes) {
+    // kind 14 | 1 changed: "r", 2 players of 4, open, visible, no properties | 1 removed: "g"
+    EXPECT_EQ(Encoded(RoomListChangesMessage{{RoomInfo{"r", 2, 4, true, true, {}}}, {"g"}}),
+              (std::vector<uint8_t>{0x0e, 0, 0, 0, 1, 0, 0, 0, 1, 'r', 0, 0, 0, 2, 0, 0, 0, 4, 0x01, 0x01, 0, 0, 0, 0,
+                                    0, 0, 0, 1, 0, 0, 0, 1, 'g'}));
 }
 
 TEST(RelayWireTest, EveryTruncationIsRefused) {

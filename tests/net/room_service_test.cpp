@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/value_codec.h"
+
 namespace net {
 namespace {
 
@@ -13,6 +15,9 @@ protected:
     std::unique_ptr<RoomService> Make(bool cache) {
         RoomService::Settings settings;
         settings.CacheEvents = cache;
+        return Make(settings);
+    }
+    std::unique_ptr<RoomService> Make(const RoomService::Settings& settings) {
         auto service = std::make_unique<RoomService>(*this, [this] { return now; }, settings);
         service->Handle(1, ConnectRequest{"app", "v1", "a", "a"});
         service->Handle(2, ConnectRequest{"app", "v1", "b", "b"});
@@ -22,6 +27,13 @@ protected:
         int n = 0;
         for (const Delivery& d : sent[session]) n += std::holds_alternative<EventMessage>(d);
         return n;
+    }
+    template <class T>
+    std::vector<const T*> All(SessionId session) {
+        std::vector<const T*> all;
+        for (const Delivery& d : sent[session])
+            if (const T* m = std::get_if<T>(&d)) all.push_back(m);
+        return all;
     }
     template <class T>
     const T* Last(SessionId session) {
@@ -85,6 +97,99 @@ TEST_F(RoomServiceTest, RequestsOutOfPlaceAreRefused) {
     EXPECT_EQ(Last<ErrorMessage>(1)->Text, "not in a room");
     service->Handle(3, ConnectRequest{"", "v1", "c", "c"});
     EXPECT_EQ(Last<DisconnectedMessage>(3)->Cause, DisconnectCause::InvalidAppId);
+}
+
+// A cached event whose content encodes to `bytes`.
+RaiseEventRequest CachedOf(size_t bytes) {
+    const size_t overhead = EncodeValue(Value(std::string())).size();
+    RaiseEventOptions cached;
+    cached.CachingOption = EventCaching::AddToRoomCache;
+    return RaiseEventRequest{3, Value(std::string(bytes - overhead, 'x')), cached, true};
+}
+
+TEST_F(RoomServiceTest, CacheByteBudgetsRefuseWithAnErrorAndFreeWithTheCache) {
+    RoomService::Settings settings;
+    settings.MaxRoomCacheBytes = 100;
+    settings.MaxCacheBytes = 150;
+    auto service = Make(settings);
+    service->Handle(1, CreateRoomRequest{"r", {}, {}});
+    service->Handle(2, CreateRoomRequest{"s", {}, {}});
+    service->Handle(1, CachedOf(60));
+    service->Handle(1, CachedOf(60));
+    EXPECT_EQ(Last<ErrorMessage>(1)->Text, "the room cache would pass its budget of 100 bytes; event 3 of 60 bytes dropped");
+    service->Handle(2, CachedOf(60));
+    service->Handle(2, CachedOf(20));
+    EXPECT_EQ(Last<ErrorMessage>(2), nullptr);
+    service->Handle(1, CachedOf(20));
+    EXPECT_EQ(Last<ErrorMessage>(1)->Text,
+              "the caches of all rooms would pass their budget of 150 bytes; event 3 of 20 bytes dropped");
+    EXPECT_EQ(service->CachedEventCount("app", "v1", "r"), 1u);
+    EXPECT_EQ(service->CachedBytes(), 140u);
+
+    // The leaver's events go with it, and their bytes are free again.
+    service->Handle(1, LeaveRoomRequest{});
+    EXPECT_EQ(service->CachedBytes(), 80u);
+    sent[1].clear();
+    service->Handle(1, CreateRoomRequest{"t", {}, {}});
+    service->Handle(1, CachedOf(60));
+    EXPECT_EQ(Last<ErrorMessage>(1), nullptr);
+    EXPECT_EQ(service->CachedBytes(), 140u);
+}
+
+TEST_F(RoomServiceTest, TheLobbyGetsRoomListChangesGatheredOverTheInterval) {
+    RoomService::Settings settings;
+    settings.RoomListInterval = 0.1;
+    auto service = Make(settings);
+    service->Handle(1, CreateRoomRequest{"a", {}, {}});  // the first change after a quiet time goes at once
+    ASSERT_EQ(All<RoomListChangesMessage>(2).size(), 1u);
+    EXPECT_EQ(All<RoomListChangesMessage>(2)[0]->Changed[0].Name, "a");
+    service->Handle(3, ConnectRequest{"app", "v1", "c", "c"});
+    service->Handle(3, CreateRoomRequest{"b", {}, {}});
+    service->Handle(3, SetRoomStateRequest{true, false});
+    service->Handle(4, ConnectRequest{"app", "v1", "d", "d"});
+    service->Handle(4, JoinRoomRequest{"a", {}});
+    EXPECT_EQ(All<RoomListChangesMessage>(2).size(), 1u);
+
+    now += 0.1;
+    service->Update();
+    ASSERT_EQ(All<RoomListChangesMessage>(2).size(), 2u);
+    const RoomListChangesMessage& update = *All<RoomListChangesMessage>(2)[1];
+    ASSERT_EQ(update.Changed.size(), 1u);
+    EXPECT_EQ(update.Changed[0].Name, "a");
+    EXPECT_EQ(update.Changed[0].PlayerCount, 2);
+    EXPECT_EQ(update.Removed, std::vector<std::string>{"b"});  // hidden
+    EXPECT_TRUE(All<RoomListChangesMessage>(1).empty());        // in a room: no lobby news
+
+    // A leaver back in the lobby gets the whole list, then only changes.
+    service->Handle(4, LeaveRoomRequest{});
+    ASSERT_NE(Last<RoomListMessage>(4), nullptr);
+    EXPECT_EQ(Last<RoomListMessage>(4)->Rooms.size(), 1u);
+    service->Handle(1, LeaveRoomRequest{});
+    now += 0.1;
+    service->Update();
+    EXPECT_EQ(Last<RoomListChangesMessage>(4)->Removed, std::vector<std::string>{"a"});
+    EXPECT_EQ(All<RoomListChangesMessage>(2).size(), 3u);
+}
+
+TEST_F(RoomServiceTest, ARoomListUpdateCarriesNoMoreThanItsBound) {
+    RoomService::Settings settings;
+    settings.RoomListInterval = 0.1;
+    settings.MaxRoomListUpdateBytes = 40;  // a little over one short listing
+    auto service = Make(settings);
+    for (SessionId id = 3; id < 7; ++id) {
+        service->Handle(id, ConnectRequest{"app", "v1", "p", "p"});
+        service->Handle(id, CreateRoomRequest{"room " + std::to_string(id), {}, {}});
+    }
+    for (int update = 0; update < 3; ++update) {
+        now += 0.1;
+        service->Update();
+    }
+    std::vector<std::string> listed;
+    for (const RoomListChangesMessage* m : All<RoomListChangesMessage>(2)) {
+        EXPECT_EQ(m->Changed.size(), 1u);
+        for (const RoomInfo& room : m->Changed) listed.push_back(room.Name);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"room 3", "room 4", "room 5", "room 6"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/net/internal_events.h"
 #include "platform/net/net_stream.h"
 #include "platform/net/network.h"
-#include "tests/net/net_recorder.h"
+#include "tests/net/support/net_recorder.h"
 #include "tests/testing/log_capture.h"
 
 namespace net {
@@ -265,6 +265,21 @@ TEST_F(TestRoomTest, JoinFailuresAndSeparateVersions) {
     Run(0.2);
     EXPECT_THAT(recorder.Take(), ElementsAre("room list 1", "join failed: the room is full"));
     EXPECT_FALSE(Network::IsJoining());
+}
+
+TEST_F(TestRoomTest, TheRoomListFollowsRoomsThatComeAndGo) {
+    Network::Connect("v1");
+    Run(0.2);
+    ScriptedPeer& a = Peer("a");
+    ScriptedPeer& b = Peer("b");
+    a.CreateRoom("first", RoomOptions{});
+    b.CreateRoom("second", RoomOptions{});
+    Run(0.2);
+    ASSERT_EQ(Network::RoomList().size(), 2u);
+    a.LeaveRoom();
+    Run(0.2);
+    ASSERT_EQ(Network::RoomList().size(), 1u);
+    EXPECT_EQ(Network::RoomList()[0].Name, "second");
 }
 
 TEST_F(TestRoomTest, ClockCountsFromTheServiceStart) {

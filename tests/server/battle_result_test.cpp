@@ -53,6 +53,38 @@ TEST(BattleResultTest, LoadReadsBothObjectsAndDefaultsMissingPaths) {
     EXPECT_EQ(result.silverBase, 0);
 }
 
+// Each stats path with a value of its own, so a path read into another field shows.
+TEST(BattleResultTest, EveryStatsPathFillsItsOwnField) {
+    using R = Http::BattleResult;
+    const std::pair<const char*, std::int32_t R::*> counts[] = {
+        {"gold", &R::gold}, {"silverBase", &R::silverBase}, {"silverVIP", &R::silverVIP},
+        {"experienceBase", &R::experienceBase}, {"experienceVIP", &R::experienceVIP}, {"fuel", &R::fuel},
+        {"speedBoosters", &R::speedBoosters}, {"reloadBoosters", &R::reloadBoosters},
+        {"attackBoosters", &R::attackBoosters}, {"heals", &R::heals}, {"mines", &R::mines},
+        {"missiles", &R::missiles}, {"shoots", &R::shoots}, {"shootsSaclos", &R::shootsSaclos},
+        {"shootsIrcm", &R::shootsIrcm}, {"hits", &R::hits}, {"hitsSaclos", &R::hitsSaclos},
+        {"takenHits", &R::takenHits}, {"takenHitsSaclos", &R::takenHitsSaclos}, {"givenDamage", &R::givenDamage},
+        {"givenDamageSaclos", &R::givenDamageSaclos}, {"takenDamage", &R::takenDamage},
+        {"takenDamageSaclos", &R::takenDamageSaclos}, {"frags", &R::frags}, {"deaths", &R::deaths},
+        {"maxKillsInARow", &R::maxKillsInARow},
+    };
+    const std::pair<const char*, bool R::*> flags[] = {
+        {"isBattleAsVip", &R::isBattleAsVip}, {"isDoubleExp", &R::isDoubleExp}, {"isNewbie", &R::isNewbie}};
+    Json answer = Json::parse(R"({"result": {"isEnoughPlayers": true}, "stats": {"mileage": 0.5}})");
+    std::int32_t value = 1;
+    for (const auto& [key, field] : counts) answer["stats"][key] = value++;
+    for (const auto& [key, field] : flags) answer["stats"][key] = true;
+
+    R result;
+    result.load(answer);
+    value = 1;
+    for (const auto& [key, field] : counts) EXPECT_EQ(result.*field, value++) << key;
+    for (const auto& [key, field] : flags) EXPECT_TRUE(result.*field) << key;
+    EXPECT_FLOAT_EQ(result.mileage, 0.5f);
+    EXPECT_TRUE(result.isEnoughPlayers);
+    EXPECT_FALSE(result.isProperBattleEnd);
+}
+
 TEST(BattleResultTest, AnswerWithoutResultOrWithABadAwardChangesNothingItShouldNot) {
     Http::BattleResult result;
     result.load(Json::parse(R"({"stats": {"frags": 9}})"));

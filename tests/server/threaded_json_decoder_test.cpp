@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/scene_manager.h"
 #include "tests/testing/engine_fixture.h"
 

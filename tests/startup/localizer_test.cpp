@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/locale.h"
 #include "src/core/clock.h"
 #include "src/startup/asset_bundle_manager.h"

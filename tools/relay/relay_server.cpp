@@ -22,6 +22,7 @@ namespace {
 constexpr int kSlotBits = 12;
 constexpr uint32_t kGenerationMask = (1u << 18) - 1;
 constexpr size_t kEnetBoundFactor = 16;
+constexpr double kHandshakeSweepInterval = 0.1;
 
 double Seconds() {
     using namespace std::chrono;
@@ -35,8 +36,19 @@ void InitializeEnet() {
     });
 }
 
-// Called by ENet when it is done with a packet (sent, acknowledged or dropped with its peer).
-void ReleaseBacklog(ENetPacket* packet) { *static_cast<size_t*>(packet->userData) -= packet->dataLength; }
+// Bytes of the messages ENet holds for a peer: not yet sent, or sent reliably and not yet acknowledged.
+size_t QueuedBytes(const ENetPeer& peer) {
+    size_t bytes = 0;
+    for (const ENetList* list : {&peer.outgoingCommands, &peer.sentReliableCommands}) {
+        for (const ENetListNode* node = list->sentinel.next; node != &list->sentinel; node = node->next)
+            bytes += reinterpret_cast<const ENetOutgoingCommand*>(node)->fragmentLength;
+    }
+    return bytes;
+}
+
+bool HalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
+}
 
 std::string Describe(const ENetAddress& address) {
     char host[64] = "?";
@@ -55,7 +67,11 @@ struct RelayServer::Connection {
     double messageTokens = 0.0;
     double byteTokens = 0.0;
     double refilledAt = 0.0;
+    // Bytes queued since ENet's queue was last counted: never less than what it holds for the peer.
     size_t backlog = 0;
+    double handshakeSince = -1.0;  // while the slot's peer is half-open: when that was first seen
+    double openedAt = 0.0;
+    bool introduced = false;  // has sent its connect request
 };
 
 struct RelayServer::Host {
@@ -74,7 +90,11 @@ RelayServer::RelayServer(RelaySettings settings)
                                            .MaxPlayersPerRoom = m_settings.MaxPlayersPerRoom,
                                            .MaxCachedEvents = m_settings.MaxCachedEvents,
                                            .MaxProperties = m_settings.MaxProperties,
-                                           .MaxEmptyRoomTtl = m_settings.MaxEmptyRoomTtl}),
+                                           .MaxEmptyRoomTtl = m_settings.MaxEmptyRoomTtl,
+                                           .MaxRoomCacheBytes = m_settings.MaxRoomCacheBytes,
+                                           .MaxCacheBytes = m_settings.MaxCacheBytes,
+                                           .RoomListInterval = m_settings.RoomListInterval,
+                                           .MaxRoomListUpdateBytes = m_settings.MaxRoomListUpdateBytes}),
       m_connections(std::min<size_t>(m_settings.MaxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID)),
       m_host(std::make_unique<Host>()) {
     InitializeEnet();
@@ -89,15 +109,18 @@ RelayServer::RelayServer(RelaySettings settings)
     // its own bound, so that bound sits well above ours: a too long message is then seen and refused.
     m_host->host->maximumPacketSize = m_settings.MaxMessageBytes * kEnetBoundFactor;
     m_host->host->maximumWaitingData = m_settings.MaxMessageBytes * kEnetBoundFactor;
+    if (m_settings.MaxConnectionsPerAddress > 0) m_host->host->duplicatePeers = m_settings.MaxConnectionsPerAddress;
+    // A burst of many connections at once (a wave of connects, their acknowledgements) would overrun
+    // ENet's small default buffers and cost a retransmission each.
+    const int buffer = static_cast<int>(m_settings.SocketBufferBytes);
+    enet_socket_set_option(m_host->host->socket, ENET_SOCKOPT_RCVBUF, buffer);
+    enet_socket_set_option(m_host->host->socket, ENET_SOCKOPT_SNDBUF, buffer);
     ENetAddress bound{};
     enet_socket_get_address(m_host->host->socket, &bound);
     m_port = bound.port;
 }
 
-RelayServer::~RelayServer() {
-    // Packets still queued call back into their connection's counter as the host frees them.
-    m_host.reset();
-}
+RelayServer::~RelayServer() = default;
 
 size_t RelayServer::ConnectionCount() const {
     size_t count = 0;
@@ -127,7 +150,31 @@ void RelayServer::Poll(uint32_t timeoutMs) {
     }
     m_service.Update();
     CloseDoomed();
+    const double now = Seconds();
+    if (now >= m_nextHandshakeSweep) ExpireHandshakes(now);
     enet_host_flush(m_host->host);
+}
+
+void RelayServer::ExpireHandshakes(double now) {
+    m_nextHandshakeSweep = now + kHandshakeSweepInterval;
+    const double limit = m_settings.HandshakeTimeoutMs / 1000.0;
+    size_t dropped = 0;
+    for (size_t slot = 0; slot < m_host->host->peerCount; ++slot) {
+        ENetPeer& peer = m_host->host->peers[slot];
+        Connection& c = m_connections[slot];
+        if (c.state == Connection::State::Open) {
+            if (!c.introduced && now - c.openedAt >= limit) Close(c, "sent no connect request in time");
+        } else if (!HalfOpen(peer)) {
+            c.handshakeSince = -1.0;
+        } else if (c.handshakeSince < 0.0) {
+            c.handshakeSince = now;
+        } else if (now - c.handshakeSince >= limit) {
+            enet_peer_reset(&peer);  // no word: the other side never finished its part
+            c.handshakeSince = -1.0;
+            ++dropped;
+        }
+    }
+    if (dropped > 0) Debug::LogWarning(fmt::format("relay: {0} connects did not finish in time; dropped", dropped));
 }
 
 RelayServer::Connection* RelayServer::FindSession(net::SessionId session) {
@@ -151,6 +198,9 @@ void RelayServer::OnConnect(void* p) {
     c.byteTokens = m_settings.BytesPerSecond;
     c.refilledAt = Seconds();
     c.backlog = 0;
+    c.handshakeSince = -1.0;
+    c.openedAt = c.refilledAt;
+    c.introduced = false;
     const uint32_t timeout = m_settings.TimeoutMs;
     enet_peer_timeout(peer, 0, timeout / 2, timeout);
     enet_peer_ping_interval(peer, std::max<uint32_t>(50, timeout / 5));
@@ -196,6 +246,7 @@ void RelayServer::OnReceive(void* p, std::span<const uint8_t> bytes) {
         Close(c, fmt::format("sent a malformed message ({0})", error));
         return;
     }
+    c.introduced = c.introduced || std::holds_alternative<net::ConnectRequest>(*request);
     const auto* raise = std::get_if<net::RaiseEventRequest>(&*request);
     m_unreliableEvent = raise != nullptr && !raise->Reliable;
     m_service.Handle(c.session, std::move(*request));
@@ -224,23 +275,32 @@ void RelayServer::CloseDoomed() {
 }
 
 void RelayServer::Send(Connection& c, const net::Writer& message, bool reliable) {
-    if (c.peer->state != ENET_PEER_STATE_CONNECTED) return;  // lost; its disconnect event is on the way
     const auto& bytes = message.Bytes();
-    if (c.backlog + bytes.size() > m_settings.MaxBacklogBytes) {
-        // Closing drops the session, which delivers to others: not while the service is busy.
-        const auto slot = static_cast<size_t>(c.peer - m_host->host->peers);
-        if (std::ranges::find(m_doomed, slot) == m_doomed.end()) m_doomed.push_back(slot);
-        return;
-    }
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (packet == nullptr) return;
-    packet->userData = &c.backlog;
-    packet->freeCallback = ReleaseBacklog;
-    c.backlog += bytes.size();
-    if (enet_peer_send(c.peer, 0, packet) != 0) {
-        Debug::LogError(fmt::format("relay: a message of {0} bytes to {1} could not be queued", bytes.size(), c.address));
-        enet_packet_destroy(packet);
+    Queue(c, packet);
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
+void RelayServer::Queue(Connection& c, void* p) {
+    auto* packet = static_cast<ENetPacket*>(p);
+    if (c.peer->state != ENET_PEER_STATE_CONNECTED) return;  // lost; its disconnect event is on the way
+    const size_t bytes = packet->dataLength;
+    if (c.backlog + bytes > m_settings.MaxBacklogBytes) {
+        // The running count only grows; count what ENet really holds before judging.
+        c.backlog = QueuedBytes(*c.peer);
+        if (c.backlog + bytes > m_settings.MaxBacklogBytes) {
+            // Closing drops the session, which delivers to others: not while the service is busy.
+            const auto slot = static_cast<size_t>(c.peer - m_host->host->peers);
+            if (std::ranges::find(m_doomed, slot) == m_doomed.end()) m_doomed.push_back(slot);
+            return;
+        }
     }
+    if (enet_peer_send(c.peer, 0, packet) != 0) {
+        Debug::LogError(fmt::format("relay: a message of {0} bytes to {1} could not be queued", bytes, c.address));
+        return;
+    }
+    c.backlog += bytes;
 }
 
 void RelayServer::Deliver(net::SessionId session, net::Delivery delivery) {
@@ -255,6 +315,28 @@ void RelayServer::Deliver(net::SessionId session, net::Delivery delivery) {
         c->state = Connection::State::Closing;
         enet_peer_disconnect_later(c->peer, static_cast<uint32_t>(ended->Cause));
     }
+}
+
+void RelayServer::DeliverToEach(std::span<const net::SessionId> sessions, const net::Delivery& delivery) {
+    if (std::holds_alternative<net::DisconnectedMessage>(delivery)) {
+        RoomServiceSink::DeliverToEach(sessions, delivery);  // each connection ends after its word
+        return;
+    }
+    const bool unreliable = m_unreliableEvent && std::holds_alternative<net::EventMessage>(delivery);
+    ENetPacket* packet = nullptr;
+    for (net::SessionId session : sessions) {
+        Connection* c = FindSession(session);
+        if (c == nullptr) continue;
+        if (packet == nullptr) {
+            m_writer.Clear();
+            net::EncodeDelivery(m_writer, delivery);
+            const auto& bytes = m_writer.Bytes();
+            packet = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
+            if (packet == nullptr) return;
+        }
+        Queue(*c, packet);
+    }
+    if (packet != nullptr && packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 }  // namespace relay

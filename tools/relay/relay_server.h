@@ -1,9 +1,11 @@
 // The relay: a room server over ENet. It carries requests and deliveries in their wire form
 // (platform/net/relay_wire.h) between client connections and one `net::RoomService`, which keeps
 // the room rules, and it keeps the transport's own bounds: message size, message and byte rate,
-// unsent backlog per connection, connection count. A connection that breaks them is logged and
-// closed; the others play on. Made by the relay executable or by a test; one thread at a time polls
-// it (`Poll` or `Run`) and nothing else touches it.
+// unsent backlog per connection, connection count (in all and per address) and the time a connect
+// may take to finish. A connection that breaks them is logged and closed; the others play on. A
+// delivery for several connections is encoded once and shared as one packet. Made by the relay
+// executable or by a test; one thread at a time polls it (`Poll` or `Run`) and nothing else
+// touches it.
 #pragma once
 
 #include <cstddef>
@@ -24,12 +26,18 @@ struct RelaySettings {
     uint16_t Port = 0;  // 0: an ephemeral port, read back with `Port()`
     std::vector<net::Region> Regions = {{"eu", -1}, {"us", -1}, {"asia", -1}};
     size_t MaxConnections = 1024;
+    // Connections from one IP address, the half-open ones included; ENet ignores a connect past it.
+    size_t MaxConnectionsPerAddress = 16;
+    // A connect whose handshake, or whose connect request, has not come by then is dropped, milliseconds.
+    uint32_t HandshakeTimeoutMs = 3000;
     size_t MaxMessageBytes = 64 * 1024;
     // What one connection may send: sustained per second, with bursts of up to one second's worth.
     double MessagesPerSecond = 2000.0;
     double BytesPerSecond = 1024.0 * 1024.0;
     // Deliveries queued for a connection that does not take them; past this it is closed.
     size_t MaxBacklogBytes = 4 * 1024 * 1024;
+    // Of the socket, each way (the system may grant less).
+    size_t SocketBufferBytes = 4 * 1024 * 1024;
     // Silence after which a connection counts as lost, milliseconds.
     uint32_t TimeoutMs = 10000;
     size_t MaxRooms = 1000;
@@ -37,6 +45,13 @@ struct RelaySettings {
     size_t MaxCachedEvents = 2000;
     size_t MaxProperties = 256;
     int MaxEmptyRoomTtl = 300000;
+    // Encoded event contents cached by one room (well under the backlog, which its joiners receive)
+    // and by all rooms together.
+    size_t MaxRoomCacheBytes = 1024 * 1024;
+    size_t MaxCacheBytes = 256 * 1024 * 1024;
+    // The lobby hears of room list changes at most this often, seconds, at most this many bytes a time.
+    double RoomListInterval = 0.1;
+    size_t MaxRoomListUpdateBytes = 16 * 1024;
 };
 
 class RelayServer : private net::RoomServiceSink {
@@ -68,8 +83,15 @@ private:
     // Logs why, drops the session from its room and ends the connection.
     void Close(Connection& c, const std::string& why);
     void CloseDoomed();
+    // Drops connects whose handshake has outlived its time and closes connections that have not sent
+    // their connect request by then; walks the peers a few times a second.
+    void ExpireHandshakes(double now);
     void Send(Connection& c, const net::Writer& message, bool reliable);
+    // Queues the packet for the connection unless that one is lost or over its backlog; the packet
+    // is the caller's to free when no connection took it.
+    void Queue(Connection& c, void* packet);
     void Deliver(net::SessionId session, net::Delivery delivery) override;
+    void DeliverToEach(std::span<const net::SessionId> sessions, const net::Delivery& delivery) override;
     Connection* FindSession(net::SessionId session);
 
     RelaySettings m_settings;
@@ -82,6 +104,7 @@ private:
     net::Writer m_writer;
     bool m_unreliableEvent = false;  // the request being handled is an unreliable event
     std::vector<size_t> m_doomed;    // slots to close once the service is done with the request
+    double m_nextHandshakeSweep = 0.0;
 };
 
 }  // namespace relay

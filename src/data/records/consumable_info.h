@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/core/enum_names.h"
 #include "src/data/records/simple_price.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class ConsumableProfileData {
 public:

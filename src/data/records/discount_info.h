@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/price.h"
 
 class DiscountInfo {

@@ -10,7 +10,7 @@
 
 #include "src/core/json_prefs.h"
 #include "src/data/records/discount_info.h"
-#include "src/data/records/ishop_item_data.h"
+#include "src/data/records/i_shop_item_data.h"
 
 class EntityData : public IShopItemData {
 public:

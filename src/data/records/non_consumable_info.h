@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 
 class NonConsumableInfo {
 public:

@@ -1,9 +1,9 @@
 #include "src/data/records/vehicle_info.h"
 
-#include <cctype>
 
 #include <fmt/format.h>
 
+#include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "src/data/game_titles.h"
 #include "src/data/records/record_enum_rules.h"
@@ -13,12 +13,6 @@ namespace {
 
 // Zundrak, Lokmara, Ugrastan, Vyndral, Polvane and Dolquay.
 constexpr auto kProperPrefabNameTitles = static_cast<Game>(63);
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // The proper name in the titles that use it; elsewhere the legacy name, with a warning.
 template <class Legacy>
@@ -49,7 +43,7 @@ VehicleInfo::VehicleInfo(const JsonPrefs& prefs)
     for (const ModuleType type : kModuleTypes) {
         std::vector<ModuleUpgrade>& steps = moduleUpgrades[type];
         // A step that is no object keeps its place with no gains, so later levels stay in line.
-        for (const Json& element : prefs.ValueObjectList(fmt::format("{0}Upgrades", LowerCase(EnumNames::Name(type))))) {
+        for (const Json& element : prefs.ValueObjectList(fmt::format("{0}Upgrades", engine::ToAsciiLower(EnumNames::Name(type))))) {
             const JsonPrefs step(&element);
             steps.push_back({step.ValueFloat("primaryGain", 0.0f), step.ValueFloat("secondaryGain", 0.0f)});
         }

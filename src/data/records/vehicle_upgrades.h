@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/price.h"
 #include "src/data/purchased_pattern.h"
 #include "src/data/records/module_type.h"

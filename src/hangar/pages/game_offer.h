@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/price.h"
 
 class GameOffer {

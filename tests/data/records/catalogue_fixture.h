@@ -3,7 +3,7 @@
 // Every record kind has one well-formed and one malformed entry there. One per test.
 #pragma once
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/game_data.h"
 #include "tests/testing/engine_fixture.h"
 

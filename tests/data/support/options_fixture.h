@@ -4,7 +4,7 @@
 // because every test runs in its own process.
 #pragma once
 
-#include "platform/engine/json.h"
+#include "platform/engine/json_fwd.h"
 #include "src/data/game_data.h"
 #include "tests/testing/engine_fixture.h"
 

@@ -17,7 +17,7 @@
 
 #include "platform/net/network.h"
 #include "platform/net/relay_backend.h"
-#include "tests/net/net_recorder.h"
+#include "tests/net/support/net_recorder.h"
 
 namespace {
 

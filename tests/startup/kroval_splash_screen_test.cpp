@@ -1,4 +1,4 @@
-#include "src/startup/krovalsplash_screen.h"
+#include "src/startup/kroval_splash_screen.h"
 
 #include <gtest/gtest.h>
 
