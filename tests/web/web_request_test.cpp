@@ -204,24 +204,24 @@ private:
         }
         return false;
     }
+    bool ReadMore(int socket, std::string& buffer) const {
+        char chunk[4096];
+        if (!Readable(socket)) return false;
+        const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) return false;
+        buffer.append(chunk, static_cast<std::size_t>(got));
+        return true;
+    }
     // One request's path, or empty when the peer closed.
     std::string ReadRequest(int socket, std::string& buffer) {
         while (buffer.find("\r\n\r\n") == std::string::npos) {
-            char chunk[4096];
-            if (!Readable(socket)) return {};
-            const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
-            if (got <= 0) return {};
-            buffer.append(chunk, static_cast<std::size_t>(got));
+            if (!ReadMore(socket, buffer)) return {};
         }
         const std::size_t end = buffer.find("\r\n\r\n") + 4;
         const std::size_t lengthAt = buffer.find("Content-Length: ");
         const std::size_t length = lengthAt < end ? std::stoul(buffer.substr(lengthAt + 16)) : 0;
         while (buffer.size() < end + length) {
-            char chunk[4096];
-            if (!Readable(socket)) return {};
-            const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
-            if (got <= 0) return {};
-            buffer.append(chunk, static_cast<std::size_t>(got));
+            if (!ReadMore(socket, buffer)) return {};
         }
         const std::size_t pathStart = buffer.find(' ') + 1;
         std::string path = buffer.substr(pathStart, buffer.find(' ', pathStart) - pathStart);
