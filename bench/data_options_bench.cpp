@@ -11,7 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/runtime.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/game_data.h"
 
 namespace {

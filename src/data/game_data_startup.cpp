@@ -10,6 +10,7 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/system_info.h"
 #include "platform/engine/time.h"
@@ -54,7 +55,7 @@ void Redact(Json& node) {
 
 // The message of a 503 answer that carries the server's own envelope, or nothing.
 std::optional<std::string> UnavailableMessage(const std::string& text) {
-    const Json body = Json::parse(text, nullptr, false);
+    const Json body = JsonText::Read(text);
     if (!body.is_object()) return std::nullopt;
     const JsonPrefs prefs(&body);
     if (prefs.ValueInt("status", -1) != 0 || prefs.ValueInt("error", -1) < 1) return std::nullopt;

@@ -11,7 +11,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/json_convert.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "platform/engine/debug.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
+#include "src/core/number_text.h"
 
 namespace {
 
@@ -107,9 +108,9 @@ std::string ProfileInfo::PrepareForSave() {
     data["MaxFuel"] = MaxFuel();
     data["DoubleExpTanks"] = IntList(doubleExpVehicles);
     data["CompletedTutorials"] = std::move(tutorials);
-    data["InitialAcceleration"] = {{"x", JsonText::Float(acceleration.x)},
-                                   {"y", JsonText::Float(acceleration.y)},
-                                   {"z", JsonText::Float(acceleration.z)}};
+    data["InitialAcceleration"] = {{"x", NumberText::FloatAsDouble(acceleration.x)},
+                                   {"y", NumberText::FloatAsDouble(acceleration.y)},
+                                   {"z", NumberText::FloatAsDouble(acceleration.z)}};
     data["OverallBattleStatisticsJson"] = links.overallBattleStatsJson ? links.overallBattleStatsJson() : "{}";
     data["LaunchesCount"] = launchesCount;
     data["TutorialIndex"] = TutorialIndex();

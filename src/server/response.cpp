@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/number_text.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json_text.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_links.h"
@@ -66,6 +67,16 @@ TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     EXPECT_EQ(data["OverallBattleStatisticsJson"], R"({"BattlesCount":3})");
     EXPECT_EQ(data.size(), 28u);
     EXPECT_EQ(ProfileInfo::initialAcceleration, (engine::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(ProfileSave, RealsWithAnExponentReadBackUnchanged) {
+    ProfileInfo::LoadDefaults();
+    ProfileInfo::fuel = 1e16;
+    ProfileLinks::Get().settingsAcceleration = [] { return engine::Vector3{1e-5f, 0.0f, 0.0f}; };
+    const std::optional<Json> data = JsonText::Parse(ProfileInfo::PrepareForSave());
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["Fuel"].get<double>(), 1e16);
+    EXPECT_EQ((*data)["InitialAcceleration"]["x"].get<double>(), 1e-5);
 }
 
 TEST_F(ProfileSave, WithoutServerClientNothingStaysInFlight) {

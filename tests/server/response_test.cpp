@@ -121,6 +121,21 @@ TEST_F(ServerTest, AnswerCheckedWithAnotherKeyFailsAndKeepsTheProfile) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Signatures: in='"));
 }
 
+TEST_F(ServerTest, DeeplyNested503BodyIsRefusedWithoutACrash) {
+    StartServer();
+    std::string body = R"({"status":0,"error":1503,"message":"deploying","deep":)";
+    body += std::string(100000, '[') + std::string(100000, ']') + "}";
+    server->SetFault("/player/rateGame", {Kind::Http503, 0, 0, body});
+    int failures = 0;
+    Http::Error serverError = Http::Error::NoError;
+    manager->RateThisGame(nullptr, [&](Http::Response& response) {
+        ++failures;
+        serverError = response.ServerError();
+    });
+    ASSERT_TRUE(Pump([&] { return failures > 0; }));
+    EXPECT_EQ(serverError, Http::Error::InternalServerError);
+}
+
 TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     StartServer();
     server->SetFault("/player/rateGame", {Kind::NoAnswer});

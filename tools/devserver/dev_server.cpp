@@ -259,7 +259,9 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
     }
     if (fault.kind == Kind::Http503 || fault.kind == Kind::Http503NoBody) {
         response.status = 503;
-        if (fault.kind == Kind::Http503) {
+        if (fault.kind == Kind::Http503 && !fault.body.empty()) {
+            response.set_content(fault.body, "application/json");
+        } else if (fault.kind == Kind::Http503) {
             const Json body = {{"status", 0}, {"error", 1503}, {"message", "The server is being deployed"}};
             response.set_content(body.dump(), "application/json");
         }

@@ -1,10 +1,9 @@
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "src/core/number_text.h"
 
 namespace {
 
@@ -70,6 +69,10 @@ private:
         return true;
     }
     bool Open(Json container) {
+        if (m_stack.size() >= static_cast<std::size_t>(JsonText::kMaxDepth)) {
+            error = "JSON nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels";
+            return false;
+        }
         Json* slot = Slot();
         *slot = std::move(container);
         m_stack.push_back(slot);
@@ -105,8 +108,42 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error) {
     }
 }
 
-std::string JsonText::Write(const Json& value) {
-    return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+Json JsonText::Read(std::string_view text) {
+    std::optional<Json> tree = Parse(text);
+    return tree ? std::move(*tree) : Json(Json::value_t::discarded);
 }
 
-Json JsonText::Float(float value) { return NumberText::FloatAsDouble(value); }
+std::string JsonText::Write(const Json& value) {
+    const std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+    // The library writes 1e16 as "1e+16", which the number rules above read as the integer 0: a
+    // real number gets ".0" before an exponent that has no point in front of it.
+    std::string out;
+    std::size_t copied = 0;
+    bool inString = false;
+    bool pointSeen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '.') {
+            pointSeen = true;
+        } else if (c == 'e' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+            if (!pointSeen) {
+                out.append(text, copied, i - copied);
+                out += ".0";
+                copied = i;
+            }
+        } else if (c == ',' || c == ':' || c == '[') {
+            pointSeen = false;
+        }
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
+}
