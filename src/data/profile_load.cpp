@@ -140,7 +140,8 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     autoAimingType = prefs.ValueInt("AutoAimingType", 1);
     const std::int32_t deviceLanguage = links.defaultLanguage ? links.defaultLanguage() : 0;
     languageIndex = prefs.ValueInt("LanguageIndex", deviceLanguage);
-    if (languageIndex == 0) languageIndex = deviceLanguage;
+    // 0 (`Undefined`) and the fresh profile's -1 both mean that the player never chose one.
+    if (languageIndex == 0 || languageIndex == -1) languageIndex = deviceLanguage;
     if (links.setLanguage) links.setLanguage(languageIndex);
     launchesCount = prefs.ValueInt("LaunchesCount", 1);
     nextDayServerTime = prefs.ValueDouble("NextDayServerTime", 0.0);
