@@ -16,6 +16,7 @@
 #include "platform/engine/time.h"
 #include "src/core/dispatcher.h"
 #include "src/core/json_prefs.h"
+#include "src/core/log_mask.h"
 #include "src/core/text_lookup.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -31,26 +32,6 @@ constexpr int kBannedErrorCode = 4000;
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-bool IsSecretName(const std::string& name) {
-    const std::string lower = Lower(name);
-    return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos ||
-           lower.find("key") != std::string::npos || lower.find("secret") != std::string::npos;
-}
-
-void Redact(Json& node) {
-    if (node.is_object()) {
-        for (auto& [name, value] : node.items()) {
-            if (IsSecretName(name) && !value.is_structured()) {
-                value = "***";
-            } else {
-                Redact(value);
-            }
-        }
-    } else if (node.is_array()) {
-        for (Json& element : node) Redact(element);
-    }
 }
 
 // The message of a 503 answer that carries the server's own envelope, or nothing.
@@ -106,11 +87,7 @@ Json GameData::CollectSystemInfo() {
     return info;
 }
 
-std::string GameData::RedactedAnswer(const Json& answer) {
-    Json copy = answer;
-    Redact(copy);
-    return copy.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string GameData::RedactedAnswer(const Json& answer) { return LogMask::JsonText(JsonText::Write(answer)); }
 
 engine::Routine GameData::ReceiveServerDataRoutine() {
     if (g_serverDataReceived) {

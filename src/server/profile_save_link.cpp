@@ -6,7 +6,7 @@
 #include "platform/engine/debug.h"
 #include "src/data/profile_links.h"
 #include "src/server/client_hooks.h"
-#include "src/server/log_mask.h"
+#include "src/core/log_mask.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
 

@@ -8,7 +8,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/server/client_hooks.h"
-#include "src/server/log_mask.h"
+#include "src/core/log_mask.h"
 #include "src/server/manager.h"
 
 namespace Http {

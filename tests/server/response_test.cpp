@@ -144,7 +144,7 @@ TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     EXPECT_FALSE(Pump([&] { return calls > 0; }, 100));
 }
 
-TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
+TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenTheDeviceAndTheServiceKeys) {
     StartServer();
     ProfileInfo::SetAppGuid("device-of-the-player");
     int successes = 0;
@@ -159,7 +159,12 @@ TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("device-of-the-player"), std::string::npos) << entry.text;
+        // The options fixture's push token and third-party service keys.
+        for (const char* secret : {"dev-push-api-token", "dev-partner-ads-key", "dev-offerwall-android-key"}) {
+            EXPECT_EQ(entry.text.find(secret), std::string::npos) << secret;
+        }
     }
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, R"("localizationKey":"kitLarge")"));
 }
 
 std::string Texts(std::string_view key) {
