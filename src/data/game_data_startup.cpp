@@ -121,6 +121,7 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
             waited += engine::Time::deltaTime();
         }
         if (call->done && !call->transportFailed) break;
+        if (!call->done && call->abandon) call->abandon();
 
         engine::Debug::LogError(fmt::format("[GameData] /options/load failed: {0}",
                                             call->done ? call->error : std::string("no answer within 10 s")));

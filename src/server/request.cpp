@@ -87,6 +87,10 @@ engine::Routine Request::Call(Callback success, Callback fail) {
     co_yield web;
     m_requestStop = engine::Time::realtimeSinceStartup();
     engine::Debug::Log(fmt::format("Waiting for {0} done in {1} s", m_url, m_requestStop - m_requestStart));
+    if (m_abandoned) {
+        engine::Debug::LogWarning("Answer of " + m_url + " came after its caller moved on; ignored");
+        co_return;
+    }
     Response& response = GetResponse();
     if (response.HaveErrors()) {
         if (fail) {

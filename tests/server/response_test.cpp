@@ -136,6 +136,25 @@ TEST_F(ServerTest, DeeplyNested503BodyIsRefusedWithoutACrash) {
     EXPECT_EQ(serverError, Http::Error::InternalServerError);
 }
 
+TEST_F(ServerTest, AnAbandonedRequestsLateAnswerChangesNothing) {
+    StartServer();
+    server->SetFault("/options/load", {Kind::Delay, 0, 50});
+    int calls = 0;
+    const auto request = manager->CreateRequest("/options/load");
+    Http::Manager::StartAsyncRequest(request, [&](Http::Response&) { ++calls; }, [&](Http::Response&) { ++calls; });
+    ASSERT_TRUE(Pump([&] { return !server->ReceivedRequests().empty(); }));
+    request->Abandon();
+    const std::string late = "Answer of " + request->Url() + " came after its caller moved on; ignored";
+    ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogLevel::Warning, late); }));
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(calls, 0);
+    // The devserver gave the request a device id, which a trusted answer would have stored.
+    EXPECT_EQ(ProfileInfo::AppGuid(), "");
+    int lines = 0;
+    for (const auto& entry : log.Entries()) lines += entry.text == late ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     StartServer();
     server->SetFault("/player/rateGame", {Kind::NoAnswer});
