@@ -76,6 +76,7 @@ public:
         std::string path;
         std::string body;
         std::map<std::string, std::string> fields;  // the last value of each name
+        int remotePort = 0;                         // tells the client's connections apart
     };
 
     explicit DevServer(Options options);
