@@ -1,13 +1,17 @@
 #include "platform/engine/json_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
-
 
 namespace {
 
-// Builds the tree from the reader's events, applying the number rules above.
+// Builds the tree from the reader's events, applying the number rules above. Finished values wait
+// on one flat stack (keys on another) until their container ends; the container is then made once,
+// reserved to its size, and takes them by move. Inserting into a growing ordered object instead
+// would copy every finished member and its subtree at each growth (its pairs cannot be moved).
 class TreeBuilder {
 public:
     using number_integer_t = Json::number_integer_t;
@@ -32,15 +36,31 @@ public:
     }
     bool string(string_t& value) { return Put(std::move(value)); }
     bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_object(std::size_t) { return Open(); }
     bool key(string_t& name) {
-        // operator[] keeps a repeated key where it first stood; the later value replaces the earlier.
-        m_key = &(*m_stack.back())[name];
+        m_keys.push_back(std::move(name));
         return true;
     }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
-    bool end_array() { return Close(); }
+    bool end_object() {
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        Json object(Json::value_t::object);
+        Fill(object.get_ref<Json::object_t&>(), frame);
+        m_values.resize(frame.values);
+        m_keys.resize(frame.keys);
+        return Put(std::move(object));
+    }
+    bool start_array(std::size_t) { return Open(); }
+    bool end_array() {
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        Json array(Json::value_t::array);
+        auto& elements = array.get_ref<Json::array_t&>();
+        elements.reserve(m_values.size() - frame.values);
+        for (std::size_t i = frame.values; i < m_values.size(); ++i) elements.push_back(std::move(m_values[i]));
+        m_values.resize(frame.values);
+        return Put(std::move(array));
+    }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& failure) {
         error = failure.what();
         if (failure.id == kNumberOverflow) {
@@ -55,36 +75,66 @@ public:
     std::string overflowToken;
 
 private:
-    Json* Slot() {
-        if (m_stack.empty()) return &root;
-        Json& parent = *m_stack.back();
-        if (parent.is_array()) {
-            parent.push_back(nullptr);
-            return &parent.back();
-        }
-        return m_key;
-    }
+    struct Frame {
+        std::size_t values;
+        std::size_t keys;
+    };
+
     bool Put(Json value) {
-        *Slot() = std::move(value);
+        if (m_frames.empty()) {
+            root = std::move(value);
+        } else {
+            m_values.push_back(std::move(value));
+        }
         return true;
     }
-    bool Open(Json container) {
-        if (m_stack.size() >= static_cast<std::size_t>(JsonText::kMaxDepth)) {
+    bool Open() {
+        if (m_frames.size() >= static_cast<std::size_t>(JsonText::kMaxDepth)) {
             error = "JSON nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels";
             return false;
         }
-        Json* slot = Slot();
-        *slot = std::move(container);
-        m_stack.push_back(slot);
+        m_frames.push_back({m_values.size(), m_keys.size()});
         return true;
     }
-    bool Close() {
-        m_stack.pop_back();
-        return true;
+    // A repeated key keeps the place where it first stood and takes the later value.
+    void Fill(Json::object_t& object, const Frame& frame) {
+        const std::size_t count = m_values.size() - frame.values;
+        object.reserve(count);
+        const bool repeats = HasRepeatedKey(frame.keys, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string& name = m_keys[frame.keys + i];
+            Json& value = m_values[frame.values + i];
+            if (repeats) {
+                const auto found = std::find_if(object.begin(), object.end(), [&name](const auto& m) { return m.first == name; });
+                if (found != object.end()) {
+                    found->second = std::move(value);
+                    continue;
+                }
+            }
+            // Straight into the underlying vector: the keys are known to be new.
+            object.emplace_back(std::move(name), std::move(value));
+        }
+    }
+    bool HasRepeatedKey(std::size_t first, std::size_t count) {
+        constexpr std::size_t kLinear = 16;
+        if (count <= kLinear) {
+            for (std::size_t i = first + 1; i < first + count; ++i) {
+                for (std::size_t j = first; j < i; ++j) {
+                    if (m_keys[i] == m_keys[j]) return true;
+                }
+            }
+            return false;
+        }
+        m_sorted.assign(m_keys.begin() + static_cast<std::ptrdiff_t>(first),
+                        m_keys.begin() + static_cast<std::ptrdiff_t>(first + count));
+        std::sort(m_sorted.begin(), m_sorted.end());
+        return std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end();
     }
 
-    std::vector<Json*> m_stack;
-    Json* m_key = nullptr;
+    std::vector<Frame> m_frames;
+    std::vector<Json> m_values;
+    std::vector<std::string> m_keys;
+    std::vector<std::string_view> m_sorted;
 };
 
 }  // namespace
