@@ -2,7 +2,7 @@
 # Sources are globbed so that adding a file needs no edit here.
 
 # GCC 12 reports false overlaps in inlined string concatenation at -O3.
-set(KR_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+set(KR_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> ${KR_SANITIZER_WARNINGS})
 
 # kr_library(<name> DEPS ... PRIVATE_DEPS ... SOURCE_DIRS ...): the folder's sources, plus those of
 # SOURCE_DIRS, which hold code that must sit in this layer although it lives elsewhere in the tree.
