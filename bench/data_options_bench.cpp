@@ -1,25 +1,27 @@
 // Cost of reading the server options into the game data: the devserver's document (every section,
 // a few records per catalogue) and the same document grown to about 1 MB with large catalogues,
-// each from a parsed tree and from its text.
+// each from a parsed tree and from its text; and the client's parse of the 1 MB text beside its
+// floor, a plain library parse of the same bytes, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/json_text.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
 #include "src/data/game_data.h"
 
 namespace {
 
 Json Fixture() {
-    // This file sits in bench/ of the source tree.
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
-    std::ifstream file(source / "content/options/options.json");
+    std::ifstream file(std::filesystem::path(KR_SOURCE_DIR) / "content/options/options.json");
     std::stringstream text;
     text << file.rdbuf();
     return JsonText::Parse(text.str()).value_or(Json::object());
@@ -72,6 +74,34 @@ void Run(benchmark::State& state, const Json& options, bool fromText) {
     state.counters["vehicles"] = static_cast<double>(GameData::vehicleInfos->size());
 }
 
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Target: the client's parse at most 1.1 times the floor's.
+void BM_ParseOneMegabyteBesideThePlainParse(benchmark::State& state) {
+    const std::string text = JsonText::Write(Json{{"options", Grown(1 << 20)}});
+    std::vector<double> ours;
+    std::vector<double> floor;
+    for (auto _ : state) {
+        // Alternated, so that both see the same machine.
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(JsonText::Parse(text));
+        ours.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text, nullptr, false));
+        floor.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(floor.begin(), floor.end());
+    const double median = ours[ours.size() / 2];
+    const double floorMedian = floor[floor.size() / 2];
+    state.counters["parse_ms"] = median;
+    state.counters["plain_parse_ms"] = floorMedian;
+    state.counters["ratio"] = median / floorMedian;
+    state.counters["document_bytes"] = static_cast<double>(text.size());
+}
+
 void BM_LoadFixture(benchmark::State& state) { Run(state, Fixture(), false); }
 void BM_ParseAndLoadFixture(benchmark::State& state) { Run(state, Fixture(), true); }
 void BM_LoadOneMegabyte(benchmark::State& state) { Run(state, Grown(1 << 20), false); }
@@ -80,7 +110,9 @@ void BM_ParseAndLoadOneMegabyte(benchmark::State& state) { Run(state, Grown(1 <<
 BENCHMARK(BM_LoadFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndLoadFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneMegabyte)->Unit(benchmark::kMillisecond);
+// Target: at most 25 ms.
 BENCHMARK(BM_ParseAndLoadOneMegabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOneMegabyteBesideThePlainParse)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

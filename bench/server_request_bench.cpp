@@ -1,7 +1,9 @@
 // Game-server requests: building and signing one with ten caller fields, and one hundred requests
 // in flight to the devserver on loopback, measuring the main thread's work per frame and the
-// round trip of each request.
+// round trip of each request beside its floor: the same hundred posts by a plain libcurl loop, in
+// the same run.
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +61,56 @@ void BuildAndSign(benchmark::State& state) {
 }
 BENCHMARK(BuildAndSign)->Unit(benchmark::kMicrosecond);
 
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+// The floor: a hundred posts of the same size handed to one curl multi handle at once, polled
+// until every one has its answer; the round trip of each from its start to its answer. The handle
+// lives across rounds, so its connections are reused as the client's are.
+class PlainCurl {
+public:
+    PlainCurl() : m_multi(curl_multi_init()) {}
+    ~PlainCurl() { curl_multi_cleanup(m_multi); }
+
+    void Hundred(const std::string& url, const std::string& body, std::vector<double>& roundTrips) {
+        std::vector<CURL*> handles;
+        const Clock::time_point sent = Clock::now();
+        for (int i = 0; i < 100; ++i) {
+            CURL* easy = curl_easy_init();
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
+            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl_multi_add_handle(m_multi, easy);
+            handles.push_back(easy);
+        }
+        int running = 1;
+        while (running > 0) {
+            curl_multi_perform(m_multi, &running);
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+                if (message->msg == CURLMSG_DONE) {
+                    roundTrips.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+                }
+            }
+            if (running > 0) curl_multi_poll(m_multi, nullptr, 0, 1, nullptr);
+        }
+        for (CURL* easy : handles) {
+            curl_multi_remove_handle(m_multi, easy);
+            curl_easy_cleanup(easy);
+        }
+    }
+
+private:
+    CURLM* m_multi;
+};
+
+// Target: the round trip's median at most 1.2 times the floor's.
 void HundredInFlight(benchmark::State& state) {
     Client client;
     devserver::Options options;
@@ -81,7 +133,12 @@ void HundredInFlight(benchmark::State& state) {
 
     std::vector<double> frameMicros;
     std::vector<double> roundTrips;
+    std::vector<double> floorRoundTrips;
+    std::string body;
+    PlainCurl floor;
     for (auto _ : state) {
+        // Alternated with the client's hundred, so that both see the same machine.
+        if (!body.empty()) floor.Hundred(server.url() + "/player/rateGame", body, floorRoundTrips);
         int answered = 0;
         for (int i = 0; i < 100; ++i) {
             const Clock::time_point sent = Clock::now();
@@ -89,7 +146,9 @@ void HundredInFlight(benchmark::State& state) {
                 ++answered;
                 roundTrips.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
             };
-            Http::Manager::StartAsyncRequest(client.manager->CreateRequest("/player/rateGame"), done, done);
+            const auto request = client.manager->CreateRequest("/player/rateGame");
+            Http::Manager::StartAsyncRequest(request, done, done);
+            if (body.empty() && request->Result()) body = request->Result()->body();
         }
         while (answered < 100) {
             const Clock::time_point begin = Clock::now();
@@ -108,8 +167,10 @@ void HundredInFlight(benchmark::State& state) {
         state.counters["frame_median_us"] = frameMicros[frameMicros.size() / 2];
     }
     if (!roundTrips.empty()) {
-        state.counters["round_trip_median_us"] = roundTrips[roundTrips.size() / 2];
         state.counters["round_trip_p90_us"] = roundTrips[roundTrips.size() * 9 / 10];
+        state.counters["round_trip_median_us"] = Median(roundTrips);
+        state.counters["floor_round_trip_median_us"] = Median(floorRoundTrips);
+        state.counters["ratio"] = Median(roundTrips) / std::max(1.0, Median(floorRoundTrips));
     }
 }
 BENCHMARK(HundredInFlight)->Unit(benchmark::kMillisecond)->Iterations(20);

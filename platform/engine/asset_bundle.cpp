@@ -9,6 +9,7 @@
 #include "platform/engine/asset_bundle_manifest.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -69,7 +70,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, std::string_view origin) {
-    const Json document = Json::parse(bytes, nullptr, false);
+    const Json document = JsonText::Read(bytes);
     const auto format = document.is_object() ? document.find("bundle") : document.end();
     if (format == document.end() || *format != 1 || !document.contains("name") || !document["name"].is_string() ||
         !document.contains("assets") || !document["assets"].is_array()) {
@@ -180,7 +181,7 @@ std::shared_ptr<Asset> AssetBundle::Read(const std::string& assetName, const Ent
     const std::string origin = m_name + "/" + assetName;
     std::shared_ptr<Asset> asset;
     if (entry.kind == "manifest") {
-        const Json document = Json::parse(entry.text, nullptr, false);
+        const Json document = JsonText::Read(entry.text);
         asset = AssetBundleManifest::FromJson(document, origin);
     } else {
         const std::type_info& kindType = entry.kind == "text"       ? typeid(TextAsset)

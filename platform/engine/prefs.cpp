@@ -220,8 +220,8 @@ void Prefs::DeleteAll() {
 
 std::string Prefs::Serialise() const {
     Json root = Json::object();
-    for (const auto& [key, value] : m_values) {
-        std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : m_values) {
+        std::visit([&](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     return root.dump(1, '\t');
 }

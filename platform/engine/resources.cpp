@@ -12,6 +12,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/content_file.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ public:
 };
 
 std::shared_ptr<Asset> ReadTemplate(const std::string& text, const std::string& origin) {
-  const Json document = Json::parse(text, nullptr, false);
+  const Json document = JsonText::Read(text);
   if (document.is_discarded()) {
     Debug::LogError(fmt::format("{0}: not valid JSON", origin));
     return nullptr;
@@ -74,7 +75,7 @@ std::shared_ptr<Asset> ReadTemplate(const std::string& text, const std::string& 
 }
 
 std::shared_ptr<Asset> ReadDataAsset(const std::string& text, const std::string& origin) {
-  const Json document = Json::parse(text, nullptr, false);
+  const Json document = JsonText::Read(text);
   if (document.is_discarded() || !document.is_object()) {
     Debug::LogError(fmt::format("{0}: not a JSON object", origin));
     return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/component.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/object_reader.h"
 #include "platform/engine/runtime.h"
 
@@ -61,7 +62,7 @@ void SceneManager::LoadScene(std::string_view name) {
     Debug::LogError(fmt::format("Scene \"{0}\" is in no scene source; the open scene stays", name));
     return;
   }
-  const Json document = Json::parse(file->text, nullptr, false);
+  const Json document = JsonText::Read(file->text);
   const auto objects = document.is_object() ? document.find("objects") : document.end();
   if (document.is_discarded() || objects == document.end()) {
     Debug::LogError(fmt::format("{0}: not a scene file (JSON with an \"objects\" array); the open scene stays",

@@ -51,13 +51,13 @@ public:
     // Replaces the value of an existing key in place, else appends.
     void Set(std::string key, Value value);
     bool Remove(std::string_view key);
-    void Clear() { m_entries.clear(); }
-
-    size_t Size() const { return m_entries.size(); }
-    bool Empty() const { return m_entries.empty(); }
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
-    void Reserve(size_t n) { m_entries.reserve(n); }
+    // Defined below `Value`, which is still incomplete here.
+    void Clear();
+    size_t Size() const;
+    bool Empty() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
+    void Reserve(size_t n);
 
     // Equal when both hold the same keys with equal values, in any order.
     friend bool operator==(const Hashtable& a, const Hashtable& b);
@@ -134,6 +134,13 @@ private:
                  ObjectArray, Hashtable, CustomValue>
         m_data;
 };
+
+inline void Hashtable::Clear() { m_entries.clear(); }
+inline size_t Hashtable::Size() const { return m_entries.size(); }
+inline bool Hashtable::Empty() const { return m_entries.empty(); }
+inline std::vector<Hashtable::Entry>::const_iterator Hashtable::begin() const { return m_entries.begin(); }
+inline std::vector<Hashtable::Entry>::const_iterator Hashtable::end() const { return m_entries.end(); }
+inline void Hashtable::Reserve(size_t n) { m_entries.reserve(n); }
 
 // Name of a kind for logs ("Int", "Hashtable", ...).
 std::string_view ValueTypeName(ValueType type);

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +24,10 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    // A POST body goes out through ReadBody, so that curl can never send it a second time.
+    const std::string* body = nullptr;
+    std::size_t bodySent = 0;
+    bool resendRefused = false;
     // Links of the queue of transfers not yet handed to curl (intrusive, so queueing never allocates).
     Transfer* previous = nullptr;
     Transfer* next = nullptr;
@@ -91,6 +97,24 @@ void Release(Transfer* transfer) {
     --Engine().active;
 }
 
+std::size_t ReadBody(char* buffer, std::size_t size, std::size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    const std::size_t bytes = std::min(size * count, transfer.body->size() - transfer.bodySent);
+    std::memcpy(buffer, transfer.body->data() + transfer.bodySent, bytes);
+    transfer.bodySent += bytes;
+    return bytes;
+}
+
+// curl rewinds a body only to send it again: after a kept-alive connection died before any answer,
+// it would silently repeat the request on a fresh one. A POST may change the server's state, so it
+// goes out at most once and the lost connection reaches the caller as a transport failure.
+int RefuseResend(void* target, curl_off_t offset, int) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    if (offset == 0 && transfer.bodySent == 0) return CURL_SEEKFUNC_OK;
+    transfer.resendRefused = true;
+    return CURL_SEEKFUNC_FAIL;
+}
+
 }  // namespace
 
 void WebService::SetCaFile(std::string path) { Engine().caFile = std::move(path); }
@@ -112,8 +136,12 @@ void WebService::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
     if (!Engine().caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, Engine().caFile.c_str());
     if (request.m_method == "POST") {
+        transfer->body = &request.m_body;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.m_body.data());
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadBody);
+        curl_easy_setopt(easy, CURLOPT_READDATA, transfer);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &RefuseResend);
+        curl_easy_setopt(easy, CURLOPT_SEEKDATA, transfer);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_body.size()));
     }
     // No "Expect: 100-continue" round trip before larger bodies.
@@ -166,14 +194,17 @@ std::size_t WebService::OnBody(char* data, std::size_t size, std::size_t count, 
     return bytes;
 }
 
-void WebService::Finish(WebRequest& request, int result, const char* errorText) {
+void WebService::Finish(WebRequest& request, int result) {
+    const auto& transfer = *static_cast<Transfer*>(request.m_transfer);
+    const char* errorText = transfer.errorText;
     long code = 0;
-    curl_easy_getinfo(static_cast<Transfer*>(request.m_transfer)->easy, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
     request.m_responseCode = code;
     if (result != CURLE_OK) {
         request.m_networkError = true;
         request.m_error = request.m_failedInHandler ? "Download handler refused the data"
-                          : (errorText != nullptr && errorText[0] != '\0')
+                          : transfer.resendRefused ? "The connection was lost before the answer"
+                          : (errorText[0] != '\0')
                               ? std::string(errorText)
                               : std::string(curl_easy_strerror(static_cast<CURLcode>(result)));
     } else if (code >= 400) {
@@ -201,7 +232,7 @@ void WebService::Poll(int waitMilliseconds) {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
         if (request == nullptr) continue;
         auto* transfer = static_cast<Transfer*>(request->m_transfer);
-        Finish(*request, message->data.result, transfer->errorText);
+        Finish(*request, message->data.result);
         Release(transfer);
         request->m_transfer = nullptr;
         // Whoever is told may drop the last holder of the request.

@@ -2,7 +2,9 @@
 // which the frame loop calls once a frame (and tools or tests may call whenever they wait). It
 // never blocks unless asked to wait for activity. Each call hands at most a few new transfers to
 // curl, so a burst of requests starts over several frames instead of stalling one. TLS peers are
-// checked against the CA file set here (the system's store when none is set). Main thread only.
+// checked against the CA file set here (the system's store when none is set). A POST goes out at
+// most once: a connection lost before its answer is a transport failure, never a silent re-send.
+// Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +33,7 @@ private:
     // Transfer callbacks (curl's signatures, without its types).
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* request);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* request);
-    static void Finish(WebRequest& request, int result, const char* errorText);
+    static void Finish(WebRequest& request, int result);
 };
 
 // The per-frame call: `web::WebService::Poll(0)`.

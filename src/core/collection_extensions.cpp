@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/utf8.h"
 
 const Json* CollectionExtensions::Find(const Json& dict, std::string_view key) {

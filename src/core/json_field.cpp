@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/json_text.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "src/core/number_text.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void JsonField::Write(Json& object) const {
             if constexpr (std::is_same_v<Kind, Own>) {
                 if (row.write) row.write(object, m_key);
             } else if constexpr (std::is_same_v<Kind, Plain<float>>) {
-                object[key] = JsonText::Float(*row.member);
+                object[key] = NumberText::FloatAsDouble(*row.member);
             } else {
                 object[key] = *row.member;
             }

@@ -2,7 +2,7 @@
 
 #include "platform/engine/debug.h"
 #include "src/core/json_convert.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 
 namespace {
 

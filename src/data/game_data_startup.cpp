@@ -10,11 +10,13 @@
 #include "platform/engine/ascii.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/system_info.h"
 #include "platform/engine/time.h"
 #include "src/core/dispatcher.h"
 #include "src/core/json_prefs.h"
+#include "src/core/log_mask.h"
 #include "src/core/text_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -28,29 +30,9 @@ bool g_serverDataReceived = false;
 constexpr const char* kServerDataError = "Server data error";
 constexpr int kBannedErrorCode = 4000;
 
-bool IsSecretName(const std::string& name) {
-    const std::string lower = engine::ToAsciiLower(name);
-    return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos ||
-           lower.find("key") != std::string::npos || lower.find("secret") != std::string::npos;
-}
-
-void Redact(Json& node) {
-    if (node.is_object()) {
-        for (auto& [name, value] : node.items()) {
-            if (IsSecretName(name) && !value.is_structured()) {
-                value = "***";
-            } else {
-                Redact(value);
-            }
-        }
-    } else if (node.is_array()) {
-        for (Json& element : node) Redact(element);
-    }
-}
-
 // The message of a 503 answer that carries the server's own envelope, or nothing.
 std::optional<std::string> UnavailableMessage(const std::string& text) {
-    const Json body = Json::parse(text, nullptr, false);
+    const Json body = JsonText::Read(text);
     if (!body.is_object()) return std::nullopt;
     const JsonPrefs prefs(&body);
     if (prefs.ValueInt("status", -1) != 0 || prefs.ValueInt("error", -1) < 1) return std::nullopt;
@@ -96,11 +78,7 @@ Json GameData::CollectSystemInfo() {
     return info;
 }
 
-std::string GameData::RedactedAnswer(const Json& answer) {
-    Json copy = answer;
-    Redact(copy);
-    return copy.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string GameData::RedactedAnswer(const Json& answer) { return LogMask::JsonText(JsonText::Write(answer)); }
 
 engine::Routine GameData::ReceiveServerDataRoutine() {
     if (g_serverDataReceived) {
@@ -133,6 +111,7 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
             waited += engine::Time::deltaTime();
         }
         if (call->done && !call->transportFailed) break;
+        if (!call->done && call->abandon) call->abandon();
 
         engine::Debug::LogError(fmt::format("[GameData] /options/load failed: {0}",
                                             call->done ? call->error : std::string("no answer within 10 s")));

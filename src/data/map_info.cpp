@@ -1,7 +1,7 @@
 #include "src/data/map_info.h"
 
 #include "src/core/collection_extensions.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/profile_info.h"
 
 MapInfo::MapInfo(const Json& dict, std::int32_t /*order*/) {

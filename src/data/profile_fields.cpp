@@ -3,7 +3,8 @@
 #include <iterator>
 #include <vector>
 
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
+#include "src/core/number_text.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_battle_stats.h"
@@ -87,9 +88,9 @@ void WriteTutorials(Json& object, std::string_view key) {
 void WriteAcceleration(Json& object, std::string_view key) {
     const engine::Vector3 acceleration =
         UpwardLink<ProfileHangar>::Get().SettingsAcceleration().value_or(P::initialAcceleration);
-    object[Key(key)] = {{"x", JsonText::Float(acceleration.x)},
-                        {"y", JsonText::Float(acceleration.y)},
-                        {"z", JsonText::Float(acceleration.z)}};
+    object[Key(key)] = {{"x", NumberText::FloatAsDouble(acceleration.x)},
+                        {"y", NumberText::FloatAsDouble(acceleration.y)},
+                        {"z", NumberText::FloatAsDouble(acceleration.z)}};
 }
 
 // A JSON object carried as text inside the data object.

@@ -11,7 +11,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/json_convert.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -127,7 +127,8 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     ProfileLanguage& language = UpwardLink<ProfileLanguage>::Get();
     const std::int32_t deviceLanguage = language.DefaultLanguage();
     ProfileFields::LanguageIndex().Read(prefs);
-    if (languageIndex == 0) languageIndex = deviceLanguage;
+    // 0 (`Undefined`) and the fresh profile's -1 both mean that the player never chose one.
+    if (languageIndex == 0 || languageIndex == -1) languageIndex = deviceLanguage;
     language.SetLanguage(languageIndex);
     ReadFields(prefs, ProfileFields::Progress());
     LoadKrovalOffers(prefs);

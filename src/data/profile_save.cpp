@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "platform/engine/debug.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
-#include "src/data/profile_fields.h"
-#include "src/data/profile_info.h"
 #include "src/data/profile_battle_stats.h"
+#include "src/data/profile_fields.h"
 #include "src/data/profile_hangar.h"
+#include "src/data/profile_info.h"
 #include "src/data/profile_server.h"
 
 namespace {

@@ -19,7 +19,7 @@
 class StartupServices {
 public:
     // One `/options/load` post as the conversation judges it; filled by the game-server client
-    // once the answer has been analysed. An abandoned post may still finish into its own record.
+    // once the answer has been analysed.
     struct OptionsCall {
         bool done = false;
         // The transfer itself failed (no connection, no answer), as opposed to an answer with errors.
@@ -31,6 +31,9 @@ public:
         // The answer object, when the answer was one.
         std::optional<Json> data;
         std::string text;
+        // Set by the game-server client: the conversation no longer waits for this post, so a late
+        // answer must change nothing.
+        std::function<void()> abandon;
 
         bool isDone() const { return done; }
     };

@@ -11,7 +11,7 @@
 #include "platform/net/room.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/core/number_text.h"
 #include "src/core/text_lookup.h"
 #include "src/core/upward_link.h"
@@ -220,12 +220,12 @@ Json BattleServer::BattleStats() const {
     const BattleReportServices& flow = Services();
     Json stats = Json::object();
     if (const std::optional<float> odometer = flow.MyVehicleOdometer()) {
-        stats["odometer"] = JsonText::Float(*odometer);
+        stats["odometer"] = NumberText::FloatAsDouble(*odometer);
     } else {
         stats["odometer"] = flow.BattleStat("Mileage");
     }
     for (const StatKey& key : kStatKeys) stats[key.json] = flow.BattleStat(key.stat);
-    stats["clientArmor "] = JsonText::Float(flow.MyVehicleArmor().value_or(0.0f));
+    stats["clientArmor "] = NumberText::FloatAsDouble(flow.MyVehicleArmor().value_or(0.0f));
     return stats;
 }
 
@@ -267,7 +267,7 @@ void BattleServer::BuyRespawnBonus(BonusType type, std::int32_t gold) {
 
 void BattleServer::BuyGameProlongation(std::int32_t gold) {
     DoRequest("/battle/buyProlongation",
-              {{"duration", JsonText::Float(GameSettings::ProlongTimeAddition())}, {"price", GoldPrice(gold)}});
+              {{"duration", NumberText::FloatAsDouble(GameSettings::ProlongTimeAddition())}, {"price", GoldPrice(gold)}});
 }
 
 void BattleServer::BuyHastenRespawn() { DoRequest("/battle/buyHastenRespawn", Json::object()); }
@@ -451,7 +451,7 @@ void BattleServer::StopControllerTracking() {
     if (elapsed <= 0.0f) return;
     for (const auto& [kind, time] : m_controllers) {
         if (std::fabs(time.activeTime) < 1e-5f) continue;
-        m_stats[std::string(EnumNames::Name(kind))] = JsonText::Float(time.activeTime / elapsed);
+        m_stats[std::string(EnumNames::Name(kind))] = NumberText::FloatAsDouble(time.activeTime / elapsed);
     }
 }
 

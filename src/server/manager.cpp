@@ -13,7 +13,7 @@
 #include "src/core/title_lookup.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/server/log_mask.h"
+#include "src/core/log_mask.h"
 
 namespace Http {
 

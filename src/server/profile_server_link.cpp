@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/engine/debug.h"
+#include "src/core/log_mask.h"
 #include "src/core/upward_link.h"
 #include "src/server/client_services.h"
-#include "src/server/log_mask.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
 

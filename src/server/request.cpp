@@ -5,11 +5,11 @@
 #include "platform/di/injector.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
+#include "src/core/log_mask.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/server/client_services.h"
-#include "src/server/log_mask.h"
 #include "src/server/manager.h"
 
 namespace Http {
@@ -88,6 +88,10 @@ engine::Routine Request::Call(Callback success, Callback fail) {
     co_yield web;
     m_requestStop = engine::Time::realtimeSinceStartup();
     engine::Debug::Log(fmt::format("Waiting for {0} done in {1} s", m_url, m_requestStop - m_requestStart));
+    if (m_abandoned) {
+        engine::Debug::LogWarning("Answer of " + m_url + " came after its caller moved on; ignored");
+        co_return;
+    }
     Response& response = GetResponse();
     if (response.HaveErrors()) {
         if (fail) {

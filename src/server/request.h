@@ -48,6 +48,9 @@ public:
 
     // Sends the request, waits for the answer and runs one of the callbacks (either may be empty).
     engine::Routine Call(Callback success, Callback fail);
+    // The caller has moved on (to a new request): an answer that still arrives is not analysed, so
+    // it changes nothing (no device id, no profile changes) and runs no callback.
+    void Abandon() { m_abandoned = true; }
 
 private:
     void AppendCommonFields();
@@ -57,6 +60,7 @@ private:
     std::map<std::string, std::string> m_headers;
     std::shared_ptr<web::WebRequest> m_request;
     std::shared_ptr<Response> m_response;
+    bool m_abandoned = false;
     float m_requestStart = 0.0f;
     float m_requestStop = 0.0f;
     std::shared_ptr<Response::Factory> m_responsesFactory;

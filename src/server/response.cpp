@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "platform/engine/debug.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
+#include "src/core/log_mask.h"
 #include "src/core/number_text.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/server/client_services.h"
-#include "src/server/log_mask.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 
 namespace Http {
 

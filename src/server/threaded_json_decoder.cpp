@@ -7,7 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
 #include "platform/engine/scene_manager.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 
 namespace Http {
 

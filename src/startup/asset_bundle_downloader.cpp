@@ -11,6 +11,7 @@
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/content_file.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait_instructions.h"
 #include "src/core/misc_tools.h"
@@ -122,7 +123,7 @@ void AssetBundleDownloader::LoadLocalManifest() {
     }
     Json sizes;
     if (const std::optional<std::string> text = engine::ReadContentFile(m_basePath, Utility::GetPlatformName(), ".json")) {
-        sizes = Json::parse(*text, nullptr, false);
+        sizes = JsonText::Read(*text);
     } else {
         engine::Debug::LogWarning("JSON manifest does not exist. Skipping bundles size checking.");
     }
@@ -208,7 +209,7 @@ engine::Routine AssetBundleDownloader::LoadRemoteManifest() {
     const std::string sizesUrl = m_baseRemoteUri + platform + ".json" + cacheInvalidationRandomQueryString;
     co_yield Fetch(sizesUrl, false, request, ok);
     if (ok && request->error().empty()) {
-        m_remoteSizes = Json::parse(request->text(), nullptr, false);
+        m_remoteSizes = JsonText::Read(request->text());
         if (m_remoteSizes.is_object()) m_remoteSizeBytes = request->text();
     }
     co_yield engine::NextFrame{};

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/locale.h"
 #include "platform/engine/text_asset.h"
@@ -270,7 +271,7 @@ engine::Task<> Localizer::LoadServerLocalization() {
             co_return;
         }
         engine::Debug::Log(fmt::format("Load localization for {0}", EnumNames::Name(requested)));
-        ApplyServerLocalization(Json::parse(request->text(), nullptr, false));
+        ApplyServerLocalization(JsonText::Read(request->text()));
     } catch (const std::exception& error) {
         engine::Debug::LogError(fmt::format("Can't decode server localization, error: {0}", error.what()));
     }

@@ -44,6 +44,9 @@ std::shared_ptr<StartupServices::OptionsCall> StartupServicesLink::PostOptionsLo
     auto call = std::make_shared<StartupServices::OptionsCall>();
     const std::weak_ptr<Http::Request> weak = request;
     const auto finished = [call, weak](Http::Response& response) { Fill(*call, response, weak); };
+    call->abandon = [weak] {
+        if (const std::shared_ptr<Http::Request> sent = weak.lock()) sent->Abandon();
+    };
     Http::Manager::StartAsyncRequest(request, finished, finished);
     return call;
 }

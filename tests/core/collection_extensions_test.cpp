@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "tests/testing/log_capture.h"
 
 namespace {

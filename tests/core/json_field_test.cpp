@@ -4,8 +4,8 @@
 
 #include <climits>
 
+#include "platform/engine/json_text.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
 
 namespace {
 

@@ -141,6 +141,19 @@ TEST_F(StartupConversationTest, NoAnswerWithinTenSecondsAsksTheQuestion) {
     EXPECT_EQ(questions, std::vector<std::string>{"RetryConnectQuestion"});
 }
 
+TEST_F(StartupConversationTest, TheUnansweredPostIsAbandonedWhenTheWaitEnds) {
+    int abandoned = 0;
+    StartupServices::OptionsCall unanswered;
+    unanswered.abandon = [&abandoned] { ++abandoned; };
+    answers = {unanswered};
+    data->ReceiveServerData();
+    For(9.5f);
+    EXPECT_EQ(abandoned, 0);
+    For(1.0f);
+    EXPECT_EQ(abandoned, 1);
+    EXPECT_EQ(questions.size(), 1u);
+}
+
 TEST(GameDataRedaction, MasksTokensKeysAndSecretsAtAnyDepth) {
     const Json answer = {{"token", "t"}, {"playerId", 3}, {"options", {{"Ads", {{"appKey", "k"}, {"authToken", "a"}}}}}};
     EXPECT_EQ(GameData::RedactedAnswer(answer),

@@ -217,6 +217,17 @@ TEST_F(ProfileLoad, DocumentWithoutItsKeysChangesNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't read Gold value"));
 }
 
+TEST_F(ProfileLoad, LanguageNotChosenTakesTheDeviceLanguage) {
+    for (const int notChosen : {0, -1}) {
+        Json data = FixtureData();
+        data["LanguageIndex"] = notChosen;
+        languages.clear();
+        ASSERT_TRUE(ProfileInfo::LoadProfile(Document(data)));
+        EXPECT_EQ(ProfileInfo::languageIndex, 2) << notChosen;
+        EXPECT_THAT(languages, ElementsAre(2)) << notChosen;
+    }
+}
+
 TEST_F(ProfileLoad, VipStateFollowsTheServerTimeOfTheOptions) {
     GameData::ReceiveServerTime(1'700'000'000);
     Json data = FixtureData();

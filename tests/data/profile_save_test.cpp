@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json_text.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/core/upward_link.h"
@@ -86,6 +87,22 @@ TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     EXPECT_EQ(ProfileInfo::initialAcceleration, (engine::Vector3{0.0f, 0.0f, 0.0f}));
     UpwardLink<ProfileHangar>::Install(nullptr);
     UpwardLink<ProfileBattleStats>::Install(nullptr);
+}
+
+TEST_F(ProfileSave, RealsWithAnExponentReadBackUnchanged) {
+    ProfileInfo::LoadDefaults();
+    ProfileInfo::fuel = 1e16;
+    struct Calibrated : ProfileHangar {
+        std::optional<engine::Vector3> SettingsAcceleration() const override {
+            return engine::Vector3{1e-5f, 0.0f, 0.0f};
+        }
+    } hangar;
+    UpwardLink<ProfileHangar>::Install(&hangar);
+    const std::optional<Json> data = JsonText::Parse(ProfileInfo::PrepareForSave());
+    UpwardLink<ProfileHangar>::Install(nullptr);
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["Fuel"].get<double>(), 1e16);
+    EXPECT_EQ((*data)["InitialAcceleration"]["x"].get<double>(), 1e-5);
 }
 
 TEST_F(ProfileSave, WithoutServerClientNothingStaysInFlight) {

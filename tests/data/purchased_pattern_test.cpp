@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/game_data.h"
 #include "src/data/purchased_pattern.h"
 #include "tests/testing/engine_fixture.h"

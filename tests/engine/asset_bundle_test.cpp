@@ -66,4 +66,11 @@ TEST_F(AssetBundleTest, MalformedFilesAreRefused) {
     EXPECT_EQ(AssetBundle::LoadFromFile(dataDir / "missing"), nullptr);
 }
 
+TEST_F(AssetBundleTest, DeeplyNestedBundleIsRefusedLikeAnUnreadableOne) {
+    // 200 KB of nesting inside an otherwise well-formed bundle, as a hostile content host could serve.
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    const std::string text = R"({"bundle": 1, "name": "x", "assets": [], "extra": )" + nested + "}";
+    EXPECT_EQ(AssetBundle::LoadFromMemory(text, "deep"), nullptr);
+}
+
 }  // namespace

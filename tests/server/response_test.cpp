@@ -127,6 +127,40 @@ TEST_F(ServerTest, AnswerCheckedWithAnotherKeyFailsAndKeepsTheProfile) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Signatures: in='"));
 }
 
+TEST_F(ServerTest, DeeplyNested503BodyIsRefusedWithoutACrash) {
+    StartServer();
+    std::string body = R"({"status":0,"error":1503,"message":"deploying","deep":)";
+    body += std::string(100000, '[') + std::string(100000, ']') + "}";
+    server->SetFault("/player/rateGame", {Kind::Http503, 0, 0, body});
+    int failures = 0;
+    Http::Error serverError = Http::Error::NoError;
+    manager->RateThisGame(nullptr, [&](Http::Response& response) {
+        ++failures;
+        serverError = response.ServerError();
+    });
+    ASSERT_TRUE(Pump([&] { return failures > 0; }));
+    EXPECT_EQ(serverError, Http::Error::InternalServerError);
+}
+
+TEST_F(ServerTest, AnAbandonedRequestsLateAnswerChangesNothing) {
+    StartServer();
+    server->SetFault("/options/load", {Kind::Delay, 0, 50});
+    int calls = 0;
+    const auto request = manager->CreateRequest("/options/load");
+    Http::Manager::StartAsyncRequest(request, [&](Http::Response&) { ++calls; }, [&](Http::Response&) { ++calls; });
+    ASSERT_TRUE(Pump([&] { return !server->ReceivedRequests().empty(); }));
+    request->Abandon();
+    const std::string late = "Answer of " + request->Url() + " came after its caller moved on; ignored";
+    ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogLevel::Warning, late); }));
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(calls, 0);
+    // The devserver gave the request a device id, which a trusted answer would have stored.
+    EXPECT_EQ(ProfileInfo::AppGuid(), "");
+    int lines = 0;
+    for (const auto& entry : log.Entries()) lines += entry.text == late ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     StartServer();
     server->SetFault("/player/rateGame", {Kind::NoAnswer});
@@ -135,7 +169,7 @@ TEST_F(ServerTest, NoAnswerRunsNoCallback) {
     EXPECT_FALSE(Pump([&] { return calls > 0; }, 100));
 }
 
-TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
+TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenTheDeviceAndTheServiceKeys) {
     StartServer();
     ProfileInfo::SetAppGuid("device-of-the-player");
     int successes = 0;
@@ -150,7 +184,12 @@ TEST_F(ServerTest, RequestsAndAnswersInTheLogHideTheTokenAndTheDevice) {
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.text.find(token), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("device-of-the-player"), std::string::npos) << entry.text;
+        // The options fixture's push token and third-party service keys.
+        for (const char* secret : {"dev-push-api-token", "dev-partner-ads-key", "dev-offerwall-android-key"}) {
+            EXPECT_EQ(entry.text.find(secret), std::string::npos) << secret;
+        }
     }
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, R"("localizationKey":"kitLarge")"));
 }
 
 struct Texts : TextLookup {

@@ -3,12 +3,17 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -156,6 +161,122 @@ TEST_F(WebRequestTest, DroppingTheLastHolderAbortsTheTransfer) {
     request.reset();
     EXPECT_EQ(web::WebService::ActiveCount(), 0);
     web::WebService::Poll(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A loopback HTTP server that answers the first request of each connection, keeps the connection
+// open, then reads the next request on it and closes without answering: a kept-alive connection
+// that dies before the answer. It counts every request it read, per path.
+class DroppingServer {
+public:
+    DroppingServer() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listener, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~DroppingServer() {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listener);
+    }
+    int Received(const std::string& path) {
+        const std::lock_guard lock(m_lock);
+        return static_cast<int>(std::count(m_paths.begin(), m_paths.end(), path));
+    }
+
+    int port = 0;
+
+private:
+    bool Readable(int socket) const {
+        while (!m_stop) {
+            pollfd entry{socket, POLLIN, 0};
+            if (::poll(&entry, 1, 10) > 0) return true;
+        }
+        return false;
+    }
+    bool ReadMore(int socket, std::string& buffer) const {
+        char chunk[4096];
+        if (!Readable(socket)) return false;
+        const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) return false;
+        buffer.append(chunk, static_cast<std::size_t>(got));
+        return true;
+    }
+    // One request's path, or empty when the peer closed.
+    std::string ReadRequest(int socket, std::string& buffer) {
+        while (buffer.find("\r\n\r\n") == std::string::npos) {
+            if (!ReadMore(socket, buffer)) return {};
+        }
+        const std::size_t end = buffer.find("\r\n\r\n") + 4;
+        const std::size_t lengthAt = buffer.find("Content-Length: ");
+        const std::size_t length = lengthAt < end ? std::stoul(buffer.substr(lengthAt + 16)) : 0;
+        while (buffer.size() < end + length) {
+            if (!ReadMore(socket, buffer)) return {};
+        }
+        const std::size_t pathStart = buffer.find(' ') + 1;
+        std::string path = buffer.substr(pathStart, buffer.find(' ', pathStart) - pathStart);
+        buffer.erase(0, end + length);
+        return path;
+    }
+    void Serve() {
+        std::vector<int> open;
+        while (Readable(m_listener)) {
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            std::string buffer;
+            const std::string first = ReadRequest(connection, buffer);
+            Note(first);
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            Note(ReadRequest(connection, buffer));
+            ::close(connection);
+        }
+    }
+    void Note(const std::string& path) {
+        if (path.empty()) return;
+        const std::lock_guard lock(m_lock);
+        m_paths.push_back(path);
+    }
+
+    int m_listener = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::string> m_paths;
+};
+
+bool WaitDone(const web::WebRequest& request) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) web::WebService::Poll(5);
+    return request.isDone();
+}
+
+TEST(WebRequestAtMostOnce, PostOnAKeptAliveConnectionThatDiesIsSentOnceAndFails) {
+    DroppingServer server;
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.port);
+    web::WWWForm form;
+    form.AddField("requestNum", "1");
+    auto first = web::WebRequest::Post(base + "/first", form);
+    first->Send();
+    ASSERT_TRUE(WaitDone(*first));
+    ASSERT_EQ(first->error(), "");
+
+    // Goes out on the kept-alive connection, which the server closes without answering.
+    auto save = web::WebRequest::Post(base + "/player/save", form);
+    save->Send();
+    ASSERT_TRUE(WaitDone(*save));
+    EXPECT_TRUE(save->isNetworkError());
+    EXPECT_EQ(save->error(), "The connection was lost before the answer");
+    EXPECT_EQ(server.Received("/player/save"), 1);
 }
 
 }  // namespace

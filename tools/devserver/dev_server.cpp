@@ -1,9 +1,13 @@
 #include "tools/devserver/dev_server.h"
 
 #include <httplib.h>
+#include <dirent.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -14,6 +18,7 @@
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/battle_routes.h"
+#include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/profile_store.h"
 #include "tools/devserver/self_signed_certificate.h"
@@ -40,8 +45,40 @@ std::string RandomKey() {
 
 // Requests one connection may carry before the server closes it.
 constexpr std::size_t kKeepAliveRequests = 1000;
-// Handler threads; each serves one open connection at a time.
-constexpr std::size_t kWorkers = 64;
+// How long a connection may wait for its first or next request: longer than a client's frame or
+// start-up step, so its requests share one connection (and one TLS handshake).
+constexpr time_t kIdleSeconds = 5;
+// Handler threads at the most; each serves one open connection, idle or not.
+constexpr std::size_t kMaxWorkers = 512;
+
+// The library's own options add SO_REUSEPORT, with which a second server binds the same port and
+// takes half of the connections: this one only reuses an address in TIME_WAIT.
+void ListenerOptions(int socket) {
+    int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// The library has no call that ends its open connections, and each holds its thread until it has
+// been idle for kIdleSeconds: shutting down every accepted socket of `port` (client sockets of this
+// process have another local port) makes them end at once, so Stop does not wait.
+void ShutDownConnections(int port) {
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (fds == nullptr) return;
+    while (const dirent* entry = ::readdir(fds)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == ::dirfd(fds)) continue;
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port) {
+            continue;
+        }
+        sockaddr_in peer{};
+        length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0) ::shutdown(fd, SHUT_RDWR);
+    }
+    ::closedir(fds);
+}
 
 // The paths that answer with the plain envelope.
 constexpr const char* kPlainPaths[] = {
@@ -111,27 +148,31 @@ bool DevServer::Start(std::string& error) {
     m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
     m_stopping = false;
     // Connections stay open between requests, so a client's burst reuses them instead of connecting
-    // for each; an idle one closes after the server's shortest wait (about 10 ms), so it holds its
-    // worker only briefly and Stop never waits long on one.
-    m_server->set_keep_alive_timeout(0);
+    // for each; the pool grows so that idle ones never keep a new one waiting.
+    m_server->set_keep_alive_timeout(kIdleSeconds);
     m_server->set_keep_alive_max_count(kKeepAliveRequests);
     m_server->set_tcp_nodelay(true);
-    // An open connection holds a worker: enough of them that a burst is answered in parallel.
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    m_server->new_task_queue = [] { return new ConnectionThreads(kMaxWorkers); };
     // The library listens with a backlog of five, which drops most of a burst's connections for a
     // second; the listening socket is noted here and given the system's backlog once bound.
     int listener = -1;
     m_server->set_socket_options([&listener](int socket) {
-        httplib::default_socket_options(socket);
+        ListenerOptions(socket);
         listener = socket;
     });
     Route();
     if (m_options.port > 0) {
+        errno = 0;
         m_port = m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1;
+        if (m_port < 0 && errno == EADDRINUSE) {
+            error = "port " + std::to_string(m_options.port) + " on 127.0.0.1 is already in use";
+            m_server.reset();
+            return false;
+        }
     } else {
         m_port = m_server->bind_to_any_port("127.0.0.1");
     }
-    m_server->set_socket_options(httplib::default_socket_options);
+    m_server->set_socket_options(ListenerOptions);
     if (m_port <= 0 || ::listen(listener, SOMAXCONN) != 0) {
         error = "can't listen on 127.0.0.1";
         m_server.reset();
@@ -151,6 +192,7 @@ void DevServer::Stop() {
     }
     m_stopped.notify_all();
     m_server->stop();
+    ShutDownConnections(m_port);
     if (m_thread.joinable()) m_thread.join();
     m_server.reset();
 }
@@ -235,7 +277,7 @@ void DevServer::Send(httplib::Response& response, const std::string& requestSign
 }
 
 void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    Received received{request.path, request.body, {}};
+    Received received{request.path, request.body, {}, request.remote_port};
     for (const auto& [name, value] : request.params) received.fields[name] = value;
     Fault fault;
     Json extra;
@@ -259,7 +301,9 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
     }
     if (fault.kind == Kind::Http503 || fault.kind == Kind::Http503NoBody) {
         response.status = 503;
-        if (fault.kind == Kind::Http503) {
+        if (fault.kind == Kind::Http503 && !fault.body.empty()) {
+            response.set_content(fault.body, "application/json");
+        } else if (fault.kind == Kind::Http503) {
             const Json body = {{"status", 0}, {"error", 1503}, {"message", "The server is being deployed"}};
             response.set_content(body.dump(), "application/json");
         }

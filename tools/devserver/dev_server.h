@@ -34,7 +34,7 @@ struct Fault {
         None,
         Status0,         // {"status": 0, "error": code}
         Http502,         // HTTP 502, no envelope
-        Http503,         // HTTP 503 with the deploying body (status 0, error 1503, a message)
+        Http503,         // HTTP 503 with the deploying body (status 0, error 1503, a message), or `body`
         Http503NoBody,   // HTTP 503 with an empty body
         WrongSignature,  // signed with another key
         NoSignature,     // no "X-SIGNATURE" header
@@ -46,6 +46,7 @@ struct Fault {
     Kind kind = Kind::None;
     int code = 0;
     int delayMilliseconds = 0;
+    std::string body = {};
 };
 
 struct Options {
@@ -75,6 +76,7 @@ public:
         std::string path;
         std::string body;
         std::map<std::string, std::string> fields;  // the last value of each name
+        int remotePort = 0;                         // tells the client's connections apart
     };
 
     explicit DevServer(Options options);

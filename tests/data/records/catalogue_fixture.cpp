@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"

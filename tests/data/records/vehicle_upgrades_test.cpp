@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/records/vehicle_upgrades.h"

@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "src/core/json_prefs.h"
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 
 namespace kr_test {
 

@@ -1,5 +1,6 @@
-// Masks the secrets ("password", "token", and the "device" id that stands for the player's account)
-// in the request and answer texts the server client logs.
+// Masks the secrets in the request and answer texts the client logs: "password", "token", the
+// "device" id that stands for the player's account, and the third-party services' credentials of
+// the options (any name ending in "token", "password" or "secret", sdk, app, api and dev keys).
 // Stateless; any thread.
 #pragma once
 
@@ -8,14 +9,10 @@
 
 #include "platform/web/www_form.h"
 
-namespace Http {
-
 struct LogMask {
     static constexpr std::string_view kMask = "***";
 
-    static bool IsSecret(std::string_view name) {
-        return name == "password" || name == "token" || name == "device";
-    }
+    static bool IsSecret(std::string_view name);
     // The form one pair a line ("name=value", decoded), secret values masked.
     static std::string FormLines(const web::WWWForm& form);
     // The body as sent ("a=b&c=d"), secret values masked.
@@ -26,5 +23,3 @@ struct LogMask {
     // A URL whose "token" query value is masked.
     static std::string Url(std::string_view url);
 };
-
-}  // namespace Http

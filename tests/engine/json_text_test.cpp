@@ -1,4 +1,4 @@
-#include "src/core/json_text.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/json.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,32 @@ TEST(JsonTextTest, WriterEscapesOutsidePrintableAscii) {
     EXPECT_EQ(JsonText::Write(broken), R"("a\ufffd")");
 }
 
-TEST(JsonTextTest, RealsRoundTripAndFloatsWriteShortest) {
-    Json value = Json::array({0.1, 1.0 / 3.0, JsonText::Float(0.1f), JsonText::Float(1.5f)});
+TEST(JsonTextTest, RealsRoundTripInTheirOrdinaryForms) {
+    const Json value = Json::array({0.1, 1.0 / 3.0, 1.5, -0.0, 100.0, 12345.678});
     const std::string text = JsonText::Write(value);
-    EXPECT_EQ(text, "[0.1,0.3333333333333333,0.1,1.5]");
+    EXPECT_EQ(text, "[0.1,0.3333333333333333,1.5,-0.0,100.0,12345.678]");
     EXPECT_EQ(JsonText::Parse(text)->at(1).get<double>(), 1.0 / 3.0);
+}
+
+TEST(JsonTextTest, RealsWithAnExponentKeepAPointAndReadBackUnchanged) {
+    const Json value = {{"big", 1e16}, {"small", 1e-5}, {"huge", 5e129}, {"neg", -2.5e-300}, {"e", "1e5"}, {"t", true}};
+    const std::string text = JsonText::Write(value);
+    EXPECT_EQ(text, R"({"big":1.0e+16,"small":1.0e-05,"huge":5.0e+129,"neg":-2.5e-300,"e":"1e5","t":true})");
+    const auto back = JsonText::Parse(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, value);
+}
+
+TEST(JsonTextTest, NestingPastTheCapIsRefusedWithoutACrash) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(JsonText::Parse(nested(JsonText::kMaxDepth)));
+    std::string error;
+    EXPECT_FALSE(JsonText::Parse(nested(JsonText::kMaxDepth + 1), &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos);
+    // 200 KB of nesting, objects and arrays mixed, as a hostile answer body would hold.
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += R"({"a":[)";
+    EXPECT_FALSE(JsonText::Parse(deep));
 }
 
 TEST(JsonTextTest, MalformedTextGivesNothingWithMessage) {

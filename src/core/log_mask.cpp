@@ -1,8 +1,16 @@
-#include "src/server/log_mask.h"
+#include "src/core/log_mask.h"
 
-namespace Http {
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace {
+
+bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -19,6 +27,14 @@ std::size_t StringEnd(std::string_view text, std::size_t quote) {
 }
 
 }  // namespace
+
+bool LogMask::IsSecret(std::string_view name) {
+    if (name == "device") return true;
+    for (const std::string_view suffix : {"token", "password", "secret", "sdkkey", "appkey", "apikey", "devkey"}) {
+        if (EndsWithNoCase(name, suffix)) return true;
+    }
+    return false;
+}
 
 std::string LogMask::FormLines(const web::WWWForm& form) {
     std::string out;
@@ -110,5 +126,3 @@ std::string LogMask::Url(std::string_view url) {
     }
     return out;
 }
-
-}  // namespace Http

@@ -1,0 +1,107 @@
+#include "tools/devserver/dev_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+#include "platform/web/web_request.h"
+#include "platform/web/web_service.h"
+#include "platform/web/www_form.h"
+#include "tests/testing/temp_dir.h"
+
+namespace {
+
+devserver::Options OptionsIn(const kr_test::TempDir& folder, bool https = false, int port = 0) {
+    devserver::Options options;
+    options.dataDir = folder / "devserver";
+    options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
+    options.authKey = "test-key";
+    options.https = https;
+    options.port = port;
+    return options;
+}
+
+// Moves the transfers on until `deadline` from now, or until `done` holds.
+template <class Done>
+bool PollUntil(Done done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done() && std::chrono::steady_clock::now() < end) web::WebService::Poll(5);
+    return done();
+}
+
+TEST(DevServerTest, ASecondServerOnAPortInUseIsRefusedWithAClearMessage) {
+    kr_test::TempDir folder;
+    devserver::DevServer first(OptionsIn(folder));
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    devserver::DevServer second(OptionsIn(folder, false, first.port()));
+    EXPECT_FALSE(second.Start(error));
+    EXPECT_EQ(error, "port " + std::to_string(first.port()) + " on 127.0.0.1 is already in use");
+}
+
+TEST(DevServerTest, ANewConnectionWaitsForItsFirstRequest) {
+    kr_test::TempDir folder;
+    devserver::DevServer server(OptionsIn(folder));
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A server that closes the idle connection makes it readable (end of stream) within this time.
+    pollfd entry{socket, POLLIN, 0};
+    EXPECT_EQ(::poll(&entry, 1, 300), 0);
+    const std::string request = "GET /options/net HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    entry.revents = 0;
+    ASSERT_EQ(::poll(&entry, 1, 5000), 1);
+    char answer[16] = {};
+    EXPECT_GT(::recv(socket, answer, sizeof answer - 1, 0), 0);
+    EXPECT_STREQ(answer, "HTTP/1.1 200 OK");
+    ::close(socket);
+}
+
+TEST(DevServerTest, HttpsRequestsAFrameApartShareOneConnection) {
+    kr_test::TempDir folder;
+    devserver::DevServer server(OptionsIn(folder, true));
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    web::WebService::SetCaFile(server.caFile().string());
+    for (int i = 0; i < 4; ++i) {
+        web::WWWForm form;
+        form.AddField("n", std::to_string(i));
+        auto request = web::WebRequest::Post(server.url() + "/player/log", form);
+        request->Send();
+        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
+        EXPECT_EQ(request->error(), "");
+        // About three frames before the next request.
+        PollUntil([] { return false; }, std::chrono::milliseconds(50));
+    }
+    std::set<int> connections;
+    for (const auto& received : server.ReceivedRequests()) connections.insert(received.remotePort);
+    EXPECT_EQ(connections.size(), 1u);
+}
+
+TEST(DevServerTest, StopDoesNotWaitForTheIdleConnectionsOfAClient) {
+    kr_test::TempDir folder;
+    devserver::DevServer server(OptionsIn(folder));
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    auto request = web::WebRequest::Get(server.url() + "/options/net");
+    request->Send();
+    ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
+    const auto start = std::chrono::steady_clock::now();
+    server.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+}  // namespace
