@@ -1,0 +1,101 @@
+#include "platform/nav/nav_mesh_data.h"
+
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/nav/nav_tile_check.h"
+#include "platform/net/reader.h"
+
+namespace nav {
+namespace {
+
+constexpr std::array<uint8_t, 4> kMagic{'K', 'R', 'N', 'M'};
+constexpr uint32_t kVersion = 1;
+
+void WriteBlobs(const std::vector<std::vector<uint8_t>>& blobs, net::Writer& out) {
+    out.WriteU32(static_cast<uint32_t>(blobs.size()));
+    for (const auto& blob : blobs) {
+        out.WriteU32(static_cast<uint32_t>(blob.size()));
+        out.WriteBytes(blob);
+    }
+}
+
+template <class Check>
+void ReadBlobs(net::Reader& in, const char* what, std::vector<std::vector<uint8_t>>& blobs, Check&& isSound) {
+    const uint32_t count = in.ReadCount(4);
+    blobs.reserve(count);
+    for (uint32_t i = 0; i < count && in.Ok(); ++i) {
+        const uint32_t size = in.ReadCount(1);
+        const auto bytes = in.ReadBytes(size);
+        if (!in.Ok()) return;
+        if (!isSound(bytes)) {
+            in.Fail(fmt::format("{0} {1} is damaged", what, i));
+            return;
+        }
+        blobs.emplace_back(bytes.begin(), bytes.end());
+    }
+}
+
+bool IsPositive(float value) { return std::isfinite(value) && value > 0.0f; }
+
+}  // namespace
+
+void EncodeNavMeshData(const NavMeshData& data, net::Writer& out) {
+    out.WriteBytes(kMagic);
+    out.WriteU32(kVersion);
+    out.WriteF32(data.origin.x);
+    out.WriteF32(data.origin.y);
+    out.WriteF32(data.origin.z);
+    out.WriteF32(data.cellSize);
+    out.WriteF32(data.cellHeight);
+    out.WriteI32(data.tileSize);
+    out.WriteF32(data.agentRadius);
+    out.WriteF32(data.agentHeight);
+    out.WriteF32(data.agentClimb);
+    out.WriteI32(data.maxObstacles);
+    WriteBlobs(data.layers, out);
+    WriteBlobs(data.tiles, out);
+}
+
+std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> bytes, std::string& error) {
+    net::Reader in(bytes);
+    const auto magic = in.ReadBytes(kMagic.size());
+    if (in.Ok() && !std::equal(magic.begin(), magic.end(), kMagic.begin())) in.Fail("no navigation mesh mark");
+    if (in.ReadU32() != kVersion && in.Ok()) in.Fail("unknown version");
+    NavMeshData data;
+    data.origin.x = in.ReadF32();
+    data.origin.y = in.ReadF32();
+    data.origin.z = in.ReadF32();
+    data.cellSize = in.ReadF32();
+    data.cellHeight = in.ReadF32();
+    data.tileSize = in.ReadI32();
+    data.agentRadius = in.ReadF32();
+    data.agentHeight = in.ReadF32();
+    data.agentClimb = in.ReadF32();
+    data.maxObstacles = in.ReadI32();
+    if (in.Ok()) {
+        const bool originFinite = std::isfinite(data.origin.x) && std::isfinite(data.origin.y) && std::isfinite(data.origin.z);
+        if (!originFinite) in.Fail("origin");
+        else if (!IsPositive(data.cellSize) || !IsPositive(data.cellHeight)) in.Fail("cell size");
+        else if (data.tileSize < 1 || data.tileSize > 255) in.Fail("tile size");
+        else if (!(data.agentRadius >= 0.0f) || !IsPositive(data.agentHeight) || !(data.agentClimb >= 0.0f) ||
+                 !std::isfinite(data.agentRadius + data.agentClimb + data.agentHeight)) {
+            in.Fail("agent");
+        } else if (data.maxObstacles < 0 || data.maxObstacles > 0xFFFF) {
+            in.Fail("obstacle count");
+        }
+    }
+    const int tileSize = data.tileSize;
+    ReadBlobs(in, "layer", data.layers, [tileSize](std::span<const uint8_t> blob) { return IsSoundLayer(blob, tileSize); });
+    ReadBlobs(in, "tile", data.tiles, [](std::span<const uint8_t> blob) { return IsSoundMeshTile(blob); });
+    if (in.Ok() && !in.AtEnd()) in.Fail("bytes after the tiles");
+    if (!in.Ok()) {
+        error = in.Error();
+        return std::nullopt;
+    }
+    return data;
+}
+
+}  // namespace nav

@@ -1,0 +1,18 @@
+// Checks of a stored layer or mesh tile before the navigation library takes it: the library trusts
+// the counts and indexes inside a tile, so a damaged file would make it read out of bounds. Plain
+// functions; any thread.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace nav {
+
+// A tile layer of `tileSize` cells a side, stored uncompressed: a sound header, grids of the size
+// it names, and no neighbour link pointing off the grid.
+bool IsSoundLayer(std::span<const uint8_t> blob, int tileSize);
+// A mesh tile whose sections add up to its size and whose vertex, neighbour, detail and tree
+// indexes stay inside their tables.
+bool IsSoundMeshTile(std::span<const uint8_t> blob);
+
+}  // namespace nav
