@@ -199,8 +199,9 @@ std::optional<NavMeshData> BakeNavMesh(const NavMeshSource& source, const NavMes
     grid.tileSize = settings.tileSize;
     int cellsX = 0, cellsZ = 0;
     rcCalcGridSize(grid.bmin, grid.bmax, grid.cs, &cellsX, &cellsZ);
-    grid.tilesX = (cellsX + grid.tileSize - 1) / grid.tileSize;
-    grid.tilesZ = (cellsZ + grid.tileSize - 1) / grid.tileSize;
+    // A source thinner than a voxel still gets its one tile.
+    grid.tilesX = std::max(1, (cellsX + grid.tileSize - 1) / grid.tileSize);
+    grid.tilesZ = std::max(1, (cellsZ + grid.tileSize - 1) / grid.tileSize);
     if (static_cast<int64_t>(grid.tilesX) * grid.tilesZ > (1 << 16)) {
         error = fmt::format("{0} x {1} tiles are too many: take larger voxels or tiles", grid.tilesX, grid.tilesZ);
         return std::nullopt;

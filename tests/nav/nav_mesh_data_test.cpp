@@ -1,0 +1,153 @@
+#include "platform/nav/nav_mesh_data.h"
+
+#include <cstring>
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourTileCacheBuilder.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/quaternion.h"
+#include "platform/nav/nav_area.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_builder.h"
+#include "platform/nav/tiled_nav_mesh.h"
+#include "tests/testing/hex.h"
+
+namespace {
+
+using nav::NavMeshData;
+
+// 4 x 4 m of ground in one tile of 8 voxels: a file of a few hundred bytes.
+NavMeshData TinyMesh() {
+    nav::NavMeshSource source;
+    source.AddBox({2.0f, -0.5f, 2.0f}, engine::Quaternion::identity(), {4.0f, 1.0f, 4.0f}, nav::NavArea::kWalkable);
+    nav::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.25f;
+    settings.voxelSize = 0.5f;
+    settings.tileSize = 8;
+    std::string error;
+    auto data = nav::BakeNavMesh(source, settings, error);
+    EXPECT_TRUE(data) << error;
+    return data ? *data : NavMeshData{};
+}
+
+std::vector<uint8_t> Encode(const NavMeshData& data) {
+    net::Writer out;
+    nav::EncodeNavMeshData(data, out);
+    return out.Take();
+}
+
+std::string DecodeError(std::span<const uint8_t> bytes) {
+    std::string error;
+    const auto data = nav::DecodeNavMeshData(bytes, error);
+    return data ? std::string("(decoded)") : error;
+}
+
+TEST(NavMeshDataTest, HeaderIsWrittenBigEndian) {
+    NavMeshData data;
+    data.origin = {1.0f, 2.0f, 3.0f};
+    data.cellSize = 0.5f;
+    data.cellHeight = 0.25f;
+    data.tileSize = 16;
+    data.agentRadius = 0.5f;
+    data.agentHeight = 2.0f;
+    data.agentClimb = 0.25f;
+    data.maxObstacles = 8;
+    const std::vector<uint8_t> bytes = Encode(data);
+    EXPECT_EQ(kr_test::Hex(bytes),
+              "4B 52 4E 4D 00 00 00 01 "            // "KRNM", version 1
+              "3F 80 00 00 40 00 00 00 40 40 00 00 "  // origin 1, 2, 3
+              "3F 00 00 00 3E 80 00 00 00 00 00 10 "  // cell 0.5 x 0.25, tiles of 16 cells
+              "3F 00 00 00 40 00 00 00 3E 80 00 00 "  // agent radius 0.5, height 2, climb 0.25
+              "00 00 00 08 "                          // 8 obstacles
+              "00 00 00 00 00 00 00 00");             // no layers, no tiles
+    std::string error;
+    const auto back = nav::DecodeNavMeshData(bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->tileSize, 16);
+    EXPECT_EQ(back->maxObstacles, 8);
+    EXPECT_FLOAT_EQ(back->origin.z, 3.0f);
+}
+
+TEST(NavMeshDataTest, BakedMeshRoundTripsAndLoadsIntoAWorkingMesh) {
+    const NavMeshData data = TinyMesh();
+    ASSERT_EQ(data.layers.size(), 1u);
+    ASSERT_EQ(data.tiles.size(), 1u);
+    std::string error;
+    const auto back = nav::DecodeNavMeshData(Encode(data), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->layers, data.layers);
+    EXPECT_EQ(back->tiles, data.tiles);
+    EXPECT_EQ(Encode(*back), Encode(data));
+
+    auto mesh = nav::TiledNavMesh::Create(*back, error);
+    ASSERT_TRUE(mesh) << error;
+    nav::NavMesh::SetActive(mesh.get());
+    nav::NavMeshPath path;
+    EXPECT_TRUE(nav::NavMesh::CalculatePath({1.0f, 0.0f, 1.0f}, {3.0f, 0.0f, 3.0f}, nav::NavArea::kAllAreas, path));
+    EXPECT_EQ(path.status(), nav::NavMeshPathStatus::PathComplete);
+    nav::NavMesh::SetActive(nullptr);
+}
+
+TEST(NavMeshDataTest, EveryTruncationIsRefused) {
+    const std::vector<uint8_t> bytes = Encode(TinyMesh());
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_NE(DecodeError(std::span(bytes).first(size)), "(decoded)") << size;
+    }
+}
+
+TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
+    const NavMeshData good = TinyMesh();
+    const size_t layerHeader = sizeof(dtTileCacheLayerHeader);
+    const auto header = [&] {
+        dtMeshHeader h;
+        std::memcpy(&h, good.tiles[0].data(), sizeof(h));
+        return h;
+    }();
+    const size_t firstPoly = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader)) + dtAlign4(12 * header.vertCount));
+
+    const struct {
+        const char* what;
+        void (*damage)(NavMeshData&, size_t, size_t);
+        const char* error;
+    } cases[] = {
+        {"layer mark", [](NavMeshData& d, size_t, size_t) { d.layers[0][0] ^= 0xFF; }, "layer 0 is damaged"},
+        {"layer cut short", [](NavMeshData& d, size_t, size_t) { d.layers[0].pop_back(); }, "layer 0 is damaged"},
+        {"layer link off the grid",
+         [](NavMeshData& d, size_t layerHeaderSize, size_t) { d.layers[0][layerHeaderSize + 2 * 64] |= 1; },
+         "layer 0 is damaged"},
+        {"tile mark", [](NavMeshData& d, size_t, size_t) { d.tiles[0][0] ^= 0xFF; }, "tile 0 is damaged"},
+        {"tile longer than its sections", [](NavMeshData& d, size_t, size_t) { d.tiles[0].resize(d.tiles[0].size() + 4); },
+         "tile 0 is damaged"},
+        {"polygon vertex out of range",
+         [](NavMeshData& d, size_t, size_t poly) {
+             const uint16_t far = 0xFFFF;
+             std::memcpy(d.tiles[0].data() + poly + offsetof(dtPoly, verts), &far, sizeof(far));
+         },
+         "tile 0 is damaged"},
+    };
+    for (const auto& c : cases) {
+        NavMeshData damaged = good;
+        c.damage(damaged, layerHeader, firstPoly);
+        EXPECT_EQ(DecodeError(Encode(damaged)), c.error) << c.what;
+    }
+
+    std::vector<uint8_t> bytes = Encode(good);
+    bytes.push_back(0);
+    EXPECT_EQ(DecodeError(bytes), "bytes after the tiles");
+    bytes = Encode(good);
+    bytes[7] = 2;
+    EXPECT_EQ(DecodeError(bytes), "unknown version");
+    bytes = Encode(good);
+    bytes[0] = 'X';
+    EXPECT_EQ(DecodeError(bytes), "no navigation mesh mark");
+    NavMeshData wrongTile = good;
+    wrongTile.tileSize = 300;
+    EXPECT_EQ(DecodeError(Encode(wrongTile)), "tile size");
+    NavMeshData wrongCell = good;
+    wrongCell.cellSize = -1.0f;
+    EXPECT_EQ(DecodeError(Encode(wrongCell)), "cell size");
+}
+
+}  // namespace
