@@ -19,6 +19,9 @@ constexpr int kSearchNodes = 2048;
 // Detour's polygon handles have 32 bits: 10 at least for the salt, the rest for tile and polygon.
 constexpr int kRefBits = 22;
 constexpr float kMaxSimplificationError = 1.3f;
+// The tile cache rebuilds at most 64 tiles a batch and silently drops the rest; an obstacle
+// touches up to 8, so a batch takes 8 requests at most.
+constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 
 bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -301,24 +304,16 @@ uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
         const engine::Vector3 half = shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
         return m_tileCache->addBoxObstacle(&center.x, &half.x, shape.yawRadians, &ref);
     };
-    dtStatus status = request();
-    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-        ApplyChanges();
-        status = request();
-    }
-    if (dtStatusFailed(status)) return 0;
-    m_pending = true;
+    if (m_queued >= kRequestsPerBatch) ApplyChanges();
+    if (dtStatusFailed(request())) return 0;
+    ++m_queued;
     return ref;
 }
 
 void TiledNavMesh::RemoveObstacle(uint32_t handle) {
     if (handle == 0) return;
-    dtStatus status = m_tileCache->removeObstacle(handle);
-    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-        ApplyChanges();
-        status = m_tileCache->removeObstacle(handle);
-    }
-    if (dtStatusSucceed(status)) m_pending = true;
+    if (m_queued >= kRequestsPerBatch) ApplyChanges();
+    if (dtStatusSucceed(m_tileCache->removeObstacle(handle))) ++m_queued;
 }
 
 void TiledNavMesh::ApplyChanges() {
@@ -326,7 +321,7 @@ void TiledNavMesh::ApplyChanges() {
     while (!upToDate) {
         if (dtStatusFailed(m_tileCache->update(0.0f, m_mesh, &upToDate))) break;
     }
-    m_pending = false;
+    m_queued = 0;
 }
 
 }  // namespace nav

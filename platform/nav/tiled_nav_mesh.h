@@ -49,7 +49,7 @@ public:
     // A handle above 0, or 0 when the mesh holds as many obstacles as it can.
     uint32_t AddObstacle(const ObstacleShape& shape);
     void RemoveObstacle(uint32_t handle);
-    bool HasPendingChanges() const { return m_pending; }
+    bool HasPendingChanges() const { return m_queued > 0; }
     // Rebuilds every tile that queued obstacle changes touch.
     void ApplyChanges();
 
@@ -80,7 +80,8 @@ private:
     engine::Vector3 m_queryExtents;
     float m_agentRadius = 0.0f;
     float m_agentHeight = 0.0f;
-    bool m_pending = false;
+    // Obstacle requests waiting for ApplyChanges.
+    int m_queued = 0;
     std::array<uint32_t, kMaxPathPolys> m_polys{};
     std::array<float, NavMeshPath::kMaxCorners * 3> m_straight{};
 };

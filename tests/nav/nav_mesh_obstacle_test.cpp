@@ -154,3 +154,31 @@ TEST_F(NavMeshObstacleTest, AFullMeshRefusesFurtherObstaclesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using ManyObstaclesTest = kr_test::EngineTest;
+
+TEST_F(ManyObstaclesTest, ABatchTouchingMoreTilesThanTheCacheRebuildsAtOnceCarvesThemAll) {
+    nav_test::MakeBox("Ground", {0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    nav_test::MakeSurface();
+    std::vector<Vector3> places;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            places.push_back({-44.0f + 9.0f * column, 1.0f, -44.0f + 9.0f * row});
+            auto* obstacle = engine::GameObject::Create("Crate")->AddComponent<NavMeshObstacle>();
+            obstacle->transform()->SetPosition(places.back());
+            obstacle->carving = true;
+            obstacle->carveOnlyStationary = false;
+        }
+    }
+    Frames(1, kStep);
+    int carved = 0;
+    for (const Vector3& place : places) {
+        nav::NavMeshHit hit;
+        carved += !NavMesh::SamplePosition({place.x, 0.0f, place.z}, hit, 0.3f, nav::NavArea::kAllAreas);
+    }
+    EXPECT_EQ(carved, 100);
+}
+
+}  // namespace
