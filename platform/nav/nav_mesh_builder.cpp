@@ -83,36 +83,34 @@ TileBuckets BucketTriangles(const NavMeshSource& source, const Grid& grid) {
     const auto& t = source.triangles();
     const float tileWidth = static_cast<float>(grid.tileSize) * grid.cs;
     const float margin = static_cast<float>(grid.border) * grid.cs;
-    const int tiles = grid.tilesX * grid.tilesZ;
-    auto tileRange = [&](size_t tri, int& x0, int& x1, int& z0, int& z1) {
+    const auto tileOf = [&](float value, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((value - origin) / tileWidth)), 0, count - 1);
+    };
+    // Calls visit(tile index) for every tile the triangle's footprint (with the border) reaches.
+    const auto forEachTile = [&](size_t tri, auto&& visit) {
         float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
         for (int k = 0; k < 3; ++k) {
-            const float* p = &v[static_cast<size_t>(t[tri * 3 + k]) * 3];
-            lo[0] = std::min(lo[0], p[0]), hi[0] = std::max(hi[0], p[0]);
-            lo[1] = std::min(lo[1], p[2]), hi[1] = std::max(hi[1], p[2]);
+            const float* p = &v[static_cast<size_t>(t[tri * 3 + static_cast<size_t>(k)]) * 3];
+            lo[0] = std::min(lo[0], p[0]);
+            hi[0] = std::max(hi[0], p[0]);
+            lo[1] = std::min(lo[1], p[2]);
+            hi[1] = std::max(hi[1], p[2]);
         }
-        const auto cell = [&](float value, float origin, int count) {
-            return std::clamp(static_cast<int>(std::floor((value - origin) / tileWidth)), 0, count - 1);
-        };
-        x0 = cell(lo[0] - margin, grid.bmin[0], grid.tilesX), x1 = cell(hi[0] + margin, grid.bmin[0], grid.tilesX);
-        z0 = cell(lo[1] - margin, grid.bmin[2], grid.tilesZ), z1 = cell(hi[1] + margin, grid.bmin[2], grid.tilesZ);
+        const int x0 = tileOf(lo[0] - margin, grid.bmin[0], grid.tilesX), x1 = tileOf(hi[0] + margin, grid.bmin[0], grid.tilesX);
+        const int z0 = tileOf(lo[1] - margin, grid.bmin[2], grid.tilesZ), z1 = tileOf(hi[1] + margin, grid.bmin[2], grid.tilesZ);
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) visit(static_cast<size_t>(z * grid.tilesX + x));
+        }
     };
     TileBuckets buckets;
-    buckets.start.assign(static_cast<size_t>(tiles) + 1, 0);
+    buckets.start.assign(static_cast<size_t>(grid.tilesX * grid.tilesZ) + 1, 0);
     const size_t count = source.areas().size();
-    int x0, x1, z0, z1;
-    for (size_t i = 0; i < count; ++i) {
-        tileRange(i, x0, x1, z0, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) ++buckets.start[static_cast<size_t>(z * grid.tilesX + x) + 1];
-    }
-    for (int i = 0; i < tiles; ++i) buckets.start[static_cast<size_t>(i) + 1] += buckets.start[static_cast<size_t>(i)];
+    for (size_t i = 0; i < count; ++i) forEachTile(i, [&](size_t tile) { ++buckets.start[tile + 1]; });
+    for (size_t i = 1; i < buckets.start.size(); ++i) buckets.start[i] += buckets.start[i - 1];
     buckets.triangles.resize(static_cast<size_t>(buckets.start.back()));
     std::vector<int32_t> fill(buckets.start.begin(), buckets.start.end() - 1);
     for (size_t i = 0; i < count; ++i) {
-        tileRange(i, x0, x1, z0, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) buckets.triangles[static_cast<size_t>(fill[static_cast<size_t>(z * grid.tilesX + x)]++)] = static_cast<int32_t>(i);
+        forEachTile(i, [&](size_t tile) { buckets.triangles[static_cast<size_t>(fill[tile]++)] = static_cast<int32_t>(i); });
     }
     return buckets;
 }

@@ -116,13 +116,13 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob) {
         const auto node = ReadAt<dtBVNode>(blob, at.bvTree + sizeof(dtBVNode) * n);
         if (node.i >= h.polyCount) return false;
     }
-    const size_t floats = static_cast<size_t>(h.vertCount + h.detailVertCount) * 3;
-    for (size_t i = 0; i < floats; ++i) {
-        const size_t offset = i < static_cast<size_t>(h.vertCount) * 3 ? at.verts + 4 * i
-                                                                        : at.detailVerts + 4 * (i - h.vertCount * 3);
-        if (!std::isfinite(ReadAt<float>(blob, offset))) return false;
-    }
-    return true;
+    const auto finiteFloats = [&](size_t offset, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(ReadAt<float>(blob, offset + sizeof(float) * static_cast<size_t>(i)))) return false;
+        }
+        return true;
+    };
+    return finiteFloats(at.verts, h.vertCount * 3) && finiteFloats(at.detailVerts, h.detailVertCount * 3);
 }
 
 }  // namespace nav

@@ -142,6 +142,10 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     for (int i = 0; i < m_mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(i);
         if (!tile->header) continue;
+        if (tile->header->polyCount > meshParams.maxPolys) {
+            error = "a tile has more polygons than the mesh can address";
+            return false;
+        }
         const engine::Vector3 lo{tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]};
         const engine::Vector3 hi{tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]};
         if (!any) m_bounds.SetMinMax(lo, hi);
