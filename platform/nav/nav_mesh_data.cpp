@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/sha512.h"
 #include "platform/nav/nav_tile_check.h"
 #include "platform/net/reader.h"
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr std::array<uint8_t, 4> kMagic{'K', 'R', 'N', 'M'};
 constexpr uint32_t kVersion = 1;
+// The digest at the end: a u32 length and the 128 hex digits of SHA-512.
+constexpr size_t kDigestSize = 4 + 128;
+
+std::string DigestOf(std::span<const uint8_t> bytes) {
+    return engine::Sha512Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 void WriteBlobs(const std::vector<std::vector<uint8_t>>& blobs, net::Writer& out) {
     out.WriteU32(static_cast<uint32_t>(blobs.size()));
@@ -43,6 +50,7 @@ bool IsPositive(float value) { return std::isfinite(value) && value > 0.0f; }
 }  // namespace
 
 void EncodeNavMeshData(const NavMeshData& data, net::Writer& out) {
+    const size_t start = out.Bytes().size();
     out.WriteBytes(kMagic);
     out.WriteU32(kVersion);
     out.WriteF32(data.origin.x);
@@ -57,9 +65,21 @@ void EncodeNavMeshData(const NavMeshData& data, net::Writer& out) {
     out.WriteI32(data.maxObstacles);
     WriteBlobs(data.layers, out);
     WriteBlobs(data.tiles, out);
+    out.WriteString(DigestOf(std::span(out.Bytes()).subspan(start)));
 }
 
-std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> file, std::string& error) {
+    // The digest first: a damaged file is refused before anything in it is trusted.
+    if (file.size() < kDigestSize) {
+        error = "no digest";
+        return std::nullopt;
+    }
+    const auto bytes = file.first(file.size() - kDigestSize);
+    net::Reader tail(file.last(kDigestSize));
+    if (tail.ReadString() != DigestOf(bytes)) {
+        error = "the digest does not match";
+        return std::nullopt;
+    }
     net::Reader in(bytes);
     const auto magic = in.ReadBytes(kMagic.size());
     if (in.Ok() && !std::equal(magic.begin(), magic.end(), kMagic.begin())) in.Fail("no navigation mesh mark");
@@ -76,8 +96,8 @@ std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> bytes, std
     data.agentClimb = in.ReadF32();
     data.maxObstacles = in.ReadI32();
     if (in.Ok()) {
-        const bool originFinite = std::isfinite(data.origin.x) && std::isfinite(data.origin.y) && std::isfinite(data.origin.z);
-        if (!originFinite) in.Fail("origin");
+        const auto near = [](float v) { return std::fabs(v) <= kMaxNavCoordinate; };
+        if (!near(data.origin.x) || !near(data.origin.y) || !near(data.origin.z)) in.Fail("origin");
         else if (!IsPositive(data.cellSize) || !IsPositive(data.cellHeight)) in.Fail("cell size");
         else if (data.tileSize < 1 || data.tileSize > 255) in.Fail("tile size");
         else if (!(data.agentRadius >= 0.0f) || !IsPositive(data.agentHeight) || !(data.agentClimb >= 0.0f) ||

@@ -11,6 +11,10 @@
 //   f32 agentRadius | f32 agentHeight | f32 agentClimb | i32 maxObstacles
 //   u32 layerCount, then per layer: u32 byteCount, bytes   (a tile layer: header, height/area/link grids)
 //   u32 tileCount,  then per tile:  u32 byteCount, bytes   (a mesh tile: header, vertices, polygons, ...)
+//   u32 128, then the SHA-512 of everything before it as 128 lower-case hex digits
+//
+// The digest keeps a damaged file out; the mesh tiles are checked as well, since the library reads
+// them by the counts they hold, while the layers' grids are taken as the digest vouches for them.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +42,9 @@ struct NavMeshData {
 };
 
 void EncodeNavMeshData(const NavMeshData& data, net::Writer& out);
-// The data, or nothing with `error` naming what failed: a wrong mark or version, a value out of
-// range, a count the input cannot hold, a layer or tile whose inner sizes or indexes do not fit.
+// The data, or nothing with `error` naming what failed: a digest that does not match, a wrong mark
+// or version, a value out of range, a count the input cannot hold, a layer or tile whose inner
+// sizes or indexes do not fit.
 std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> bytes, std::string& error);
 
 }  // namespace nav

@@ -18,9 +18,11 @@ T ReadAt(std::span<const uint8_t> blob, size_t offset) {
     return value;
 }
 
-bool AreFinite(const float* values, int count) {
+bool InRange(float value) { return std::fabs(value) <= kMaxNavCoordinate; }
+
+bool AreInRange(const float* values, int count) {
     for (int i = 0; i < count; ++i) {
-        if (!std::isfinite(values[i])) return false;
+        if (!InRange(values[i])) return false;
     }
     return true;
 }
@@ -62,7 +64,7 @@ bool IsSoundLayer(std::span<const uint8_t> blob, int tileSize) {
     if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION) return false;
     if (h.width != tileSize || h.height != tileSize) return false;
     if (h.minx > h.maxx || h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax) return false;
-    if (!AreFinite(h.bmin, 3) || !AreFinite(h.bmax, 3)) return false;
+    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3)) return false;
     const size_t cells = static_cast<size_t>(h.width) * h.height;
     if (blob.size() != sizeof(dtTileCacheLayerHeader) + cells * 3) return false;
     // Heights, areas, then the links: four neighbour bits (-x, +z, +x, -z) and four portal bits.
@@ -83,7 +85,7 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob) {
     if (blob.size() < sizeof(dtMeshHeader)) return false;
     const auto h = ReadAt<dtMeshHeader>(blob, 0);
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
-    if (!AreFinite(h.bmin, 3) || !AreFinite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor)) return false;
+    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3) || !std::isfinite(h.bvQuantFactor)) return false;
     // Our tiles have no off-mesh links, and every polygon has its detail mesh.
     if (h.offMeshConCount != 0 || h.offMeshBase != h.polyCount || h.detailMeshCount != h.polyCount) return false;
     MeshSections at{};
@@ -100,8 +102,9 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob) {
             const unsigned short nei = poly.neis[j];
             if (!(nei & DT_EXT_LINK) && nei > h.polyCount) return false;
         }
+        // Every polygon needs a triangle: the queries take its height and edges from them.
         const auto detail = ReadAt<dtPolyDetail>(blob, at.detailMeshes + sizeof(dtPolyDetail) * p);
-        if (static_cast<int64_t>(detail.vertBase) + detail.vertCount > h.detailVertCount ||
+        if (detail.triCount == 0 || static_cast<int64_t>(detail.vertBase) + detail.vertCount > h.detailVertCount ||
             static_cast<int64_t>(detail.triBase) + detail.triCount > h.detailTriCount) {
             return false;
         }
@@ -118,7 +121,7 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob) {
     }
     const auto finiteFloats = [&](size_t offset, int count) {
         for (int i = 0; i < count; ++i) {
-            if (!std::isfinite(ReadAt<float>(blob, offset + sizeof(float) * static_cast<size_t>(i)))) return false;
+            if (!InRange(ReadAt<float>(blob, offset + sizeof(float) * static_cast<size_t>(i)))) return false;
         }
         return true;
     };

@@ -8,6 +8,10 @@
 
 namespace nav {
 
+// No coordinate of a mesh, or of a point a query takes, lies farther out, so squared distances
+// between them stay finite (the library's nearest-point search fails on infinite ones).
+inline constexpr float kMaxNavCoordinate = 1e7f;
+
 // A tile layer of `tileSize` cells a side, stored uncompressed: a sound header, grids of the size
 // it names, and no neighbour link pointing off the grid.
 bool IsSoundLayer(std::span<const uint8_t> blob, int tileSize);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/nav/detour_adapters.h"
+#include "platform/nav/nav_tile_check.h"
 
 namespace nav {
 namespace {
@@ -24,6 +25,10 @@ constexpr float kMaxSimplificationError = 1.3f;
 constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 
 bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool IsNear(engine::Vector3 v) {
+    return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate && std::fabs(v.z) <= kMaxNavCoordinate;
+}
 
 int Log2Ceil(int value) {
     int bits = 0;
@@ -197,7 +202,7 @@ void TiledNavMesh::PrepareFilter(int32_t areaMask) {
 }
 
 uint32_t TiledNavMesh::NearestPoly(engine::Vector3 point, engine::Vector3 halfExtents, engine::Vector3& nearest) {
-    if (!IsFinite(point) || !IsFinite(halfExtents)) return 0;
+    if (!IsNear(point) || !IsFinite(halfExtents)) return 0;
     // Only the part of the box over the mesh is searched, so a point far away costs nothing.
     const engine::Vector3 lo = engine::Vector3::Max(point - halfExtents, m_bounds.min());
     const engine::Vector3 hi = engine::Vector3::Min(point + halfExtents, m_bounds.max());
@@ -274,7 +279,7 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
     PrepareFilter(areaMask);
     engine::Vector3 start;
     const dtPolyRef startRef = NearestPoly(from, m_queryExtents, start);
-    if (startRef == 0 || !IsFinite(to)) return true;
+    if (startRef == 0 || !IsNear(to)) return true;
     float t = 0.0f;
     float normal[3] = {0.0f, 0.0f, 0.0f};
     int visited = 0;

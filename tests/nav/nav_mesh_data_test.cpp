@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/quaternion.h"
+#include "platform/engine/sha512.h"
 #include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_builder.h"
@@ -38,6 +39,16 @@ std::vector<uint8_t> Encode(const NavMeshData& data) {
     return out.Take();
 }
 
+// The file of `bytes` (a file with its digest) after `change`, sealed with a digest that matches.
+std::vector<uint8_t> Resealed(std::vector<uint8_t> bytes, void (*change)(std::vector<uint8_t>&)) {
+    bytes.resize(bytes.size() - 132);
+    change(bytes);
+    net::Writer out;
+    out.WriteBytes(bytes);
+    out.WriteString(engine::Sha512Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    return out.Take();
+}
+
 std::string DecodeError(std::span<const uint8_t> bytes) {
     std::string error;
     const auto data = nav::DecodeNavMeshData(bytes, error);
@@ -55,13 +66,18 @@ TEST(NavMeshDataTest, HeaderIsWrittenBigEndian) {
     data.agentClimb = 0.25f;
     data.maxObstacles = 8;
     const std::vector<uint8_t> bytes = Encode(data);
-    EXPECT_EQ(kr_test::Hex(bytes),
+    ASSERT_EQ(bytes.size(), 56u + 132u);
+    EXPECT_EQ(kr_test::Hex(std::span(bytes).first(56)),
               "4B 52 4E 4D 00 00 00 01 "            // "KRNM", version 1
               "3F 80 00 00 40 00 00 00 40 40 00 00 "  // origin 1, 2, 3
               "3F 00 00 00 3E 80 00 00 00 00 00 10 "  // cell 0.5 x 0.25, tiles of 16 cells
               "3F 00 00 00 40 00 00 00 3E 80 00 00 "  // agent radius 0.5, height 2, climb 0.25
               "00 00 00 08 "                          // 8 obstacles
               "00 00 00 00 00 00 00 00");             // no layers, no tiles
+    // Then the SHA-512 of those 56 bytes, as a string of 128 hex digits.
+    EXPECT_EQ(kr_test::Hex(std::span(bytes).subspan(56, 4)), "00 00 00 80");
+    EXPECT_EQ(std::string(bytes.begin() + 60, bytes.end()),
+              engine::Sha512Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), 56)));
     std::string error;
     const auto back = nav::DecodeNavMeshData(bytes, error);
     ASSERT_TRUE(back) << error;
@@ -97,6 +113,16 @@ TEST(NavMeshDataTest, EveryTruncationIsRefused) {
     }
 }
 
+TEST(NavMeshDataTest, AnyChangedByteBreaksTheDigest) {
+    const std::vector<uint8_t> bytes = Encode(TinyMesh());
+    for (size_t i = 0; i < bytes.size(); i += 7) {
+        std::vector<uint8_t> damaged = bytes;
+        damaged[i] ^= 0x10;
+        EXPECT_EQ(DecodeError(damaged), "the digest does not match") << i;
+    }
+}
+
+// Damage under a digest that matches, as a file written wrongly in the first place would carry.
 TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
     const NavMeshData good = TinyMesh();
     const size_t layerHeader = sizeof(dtTileCacheLayerHeader);
@@ -105,43 +131,50 @@ TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
         std::memcpy(&h, good.tiles[0].data(), sizeof(h));
         return h;
     }();
-    const size_t firstPoly = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader)) + dtAlign4(12 * header.vertCount));
+    const size_t firstVertex = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader)));
+    const size_t firstPoly = firstVertex + static_cast<size_t>(dtAlign4(12 * header.vertCount));
+    const size_t firstDetail = firstPoly + static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount) +
+                                                               dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
+    const struct {
+        const char* what;
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    } tileDamage[] = {
+        {"polygon vertex out of range", firstPoly + offsetof(dtPoly, verts), {0xFF, 0xFF}},
+        {"polygon without detail triangles", firstDetail + offsetof(dtPolyDetail, triCount), {0}},
+        // 1e20f: squared distances to it would overflow.
+        {"vertex far out", firstVertex, {0xEC, 0x78, 0xAD, 0x60}},
+    };
+    for (const auto& c : tileDamage) {
+        NavMeshData damaged = good;
+        std::memcpy(damaged.tiles[0].data() + c.offset, c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(DecodeError(Encode(damaged)), "tile 0 is damaged") << c.what;
+    }
 
     const struct {
         const char* what;
-        void (*damage)(NavMeshData&, size_t, size_t);
+        void (*damage)(NavMeshData&, size_t);
         const char* error;
     } cases[] = {
-        {"layer mark", [](NavMeshData& d, size_t, size_t) { d.layers[0][0] ^= 0xFF; }, "layer 0 is damaged"},
-        {"layer cut short", [](NavMeshData& d, size_t, size_t) { d.layers[0].pop_back(); }, "layer 0 is damaged"},
+        {"layer mark", [](NavMeshData& d, size_t) { d.layers[0][0] ^= 0xFF; }, "layer 0 is damaged"},
+        {"layer cut short", [](NavMeshData& d, size_t) { d.layers[0].pop_back(); }, "layer 0 is damaged"},
         {"layer link off the grid",
-         [](NavMeshData& d, size_t layerHeaderSize, size_t) { d.layers[0][layerHeaderSize + 2 * 64] |= 1; },
+         [](NavMeshData& d, size_t layerHeaderSize) { d.layers[0][layerHeaderSize + 2 * 64] |= 1; },
          "layer 0 is damaged"},
-        {"tile mark", [](NavMeshData& d, size_t, size_t) { d.tiles[0][0] ^= 0xFF; }, "tile 0 is damaged"},
-        {"tile longer than its sections", [](NavMeshData& d, size_t, size_t) { d.tiles[0].resize(d.tiles[0].size() + 4); },
-         "tile 0 is damaged"},
-        {"polygon vertex out of range",
-         [](NavMeshData& d, size_t, size_t poly) {
-             const uint16_t far = 0xFFFF;
-             std::memcpy(d.tiles[0].data() + poly + offsetof(dtPoly, verts), &far, sizeof(far));
-         },
+        {"tile mark", [](NavMeshData& d, size_t) { d.tiles[0][0] ^= 0xFF; }, "tile 0 is damaged"},
+        {"tile longer than its sections", [](NavMeshData& d, size_t) { d.tiles[0].resize(d.tiles[0].size() + 4); },
          "tile 0 is damaged"},
     };
     for (const auto& c : cases) {
         NavMeshData damaged = good;
-        c.damage(damaged, layerHeader, firstPoly);
+        c.damage(damaged, layerHeader);
         EXPECT_EQ(DecodeError(Encode(damaged)), c.error) << c.what;
     }
 
-    std::vector<uint8_t> bytes = Encode(good);
-    bytes.push_back(0);
-    EXPECT_EQ(DecodeError(bytes), "bytes after the tiles");
-    bytes = Encode(good);
-    bytes[7] = 2;
-    EXPECT_EQ(DecodeError(bytes), "unknown version");
-    bytes = Encode(good);
-    bytes[0] = 'X';
-    EXPECT_EQ(DecodeError(bytes), "no navigation mesh mark");
+    const std::vector<uint8_t> bytes = Encode(good);
+    EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b.push_back(0); })), "bytes after the tiles");
+    EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b[7] = 2; })), "unknown version");
+    EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b[0] = 'X'; })), "no navigation mesh mark");
     NavMeshData wrongTile = good;
     wrongTile.tileSize = 300;
     EXPECT_EQ(DecodeError(Encode(wrongTile)), "tile size");

@@ -130,7 +130,8 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestPointWithinItsDistance) {
     EXPECT_FALSE(NavMesh::SamplePosition({kNaN, 0.0f, 0.0f}, hit, 5.0f, NavArea::kAllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({0.0f, 0.0f, 0.0f}, hit, -1.0f, NavArea::kAllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({0.0f, 0.0f, 0.0f}, hit, kNaN, NavArea::kAllAreas));
-    EXPECT_FALSE(NavMesh::SamplePosition({1e30f, 0.0f, 0.0f}, hit, 1e31f * 10.0f, 0));
+    // So far out that squared distances would overflow.
+    EXPECT_FALSE(NavMesh::SamplePosition({1e30f, 0.0f, 0.0f}, hit, 1e32f, NavArea::kAllAreas));
     // A huge distance still finds the mesh.
     EXPECT_TRUE(NavMesh::SamplePosition({0.0f, 500.0f, 0.0f}, hit, 3000.0f, NavArea::kAllAreas));
     // Only the "Jump" strip passes this mask.
@@ -152,6 +153,7 @@ TEST_F(NavMeshTest, RaycastStopsAtTheWall) {
     EXPECT_TRUE(NavMesh::Raycast({200.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}, hit, NavArea::kAllAreas));
     EXPECT_TRUE(kr_test::Near(hit.position, {200.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(NavMesh::Raycast({0.0f, 0.0f, -10.0f}, {kNaN, 0.0f, 0.0f}, hit, NavArea::kAllAreas));
+    EXPECT_TRUE(NavMesh::Raycast({0.0f, 0.0f, -10.0f}, {1e30f, 0.0f, 1e30f}, hit, NavArea::kAllAreas));
 }
 
 TEST(NavMeshWithoutMeshTest, QueriesFindNothing) {
