@@ -45,7 +45,7 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
     if (!positive(s.agentHeight)) return "agentHeight must be above 0";
     if (!nonNegative(s.agentClimb)) return "agentClimb must be 0 or more";
     if (!(s.agentSlope >= 0.0f && s.agentSlope < 90.0f)) return "agentSlope must be from 0 up to 90";
-    if (!positive(s.voxelSize)) return "voxelSize must be above 0";
+    if (!(s.voxelSize >= 0.01f && s.voxelSize <= 1000.0f)) return "voxelSize must be from 0.01 to 1000";
     if (s.tileSize < 8 || s.tileSize > 255) return "tileSize must be from 8 to 255";
     if (s.maxObstacles < 0 || s.maxObstacles > 0xFFFF) return "maxObstacles must be from 0 to 65535";
     return {};

@@ -47,6 +47,10 @@ void ReadBlobs(net::Reader& in, const char* what, std::vector<std::vector<uint8_
 
 bool IsPositive(float value) { return std::isfinite(value) && value > 0.0f; }
 
+// Voxels of a centimetre to a kilometre: finer ones would make a query walk millions of tiles.
+constexpr float kMinCell = 0.01f;
+constexpr float kMaxCell = 1000.0f;
+
 }  // namespace
 
 void EncodeNavMeshData(const NavMeshData& data, net::Writer& out) {
@@ -98,8 +102,8 @@ std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> file, std:
     if (in.Ok()) {
         const auto near = [](float v) { return std::fabs(v) <= kMaxNavCoordinate; };
         if (!near(data.origin.x) || !near(data.origin.y) || !near(data.origin.z)) in.Fail("origin");
-        else if (!IsPositive(data.cellSize) || !IsPositive(data.cellHeight)) in.Fail("cell size");
-        else if (data.tileSize < 1 || data.tileSize > 255) in.Fail("tile size");
+        else if (!(data.cellSize >= kMinCell && data.cellSize <= kMaxCell) || !(data.cellHeight >= kMinCell * 0.5f && data.cellHeight <= kMaxCell)) in.Fail("cell size");
+        else if (data.tileSize < 8 || data.tileSize > 255) in.Fail("tile size");
         else if (!(data.agentRadius >= 0.0f) || !IsPositive(data.agentHeight) || !(data.agentClimb >= 0.0f) ||
                  !std::isfinite(data.agentRadius + data.agentClimb + data.agentHeight)) {
             in.Fail("agent");
@@ -107,10 +111,13 @@ std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> file, std:
             in.Fail("obstacle count");
         }
     }
-    const int tileSize = data.tileSize;
-    ReadBlobs(in, "layer", data.layers, [tileSize](std::span<const uint8_t> blob) { return IsSoundLayer(blob, tileSize); });
-    ReadBlobs(in, "tile", data.tiles, [](std::span<const uint8_t> blob) { return IsSoundMeshTile(blob); });
+    const TileGrid grid{data.origin.x, data.origin.z, static_cast<float>(data.tileSize) * data.cellSize, data.tileSize};
+    ReadBlobs(in, "layer", data.layers, [&grid](std::span<const uint8_t> blob) { return IsSoundLayer(blob, grid); });
+    ReadBlobs(in, "tile", data.tiles, [&grid](std::span<const uint8_t> blob) { return IsSoundMeshTile(blob, grid); });
     if (in.Ok() && !in.AtEnd()) in.Fail("bytes after the tiles");
+    // The bake always stores the finished tiles; a file without them would be built from its
+    // layers alone.
+    if (in.Ok() && data.tiles.empty() && !data.layers.empty()) in.Fail("no mesh tiles");
     if (!in.Ok()) {
         error = in.Error();
         return std::nullopt;

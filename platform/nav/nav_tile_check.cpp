@@ -27,6 +27,15 @@ bool AreInRange(const float* values, int count) {
     return true;
 }
 
+bool InItsCell(const TileGrid& grid, int x, int z, const float* bmin, const float* bmax) {
+    if (x < 0 || z < 0 || x > 0xFFFF || z > 0xFFFF) return false;
+    const float slack = grid.tileWidth * 0.01f;
+    const float left = grid.originX + static_cast<float>(x) * grid.tileWidth;
+    const float near = grid.originZ + static_cast<float>(z) * grid.tileWidth;
+    return bmin[0] >= left - slack && bmax[0] <= left + grid.tileWidth + slack && bmin[0] <= bmax[0] &&
+           bmin[2] >= near - slack && bmax[2] <= near + grid.tileWidth + slack && bmin[2] <= bmax[2];
+}
+
 // Sections of a mesh tile in the order the library lays them out, each padded to four bytes.
 struct MeshSections {
     size_t verts, polys, links, detailMeshes, detailVerts, detailTris, bvTree, offMesh;
@@ -58,13 +67,13 @@ std::optional<size_t> SectionsSize(const dtMeshHeader& h, MeshSections& at) {
 
 }  // namespace
 
-bool IsSoundLayer(std::span<const uint8_t> blob, int tileSize) {
+bool IsSoundLayer(std::span<const uint8_t> blob, const TileGrid& grid) {
     if (blob.size() < sizeof(dtTileCacheLayerHeader)) return false;
     const auto h = ReadAt<dtTileCacheLayerHeader>(blob, 0);
     if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION) return false;
-    if (h.width != tileSize || h.height != tileSize) return false;
+    if (h.width != grid.tileSize || h.height != grid.tileSize) return false;
     if (h.minx > h.maxx || h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax) return false;
-    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3)) return false;
+    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3) || !InItsCell(grid, h.tx, h.ty, h.bmin, h.bmax)) return false;
     const size_t cells = static_cast<size_t>(h.width) * h.height;
     if (blob.size() != sizeof(dtTileCacheLayerHeader) + cells * 3) return false;
     // Heights, areas, then the links: four neighbour bits (-x, +z, +x, -z) and four portal bits.
@@ -81,11 +90,14 @@ bool IsSoundLayer(std::span<const uint8_t> blob, int tileSize) {
     return true;
 }
 
-bool IsSoundMeshTile(std::span<const uint8_t> blob) {
+bool IsSoundMeshTile(std::span<const uint8_t> blob, const TileGrid& grid) {
     if (blob.size() < sizeof(dtMeshHeader)) return false;
     const auto h = ReadAt<dtMeshHeader>(blob, 0);
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
-    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3) || !std::isfinite(h.bvQuantFactor)) return false;
+    if (!AreInRange(h.bmin, 3) || !AreInRange(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) ||
+        !InItsCell(grid, h.x, h.y, h.bmin, h.bmax)) {
+        return false;
+    }
     // Our tiles have no off-mesh links, and every polygon has its detail mesh.
     if (h.offMeshConCount != 0 || h.offMeshBase != h.polyCount || h.detailMeshCount != h.polyCount) return false;
     MeshSections at{};
@@ -100,7 +112,8 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob) {
         for (int j = 0; j < poly.vertCount; ++j) {
             if (poly.verts[j] >= h.vertCount) return false;
             const unsigned short nei = poly.neis[j];
-            if (!(nei & DT_EXT_LINK) && nei > h.polyCount) return false;
+            // A polygon next to itself would walk a ray round in a circle.
+            if (!(nei & DT_EXT_LINK) && (nei > h.polyCount || nei == p + 1)) return false;
         }
         // Every polygon needs a triangle: the queries take its height and edges from them.
         const auto detail = ReadAt<dtPolyDetail>(blob, at.detailMeshes + sizeof(dtPolyDetail) * p);

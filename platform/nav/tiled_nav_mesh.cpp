@@ -166,14 +166,6 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     return true;
 }
 
-int TiledNavMesh::tileCount() const {
-    int count = 0;
-    for (int i = 0; i < m_mesh->getMaxTiles(); ++i) {
-        if (static_cast<const dtNavMesh*>(m_mesh)->getTile(i)->header) ++count;
-    }
-    return count;
-}
-
 std::vector<std::vector<uint8_t>> TiledNavMesh::MeshTiles() const {
     std::vector<std::vector<uint8_t>> tiles;
     const dtNavMesh* mesh = m_mesh;

@@ -56,7 +56,6 @@ public:
     // The finished mesh tiles, for storing with the layers.
     std::vector<std::vector<uint8_t>> MeshTiles() const;
     const engine::Bounds& bounds() const { return m_bounds; }
-    int tileCount() const;
 
 private:
     TiledNavMesh();

@@ -84,11 +84,9 @@ TEST(NavMeshBuilderTest, SettingsOutOfRangeAreRefused) {
         {[](NavMeshBuildSettings& s) { s.agentHeight = 0.0f; }, "agentHeight must be above 0"},
         {[](NavMeshBuildSettings& s) { s.agentClimb = -1.0f; }, "agentClimb must be 0 or more"},
         {[](NavMeshBuildSettings& s) { s.agentSlope = 90.0f; }, "agentSlope must be from 0 up to 90"},
-        {[](NavMeshBuildSettings& s) { s.voxelSize = 0.0f; }, "voxelSize must be above 0"},
+        {[](NavMeshBuildSettings& s) { s.voxelSize = 0.005f; }, "voxelSize must be from 0.01 to 1000"},
         {[](NavMeshBuildSettings& s) { s.tileSize = 300; }, "tileSize must be from 8 to 255"},
         {[](NavMeshBuildSettings& s) { s.maxObstacles = -1; }, "maxObstacles must be from 0 to 65535"},
-        {[](NavMeshBuildSettings& s) { s.voxelSize = 0.001f, s.tileSize = 8; },
-         "2500 x 1250 tiles are too many: take larger voxels or tiles"},
     };
     for (const auto& c : cases) {
         NavMeshBuildSettings settings = Settings();
@@ -97,6 +95,14 @@ TEST(NavMeshBuilderTest, SettingsOutOfRangeAreRefused) {
         EXPECT_FALSE(nav::BakeNavMesh(StepScene(0.0f), settings, error));
         EXPECT_EQ(error, c.error);
     }
+    NavMeshSource wide;
+    wide.AddBox({0.0f, -0.5f, 0.0f}, Quaternion::identity(), {100.0f, 1.0f, 100.0f}, NavArea::kWalkable);
+    NavMeshBuildSettings fine = Settings();
+    fine.voxelSize = 0.01f;
+    fine.tileSize = 8;
+    std::string error;
+    EXPECT_FALSE(nav::BakeNavMesh(wide, fine, error));
+    EXPECT_EQ(error, "1250 x 1250 tiles are too many: take larger voxels or tiles");
 }
 
 TEST(NavMeshBuilderTest, NothingToStandOnBakesNoMesh) {

@@ -140,6 +140,7 @@ TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
         size_t offset;
         std::vector<uint8_t> bytes;
     } tileDamage[] = {
+        {"tile outside its cell of the grid", offsetof(dtMeshHeader, x), {5, 0, 0, 0}},
         {"polygon vertex out of range", firstPoly + offsetof(dtPoly, verts), {0xFF, 0xFF}},
         {"polygon without detail triangles", firstDetail + offsetof(dtPolyDetail, triCount), {0}},
         // 1e20f: squared distances to it would overflow.
@@ -175,6 +176,9 @@ TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
     EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b.push_back(0); })), "bytes after the tiles");
     EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b[7] = 2; })), "unknown version");
     EXPECT_EQ(DecodeError(Resealed(bytes, [](std::vector<uint8_t>& b) { b[0] = 'X'; })), "no navigation mesh mark");
+    NavMeshData layersOnly = good;
+    layersOnly.tiles.clear();
+    EXPECT_EQ(DecodeError(Encode(layersOnly)), "no mesh tiles");
     NavMeshData wrongTile = good;
     wrongTile.tileSize = 300;
     EXPECT_EQ(DecodeError(Encode(wrongTile)), "tile size");
