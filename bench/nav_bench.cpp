@@ -67,8 +67,9 @@ const nav::NavMeshSource& Map() {
             turn(0.0f, 180.0f);
         for (int i = 0; i < kBuildings; ++i) {
             const float x = where(random), z = where(random), h = tall(random);
-            map.AddBox({x, GroundHeight(x, z) + h * 0.5f - 0.5f, z}, engine::Quaternion::Euler(0.0f, turn(random), 0.0f),
-                       {width(random), h, width(random)}, nav::NavArea::kWalkable);
+            map.AddBox({x, GroundHeight(x, z) + h * 0.5f - 0.5f, z},
+                       engine::Quaternion::Euler(0.0f, turn(random), 0.0f), {width(random), h, width(random)},
+                       nav::NavArea::kWalkable);
         }
         return map;
     }();

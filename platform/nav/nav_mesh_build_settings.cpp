@@ -5,7 +5,6 @@
 namespace nav {
 
 KR_RECORD(NavMeshBuildSettings, KR_FIELD(agentRadius), KR_FIELD(agentHeight), KR_FIELD(agentClimb),
-          KR_FIELD(agentSlope), KR_FIELD(voxelSize), KR_FIELD(tileSize),
-          KR_FIELD(maxObstacles));
+          KR_FIELD(agentSlope), KR_FIELD(voxelSize), KR_FIELD(tileSize), KR_FIELD(maxObstacles));
 
 }  // namespace nav

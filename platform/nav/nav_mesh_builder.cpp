@@ -96,8 +96,10 @@ TileBuckets BucketTriangles(const NavMeshSource& source, const Grid& grid) {
             lo[1] = std::min(lo[1], p[2]);
             hi[1] = std::max(hi[1], p[2]);
         }
-        const int x0 = tileOf(lo[0] - margin, grid.bmin[0], grid.tilesX), x1 = tileOf(hi[0] + margin, grid.bmin[0], grid.tilesX);
-        const int z0 = tileOf(lo[1] - margin, grid.bmin[2], grid.tilesZ), z1 = tileOf(hi[1] + margin, grid.bmin[2], grid.tilesZ);
+        const int x0 = tileOf(lo[0] - margin, grid.bmin[0], grid.tilesX),
+                  x1 = tileOf(hi[0] + margin, grid.bmin[0], grid.tilesX);
+        const int z0 = tileOf(lo[1] - margin, grid.bmin[2], grid.tilesZ),
+                  z1 = tileOf(hi[1] + margin, grid.bmin[2], grid.tilesZ);
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) visit(static_cast<size_t>(z * grid.tilesX + x));
         }
@@ -110,7 +112,8 @@ TileBuckets BucketTriangles(const NavMeshSource& source, const Grid& grid) {
     buckets.triangles.resize(static_cast<size_t>(buckets.start.back()));
     std::vector<int32_t> fill(buckets.start.begin(), buckets.start.end() - 1);
     for (size_t i = 0; i < count; ++i) {
-        forEachTile(i, [&](size_t tile) { buckets.triangles[static_cast<size_t>(fill[tile]++)] = static_cast<int32_t>(i); });
+        forEachTile(
+            i, [&](size_t tile) { buckets.triangles[static_cast<size_t>(fill[tile]++)] = static_cast<int32_t>(i); });
     }
     return buckets;
 }
@@ -142,7 +145,8 @@ bool BakeTile(rcContext& ctx, const Grid& grid, int tx, int tz, const NavMeshSou
     rcFilterWalkableLowHeightSpans(&ctx, grid.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&ctx, grid.walkableHeight, grid.walkableClimb, *solid, *compact)) return false;
+    if (!compact || !rcBuildCompactHeightfield(&ctx, grid.walkableHeight, grid.walkableClimb, *solid, *compact))
+        return false;
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, grid.walkableRadius, *compact)) return false;
     std::unique_ptr<rcHeightfieldLayerSet, HeightfieldDeleter> set(rcAllocHeightfieldLayerSet());
@@ -168,7 +172,8 @@ bool BakeTile(rcContext& ctx, const Grid& grid, int tx, int tz, const NavMeshSou
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int dataSize = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize))) {
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize))) {
             return false;
         }
         layers.emplace_back(data, data + dataSize);
@@ -217,8 +222,9 @@ std::optional<NavMeshData> BakeNavMesh(const NavMeshSource& source, const NavMes
     for (int tz = 0; tz < grid.tilesZ; ++tz) {
         for (int tx = 0; tx < grid.tilesX; ++tx) {
             const auto tile = static_cast<size_t>(tz * grid.tilesX + tx);
-            const std::span<const int32_t> triangles(buckets.triangles.data() + buckets.start[tile],
-                                                     static_cast<size_t>(buckets.start[tile + 1] - buckets.start[tile]));
+            const std::span<const int32_t> triangles(
+                buckets.triangles.data() + buckets.start[tile],
+                static_cast<size_t>(buckets.start[tile + 1] - buckets.start[tile]));
             if (triangles.empty()) continue;
             if (!BakeTile(ctx, grid, tx, tz, source, areas, triangles, codec, data.layers)) {
                 error = fmt::format("tile {0}, {1} ran out of memory", tx, tz);

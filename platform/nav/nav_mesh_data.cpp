@@ -101,11 +101,16 @@ std::optional<NavMeshData> DecodeNavMeshData(std::span<const uint8_t> file, std:
     data.maxObstacles = in.ReadI32();
     if (in.Ok()) {
         const auto near = [](float v) { return std::fabs(v) <= kMaxNavCoordinate; };
-        if (!near(data.origin.x) || !near(data.origin.y) || !near(data.origin.z)) in.Fail("origin");
-        else if (!(data.cellSize >= kMinCell && data.cellSize <= kMaxCell) || !(data.cellHeight >= kMinCell * 0.5f && data.cellHeight <= kMaxCell)) in.Fail("cell size");
-        else if (data.tileSize < 8 || data.tileSize > 255) in.Fail("tile size");
-        else if (!(data.agentRadius >= 0.0f) || !IsPositive(data.agentHeight) || !(data.agentClimb >= 0.0f) ||
-                 !std::isfinite(data.agentRadius + data.agentClimb + data.agentHeight)) {
+        const auto cell = [](float v, float least) { return v >= least && v <= kMaxCell; };
+        const bool agentSound = data.agentRadius >= 0.0f && IsPositive(data.agentHeight) && data.agentClimb >= 0.0f &&
+                                std::isfinite(data.agentRadius + data.agentClimb + data.agentHeight);
+        if (!near(data.origin.x) || !near(data.origin.y) || !near(data.origin.z)) {
+            in.Fail("origin");
+        } else if (!cell(data.cellSize, kMinCell) || !cell(data.cellHeight, kMinCell * 0.5f)) {
+            in.Fail("cell size");
+        } else if (data.tileSize < 8 || data.tileSize > 255) {
+            in.Fail("tile size");
+        } else if (!agentSound) {
             in.Fail("agent");
         } else if (data.maxObstacles < 0 || data.maxObstacles > 0xFFFF) {
             in.Fail("obstacle count");

@@ -22,8 +22,8 @@ engine::Vector3 Abs(engine::Vector3 v) { return {std::fabs(v.x), std::fabs(v.y),
 bool Reshaped(const ObstacleShape& now, const ObstacleShape& then) {
     if (now.kind != then.kind) return true;
     const engine::Vector3 grown = Abs(now.halfExtents - then.halfExtents);
-    return std::max({grown.x, grown.y, grown.z}) > kSizeTolerance || std::fabs(now.radius - then.radius) > kSizeTolerance ||
-           std::fabs(now.height - then.height) > kSizeTolerance;
+    return std::max({grown.x, grown.y, grown.z}) > kSizeTolerance ||
+           std::fabs(now.radius - then.radius) > kSizeTolerance || std::fabs(now.height - then.height) > kSizeTolerance;
 }
 
 // Whether any point of the outline of `now` lies more than `threshold` from where it was in `then`;

@@ -19,8 +19,8 @@ bool Refuse(std::string* error, std::string text) {
 
 }  // namespace
 
-bool NavMeshSource::AddTriangles(std::span<const engine::Vector3> vertices, std::span<const int32_t> indices,
-                                 int area, std::string* error) {
+bool NavMeshSource::AddTriangles(std::span<const engine::Vector3> vertices, std::span<const int32_t> indices, int area,
+                                 std::string* error) {
     if (!NavArea::IsValid(area)) return Refuse(error, fmt::format("area {0} is no navigation area", area));
     if (indices.size() % 3 != 0) {
         return Refuse(error, fmt::format("{0} triangle indices are no whole triangles", indices.size()));
@@ -49,14 +49,17 @@ bool NavMeshSource::AddBox(engine::Vector3 center, engine::Quaternion rotation, 
     const engine::Vector3 half = size * 0.5f;
     std::array<engine::Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        const engine::Vector3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                    (i & 4) ? half.z : -half.z};
+        const engine::Vector3 local{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
         corners[static_cast<size_t>(i)] = center + rotation * local;
     }
     // Two triangles per face; the bake reads either winding.
     static constexpr std::array<int32_t, 36> kFaces{
-        0, 1, 3, 0, 3, 2,  4, 6, 7, 4, 7, 5,  0, 4, 5, 0, 5, 1,
-        2, 3, 7, 2, 7, 6,  0, 2, 6, 0, 6, 4,  1, 5, 7, 1, 7, 3,
+        0, 1, 3, 0, 3, 2,  // -z
+        4, 6, 7, 4, 7, 5,  // +z
+        0, 4, 5, 0, 5, 1,  // -y
+        2, 3, 7, 2, 7, 6,  // +y
+        0, 2, 6, 0, 6, 4,  // -x
+        1, 5, 7, 1, 7, 3,  // +x
     };
     return AddTriangles(corners, kFaces, area, error);
 }

@@ -59,8 +59,9 @@ std::optional<NavMeshData> NavMeshSurface::LoadStored() {
     std::string error;
     auto data = DecodeNavMeshData(navMeshData->bytes(), error);
     if (!data) {
-        engine::Debug::LogError(fmt::format("NavMeshSurface {0}: the stored mesh \"{1}\" does not read ({2}); baking instead",
-                                            gameObject()->name(), navMeshData->path(), error));
+        engine::Debug::LogError(
+            fmt::format("NavMeshSurface {0}: the stored mesh \"{1}\" does not read ({2}); baking instead",
+                        gameObject()->name(), navMeshData->path(), error));
     }
     return data;
 }
@@ -78,7 +79,9 @@ std::optional<NavMeshData> NavMeshSurface::BakeScene() {
     for (const NavMeshSourceMesh* mesh : engine::FindObjectsOfType<NavMeshSourceMesh>()) add(mesh);
     for (const NavMeshSourceBox* box : engine::FindObjectsOfType<NavMeshSourceBox>()) add(box);
     auto data = BakeNavMesh(source, settings, error);
-    if (!data) engine::Debug::LogError(fmt::format("NavMeshSurface {0}: no navigation mesh: {1}", gameObject()->name(), error));
+    if (!data)
+        engine::Debug::LogError(
+            fmt::format("NavMeshSurface {0}: no navigation mesh: {1}", gameObject()->name(), error));
     return data;
 }
 

@@ -42,8 +42,8 @@ struct MeshSections {
 };
 
 std::optional<size_t> SectionsSize(const dtMeshHeader& h, MeshSections& at) {
-    const int counts[] = {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount,
-                          h.detailVertCount, h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
+    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
     for (const int count : counts) {
         if (count < 0 || count > (1 << 24)) return std::nullopt;
     }
@@ -126,6 +126,8 @@ bool IsSoundMeshTile(std::span<const uint8_t> blob, const TileGrid& grid) {
             for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= poly.vertCount + detail.vertCount) return false;
             }
+            // Three corners: the library's nearest-edge search skips edges of a flat-folded one.
+            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) return false;
         }
     }
     for (int n = 0; n < h.bvNodeCount; ++n) {

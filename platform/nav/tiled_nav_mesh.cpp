@@ -27,7 +27,8 @@ constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool IsNear(engine::Vector3 v) {
-    return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate && std::fabs(v.z) <= kMaxNavCoordinate;
+    return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate &&
+           std::fabs(v.z) <= kMaxNavCoordinate;
 }
 
 int Log2Ceil(int value) {
@@ -107,7 +108,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     cacheParams.maxTiles = 1 << tileBits;
     cacheParams.maxObstacles = std::max(1, data.maxObstacles);
     m_tileCache = dtAllocTileCache();
-    if (!m_tileCache || dtStatusFailed(m_tileCache->init(&cacheParams, m_scratch.get(), m_codec.get(), m_areaFlags.get()))) {
+    if (!m_tileCache ||
+        dtStatusFailed(m_tileCache->init(&cacheParams, m_scratch.get(), m_codec.get(), m_areaFlags.get()))) {
         error = "the tile cache could not be made";
         return false;
     }
@@ -135,7 +137,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     } else {
         for (const auto& tile : data.tiles) {
             unsigned char* copy = CopyToLibrary(tile);
-            if (!copy || dtStatusFailed(m_mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            if (!copy ||
+                dtStatusFailed(m_mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
                 dtFree(copy);
                 error = "a mesh tile is repeated or does not fit the mesh";
                 return false;
@@ -220,18 +223,20 @@ NavMeshPathStatus TiledNavMesh::FindPath(engine::Vector3 from, engine::Vector3 t
     const dtStatus found = m_query->findPath(startRef, endRef, &start.x, &end.x, m_filter.get(), m_polys.data(),
                                              &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0) return NavMeshPathStatus::PathInvalid;
-    const bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || m_polys[static_cast<size_t>(polyCount - 1)] != endRef;
+    const bool partial =
+        dtStatusDetail(found, DT_PARTIAL_RESULT) || m_polys[static_cast<size_t>(polyCount - 1)] != endRef;
     if (partial) {
         float closest[3];
         bool over = false;
-        if (dtStatusFailed(m_query->closestPointOnPoly(m_polys[static_cast<size_t>(polyCount - 1)], &end.x, closest, &over))) {
+        if (dtStatusFailed(
+                m_query->closestPointOnPoly(m_polys[static_cast<size_t>(polyCount - 1)], &end.x, closest, &over))) {
             return NavMeshPathStatus::PathInvalid;
         }
         end = {closest[0], closest[1], closest[2]};
     }
     int count = 0;
-    if (dtStatusFailed(m_query->findStraightPath(&start.x, &end.x, m_polys.data(), polyCount, m_straight.data(), nullptr,
-                                                 nullptr, &count, NavMeshPath::kMaxCorners))) {
+    if (dtStatusFailed(m_query->findStraightPath(&start.x, &end.x, m_polys.data(), polyCount, m_straight.data(),
+                                                 nullptr, nullptr, &count, NavMeshPath::kMaxCorners))) {
         return NavMeshPathStatus::PathInvalid;
     }
     for (int i = 0; i < count; ++i) {
@@ -302,7 +307,8 @@ uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
             return m_tileCache->addObstacle(&base.x, shape.radius + m_agentRadius, shape.height + m_agentHeight, &ref);
         }
         const engine::Vector3 center = shape.center - engine::Vector3{0.0f, m_agentHeight * 0.5f, 0.0f};
-        const engine::Vector3 half = shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
+        const engine::Vector3 half =
+            shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
         return m_tileCache->addBoxObstacle(&center.x, &half.x, shape.yawRadians, &ref);
     };
     if (m_queued >= kRequestsPerBatch) ApplyChanges();

@@ -121,7 +121,9 @@ TEST(NavMeshBuilderTest, NothingToStandOnBakesNoMesh) {
 
 TEST(NavMeshSourceTest, BrokenTrianglesAreRefusedWholeAndNonNumbersLeftOut) {
     NavMeshSource source;
-    const Vector3 vertices[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f},
+    const Vector3 vertices[] = {{0.0f, 0.0f, 0.0f},
+                                {1.0f, 0.0f, 0.0f},
+                                {0.0f, 0.0f, 1.0f},
                                 {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}};
     std::string error;
     const int32_t outside[] = {0, 1, 4};

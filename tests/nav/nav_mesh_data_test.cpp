@@ -68,7 +68,7 @@ TEST(NavMeshDataTest, HeaderIsWrittenBigEndian) {
     const std::vector<uint8_t> bytes = Encode(data);
     ASSERT_EQ(bytes.size(), 56u + 132u);
     EXPECT_EQ(kr_test::Hex(std::span(bytes).first(56)),
-              "4B 52 4E 4D 00 00 00 01 "            // "KRNM", version 1
+              "4B 52 4E 4D 00 00 00 01 "              // "KRNM", version 1
               "3F 80 00 00 40 00 00 00 40 40 00 00 "  // origin 1, 2, 3
               "3F 00 00 00 3E 80 00 00 00 00 00 10 "  // cell 0.5 x 0.25, tiles of 16 cells
               "3F 00 00 00 40 00 00 00 3E 80 00 00 "  // agent radius 0.5, height 2, climb 0.25
@@ -133,8 +133,9 @@ TEST(NavMeshDataTest, DamagedFilesAreRefusedWithWhatFailed) {
     }();
     const size_t firstVertex = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader)));
     const size_t firstPoly = firstVertex + static_cast<size_t>(dtAlign4(12 * header.vertCount));
-    const size_t firstDetail = firstPoly + static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount) +
-                                                               dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
+    const size_t firstDetail =
+        firstPoly + static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount) +
+                                        dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
     const struct {
         const char* what;
         size_t offset;

@@ -15,7 +15,8 @@ nav::NavMeshBuildSettings TestSettings() {
     return settings;
 }
 
-engine::GameObject* MakeBox(const char* name, engine::Vector3 center, engine::Vector3 size, float yawDegrees, int area) {
+engine::GameObject* MakeBox(const char* name, engine::Vector3 center, engine::Vector3 size, float yawDegrees,
+                            int area) {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->transform()->SetPosition(center);
     object->transform()->SetRotation(engine::Quaternion::Euler(0.0f, yawDegrees, 0.0f));
