@@ -14,6 +14,8 @@ endif()
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 # cpp-httplib: the devserver only; built with OpenSSL for HTTPS.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Bullet: the physics world under platform/physics; its headers stay in that folder's sources.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 # Recast, Detour and the tile cache: Debian ships no package file for them, so they are found by
 # hand; their headers stay inside platform/nav's sources.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -12,6 +12,11 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/routine_scheduler.h"
 
+namespace physics {
+class Collider;
+struct Collision;
+}  // namespace physics
+
 namespace engine {
 
 class Behaviour : public Component {
@@ -44,6 +49,16 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    // Physics reports (platform/physics), after the fixed step that found them, to the behaviours of
+    // a collider's object and of its body's object: a collision began, lasted through the step, or
+    // ended; a trigger and another collider began, went on or stopped overlapping (`other` is the far
+    // side). The report is valid only during the call.
+    virtual void OnCollisionEnter(const physics::Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const physics::Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const physics::Collision& collision) { (void)collision; }
+    virtual void OnTriggerEnter(physics::Collider& other) { (void)other; }
+    virtual void OnTriggerStay(physics::Collider& other) { (void)other; }
+    virtual void OnTriggerExit(physics::Collider& other) { (void)other; }
 
     // Runs the routine now up to its first yield, then from the frame loop. Refused, with a logged
     // error, while the object is inactive. The routine ends when the object is deactivated or

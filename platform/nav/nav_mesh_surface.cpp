@@ -1,16 +1,20 @@
 #include "platform/nav/nav_mesh_surface.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/scene_sources.h"
 #include "platform/nav/tiled_nav_mesh.h"
+#include "platform/physics/collider.h"
 
 namespace nav {
 namespace {
@@ -69,15 +73,31 @@ std::optional<NavMeshData> NavMeshSurface::LoadStored() {
 std::optional<NavMeshData> NavMeshSurface::BakeScene() {
     NavMeshSource source;
     std::string error;
+    const auto leftOut = [&](const engine::Component& component) {
+        engine::Debug::LogError(fmt::format("NavMeshSurface {0}: {1} left out: {2}", gameObject()->name(),
+                                            component.gameObject()->name(), error));
+    };
     const auto add = [&](const auto* component) {
-        if (!OnLayers(*component, layerMask)) return;
-        if (!component->AddTo(source, &error)) {
-            engine::Debug::LogError(fmt::format("NavMeshSurface {0}: {1} left out: {2}", gameObject()->name(),
-                                                component->gameObject()->name(), error));
-        }
+        if (OnLayers(*component, layerMask) && !component->AddTo(source, &error)) leftOut(*component);
     };
     for (const NavMeshSourceMesh* mesh : engine::FindObjectsOfType<NavMeshSourceMesh>()) add(mesh);
     for (const NavMeshSourceBox* box : engine::FindObjectsOfType<NavMeshSourceBox>()) add(box);
+    // Static colliders in the world are walkable ground; those without a triangle form (spheres,
+    // capsules) are left out.
+    std::vector<engine::Vector3> vertices;
+    std::vector<int> indices;
+    for (const physics::Collider* collider : engine::FindObjectsOfType<physics::Collider>()) {
+        if (!OnLayers(*collider, layerMask) || !collider->inWorld() || collider->isTrigger() ||
+            collider->attachedRigidbody()) {
+            continue;
+        }
+        vertices.clear();
+        indices.clear();
+        if (collider->AppendWorldTriangles(vertices, indices) &&
+            !source.AddTriangles(vertices, indices, NavArea::kWalkable, &error)) {
+            leftOut(*collider);
+        }
+    }
     auto data = BakeNavMesh(source, settings, error);
     if (!data)
         engine::Debug::LogError(

@@ -1,7 +1,8 @@
-// The scene's navigation mesh: bakes it from the scene's navigation sources on the chosen layers
-// when the scene starts (or loads the stored mesh given in `navMeshData` in its place, so the scene
-// starts without baking) and makes it the mesh that NavMesh queries. It also runs the obstacles'
-// carving: batched once per fixed step, and once a frame for obstacles switched off or on since.
+// The scene's navigation mesh: bakes it from the scene's static colliders (triggers aside) and
+// navigation sources on the chosen layers when the scene starts (or loads the stored mesh given in
+// `navMeshData` in its place, so the scene starts without baking) and makes it the mesh that
+// NavMesh queries. It also runs the obstacles' carving: batched once per fixed step, and once a
+// frame for obstacles switched off or on since.
 // The scene's single instance while it exists; owned by its GameObject; main thread only.
 #pragma once
 

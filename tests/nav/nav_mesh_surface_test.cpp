@@ -11,6 +11,10 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/tiled_nav_mesh.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/terrain_collider.h"
 #include "tests/nav/test_scene.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -74,6 +78,44 @@ TEST_F(NavMeshSurfaceTest, SceneFileBakesItsMeshWhenItStarts) {
     // The crate is on a layer the surface does not bake: the ground under it stays walkable.
     nav::NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({5.0f, 0.0f, -5.0f}, hit, 0.3f, NavArea::kAllAreas));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(NavMeshSurfaceTest, StaticCollidersOnTheChosenLayersAreBaked) {
+    const auto box = [](const char* name, Vector3 at, Vector3 size, int layer = 0) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetLayer(layer);
+        object->transform()->SetPosition(at);
+        auto* collider = object->AddComponent<physics::BoxCollider>();
+        collider->SetSize(size);
+        return collider;
+    };
+    engine::GameObject* terrain = engine::GameObject::Create("Terrain");
+    terrain->transform()->SetPosition({-20.0f, 0.0f, -20.0f});
+    terrain->AddComponent<physics::TerrainCollider>()->SetHeights(5, {40.0f, 1.0f, 40.0f}, std::vector<float>(25, 0.0f));
+    box("Wall", {-5.0f, 1.5f, 0.0f}, {30.0f, 3.0f, 1.0f});
+    box("Gate", {15.0f, 1.5f, 0.0f}, {10.0f, 3.0f, 1.0f})->SetIsTrigger(true);
+    box("Crate", {5.0f, 1.0f, -5.0f}, {2.0f, 2.0f, 2.0f})->gameObject()->AddComponent<physics::Rigidbody>();
+    box("Hidden", {0.0f, 1.5f, -10.0f}, {1.0f, 3.0f, 10.0f}, 3);
+    engine::GameObject* roof = engine::GameObject::Create("Roof");
+    roof->transform()->SetPosition({32.0f, 5.0f, 0.0f});
+    roof->AddComponent<physics::MeshCollider>()->SetMesh({{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}}, {0, 2, 1, 1, 2, 3});
+
+    auto* surface = engine::GameObject::Create("NavMesh")->AddComponent<NavMeshSurface>();
+    surface->settings = nav_test::TestSettings();
+    surface->layerMask = ~(1 << 3);
+    Frames(1, 0.02f);
+    ASSERT_NE(surface->mesh(), nullptr);
+    // The wall from the box, round its end through the trigger; the ground from the heightfield.
+    nav::NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, NavArea::kAllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners().size(), 2u);
+    nav::NavMeshHit hit;
+    // The roof from the mesh; the body's crate and the box on layer 3 stay out.
+    EXPECT_TRUE(NavMesh::SamplePosition({32.0f, 5.0f, 0.0f}, hit, 0.3f, NavArea::kAllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({5.0f, 0.0f, -5.0f}, hit, 0.3f, NavArea::kAllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({0.0f, 0.0f, -10.0f}, hit, 0.3f, NavArea::kAllAreas));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
