@@ -9,6 +9,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/transform.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_tile_check.h"
 #include "platform/nav/tiled_nav_mesh.h"
 
 namespace nav {
@@ -35,6 +36,15 @@ bool Moved(const ObstacleShape& now, const ObstacleShape& then, float threshold)
     const float turn = std::remainder(now.yawRadians - then.yawRadians, 2.0f * 3.14159265358979f);
     const float reach = std::hypot(now.halfExtents.x, now.halfExtents.z);
     return std::fabs(turn) * reach > threshold;
+}
+
+// A shape the tile cache can place: finite and near the origin (an object moved to a number that
+// is none carves nothing until it is back).
+bool IsPlaceable(const ObstacleShape& shape) {
+    const auto near = [](float v) { return std::fabs(v) <= kMaxNavCoordinate; };
+    return near(shape.center.x) && near(shape.center.y) && near(shape.center.z) && near(shape.halfExtents.x) &&
+           near(shape.halfExtents.y) && near(shape.halfExtents.z) && near(shape.radius) && near(shape.height) &&
+           std::isfinite(shape.yawRadians);
 }
 
 }  // namespace
@@ -68,11 +78,11 @@ ObstacleShape NavMeshObstacle::WorldShape() const {
 }
 
 void NavMeshObstacle::Step(TiledNavMesh& mesh, float deltaTime) {
-    if (!carving) {
+    const ObstacleShape now = WorldShape();
+    if (!carving || !IsPlaceable(now)) {
         Uncarve(mesh);
         return;
     }
-    const ObstacleShape now = WorldShape();
     const bool reshaped = m_handle != 0 && Reshaped(now, m_carved);
     if (!carveOnlyStationary) {
         if (m_handle == 0 || reshaped || Moved(now, m_carved, carvingMoveThreshold)) {

@@ -132,6 +132,21 @@ TEST_F(NavMeshObstacleTest, MovingObstacleCarvesAgainPastItsThreshold) {
     EXPECT_LT(Detour(), 0.1f);
 }
 
+TEST_F(NavMeshObstacleTest, ObstacleAtAPlaceThatIsNoNumberCarvesNothingUntilItIsBack) {
+    NavMeshObstacle* obstacle = MakeObstacle({-5.0f, 1.0f, -10.0f}, {1.0f, 2.0f, 8.0f});
+    obstacle->carveOnlyStationary = false;
+    Frames(1, kStep);
+    for (const float bad : {std::nanf(""), 1e30f}) {
+        obstacle->transform()->SetPosition({bad, 1.0f, -10.0f});
+        Frames(1, kStep);
+        EXPECT_FALSE(obstacle->isCarving());
+        EXPECT_LT(Detour(), 0.1f);
+    }
+    obstacle->transform()->SetPosition({-5.0f, 1.0f, -10.0f});
+    Frames(1, kStep);
+    EXPECT_GT(Detour(), 4.0f);
+}
+
 TEST_F(NavMeshObstacleTest, ObstaclesCarveTheNewMeshAfterARebuild) {
     MakeObstacle({-5.0f, 1.0f, -10.0f}, {1.0f, 2.0f, 8.0f});
     Frames(1, kStep);
