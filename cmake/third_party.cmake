@@ -16,3 +16,12 @@ pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Bullet: the physics world under platform/physics; its headers stay in that folder's sources.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Recast, Detour and the tile cache: Debian ships no package file for them, so they are found by
+# hand; their headers stay inside platform/nav's sources.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(part Recast Detour DetourTileCache)
+  find_library(RECAST_${part}_LIBRARY ${part} REQUIRED)
+  add_library(Recast::${part} UNKNOWN IMPORTED)
+  set_target_properties(Recast::${part} PROPERTIES IMPORTED_LOCATION ${RECAST_${part}_LIBRARY}
+                        INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
+endforeach()
