@@ -26,6 +26,13 @@ void Put(std::vector<web::WWWForm::Field>& fields, std::string name, std::string
     fields.emplace_back(std::move(name), std::move(value));
 }
 
+// The store the build is published in.
+std::string Market() {
+    if (GameData::IsGame(Game::AmazonBuild)) return "amazon";
+    if (GameData::IsGame(Game::XiaomiBuild)) return "xiaomi";
+    return "google";
+}
+
 }  // namespace
 
 Request::Request(std::string url) : m_url(std::move(url)) {}
@@ -38,15 +45,15 @@ void Request::AppendCommonFields() {
     Put(common, "application", GameData::GetBundleId());
     Put(common, "version", GameData::GetBundleVersion());
     Put(common, "device", ProfileInfo::AppGuid());
-    // This build has no store flag, so the play-games id goes whenever the player is signed in.
-    if (ClientHooks::playGamesUserId) {
+    // Amazon builds have no play-games service.
+    if (!GameData::IsGame(Game::AmazonBuild) && ClientHooks::playGamesUserId) {
         if (std::optional<std::string> id = ClientHooks::playGamesUserId()) Put(common, "googlePlus", std::move(*id));
     }
     if (ClientHooks::authParams) {
         for (auto& [name, value] : ClientHooks::authParams()) Put(common, std::move(name), std::move(value));
     }
     Put(common, "platform", "android");
-    Put(common, "market", "google");
+    Put(common, "market", Market());
     if (!Manager::SessionToken().empty()) Put(common, "token", Manager::SessionToken());
     Manager::SetRequestNum(Manager::RequestNum() + 1);
     Put(common, "requestNum", std::to_string(Manager::RequestNum()));
