@@ -41,19 +41,14 @@ TEST_F(LoadingSceneTest, TheGameDataOfTheSceneGivesCoreTheCultureAndThePlayersSt
     engine::GameObject* sandboxOnly = engine::GameObject::Create("SandboxOnly");
     const std::vector<engine::GameObject*> vip{vipOnly};
     const std::vector<engine::GameObject*> sandbox{sandboxOnly};
-    ProfileInfo::SetIsPlayerVIP(true);
-    GameData::isFreeSandboxRespawn = false;
-    MiscTools::CheckBtnVipState(vip, {});
-    MiscTools::CheckNewbieSandBoxState(sandbox, {});
-    EXPECT_TRUE(vipOnly->activeSelf());
-    EXPECT_FALSE(sandboxOnly->activeSelf());
-
-    ProfileInfo::SetIsPlayerVIP(false);
-    GameData::isFreeSandboxRespawn = true;
-    MiscTools::CheckBtnVipState(vip, {});
-    MiscTools::CheckNewbieSandBoxState(sandbox, {});
-    EXPECT_FALSE(vipOnly->activeSelf());
-    EXPECT_TRUE(sandboxOnly->activeSelf());
+    for (const bool state : {true, false}) {
+        ProfileInfo::SetIsPlayerVIP(state);
+        GameData::isFreeSandboxRespawn = !state;
+        MiscTools::CheckBtnVipState(vip, {});
+        MiscTools::CheckNewbieSandBoxState(sandbox, {});
+        EXPECT_EQ(vipOnly->activeSelf(), state);
+        EXPECT_EQ(sandboxOnly->activeSelf(), !state);
+    }
 }
 
 TEST_F(LoadingSceneTest, AnUnknownLocaleFallsBackToEnUs) {
