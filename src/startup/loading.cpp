@@ -10,6 +10,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/locale.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
@@ -34,7 +35,39 @@ std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
 bool g_isAssetsManagerLoaded = false;
 
+bool g_watchingOpenedScenes = false;
+
 bool FirstEnter() { return !Loading::firstEnter || Loading::firstEnter(); }
+
+// The request stays until its scene has opened, so a pass whose load failed asks for it again.
+void ForgetOpenedScene(engine::Scene scene) {
+    if (g_loadScene && scene.name() == *g_loadScene) g_loadScene.reset();
+}
+
+void WatchOpenedScenes() {
+    if (g_watchingOpenedScenes) return;
+    engine::SceneManager::sceneLoaded += &ForgetOpenedScene;
+    g_watchingOpenedScenes = true;
+}
+
+struct LanguageText {
+    std::string_view language;
+    std::string_view text;
+};
+
+// By the engine's system-language name; any other language takes the English text.
+constexpr LanguageText kDownloadTexts[] = {
+    {"Russian", "Для запуска игры необходимо скачать дополнительно %% МБ"},
+    {"German", "Um das Spiel starten zu können, müssen zusätzlich %% MB heruntergeladen werden"},
+    {"French", "Pour démarrer le jeu, vous devez télécharger %% Mb supplémentaires"},
+    {"Italian", "Per avviare il gioco è necessario scaricare altri %% Mb"},
+    {"Spanish", "Para comenzar el juego se debe descargar %% Mb adicionales"},
+    {"Korean", "게임을 시작하려면 추가로 %%Mb를 다운로드해야 합니다"},
+    {"Japanese", "ゲームを開始するにはあと%% Mbダウンロードする必要があります"},
+    {"Vietnamese", "Để bắt đầu game, bạn cần tải xuống thêm %% Mb"},
+    {"Chinese", "要下载游戏，您需要额外下载 %% Mb"},
+};
+constexpr std::string_view kDownloadTextEnglish = "To start the game you need to download additional %% Mb";
 
 }  // namespace
 
@@ -42,7 +75,36 @@ Loading* Loading::Instance() { return g_instance; }
 const std::string& Loading::PreviousScene() { return g_previousScene; }
 const di::ExtraBindings& Loading::ExtraBindings() { return g_extraBindings; }
 
+std::optional<std::string> Loading::SceneToLoad() { return g_loadScene; }
+
+std::string Loading::GetCurrentLanguageText(std::string_view megaBytes) {
+    const std::string_view language = engine::Locale::SystemLanguageName();
+    std::string_view text = kDownloadTextEnglish;
+    for (const LanguageText& entry : kDownloadTexts) {
+        if (entry.language == language) text = entry.text;
+    }
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "%%") == 0) {
+            result += megaBytes;
+            at += 2;
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
+void Loading::ShowDownloadSplashMessageBox(MessageBox::Answer answer) {
+    if (answer == MessageBox::Answer::Yes) {
+        if (Loading* loading = Instance()) loading->isUserAgreeToDownload = true;
+    } else {
+        GameData::QuitGame();
+    }
+}
+
 void Loading::LoadScene(std::string scene, di::ExtraBindings extraBindings) {
+    WatchOpenedScenes();
     g_loadScene = scene;
     g_previousScene = std::move(scene);
     g_extraBindings = std::move(extraBindings);
@@ -81,8 +143,9 @@ engine::Routine Loading::StartUp() {
         const std::string path = TitleResources::Path("GUIPrefabs/Common", "MessageBox");
         const auto box = engine::Resources::Load<engine::ObjectTemplate>(path);
         KrovalSplashScreen* overlay = KrovalSplashScreen::Instance();
-        if (box && overlay != nullptr) {
-            engine::GameObject* made = engine::Instantiate(*box, overlay->transform());
+        if (box) {
+            // Without an overlay the box stands alone, so messages can still be shown.
+            engine::GameObject* made = engine::Instantiate(*box, overlay != nullptr ? overlay->transform() : nullptr);
             if (made != nullptr) made->transform()->SetLocalPosition(engine::Vector3::zero());
         } else {
             engine::Debug::LogError(fmt::format("MessageBox not found at 'Resources/{0}'!", path));
@@ -158,8 +221,6 @@ engine::Routine Loading::Load() {
         return report != nullptr && report->IsWaitingForBattleEnd();
     }};
     const std::string scene = g_loadScene && !g_loadScene->empty() ? *g_loadScene : GameData::HangarSceneName();
-    // The open scene goes with this routine, so the request is forgotten before the load.
-    g_loadScene.reset();
     LoadSceneAssetBundle(scene);
 }
 

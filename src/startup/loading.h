@@ -15,6 +15,7 @@
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
+#include "src/gui/message_box.h"
 
 class AssetBundleManager;
 
@@ -39,6 +40,16 @@ public:
     static void GotoLoadingScene();
     // The content bundles' source: "<content host>/assets/<title>/<version>/<platform>/".
     static void InitializeSourceURL();
+    // The scene the next pass opens: kept until that scene has opened; nothing or empty is the hangar.
+    static std::optional<std::string> SceneToLoad();
+
+    // The download question in the device's system language, every "%%" replaced by `megaBytes`.
+    static std::string GetCurrentLanguageText(std::string_view megaBytes);
+    // Yes lets the download go on; any other answer quits.
+    static void ShowDownloadSplashMessageBox(MessageBox::Answer answer);
+
+    // The player agreed to the download question.
+    bool isUserAgreeToDownload = false;
 
     void Inject(di::Injector& injector) override;
     void Awake() override;
