@@ -1,6 +1,8 @@
 #include "src/startup/loading.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -17,6 +19,9 @@
 #include "src/core/enum_names.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/pattern.h"
+#include "src/data/records/pattern_data.h"
+#include "src/data/records/pattern_entity.h"
 #include "src/gui/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
@@ -188,6 +193,7 @@ engine::Routine Loading::StartAndLoading() {
         co_return;
     }
     co_yield engine::WaitUntil{[] { return GameData::ServerDataReceived(); }};
+    co_yield LoadPatternEntitiesFromBundles();
     if (ProfileInfo::ImportantUpdate()) {
         co_yield Load();
         co_return;
@@ -211,6 +217,36 @@ engine::Routine Loading::StartAndLoading() {
     }
     ++ProfileInfo::launchesCount;
     co_yield Load();
+}
+
+engine::Task<> Loading::LoadPatternEntitiesFromBundles() {
+    engine::Debug::Log("[PatternStorage] Load patterns from bundle");
+    const std::optional<std::vector<std::shared_ptr<PatternEntity>>> assets =
+        co_await AssetBundleManager::LoadAllGameAssetsAsync<PatternEntity>(kPatternsBundle);
+    if (!assets) throw std::runtime_error("[PatternStorage] the bundle of the patterns could not be opened");
+    GameData::patternEntities.clear();
+    for (const std::shared_ptr<PatternEntity>& asset : *assets) {
+        if (!asset) continue;
+        const std::optional<std::int32_t> id = asset->ParsedId();
+        if (!id) {
+            engine::Debug::LogError("cant parse id of pattern from bundles: " + asset->name());
+            continue;
+        }
+        if (!GameData::patternInfos || !GameData::patternInfos->contains(*id)) {
+            engine::Debug::LogError(fmt::format("GameData.patternInfos doesnt contain pattern with id <{0}>. Skip it!", *id));
+            continue;
+        }
+        asset->Id = *id;
+        GameData::patternEntities[*id] = asset;
+    }
+    GameData::patternTextureParams.clear();
+    for (const auto& [id, asset] : GameData::patternEntities) GameData::patternTextureParams[id] = std::make_shared<Pattern>(id);
+    std::vector<std::shared_ptr<PatternData>> sorted;
+    sorted.reserve(GameData::patternEntities.size());
+    for (const auto& [id, asset] : GameData::patternEntities) sorted.push_back(GameData::patternInfos->at(asset->Id));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Position() < b->Position(); });
+    GameData::patternsSortedByPosition = std::move(sorted);
+    engine::Debug::Log(fmt::format("[PatternStorage] Loaded {0} patterns", GameData::patternEntities.size()));
 }
 
 engine::Routine Loading::Load() {

@@ -15,6 +15,7 @@
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/task.h"
 #include "src/gui/message_box.h"
 
 class AssetBundleManager;
@@ -24,6 +25,7 @@ public:
     static constexpr const char* kLoadingScene = "LoadingScene";
     static constexpr const char* kLoadingSceneVY = "LoadingSceneVY";
     static constexpr float kSceneChangePause = 0.3f;
+    static constexpr const char* kPatternsBundle = "patterns";
 
     // Whether the next hangar entry is a first one; the hangar installs it (unset: true).
     static inline std::function<bool()> firstEnter;
@@ -61,6 +63,9 @@ private:
     engine::Routine DownloadBundles();
     engine::Routine StartAndLoading();
     engine::Routine Load();
+    // Fills the camouflage tables of the game data from the title's bundle "patterns"; assets without
+    // an id or a catalogue record are logged and skipped. Throws when the bundle cannot be opened.
+    engine::Task<> LoadPatternEntitiesFromBundles();
     // Asks the bundle manager for the scene; the open scene, and this routine with it, end when it opens.
     void LoadSceneAssetBundle(const std::string& sceneName);
 
