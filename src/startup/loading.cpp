@@ -26,6 +26,7 @@
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/atlases_manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
@@ -159,6 +160,16 @@ engine::Routine Loading::StartUp() {
     KrovalSplashScreen::SetActive(true, !FirstEnter());
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
     if (!g_isAssetsManagerLoaded) co_yield DownloadBundles();
+    if (AtlasesManager::Instance() == nullptr) {
+        const engine::Task<std::shared_ptr<engine::ObjectTemplate>> atlases =
+            AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kOtherBundle, kAtlasesManagerAsset);
+        co_yield atlases;
+        if (atlases.Result()) {
+            engine::Instantiate(*atlases.Result());
+        } else {
+            engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", kAtlasesManagerAsset, kOtherBundle));
+        }
+    }
     co_yield StartAndLoading();
 }
 

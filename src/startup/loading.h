@@ -26,6 +26,8 @@ public:
     static constexpr const char* kLoadingSceneVY = "LoadingSceneVY";
     static constexpr float kSceneChangePause = 0.3f;
     static constexpr const char* kPatternsBundle = "patterns";
+    static constexpr const char* kOtherBundle = "other";
+    static constexpr const char* kAtlasesManagerAsset = "AtlasesManager";
 
     // Whether the next hangar entry is a first one; the hangar installs it (unset: true).
     static inline std::function<bool()> firstEnter;
