@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
@@ -27,7 +28,9 @@
 #include "src/data/game_options.h"
 #include "src/data/game_settings.h"
 #include "src/data/game_titles.h"
+#include "src/data/records/shop_item_type.h"
 
+class EntityData;
 class EventInfo;
 class JsonPrefs;
 namespace engine {
@@ -142,6 +145,11 @@ public:
     void LoadSpecialCountries(const Json* countries);
     // Rebuilds `availableMapsDic` from `allMapsDic` at the player's level.
     static void UpdateAvailableMaps();
+    // The first map marked as the tutorial's; without one (logged) the first available map, and 0
+    // when there is none either.
+    static std::int32_t GetTutorialMapId();
+    // The records a shop of that kind shows, in shop order; none for other kinds.
+    static std::vector<std::shared_ptr<EntityData>> GetShopItems(ShopItemType type);
 
     // ---- sales ----
     // Some catalogue item not yet owned (camouflages and decals: for the installed vehicle) has an
