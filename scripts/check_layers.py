@@ -4,7 +4,8 @@
   includes: every quoted include of a file names a file of its own target or of a target within
             that target's link closure, so an include that points up or sideways fails here
             even when the build happens to find the header.
-  headers:  every header compiles on its own, with the flags of its target.
+  headers:  every header compiles on its own, with the flags of its target (a header that its own
+            source includes first is proven by the build already).
 
 The build folder holds layers.json (written by the configure step) and compile_commands.json.
 Exit code 1 and one line per fault when anything fails.
@@ -20,6 +21,7 @@ import subprocess
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE_ANY = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]', re.MULTILINE)
 HEADER_SUFFIXES = (".h", ".hpp")
 SOURCE_SUFFIXES = (".cpp", ".cc")
 
@@ -119,6 +121,20 @@ def header_command(entry, header_text_path):
     return out + ["-fsyntax-only", "-x", "c++", header_text_path]
 
 
+def proven_by_own_source(header, layers):
+    """A header whose own source includes it first already compiles alone in the build."""
+    stem = os.path.splitext(header)[0]
+    for suffix in SOURCE_SUFFIXES:
+        source = stem + suffix
+        if source not in layers.owner_of_source:
+            continue
+        with open(source, encoding="utf-8", errors="replace") as f:
+            first = INCLUDE_ANY.search(f.read())
+        relative = os.path.relpath(header, layers.root)
+        return first is not None and first.group(1) == relative
+    return False
+
+
 def check_headers(layers, build, jobs):
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
@@ -134,7 +150,7 @@ def check_headers(layers, build, jobs):
     work = []
     for path in files_under(layers.root, HEADER_SUFFIXES):
         owner = layers.owner(path)
-        if owner is None or owner not in command_of_target:
+        if owner is None or owner not in command_of_target or proven_by_own_source(path, layers):
             continue
         relative = os.path.relpath(path, layers.root)
         stand_in = os.path.join(stand_ins, relative.replace(os.sep, "__") + ".cpp")

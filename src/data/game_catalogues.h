@@ -16,6 +16,8 @@
 class VehicleInfo;
 class ModuleData;
 class PatternData;
+class PatternEntity;
+class Pattern;
 class DecalData;
 class ConsumableInfo;
 class ConsumableKitInfo;
@@ -32,6 +34,11 @@ public:
     inline static std::vector<std::shared_ptr<VehicleInfo>> vehiclesSortedByPosition;
     inline static Catalogue<ModuleType, ModuleData> moduleInfos;
     inline static Catalogue<std::int32_t, PatternData> patternInfos;
+    // The camouflage assets of the bundle "patterns" by camouflage id, their drawing data, and
+    // their catalogue records in shop order; filled by the loading scene.
+    inline static std::map<std::int32_t, std::shared_ptr<PatternEntity>> patternEntities;
+    inline static std::map<std::int32_t, std::shared_ptr<Pattern>> patternTextureParams;
+    inline static std::vector<std::shared_ptr<PatternData>> patternsSortedByPosition;
     inline static Catalogue<std::int32_t, DecalData> decalInfos;
     inline static std::vector<std::shared_ptr<DecalData>> decalsSortedByPosition;
     // In the order of the options' list.

@@ -9,14 +9,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/application.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/culture.h"
 #include "platform/engine/json_fwd.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "src/core/date_time.h"
 #include "src/core/event_id.h"
@@ -25,9 +28,14 @@
 #include "src/data/game_options.h"
 #include "src/data/game_settings.h"
 #include "src/data/game_titles.h"
+#include "src/data/records/shop_item_type.h"
 
+class EntityData;
 class EventInfo;
 class JsonPrefs;
+namespace engine {
+class ObjectTemplate;
+}  // namespace engine
 
 // The title operations and tables, the static settings, the catalogues, the options' own members
 // and the bonus tables are its bases, so every caller asks `GameData` alone.
@@ -58,8 +66,12 @@ public:
     // Set with the scene: the version name when the platform gives none, and a forced device id.
     std::string playerBundleVersion = engine::Application::kDefaultVersion;
     std::string forcedGUID;
+    // The input package's manager, made under this object at creation.
+    std::shared_ptr<engine::ObjectTemplate> inputManagerTemplate;
     // The device's culture for displays that want its number and date forms; none until start-up.
     std::optional<engine::Culture> cultureInfo;
+    // The push-notification service's object, made at the first hangar.
+    engine::Ref<engine::GameObject> pushNotifications;
 
     static void QuitGame();
 
@@ -73,8 +85,24 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
-    // Once per process; may run before the component exists (the event bus calls it).
+    static constexpr int kAtlas2xMinScreenWidth = 1280;
+    static constexpr int kAtlas2xMinMemoryMegabytes = 700;
+    static constexpr const char* kQualityManagerName = "QualityManager";
+    static constexpr const char* kQualityManagerResource = "Common/QualityManager";
+    static constexpr const char* kPushNotificationsName = "PushNotifications";
+    static constexpr const char* kPushNotificationsResource = "Common/PushNotifications";
+
+    // Once per process; may run before the component exists (the event bus calls it): makes sure
+    // the quality manager exists and logs the configured title.
     static void Init();
+    // Once per process: the toolkit's atlas resolution, "1x" on narrow screens or small memory.
+    static void SetGuiAtlasAccordingRamAndRes();
+    // The platform's default locale as "ll-CC"; "Error" when the platform cannot tell.
+    static std::string GetLocale();
+    // The device id set on the live component, or nothing.
+    static std::optional<std::string> GetForcedGUID();
+    // Handler of AfterHangarInit: makes the push-notification object once.
+    void OnHangarInit(EventId id, EventInfo* info);
     static void NetSerializersRegistration();
     // An unrecoverable start-up failure, reported with `text`.
     static void CriticalError(std::string_view text);
@@ -83,7 +111,8 @@ public:
     static constexpr float kOptionsAnswerSeconds = 10.0f;
     // The server's answer has been applied (also by a mandatory update, without clock or event).
     static bool ServerDataReceived();
-    // Subscribes `StartInit` to ProfileServerChoosed at priority 1.
+    // Subscribes `OnHangarInit` to AfterHangarInit at priority 3 and `StartInit` to
+    // ProfileServerChoosed at priority 1.
     void Start() override;
     // Handler of ProfileServerChoosed: runs `ReceiveServerData`.
     void StartInit(EventId id, EventInfo* info);
@@ -116,6 +145,11 @@ public:
     void LoadSpecialCountries(const Json* countries);
     // Rebuilds `availableMapsDic` from `allMapsDic` at the player's level.
     static void UpdateAvailableMaps();
+    // The first map marked as the tutorial's; without one (logged) the first available map, and 0
+    // when there is none either.
+    static std::int32_t GetTutorialMapId();
+    // The records a shop of that kind shows, in shop order; none for other kinds.
+    static std::vector<std::shared_ptr<EntityData>> GetShopItems(ShopItemType type);
 
     // ---- sales ----
     // Some catalogue item not yet owned (camouflages and decals: for the installed vehicle) has an
@@ -166,6 +200,9 @@ private:
     // critical message shown); an error while reading is reported and start-up goes on.
     AnswerOutcome ApplyServerAnswer(const Json& answer);
     void UnsubscribeStartup();
+
+    // Puts the device's culture in `cultureInfo` and the invariant one on this thread.
+    void InitCulture();
 
     bool m_startupSubscribed = false;
     static DateTime serverTime;

@@ -252,3 +252,22 @@ void GameData::UpdateAvailableMaps() {
         if (id != kRandomMapId && map->isEnabled && map->IsAvailableByLevel()) availableMapsDic.emplace(id, map);
     }
 }
+
+std::int32_t GameData::GetTutorialMapId() {
+    for (const auto& [id, map] : allMapsDic) {
+        if (map && map->isTutorialMap) return map->id;
+    }
+    engine::Debug::LogError("Tutorial map not found!!!");
+    if (availableMapsDic.empty() || !availableMapsDic.begin()->second) return 0;
+    return availableMapsDic.begin()->second->id;
+}
+
+std::vector<std::shared_ptr<EntityData>> GameData::GetShopItems(ShopItemType type) {
+    const auto all = [](const auto& records) { return std::vector<std::shared_ptr<EntityData>>(records.begin(), records.end()); };
+    switch (type) {
+        case ShopItemType::Vehicle: return all(vehiclesSortedByPosition);
+        case ShopItemType::Pattern: return all(patternsSortedByPosition);
+        case ShopItemType::Decal: return all(decalsSortedByPosition);
+        default: return {};
+    }
+}

@@ -48,12 +48,14 @@ bool GameData::ServerDataReceived() { return g_serverDataReceived; }
 void GameData::Start() {
     if (instance() != this || m_startupSubscribed) return;
     engine::DontDestroyOnLoad(gameObject());
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &GameData::OnHangarInit}, 3);
     Dispatcher::Subscribe(EventId::ProfileServerChoosed, {this, &GameData::StartInit}, 1);
     m_startupSubscribed = true;
 }
 
 void GameData::UnsubscribeStartup() {
     if (!m_startupSubscribed) return;
+    Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &GameData::OnHangarInit});
     Dispatcher::Unsubscribe(EventId::ProfileServerChoosed, {this, &GameData::StartInit});
     m_startupSubscribed = false;
 }

@@ -196,6 +196,13 @@ public:
     static bool EULA() { return eula; }
     static void SetEULA(bool accepted) { eula = accepted; }
 
+    // ---- battle state (profile_battle_state.cpp) ----
+    static constexpr const char* kWasInBattleKey = "WasInBattle";
+    // The stored preference; without it, whether the overall statistics count a battle (then stored).
+    static bool WasInBattle();
+    static void SetWasInBattle(bool value);
+    static bool IsWaitingForModuleForInstalledVehicle();
+
     // ---- setters with effects ----
     // Sends NickNameChanged.
     static void SetPlayerName(std::string name);

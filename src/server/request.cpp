@@ -27,6 +27,13 @@ void Put(std::vector<web::WWWForm::Field>& fields, std::string name, std::string
     fields.emplace_back(std::move(name), std::move(value));
 }
 
+// The store the build is published in.
+std::string Market() {
+    if (GameData::IsGame(Game::AmazonBuild)) return "amazon";
+    if (GameData::IsGame(Game::XiaomiBuild)) return "xiaomi";
+    return "google";
+}
+
 }  // namespace
 
 Request::Request(std::string url) : m_url(std::move(url)) {}
@@ -39,15 +46,15 @@ void Request::AppendCommonFields() {
     Put(common, "application", GameData::GetBundleId());
     Put(common, "version", GameData::GetBundleVersion());
     Put(common, "device", ProfileInfo::AppGuid());
-    // This build has no store flag, so the play-games id goes whenever the player is signed in.
-    if (std::optional<std::string> id = UpwardLink<PlayGamesSignIn>::Get().UserId()) {
-        Put(common, "googlePlus", std::move(*id));
+    // Amazon builds have no play-games service.
+    if (!GameData::IsGame(Game::AmazonBuild)) {
+        if (std::optional<std::string> id = UpwardLink<PlayGamesSignIn>::Get().UserId()) Put(common, "googlePlus", std::move(*id));
     }
     for (auto& [name, value] : UpwardLink<SocialLogin>::Get().AuthParams()) {
         Put(common, std::move(name), std::move(value));
     }
     Put(common, "platform", "android");
-    Put(common, "market", "google");
+    Put(common, "market", Market());
     if (!Manager::SessionToken().empty()) Put(common, "token", Manager::SessionToken());
     Manager::SetRequestNum(Manager::RequestNum() + 1);
     Put(common, "requestNum", std::to_string(Manager::RequestNum()));

@@ -4,10 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "src/core/enum_names.h"
+
+KR_RECORD(AtlasesManager::Atlas, KR_FIELD(id), KR_FIELD(locations), KR_FIELD(spriteCollectionData));
+KR_COMPONENT(AtlasesManager, KR_FIELD(atlasesList));
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "src/startup/loading.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/locale.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
@@ -17,10 +20,14 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/pattern.h"
+#include "src/data/records/pattern_data.h"
+#include "src/data/records/pattern_entity.h"
 #include "src/gui/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/atlases_manager.h"
 #include "src/startup/hangar_entry.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
@@ -36,7 +43,39 @@ std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
 bool g_isAssetsManagerLoaded = false;
 
+bool g_watchingOpenedScenes = false;
+
 bool FirstEnter() { return UpwardLink<HangarEntry>::Get().FirstEnter(); }
+
+// The request stays until its scene has opened, so a pass whose load failed asks for it again.
+void ForgetOpenedScene(engine::Scene scene) {
+    if (g_loadScene && scene.name() == *g_loadScene) g_loadScene.reset();
+}
+
+void WatchOpenedScenes() {
+    if (g_watchingOpenedScenes) return;
+    engine::SceneManager::sceneLoaded += &ForgetOpenedScene;
+    g_watchingOpenedScenes = true;
+}
+
+struct LanguageText {
+    std::string_view language;
+    std::string_view text;
+};
+
+// By the engine's system-language name; any other language takes the English text.
+constexpr LanguageText kDownloadTexts[] = {
+    {"Russian", "Для запуска игры необходимо скачать дополнительно %% МБ"},
+    {"German", "Um das Spiel starten zu können, müssen zusätzlich %% MB heruntergeladen werden"},
+    {"French", "Pour démarrer le jeu, vous devez télécharger %% Mb supplémentaires"},
+    {"Italian", "Per avviare il gioco è necessario scaricare altri %% Mb"},
+    {"Spanish", "Para comenzar el juego se debe descargar %% Mb adicionales"},
+    {"Korean", "게임을 시작하려면 추가로 %%Mb를 다운로드해야 합니다"},
+    {"Japanese", "ゲームを開始するにはあと%% Mbダウンロードする必要があります"},
+    {"Vietnamese", "Để bắt đầu game, bạn cần tải xuống thêm %% Mb"},
+    {"Chinese", "要下载游戏，您需要额外下载 %% Mb"},
+};
+constexpr std::string_view kDownloadTextEnglish = "To start the game you need to download additional %% Mb";
 
 }  // namespace
 
@@ -44,7 +83,36 @@ Loading* Loading::Instance() { return g_instance; }
 const std::string& Loading::PreviousScene() { return g_previousScene; }
 const di::ExtraBindings& Loading::ExtraBindings() { return g_extraBindings; }
 
+std::optional<std::string> Loading::SceneToLoad() { return g_loadScene; }
+
+std::string Loading::GetCurrentLanguageText(std::string_view megaBytes) {
+    const std::string_view language = engine::Locale::SystemLanguageName();
+    std::string_view text = kDownloadTextEnglish;
+    for (const LanguageText& entry : kDownloadTexts) {
+        if (entry.language == language) text = entry.text;
+    }
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "%%") == 0) {
+            result += megaBytes;
+            at += 2;
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
+void Loading::ShowDownloadSplashMessageBox(MessageBox::Answer answer) {
+    if (answer == MessageBox::Answer::Yes) {
+        if (Loading* loading = Instance()) loading->isUserAgreeToDownload = true;
+    } else {
+        GameData::QuitGame();
+    }
+}
+
 void Loading::LoadScene(std::string scene, di::ExtraBindings extraBindings) {
+    WatchOpenedScenes();
     g_loadScene = scene;
     g_previousScene = std::move(scene);
     g_extraBindings = std::move(extraBindings);
@@ -83,8 +151,9 @@ engine::Routine Loading::StartUp() {
         const std::string path = TitleResources::Path("GUIPrefabs/Common", "MessageBox");
         const auto box = engine::Resources::Load<engine::ObjectTemplate>(path);
         KrovalSplashScreen* overlay = KrovalSplashScreen::Instance();
-        if (box && overlay != nullptr) {
-            engine::GameObject* made = engine::Instantiate(*box, overlay->transform());
+        if (box) {
+            // Without an overlay the box stands alone, so messages can still be shown.
+            engine::GameObject* made = engine::Instantiate(*box, overlay != nullptr ? overlay->transform() : nullptr);
             if (made != nullptr) made->transform()->SetLocalPosition(engine::Vector3::zero());
         } else {
             engine::Debug::LogError(fmt::format("MessageBox not found at 'Resources/{0}'!", path));
@@ -93,6 +162,16 @@ engine::Routine Loading::StartUp() {
     KrovalSplashScreen::SetActive(true, !FirstEnter());
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
     if (!g_isAssetsManagerLoaded) co_yield DownloadBundles();
+    if (AtlasesManager::Instance() == nullptr) {
+        const engine::Task<std::shared_ptr<engine::ObjectTemplate>> atlases =
+            AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kOtherBundle, kAtlasesManagerAsset);
+        co_yield atlases;
+        if (atlases.Result()) {
+            engine::Instantiate(*atlases.Result());
+        } else {
+            engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", kAtlasesManagerAsset, kOtherBundle));
+        }
+    }
     co_yield StartAndLoading();
 }
 
@@ -127,6 +206,7 @@ engine::Routine Loading::StartAndLoading() {
         co_return;
     }
     co_yield engine::WaitUntil{[] { return GameData::ServerDataReceived(); }};
+    co_yield LoadPatternEntitiesFromBundles();
     if (ProfileInfo::ImportantUpdate()) {
         co_yield Load();
         co_return;
@@ -152,6 +232,36 @@ engine::Routine Loading::StartAndLoading() {
     co_yield Load();
 }
 
+engine::Task<> Loading::LoadPatternEntitiesFromBundles() {
+    engine::Debug::Log("[PatternStorage] Load patterns from bundle");
+    const std::optional<std::vector<std::shared_ptr<PatternEntity>>> assets =
+        co_await AssetBundleManager::LoadAllGameAssetsAsync<PatternEntity>(kPatternsBundle);
+    if (!assets) throw std::runtime_error("[PatternStorage] the bundle of the patterns could not be opened");
+    GameData::patternEntities.clear();
+    for (const std::shared_ptr<PatternEntity>& asset : *assets) {
+        if (!asset) continue;
+        const std::optional<std::int32_t> id = asset->ParsedId();
+        if (!id) {
+            engine::Debug::LogError("cant parse id of pattern from bundles: " + asset->name());
+            continue;
+        }
+        if (!GameData::patternInfos || !GameData::patternInfos->contains(*id)) {
+            engine::Debug::LogError(fmt::format("GameData.patternInfos doesnt contain pattern with id <{0}>. Skip it!", *id));
+            continue;
+        }
+        asset->Id = *id;
+        GameData::patternEntities[*id] = asset;
+    }
+    GameData::patternTextureParams.clear();
+    for (const auto& [id, asset] : GameData::patternEntities) GameData::patternTextureParams[id] = std::make_shared<Pattern>(id);
+    std::vector<std::shared_ptr<PatternData>> sorted;
+    sorted.reserve(GameData::patternEntities.size());
+    for (const auto& [id, asset] : GameData::patternEntities) sorted.push_back(GameData::patternInfos->at(asset->Id));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Position() < b->Position(); });
+    GameData::patternsSortedByPosition = std::move(sorted);
+    engine::Debug::Log(fmt::format("[PatternStorage] Loaded {0} patterns", GameData::patternEntities.size()));
+}
+
 engine::Routine Loading::Load() {
     co_yield engine::Resources::UnloadUnusedAssets();
     co_yield engine::WaitRealtime{kSceneChangePause};
@@ -160,8 +270,6 @@ engine::Routine Loading::Load() {
         return report != nullptr && report->IsWaitingForBattleEnd();
     }};
     const std::string scene = g_loadScene && !g_loadScene->empty() ? *g_loadScene : GameData::HangarSceneName();
-    // The open scene goes with this routine, so the request is forgotten before the load.
-    g_loadScene.reset();
     LoadSceneAssetBundle(scene);
 }
 

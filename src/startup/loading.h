@@ -14,6 +14,8 @@
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/task.h"
+#include "src/gui/message_box.h"
 
 class AssetBundleManager;
 
@@ -22,6 +24,9 @@ public:
     static constexpr const char* kLoadingScene = "LoadingScene";
     static constexpr const char* kLoadingSceneVY = "LoadingSceneVY";
     static constexpr float kSceneChangePause = 0.3f;
+    static constexpr const char* kPatternsBundle = "patterns";
+    static constexpr const char* kOtherBundle = "other";
+    static constexpr const char* kAtlasesManagerAsset = "AtlasesManager";
 
     // The content host's HTTPS address ("https://host:port"); a setting of the program.
     static inline std::string contentHost;
@@ -36,6 +41,16 @@ public:
     static void GotoLoadingScene();
     // The content bundles' source: "<content host>/assets/<title>/<version>/<platform>/".
     static void InitializeSourceURL();
+    // The scene the next pass opens: kept until that scene has opened; nothing or empty is the hangar.
+    static std::optional<std::string> SceneToLoad();
+
+    // The download question in the device's system language, every "%%" replaced by `megaBytes`.
+    static std::string GetCurrentLanguageText(std::string_view megaBytes);
+    // Yes lets the download go on; any other answer quits.
+    static void ShowDownloadSplashMessageBox(MessageBox::Answer answer);
+
+    // The player agreed to the download question.
+    bool isUserAgreeToDownload = false;
 
     void Inject(di::Injector& injector) override;
     void Awake() override;
@@ -47,6 +62,9 @@ private:
     engine::Routine DownloadBundles();
     engine::Routine StartAndLoading();
     engine::Routine Load();
+    // Fills the camouflage tables of the game data from the title's bundle "patterns"; assets without
+    // an id or a catalogue record are logged and skipped. Throws when the bundle cannot be opened.
+    engine::Task<> LoadPatternEntitiesFromBundles();
     // Asks the bundle manager for the scene; the open scene, and this routine with it, end when it opens.
     void LoadSceneAssetBundle(const std::string& sceneName);
 

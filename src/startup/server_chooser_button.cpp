@@ -50,7 +50,7 @@ void ChooseServerButton::Initialize(const std::vector<std::any>& parameters) {
     }
     const std::string regionName = EnumNames::Name(m_server->region);
     gameObject()->SetName(regionName);
-    if (infoReceivedActivator) infoReceivedActivator->gameObject()->SetActive(false);
+    if (infoReceivedActivator) infoReceivedActivator->SetActivated(false);
     SetIsRecommended(false);
     m_ping = kNoPing;
     const std::string nameKey = "lblServerName_" + regionName;

@@ -6,11 +6,9 @@ checker="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/src/low" "$tree/src/high" "$tree/build"
-cat > "$tree/src/low/low.h" <<'H'
-#pragma once
-#include "src/high/high.h"
-inline std::size_t Count() { return 0; }
-H
+printf '#pragma once\n#include "src/high/high.h"\n' > "$tree/src/low/low.h"
+# A header with no source of its own, so only the headers check compiles it alone.
+printf '#pragma once\ninline std::size_t Count() { return 0; }\n' > "$tree/src/low/count.h"
 printf '#include "src/low/low.h"\n' > "$tree/src/low/low.cpp"
 printf '#pragma once\n#include <cstddef>\n' > "$tree/src/high/high.h"
 printf '#include "src/high/high.h"\n' > "$tree/src/high/high.cpp"
@@ -32,11 +30,11 @@ expect_fault() {
 }
 # low includes high, which low does not link (high links low).
 expect_fault includes 'src/low/low.h (low): includes "src/high/high.h" of high'
-# high.h no longer gives std::size_t to low.h once low stops including it.
-printf '#pragma once\n' > "$tree/src/high/high.h"
-expect_fault headers 'src/low/low.h: does not compile on its own'
-# Mended: low includes what it uses and nothing of the layer above.
-printf '#pragma once\n#include <cstddef>\ninline std::size_t Count() { return 0; }\n' > "$tree/src/low/low.h"
+# count.h uses std::size_t without including what gives it.
+expect_fault headers 'src/low/count.h: does not compile on its own'
+# Mended: low includes nothing of the layer above, count.h includes what it uses.
+printf '#pragma once\n' > "$tree/src/low/low.h"
+printf '#pragma once\n#include <cstddef>\ninline std::size_t Count() { return 0; }\n' > "$tree/src/low/count.h"
 "$checker" includes --build "$tree/build" >/dev/null
 "$checker" headers --build "$tree/build" -j2 >/dev/null
 echo "planted faults reported, mended tree passes"

@@ -146,6 +146,7 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     ASSERT_FALSE(player.empty()) << first.out;
     EXPECT_GT(BundleRequests(), 0);
     EXPECT_NE(first.err.find("[Autopilot] choosing"), std::string::npos);
+    EXPECT_NE(first.err.find("[PatternStorage] Loaded 3 patterns"), std::string::npos) << first.err;
 
     StartServer();
     const ClientRun second = StartClient();
@@ -153,6 +154,31 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     EXPECT_EQ(PlayerId(second), player) << second.out;
     EXPECT_EQ(BundleRequests(), 0);
     EXPECT_EQ(second.err.find("[Autopilot] choosing"), std::string::npos) << "the stored server was offered again";
+}
+
+int Saves(const devserver::DevServer& server) {
+    int saves = 0;
+    for (const devserver::DevServer::Received& received : server.ReceivedRequests()) saves += received.path == "/player/save";
+    return saves;
+}
+
+TEST_F(ClientStartTest, AFailedFirstSaveEndsInTheCriticalMessageWithoutAScene) {
+    StartServer();
+    server->SetFault("/player/save", {devserver::Fault::Kind::Status0, 1000});
+    const ClientRun run = StartClient();
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("the hangar was not reached"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Critical: Server data error"), std::string::npos) << run.err;
+    EXPECT_EQ(Saves(*server), 1);
+}
+
+TEST_F(ClientStartTest, AMandatoryUpdateOpensTheHangarWithoutSaving) {
+    StartServer();
+    server->SetAnswerExtra("/options/load", {{"version", {{"version", "2.0.0"}, {"important", 1}, {"market", ""}}}});
+    const ClientRun run = StartClient();
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(PlayerId(run).empty()) << run.out;
+    EXPECT_EQ(Saves(*server), 0);
 }
 
 }  // namespace

@@ -195,3 +195,29 @@ TEST_F(GameDataCataloguesTest, AvailableMapsFollowTheLevelAndNeverHoldTheRandomM
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameDataCataloguesTest, TutorialMapIsTheMarkedOneElseTheFirstAvailable) {
+    GameData::allMapsDic = {{101, std::make_shared<MapInfo>(101, true, 1, false, 1)},
+                            {105, std::make_shared<MapInfo>(105, true, 1, true, 1)}};
+    EXPECT_EQ(GameData::GetTutorialMapId(), 105);
+    GameData::allMapsDic[105]->isTutorialMap = false;
+    GameData::availableMapsDic = {{103, std::make_shared<MapInfo>(103, true, 1, false, 1)}};
+    EXPECT_EQ(GameData::GetTutorialMapId(), 103);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tutorial map not found!!!"));
+    GameData::availableMapsDic.clear();
+    EXPECT_EQ(GameData::GetTutorialMapId(), 0);
+}
+
+TEST_F(GameDataCataloguesTest, ShopItemsAreTheSortedListsOfTheirKind) {
+    ASSERT_TRUE(Load(document));
+    const auto vehicles = GameData::GetShopItems(ShopItemType::Vehicle);
+    ASSERT_EQ(vehicles.size(), GameData::vehiclesSortedByPosition.size());
+    EXPECT_EQ(vehicles.front(), GameData::vehiclesSortedByPosition.front());
+    EXPECT_EQ(GameData::GetShopItems(ShopItemType::Decal).size(), GameData::decalsSortedByPosition.size());
+    EXPECT_TRUE(GameData::GetShopItems(ShopItemType::Module).empty());
+    EXPECT_TRUE(GameData::GetShopItems(ShopItemType::ConsumableKit).empty());
+}
+
+}  // namespace

@@ -120,9 +120,10 @@ class PriceDisplayTest : public kr_test::EngineTest {};
 TEST_F(PriceDisplayTest, LocalizedValueUsesTheGameDataCulture) {
     EXPECT_EQ(Price::Silver(1234567).LocalizedValue(), "1234567");
     auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    EXPECT_EQ(Price::Silver(1234567).LocalizedValue(), "1234567");
-    data->cultureInfo = engine::Culture::Create("en-US");
+    // The desktop reports no locale, so the culture is en-US.
     EXPECT_EQ(Price::Silver(1234567).LocalizedValue(), "1,234,567");
+    data->cultureInfo = engine::Culture::Create("de-DE");
+    EXPECT_EQ(Price::Silver(1234567).LocalizedValue(), "1.234.567");
 }
 
 }  // namespace

@@ -77,6 +77,30 @@ TEST_F(RequestTest, RepeatedCommonNamesKeepTheirFirstPlaceAndTakeTheLaterValue) 
               "market=google,requestNum=1");
 }
 
+// A process acting as a store build sends that store and, on Amazon, no play-games id; the body
+// signed is still the body sent.
+TEST_F(RequestTest, StoreBuildsNameTheirStoreAndAmazonSendsNoPlayGamesId) {
+    struct Case {
+        Game game;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {Game::UgrastanAmazon, "application=com.krovalgames.ugrastan&version=1.0.0&device=&platform=android&market=amazon"},
+        {Game::Ugrastan | Game::XiaomiBuild,
+         "application=com.krovalgames.ugrastan&version=1.0.0&device=&googlePlus=gp-7&platform=android&market=xiaomi"},
+    };
+    static SignedIn signedIn;
+    UpwardLink<Http::PlayGamesSignIn>::Install(&signedIn);
+    int sent = 0;
+    for (const Case& c : cases) {
+        GameData::SetCurrentGame(c.game);
+        const std::shared_ptr<web::WebRequest> web = manager->CreateRequest("/player/rateGame")->CreateRequest();
+        const std::string body = std::string(c.fields) + "&requestNum=" + std::to_string(++sent);
+        EXPECT_EQ(web->body(), body);
+        EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), engine::Sha512Hex(std::string(kKey) + body)) << body;
+    }
+}
+
 TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
     gameData->AuthenticationKey.reset();
     std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");

@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/startup/asset_bundle_utility.h"
+#include "src/startup/loading.h"
+#include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -96,6 +107,54 @@ TEST_F(AtlasesManagerTest, AnIdListedTwiceForOneLocationStopsTheSetUp) {
     AtlasesManager::LocationMap byLocation;
     EXPECT_FALSE(AtlasesManager::FillDictionaries(atlases, ids, byLocation));
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "HangarGui"));
+}
+
+// The title's own manager, as the loading scene takes it from the bundle "other": its atlases'
+// textures follow the kind of scene that is open.
+class TitleAtlasesTest : public kr_test::EngineTest {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path source = fs::path(KR_SOURCE_DIR) / "content";
+        const fs::path content = dataDir / "content";
+        fs::create_directories(content / "ugrastan");
+        fs::copy(source / "ugrastan" / "other", content / "ugrastan" / "other");
+        kr_test::PackOrFail(content, dataDir / "assets" / Utility::GetPlatformName());
+        for (const char* scene : {"scnh_test", "scnb_test"}) {
+            kr_test::WriteTextFile(dataDir.Path(), std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
+        }
+        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
+        engine::Resources::SetRoot(source / "resources");
+        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
+        AssetBundleManager::Initialize();
+        Frames(1);
+    }
+};
+
+TEST_F(TitleAtlasesTest, TexturesFollowTheLocationOfTheOpenScene) {
+    auto manager = AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(Loading::kOtherBundle, Loading::kAtlasesManagerAsset);
+    Frames(3);
+    ASSERT_TRUE(manager.isDone() && manager.Result());
+    engine::Instantiate(*manager.Result());
+    ASSERT_NE(AtlasesManager::Instance(), nullptr);
+    const auto loaded = [](AtlasId id) {
+        const auto atlas = AtlasesManager::GetAtlasDataById(id);
+        EXPECT_NE(atlas, nullptr) << EnumNames::Name(id);
+        return atlas != nullptr && atlas->texturesLoaded();
+    };
+    ASSERT_TRUE(AtlasesManager::GetAtlasById(AtlasId::Universal)->IsPermanent);
+
+    engine::SceneManager::LoadScene("scnh_test");
+    engine::SceneManager::LoadScene("scnb_test");
+    EXPECT_FALSE(loaded(AtlasId::HangarGui));
+    EXPECT_TRUE(loaded(AtlasId::BattleGui));
+    EXPECT_TRUE(loaded(AtlasId::Universal));
+    engine::SceneManager::LoadScene("scnh_test");
+    EXPECT_TRUE(loaded(AtlasId::HangarGui));
+    EXPECT_FALSE(loaded(AtlasId::BattleGui));
+    EXPECT_TRUE(loaded(AtlasId::Universal));
+    EXPECT_TRUE(loaded(AtlasId::Common));
 }
 
 }  // namespace

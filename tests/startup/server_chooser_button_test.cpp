@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/transform.h"
 #include "platform/net/network.h"
+#include "src/gui/param_dict.h"
 #include "src/gui/activation_script.h"
 #include "src/startup/ping_indicator.h"
 #include "tests/testing/engine_fixture.h"
@@ -58,6 +65,45 @@ TEST_F(ServerRowTest, RowWithoutRegionTakesNoSample) {
     row->SetRegion(std::nullopt);
     Sample(50);
     EXPECT_EQ(row->Ping(), ChooseServerButton::kNoPing);
+}
+
+// The title's row template: the ping shows only once a sample arrived, the recommended mark only
+// while recommended.
+class ServerRowTemplateTest : public kr_test::EngineTest {
+protected:
+    ~ServerRowTemplateTest() override { net::Network::Reset(); }
+};
+
+TEST_F(ServerRowTemplateTest, LooksFollowThePingAndTheRecommendation) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto rowTemplate = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Loading/ChooseServerButtonUG");
+    ASSERT_NE(rowTemplate, nullptr);
+    engine::GameObject* object = engine::Instantiate(*rowTemplate);
+    ChooseServerButton* row = object->GetComponent<ChooseServerButton>();
+    ASSERT_NE(row, nullptr);
+    net::Network::SetOfflineMode(true);
+    row->Initialize({Http::Server(WorldRegion::Europe, "https", "localhost:1", "e"), ParamDict()});
+    const auto part = [object](std::string_view path) {
+        engine::Transform* found = object->transform()->Find(path);
+        return found != nullptr ? found->gameObject() : nullptr;
+    };
+    engine::GameObject* pingShown = part("InfoReceived/PingShown");
+    engine::GameObject* mark = part("Recommended/RecommendedMark");
+    ASSERT_NE(pingShown, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(pingShown->activeInHierarchy());
+
+    row->SetRegion("eu");
+    net::Network::SetOfflineRegions({{"eu", 40}});
+    row->SetPing();
+    EXPECT_TRUE(pingShown->activeInHierarchy());
+    EXPECT_TRUE(part("PingIndicator/Good")->activeInHierarchy());
+
+    EXPECT_FALSE(mark->activeInHierarchy());
+    row->SetIsRecommended(true);
+    EXPECT_TRUE(mark->activeInHierarchy());
+    row->SetIsRecommended(false);
+    EXPECT_FALSE(mark->activeInHierarchy());
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ auto ById(const char* list) {
 CatalogueTest::CatalogueTest() {
     ResetGarage();
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    // The title and locale lines of the game data's creation are not the records' to count.
+    log.Clear();
     GameData::SetCurrentTimeStamp(kNow);
 
     GameCatalogues::vehicleInfos = ById<VehicleInfo>("tanks");

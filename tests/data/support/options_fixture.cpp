@@ -11,6 +11,8 @@ namespace kr_test {
 
 OptionsTest::OptionsTest() : document(Fixture()) {
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    // The title and locale lines of the game data's creation are not the options' to count.
+    log.Clear();
 }
 
 const Json& OptionsTest::Fixture() {

@@ -1,0 +1,122 @@
+// The loading scene as the client opens it first: the game data it holds prepares the process.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/application.h"
+#include "platform/engine/culture.h"
+#include "platform/engine/device.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/locale.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "src/core/misc_tools.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/gui/message_box.h"
+#include "src/startup/kroval_splash_screen.h"
+#include "src/startup/loading.h"
+#include "tests/startup/bundle_tree.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+class GermanDevice : public engine::LinuxDevice {
+public:
+    std::optional<LocaleParts> DefaultLocale() override { return LocaleParts{"de", "DE"}; }
+};
+
+class LoadingSceneTest : public kr_test::EngineTest {
+protected:
+    LoadingSceneTest() { engine::Application::SetStreamingAssetsPath(std::filesystem::path(KR_SOURCE_DIR) / "content"); }
+    ~LoadingSceneTest() override { engine::Device::Set(nullptr); }
+};
+
+TEST_F(LoadingSceneTest, TheGameDataOfTheSceneGivesCoreTheCultureAndThePlayersState) {
+    engine::Device::Set(std::make_unique<GermanDevice>());
+    engine::SceneManager::LoadScene("LoadingScene");
+    ASSERT_NE(GameData::instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Loaded locale de-DE"));
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1.234.567");
+    // Parsing and formatting for data stay invariant.
+    EXPECT_EQ(engine::Culture::Current().Name(), "");
+
+    engine::GameObject* vipOnly = engine::GameObject::Create("VipOnly");
+    engine::GameObject* sandboxOnly = engine::GameObject::Create("SandboxOnly");
+    const std::vector<engine::GameObject*> vip{vipOnly};
+    const std::vector<engine::GameObject*> sandbox{sandboxOnly};
+    for (const bool state : {true, false}) {
+        ProfileInfo::SetIsPlayerVIP(state);
+        GameData::isFreeSandboxRespawn = !state;
+        MiscTools::CheckBtnVipState(vip, {});
+        MiscTools::CheckNewbieSandBoxState(sandbox, {});
+        EXPECT_EQ(vipOnly->activeSelf(), state);
+        EXPECT_EQ(sandboxOnly->activeSelf(), !state);
+    }
+}
+
+TEST_F(LoadingSceneTest, AnUnknownLocaleFallsBackToEnUs) {
+    engine::SceneManager::LoadScene("LoadingScene");
+    ASSERT_NE(GameData::instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Loaded locale Error"));
+    EXPECT_EQ(MiscTools::GetCultureSpecificFormatOfNumber(1234567), "1,234,567");
+}
+
+TEST_F(LoadingSceneTest, WithoutAnOverlayTheMessageBoxStandsAlone) {
+    const std::filesystem::path resources = std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources";
+    const std::string box = "Ugrastan/GUIPrefabs/Common/MessageBoxUG.template.json";
+    std::filesystem::create_directories((dataDir / box).parent_path());
+    std::filesystem::copy_file(resources / box, dataDir / box);
+    engine::Resources::SetRoot(dataDir.Path());
+    engine::SceneManager::LoadScene("LoadingScene");
+    Frames(1);
+    EXPECT_EQ(KrovalSplashScreen::Instance(), nullptr);
+    EXPECT_NE(MessageBox::Instance(), nullptr);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "MessageBox not found"));
+}
+
+// The scene asked for stays the next pass's target until it has opened, so a load that failed is
+// asked for again instead of the hangar.
+TEST_F(LoadingSceneTest, TheSceneAskedForIsKeptUntilItOpens) {
+    kr_test::WriteTextFile(dataDir.Path(), "scenes/LoadingScene.json", R"({ "objects": [] })");
+    kr_test::WriteTextFile(dataDir.Path(), "scenes/scnb_map.json", R"({ "objects": [] })");
+    engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
+    Loading::LoadScene("scnb_map");
+    Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LoadingScene");
+    EXPECT_EQ(Loading::SceneToLoad(), "scnb_map");
+    Loading::GotoLoadingScene();
+    Frames(2);
+    EXPECT_EQ(Loading::SceneToLoad(), "scnb_map");
+    engine::SceneManager::LoadScene("scnb_map");
+    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
+    EXPECT_EQ(Loading::PreviousScene(), "scnb_map");
+}
+
+TEST(LoadingDownloadQuestionTest, TextFollowsTheSystemLanguage) {
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    for (const Case c : {Case{"ru_RU", "Для запуска игры необходимо скачать дополнительно 12.5 МБ"},
+                         Case{"ko_KR", "게임을 시작하려면 추가로 12.5Mb를 다운로드해야 합니다"},
+                         Case{"zh_CN", "要下载游戏，您需要额外下载 12.5 Mb"},
+                         Case{"pl_PL", "To start the game you need to download additional 12.5 Mb"}}) {
+        engine::Locale::Set(c.locale);
+        EXPECT_EQ(Loading::GetCurrentLanguageText("12.5"), c.text) << c.locale;
+    }
+}
+
+TEST_F(LoadingSceneTest, DownloadAnswerYesAgreesAndAnyOtherQuits) {
+    engine::SceneManager::LoadScene("LoadingScene");
+    ASSERT_NE(Loading::Instance(), nullptr);
+    Loading::ShowDownloadSplashMessageBox(MessageBox::Answer::Yes);
+    EXPECT_TRUE(Loading::Instance()->isUserAgreeToDownload);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    Loading::ShowDownloadSplashMessageBox(MessageBox::Answer::No);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+}  // namespace
