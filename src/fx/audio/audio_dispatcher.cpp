@@ -163,14 +163,7 @@ void AudioDispatcher::PlayClipAtPosition(audio::AudioClipPtr clip, float volume,
     source.SetClip(std::move(clip));
     source.SetVolume(volume);
     source.SetLoop(needLoop);
-    if (!insert->IsAttachedToSpecificObject) {
-        engine::Transform* own = source.transform();
-        if (parent != nullptr) {
-            own->SetParent(parent, true);
-        } else if (own->parent() != nullptr) {
-            own->SetParent(insert->initialParent.Get(), true);
-        }
-    }
+    insert->Follow(parent);
     insert->Play();
 }
 

@@ -126,7 +126,7 @@ void AudioSourceInsert::Stop() {
 bool AudioSourceInsert::IsPlaying() const { return source != nullptr && source->isPlaying(); }
 
 void AudioSourceInsert::Follow(engine::Transform* parent) {
-    if (IsAttachedToSpecificObject) return;
+    if (IsAttachedToSpecificObject || source == nullptr) return;
     engine::Transform* own = source->transform();
     if (parent != nullptr) {
         own->SetParent(parent, true);

@@ -67,8 +67,7 @@ public:
 
     // Places the source, sets a random clip of the item and its mixer group, and parents it.
     AudioSourceInsert& FillAudioSource(engine::Vector3 position, const SoundEventsItem& item, engine::Transform* parent);
-    // Unless attached, the source follows `parent` when given, else goes back under its initial
-    // parent.
+    // Places the source, sets clip and group, then `Follow`s `parent`.
     AudioSourceInsert& FillAudioSource(engine::Vector3 position, audio::AudioClipPtr clip,
                                        audio::AudioMixerGroupPtr group, engine::Transform* parent);
     void Play(engine::Vector3 position, const SoundEventsItem& item, engine::Transform* parent);
@@ -86,9 +85,10 @@ public:
     // The item an insert was made from; empty for plain inserts.
     std::optional<SoundEventsItem> soundEventsItem;
 
-private:
-    // Parents the source's object as a positional play asks (attached inserts stay put).
+    // Unless attached: the source follows `parent` (keeping its world position) when given, else goes
+    // back under its initial parent when it has a parent.
     void Follow(engine::Transform* parent);
 
+private:
     bool isDontDestroy = false;
 };
