@@ -1,5 +1,6 @@
 #include "src/core/range.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "src/core/number_text.h"
@@ -15,3 +16,6 @@ std::string Range::ToString() const {
 }
 
 }  // namespace Kroval::Range
+
+// Sound assets store their ranges as {"min": ..., "max": ...}.
+KR_RECORD(Kroval::Range::Range, KR_FIELD(min), KR_FIELD(max));

@@ -10,16 +10,16 @@
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
+#include "src/data/audio_volumes.h"
 #include "src/data/battle_maps.h"
 #include "src/data/battle_sound_settings.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
-#include "src/data/audio_dispatcher.h"
 
 void Settings::SetMusicVolume(float value) {
     musicvolume = value;
-    AudioDispatcher::SetVolume(GameSoundData::VARIABLE_MUSIC, value);
+    UpwardLink<AudioVolumes>::Get().SetVolume(AudioVolumes::VARIABLE_MUSIC, value);
 }
 
 float Settings::SoundVolume() {
@@ -33,7 +33,7 @@ void Settings::SetSoundVolume(float value) {
         Dispatcher::SendLocalEvent(EventId::SoundVolumeChanged, &info);
     }
     soundVolume = value;
-    AudioDispatcher::SetVolume(GameSoundData::VARIABLE_SFX, value);
+    UpwardLink<AudioVolumes>::Get().SetVolume(AudioVolumes::VARIABLE_SFX, value);
 }
 
 ::GraphicsLevel Settings::DefaultGraphicsLevel() {

@@ -4,6 +4,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
+#include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/progression/leagues.h"
@@ -20,6 +21,7 @@ StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 OfferPagesRecords g_offerPagesRecords;
+AudioVolumesLink g_audioVolumes;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
+    UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -3,17 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/audio/audio_mixer.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/system_info.h"
 #include "platform/render/quality_settings.h"
 #include "src/core/upward_link.h"
+#include "src/data/audio_volumes.h"
 #include "src/data/battle_sound_settings.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
-#include "src/data/audio_dispatcher.h"
 #include "tests/data/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -24,7 +25,7 @@ using ::testing::ElementsAre;
 class SettingsTest : public kr_test::EngineTest {
 protected:
     SettingsTest() {
-        AudioDispatcher::SetMixer(mixer);
+        UpwardLink<AudioVolumes>::Install(&volumes);
         render::QualitySettings::SetQualityLevel(0);
         QualityManager::SetCurrentQualityLevel(0);
     }
@@ -36,8 +37,16 @@ protected:
     }
 
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dataDir.Path());
-    audio::AudioMixerPtr mixer = std::make_shared<audio::AudioMixer>(
-        "Master", std::vector<std::string>{"musicVolume", "sfxVolume"});
+    ~SettingsTest() override { UpwardLink<AudioVolumes>::Install(nullptr); }
+
+    // What the settings ask of the audio dispatcher, in order.
+    struct Volumes : AudioVolumes {
+        bool SetVolume(std::string_view variable, float value) override {
+            calls.emplace_back(variable, value);
+            return true;
+        }
+        std::vector<std::pair<std::string, float>> calls;
+    } volumes;
 };
 
 // A page stand-in: the model reads its own volume only while a page exists.
@@ -84,14 +93,14 @@ TEST_F(SettingsTest, SoundVolumeAnnouncesOnlyARealChangeButAlwaysSetsTheMixer) {
     kr_test::EventLog events{EventId::SoundVolumeChanged};
     Settings::SetSoundVolume(0.5f);
     Settings::SetSoundVolume(0.5f + 5e-7f);
-    mixer->SetFloat("sfxVolume", 7.0f);
     Settings::SetSoundVolume(0.5f);
     EXPECT_EQ(events.entries.size(), 1u);
-    EXPECT_NEAR(*mixer->GetFloat("sfxVolume"), 20.0f * std::log10(0.5f), 1e-4f);
+    ASSERT_EQ(volumes.calls.size(), 3u);
+    EXPECT_EQ(volumes.calls[2], (std::pair<std::string, float>{"sfxVolume", 0.5f}));
     EXPECT_FLOAT_EQ(Settings::SoundVolume(), 0.5f);
 
     Settings::SetMusicVolume(0.0f);
-    EXPECT_FLOAT_EQ(*mixer->GetFloat("musicVolume"), -80.0f);
+    EXPECT_EQ(volumes.calls.back(), (std::pair<std::string, float>{"musicVolume", 0.0f}));
 }
 
 TEST_F(SettingsTest, SoundVolumeWithoutPageFollowsTheBattleWindowElseZero) {
@@ -105,9 +114,9 @@ TEST_F(SettingsTest, SoundVolumeWithoutPageFollowsTheBattleWindowElseZero) {
     UpwardLink<BattleSoundSettings>::Install(nullptr);
 }
 
-TEST_F(SettingsTest, WithoutAMixerTheVolumeIsStillKept) {
-    AudioDispatcher::SetMixer(nullptr);
-    EXPECT_FALSE(AudioDispatcher::SetVolume("musicVolume", 0.4f));
+TEST_F(SettingsTest, WithoutAnAudioDispatcherTheVolumeIsStillKept) {
+    UpwardLink<AudioVolumes>::Install(nullptr);
+    EXPECT_FALSE(UpwardLink<AudioVolumes>::Get().SetVolume("musicVolume", 0.4f));
     Settings::SetMusicVolume(0.4f);
     EXPECT_FLOAT_EQ(Settings::MusicVolume(), 0.4f);
 }
