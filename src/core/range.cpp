@@ -1,8 +1,12 @@
 #include "src/core/range.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "src/core/number_text.h"
+
+// Stored as {"min": .., "max": ..} inside authored records (tuning ranges).
+KR_RECORD(Kroval::Range::Range, KR_FIELD(min), KR_FIELD(max));
 
 namespace Kroval::Range {
 

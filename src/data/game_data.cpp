@@ -12,6 +12,7 @@
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/upward_link.h"
+#include "src/data/custom_net_types.h"
 #include "src/data/startup_services.h"
 
 KR_COMPONENT(GameData);
@@ -73,6 +74,7 @@ void GameData::NetSerializersRegistration() {
     net::CustomTypes::Register<Dispatcher::NetEventAdapter>(Dispatcher::NetEventAdapter::TYPE_CODE,
                                                             &Dispatcher::NetEventAdapter::SerializeAdapter,
                                                             &Dispatcher::NetEventAdapter::DeserializeAdapter);
+    UpwardLink<CustomNetTypes>::Get().Register();
 }
 
 void GameData::CriticalError(std::string_view text) {
