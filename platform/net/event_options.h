@@ -27,6 +27,7 @@ struct RaiseEventOptions {
     // When not empty, exactly these players receive the event and `Receivers` is ignored.
     std::vector<ActorNumber> TargetActors;
     EventCaching CachingOption = EventCaching::DoNotCache;
+    bool operator==(const RaiseEventOptions&) const = default;
 };
 
 // Event codes from this value up carry the package's own traffic; the game raises codes below it.

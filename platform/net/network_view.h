@@ -1,7 +1,7 @@
 // A network view: the identity of one networked object across the clients of a room (view id, owner,
 // room-owned flag, instantiation data), its remote methods by name and its observed components.
-// The game's object that carries the view owns it and registers it with `Network` while it lives;
-// binding it to an engine component comes with the game code. Main thread.
+// The game's object that carries the view owns it and registers it with `Network` while it lives.
+// Main thread.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,9 @@
 // The wire form of the room messages between a relay client and the relay: one ENet packet is one
 // message. Requests go up, deliveries come down, and a clock ping/pong pair lets the client estimate
-// the relay's room clock. Stateless functions; any thread. Decoders read through the sticky `Reader`,
-// refuse anything malformed (unknown kind, enum out of range, bool not 0/1, trailing bytes) and never
-// reserve more than the input can fill.
+// the relay's room clock. Stateless functions; any thread. Each message's fields are listed once and
+// walked both ways (field_codec.h). Decoders read through the sticky `Reader`, refuse anything
+// malformed (unknown kind, enum out of range, bool not 0/1, trailing bytes), name the field that
+// failed and never reserve more than the input can fill.
 //
 // Every message is u8 kind | body. Integers and floats are big-endian. Field forms:
 //   str    u32 length | UTF-8 bytes          value  value_codec.h form (tag | body)
@@ -62,10 +63,12 @@ inline constexpr uint8_t kClockMessageKind = 127;
 // The client's clock reading, echoed by the relay with the room clock at the moment it answered.
 struct ClockPing {
     double ClientTime = 0.0;
+    bool operator==(const ClockPing&) const = default;
 };
 struct ClockPong {
     double ClientTime = 0.0;
     double ServiceTime = 0.0;
+    bool operator==(const ClockPong&) const = default;
 };
 
 void EncodeRequest(Writer& writer, const Request& request);

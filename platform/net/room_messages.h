@@ -22,51 +22,66 @@ struct ConnectRequest {
     std::string AppVersion;  // clients with different versions never see each other's rooms
     std::string UserId;
     std::string NickName;
+    bool operator==(const ConnectRequest&) const = default;
 };
 struct CreateRoomRequest {
     std::string Name;  // empty: the service names the room
     RoomOptions Options;
     Hashtable PlayerProperties;
+    bool operator==(const CreateRoomRequest&) const = default;
 };
 struct JoinRoomRequest {
     std::string Name;
     Hashtable PlayerProperties;
+    bool operator==(const JoinRoomRequest&) const = default;
 };
 struct JoinRandomRoomRequest {
     Hashtable ExpectedProperties;  // lobby-visible properties the room must hold with these values
     int MaxPlayers = 0;            // 0: any
     Hashtable PlayerProperties;
+    bool operator==(const JoinRandomRoomRequest&) const = default;
 };
-struct LeaveRoomRequest {};
+struct LeaveRoomRequest {
+    bool operator==(const LeaveRoomRequest&) const = default;
+};
 struct SetRoomPropertiesRequest {
     Hashtable Properties;
+    bool operator==(const SetRoomPropertiesRequest&) const = default;
 };
 // IsOpen / IsVisible changes of the room; only the master's are applied.
 struct SetRoomStateRequest {
     bool IsOpen = true;
     bool IsVisible = true;
+    bool operator==(const SetRoomStateRequest&) const = default;
 };
 struct SetPlayerPropertiesRequest {
     ActorNumber Actor = 0;
     Hashtable Properties;
+    bool operator==(const SetPlayerPropertiesRequest&) const = default;
 };
 struct RaiseEventRequest {
     uint8_t Code = 0;
     Value Content;
     RaiseEventOptions Options;
     bool Reliable = true;  // the in-process rooms deliver everything; the relay may drop unreliable ones
+    bool operator==(const RaiseEventRequest&) const = default;
 };
 struct SetMasterClientRequest {
     ActorNumber Actor = 0;
+    bool operator==(const SetMasterClientRequest&) const = default;
 };
 struct CloseConnectionRequest {
     ActorNumber Actor = 0;
+    bool operator==(const CloseConnectionRequest&) const = default;
 };
 // The master tells the room the highest room-owned view id it has handed out.
 struct ClaimSceneViewIdRequest {
     int ViewId = 0;
+    bool operator==(const ClaimSceneViewIdRequest&) const = default;
 };
-struct DisconnectRequest {};
+struct DisconnectRequest {
+    bool operator==(const DisconnectRequest&) const = default;
+};
 
 using Request = std::variant<ConnectRequest, CreateRoomRequest, JoinRoomRequest, JoinRandomRoomRequest,
                              LeaveRoomRequest, SetRoomPropertiesRequest, SetRoomStateRequest,
@@ -80,13 +95,16 @@ struct PlayerInfo {
     std::string UserId;
     std::string NickName;
     Hashtable Properties;
+    bool operator==(const PlayerInfo&) const = default;
 };
 
 struct ConnectedMessage {
     std::vector<Region> Regions;
+    bool operator==(const ConnectedMessage&) const = default;
 };
 struct RoomListMessage {
     std::vector<RoomInfo> Rooms;
+    bool operator==(const RoomListMessage&) const = default;
 };
 struct JoinedRoomMessage {
     bool Created = false;  // this client made the room
@@ -96,49 +114,62 @@ struct JoinedRoomMessage {
     ActorNumber LocalActor = 0;
     ActorNumber MasterClient = 0;
     int LastSceneViewId = 0;
+    bool operator==(const JoinedRoomMessage&) const = default;
 };
 struct JoinFailedMessage {
     bool WasCreate = false;
     std::string Message;
+    bool operator==(const JoinFailedMessage&) const = default;
 };
 struct PlayerEnteredMessage {
     PlayerInfo Player;
+    bool operator==(const PlayerEnteredMessage&) const = default;
 };
 struct PlayerLeftMessage {
     ActorNumber Actor = 0;
+    bool operator==(const PlayerLeftMessage&) const = default;
 };
 struct MasterClientChangedMessage {
     ActorNumber Actor = 0;
     int LastSceneViewId = 0;
+    bool operator==(const MasterClientChangedMessage&) const = default;
 };
 struct RoomPropertiesMessage {
     Hashtable Changed;
     bool IsOpen = true;
     bool IsVisible = true;
+    bool operator==(const RoomPropertiesMessage&) const = default;
 };
 struct PlayerPropertiesMessage {
     ActorNumber Actor = 0;
     Hashtable Changed;
+    bool operator==(const PlayerPropertiesMessage&) const = default;
 };
 struct EventMessage {
     uint8_t Code = 0;
     Value Content;
     ActorNumber Sender = 0;
     double ServerTime = 0.0;  // when the service took the event from its sender
+    bool operator==(const EventMessage&) const = default;
 };
-struct LeftRoomMessage {};
+struct LeftRoomMessage {
+    bool operator==(const LeftRoomMessage&) const = default;
+};
 struct DisconnectedMessage {
     DisconnectCause Cause = DisconnectCause::None;
+    bool operator==(const DisconnectedMessage&) const = default;
 };
 // A refused request, named for the log.
 struct ErrorMessage {
     std::string Text;
+    bool operator==(const ErrorMessage&) const = default;
 };
 // What changed in the lobby's room list since the last list or changes: rooms to drop (gone or
 // hidden) and rooms to add or replace, whole, by name, applied in that order.
 struct RoomListChangesMessage {
     std::vector<RoomInfo> Changed;
     std::vector<std::string> Removed;
+    bool operator==(const RoomListChangesMessage&) const = default;
 };
 
 using Delivery = std::variant<ConnectedMessage, RoomListMessage, JoinedRoomMessage, JoinFailedMessage,

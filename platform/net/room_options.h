@@ -20,6 +20,7 @@ struct RoomOptions {
     int EmptyRoomTtl = 0;
     // A null value in a property update deletes the key.
     bool DeleteNullProperties = true;
+    bool operator==(const RoomOptions&) const = default;
 };
 
 // One room of the room list, as a client outside the room sees it.
@@ -30,12 +31,14 @@ struct RoomInfo {
     bool IsOpen = true;
     bool IsVisible = true;
     Hashtable CustomProperties;  // the lobby-visible ones only
+    bool operator==(const RoomInfo&) const = default;
 };
 
 // A region of the cloud service and the last measured round trip to it (milliseconds; -1 unmeasured).
 struct Region {
     std::string Code;
     int Ping = -1;
+    bool operator==(const Region&) const = default;
 };
 
 }  // namespace net

@@ -2,8 +2,8 @@
 // any thread. The decoder never reads past its input, refuses counts the input cannot fill before
 // it reserves anything, and stops at kMaxDepth levels of nested containers.
 //
-// Every value is one tag byte (the `ValueType` number) followed by its body. Integers and floats are
-// big-endian; a count or length is a u32.
+// Every value is one tag byte (the `ValueType` number) followed by its body, the field_codec.h form
+// of the kind's C++ type. Integers and floats are big-endian; a count or length is a u32.
 //
 //   tag  kind          body
 //   0    Null          -

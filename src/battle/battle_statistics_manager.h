@@ -1,5 +1,5 @@
 // `BattleStatisticsManager`: the statistics of the current battle by key ("Shoots", "Hits_SACLOS",
-// "ProperEndBattle", ...). Least form: the map itself, which the battle flow fills. One for the
+// "ProperEndBattle", ...), a map the battle flow fills. One for the
 // run; main thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-// `GameManager`: the battle's game manager. Least form: the matched team and the networking room
+// `GameManager`: the battle's game manager: the matched team and the networking room
 // version that the battle start report carries. One per battle, ending with it; main thread only.
 #pragma once
 

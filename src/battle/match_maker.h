@@ -1,6 +1,6 @@
 // `MatchMaker`: the ordinary matchmaker, a new one for each map tile that asks. Its rules and
-// special countries come with the server options (process-wide, through its options readers);
-// the room search comes with the battle flow. Main thread only.
+// special countries come with the server options (process-wide, through its options readers).
+// Main thread only.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// `MatchmakerRule`: one matchmaking rule of the server options. Least form: the rule's object as
-// the server sent it, which the room search reads once it is built. Held in the matchmaker's rule
+// `MatchmakerRule`: one matchmaking rule of the server options: the rule's object as
+// the server sent it, which the room search reads. Held in the matchmaker's rule
 // list; plain value, main thread only.
 #pragma once
 

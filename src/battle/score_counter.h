@@ -1,4 +1,4 @@
-// `ScoreCounter`: the battle's scores. Least form: the two team scores of team mode. One per battle
+// `ScoreCounter`: the battle's scores: the two team scores of team mode. One per battle
 // scene; main thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-// `StatTable`: the battle's score table. Least form: the local player's place and whether the room
+// `StatTable`: the battle's score table: the local player's place and whether the room
 // had enough players, as the battle report reads them. One per battle scene; main thread only.
 #pragma once
 

@@ -5,7 +5,6 @@
 #include "platform/engine/debug.h"
 #include "src/core/event_info_ie.h"
 #include "src/core/event_payloads.h"
-#include "src/core/little_endian.h"
 
 namespace {
 
@@ -65,30 +64,18 @@ std::unique_ptr<EventInfo> EventInfo::CommonDeserialize(std::int32_t id, std::sp
 }
 
 void EventInfo::SerializeVector3(engine::Vector3 vector, net::Writer& out) {
-    LittleEndian::WriteF32(out, vector.x);
-    LittleEndian::WriteF32(out, vector.y);
-    LittleEndian::WriteF32(out, vector.z);
+    out.WriteF32(vector.x, net::ByteOrder::Little);
+    out.WriteF32(vector.y, net::ByteOrder::Little);
+    out.WriteF32(vector.z, net::ByteOrder::Little);
 }
 
 engine::Vector3 EventInfo::DeserializeVector3(net::Reader& in) {
-    const float x = LittleEndian::ReadF32(in);
-    const float y = LittleEndian::ReadF32(in);
-    const float z = LittleEndian::ReadF32(in);
+    const float x = in.ReadF32(net::ByteOrder::Little);
+    const float y = in.ReadF32(net::ByteOrder::Little);
+    const float z = in.ReadF32(net::ByteOrder::Little);
     return {x, y, z};
 }
 
-void EventInfo::SerializeString(std::string_view text, net::Writer& out) {
-    LittleEndian::WriteI32(out, static_cast<std::int32_t>(text.size()));
-    out.WriteBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
+void EventInfo::SerializeString(std::string_view text, net::Writer& out) { out.WriteString(text, net::ByteOrder::Little); }
 
-std::string EventInfo::DeserializeString(net::Reader& in) {
-    const std::int32_t count = LittleEndian::ReadI32(in);
-    if (!in.Ok()) return {};
-    if (count < 0 || static_cast<std::size_t>(count) > in.Remaining()) {
-        in.Fail("string longer than the body");
-        return {};
-    }
-    const auto bytes = in.ReadBytes(static_cast<std::size_t>(count));
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+std::string EventInfo::DeserializeString(net::Reader& in) { return in.ReadString(net::ByteOrder::Little); }

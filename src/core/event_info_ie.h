@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/field_codec.h"
 #include "src/core/event_info.h"
 
 class VehicleEffect;
@@ -26,12 +27,18 @@ struct VehicleEffectWire {
     double startTime = 0.0;
     std::int32_t source = 0;
     std::int32_t consumableId = 0;
+
+    template <class S, class M>
+    static constexpr void Fields(S& s, M& m) {
+        // The kinds travel as their low byte only.
+        s("id", m.id)("type", net::LowByte(m.type))("modType", net::LowByte(m.modType))
+         ("modifierValue", m.modifierValue)("duration", m.duration)("startTime", m.startTime)
+         ("source", net::LowByte(m.source))("consumableId", m.consumableId);
+    }
 };
 
 class EventInfo_IE : public EventInfo {
 public:
-    static constexpr int SIZE = 31;
-
     using ToWire = VehicleEffectWire (*)(const VehicleEffect& effect);
     // Builds the receiving side's effect through its full constructor (the icon stays unset).
     using FromWire = std::shared_ptr<VehicleEffect> (*)(const VehicleEffectWire& wire);

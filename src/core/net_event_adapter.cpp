@@ -1,10 +1,9 @@
 #include "src/core/net_event_adapter.h"
 
 #include "platform/engine/debug.h"
-#include "src/core/little_endian.h"
 
 void Dispatcher::NetEventAdapter::WriteBody(net::Writer& out, std::int32_t id, const EventInfo* info) {
-    LittleEndian::WriteI32(out, id);
+    out.WriteI32(id, net::ByteOrder::Little);
     if (info != nullptr) info->Write(out);
 }
 
@@ -17,7 +16,7 @@ net::ByteArray Dispatcher::NetEventAdapter::SerializeAdapter(const NetEventAdapt
 std::optional<Dispatcher::NetEventAdapter> Dispatcher::NetEventAdapter::DeserializeAdapter(
     std::span<const std::uint8_t> bytes) {
     net::Reader in(bytes);
-    const std::int32_t id = LittleEndian::ReadI32(in);
+    const std::int32_t id = in.ReadI32(net::ByteOrder::Little);
     if (!in.Ok()) {
         engine::Debug::LogError("Dispatcher: event body shorter than its id");
         return std::nullopt;

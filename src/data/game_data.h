@@ -1,5 +1,5 @@
 // The game data of the loading scene: the single `GameData` component, kept for the whole run.
-// This is its least form: what the server client asks of it (signing key, package id, version,
+// It holds what the server client asks of it (signing key, package id, version,
 // quitting), its creation (the one-second game timer, the custom network types, `Init`), the
 // critical-error exit and the server clock on its two scales, the game clock counted from 1971 and
 // Unix time (game_data_clock.cpp), the options reader (game_data_options.cpp), the catalogue

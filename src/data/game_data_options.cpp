@@ -1,6 +1,6 @@
 // The options reader of `GameData`: the "options" object of the server's "/options/load" answer,
 // section by section, into the static members of the game data and the section readers and links
-// of the later subsystems. Errors name the section and key that failed; the document itself is
+// of the subsystems above. Errors name the section and key that failed; the document itself is
 // never logged, since it carries service keys.
 #include <fmt/format.h>
 

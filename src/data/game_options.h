@@ -1,6 +1,6 @@
 // The options part of `GameData`: what only the server's options document brings (sale and
 // offer switches, social images, daily bonus and wheel records, tournament awards, service keys,
-// cross-promotion offers, the raw sections later subsystems read). `GameData` derives from it, so
+// cross-promotion offers, the raw sections the subsystems above read). `GameData` derives from it, so
 // callers write `GameData::offersEndTime`. Static; written on the main thread while the options
 // load, read afterwards. The keys of the offer-wall and push services are secrets: never log them.
 #pragma once

@@ -7,7 +7,7 @@
 #include "platform/di/factory.h"
 #include "platform/ui/scrollable_area.h"
 
-// The kinds of chat room; their members come with the chat.
+// The kinds of chat room.
 enum class ChatRoomKind : std::int32_t {};
 
 class ChatPage {

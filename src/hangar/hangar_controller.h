@@ -1,7 +1,6 @@
-// `HangarController`: the controller of a hangar scene. This is its least form: it tells the
+// `HangarController`: the controller of a hangar scene. It tells the
 // start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
-// (a log line and `opened`) and sends `AfterHangarInit`; the shops and windows come with the
-// hangar. One per hangar scene, ending with it; main thread only.
+// (a log line and `opened`) and sends `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
 #pragma once
 
 #include <string>

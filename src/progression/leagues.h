@@ -1,6 +1,6 @@
 // `Leagues`: whether the leagues run and the league tables of players and clans, from the
-// "Leagues" section of the server options (through its options reader). Least form: each table keeps its entries as the server sent them, for the league
-// pages to read once they are built. Static; main thread only.
+// "Leagues" section of the server options (through its options reader). Each table keeps its
+// entries as the server sent them, for the league pages to read. Static; main thread only.
 #pragma once
 
 #include "platform/engine/json.h"

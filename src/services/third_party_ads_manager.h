@@ -1,6 +1,6 @@
 // `ThirdPartyAdsManager`: hands each advertising section of the server options to the service
-// whose parsing key it names (through its options readers) and keeps the free-ads days. Least form: the services list and the set-up; showing ads comes with the
-// services. Static; main thread only.
+// whose parsing key it names (through its options readers) and keeps the free-ads days: the
+// services list and the set-up. Static; main thread only.
 #pragma once
 
 #include <memory>

@@ -167,17 +167,22 @@ TEST_F(EventPayloadsTest, MalformedBodiesAreRefused) {
         std::int32_t id;
         const char* hex;
         const char* why;
+        const char* error;  // the end of the error line, naming the field
     };
     const Case cases[] = {
-        {700, "05 00 00 00 61 62", "string length past the end"},
-        {700, "FF FF FF FF 61", "negative string length"},
-        {1500, "04 00 00 00 05", "an int, not an object array"},
-        {1500, "0F 00 00 00 00 00", "bytes after the array"},
-        {1500, "0F FF FF FF FF", "count the body cannot fill"},
+        {700, "05 00 00 00 61 62", "string length past the end", "str1: string longer than the message"},
+        {700, "FF FF FF FF 61", "negative string length", "str1: string longer than the message"},
+        {200, "00 00 00 01 00 00", "second int cut", "int2: truncated 32-bit value"},
+        {1500, "04 00 00 00 05", "an int, not an object array", "objects: not an object array"},
+        {1500, "0F 00 00 00 00 00", "bytes after the array", "bytes after the last field"},
+        {1500, "0F FF FF FF FF", "count the body cannot fill", "objects: count larger than the message"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        log.Clear();
         EXPECT_EQ(EventInfo::CommonDeserialize(c.id, FromHex(c.hex), 0), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 fmt::format("Dispatcher: body of event {0} dropped: {1}", c.id, c.error)));
     }
     EventInfo_S s("keep");
     EXPECT_FALSE(s.Deserialize(FromHex("00 00"), 5));
@@ -205,6 +210,12 @@ TEST_F(EventPayloadsTest, TextForms) {
     EXPECT_EQ(EventInfo_IIB(5, 6, true).ToString(), "EventInfo_IIB: int1 = 5, int2 = 6, bool1 = True");
     EXPECT_EQ(EventInfo_IIIV().ToString(), "EventInfo_IIIV");
     EXPECT_EQ(EventInfo_U().ToString(), "EventInfo_U");
+}
+
+TEST_F(EventPayloadsTest, ReadingAgainReplacesWhatThePayloadHeld) {
+    EventInfo_U u(net::ObjectArray{net::Value(int32_t{1}), net::Value("x")});
+    ASSERT_TRUE(u.Deserialize(FromHex(kGolden[15].hex), 0));
+    EXPECT_EQ(u.objects, (net::ObjectArray{net::Value(int32_t{5}), net::Value("ab")}));
 }
 
 TEST_F(EventPayloadsTest, ObjectArrayIndexerReadsAndWritesElements) {

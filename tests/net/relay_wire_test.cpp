@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/testing/hex.h"
+
 namespace net {
 namespace {
+
+using kr_test::Hex;
 
 std::vector<uint8_t> Encoded(const Request& r) {
     Writer w;
@@ -20,10 +24,12 @@ std::vector<uint8_t> Encoded(const Delivery& d) {
 RoomOptions SomeOptions() {
     RoomOptions o;
     o.MaxPlayers = 10;
+    o.IsOpen = false;
     o.IsVisible = false;
     o.CustomRoomProperties = Hashtable{{"map", Value("desert")}, {"t", Value(int32_t{3})}};
     o.CustomRoomPropertiesForLobby = {"map"};
     o.EmptyRoomTtl = 5000;
+    o.DeleteNullProperties = false;
     return o;
 }
 
@@ -35,10 +41,10 @@ std::vector<Request> AllRequests() {
     return {ConnectRequest{"app", "v1", "user", "nick"},
             CreateRoomRequest{"r", SomeOptions(), Hashtable{{"k", Value(1.5)}}},
             JoinRoomRequest{"r", Hashtable{{"k", Value(true)}}},
-            JoinRandomRoomRequest{Hashtable{{"map", Value("desert")}}, 8, Hashtable{}},
+            JoinRandomRoomRequest{Hashtable{{"map", Value("desert")}}, 8, Hashtable{{"p", Value(int32_t{1})}}},
             LeaveRoomRequest{},
             SetRoomPropertiesRequest{Hashtable{{"gone", Value()}}},
-            SetRoomStateRequest{false, true},
+            SetRoomStateRequest{false, false},
             SetPlayerPropertiesRequest{4, Hashtable{{"score", Value(int64_t{1} << 40)}}},
             RaiseEventRequest{7, Value(ObjectArray{Value(int32_t{1}), Value("x")}), targeted, false},
             SetMasterClientRequest{2},
@@ -49,13 +55,13 @@ std::vector<Request> AllRequests() {
 
 std::vector<Delivery> AllDeliveries() {
     return {ConnectedMessage{{{"eu", 12}, {"us", -1}}},
-            RoomListMessage{{RoomInfo{"r", 3, 10, true, false, Hashtable{{"map", Value("desert")}}}}},
+            RoomListMessage{{RoomInfo{"r", 3, 10, false, false, Hashtable{{"map", Value("desert")}}}}},
             JoinedRoomMessage{true, "r", SomeOptions(), {SomePlayer(), {5, "u5", "", {}}}, 5, 2, 17},
             JoinFailedMessage{true, "the room is full"},
             PlayerEnteredMessage{SomePlayer()},
             PlayerLeftMessage{3},
             MasterClientChangedMessage{4, 99},
-            RoomPropertiesMessage{Hashtable{{"t", Value(int16_t{-2})}}, false, true},
+            RoomPropertiesMessage{Hashtable{{"t", Value(int16_t{-2})}}, false, false},
             PlayerPropertiesMessage{2, Hashtable{{"hp", Value(0.25f)}}},
             EventMessage{9, Value(engine::Vector3{1, 2, 3}), 2, 12.5},
             LeftRoomMessage{},
@@ -64,26 +70,116 @@ std::vector<Delivery> AllDeliveries() {
             RoomListChangesMessage{{RoomInfo{"r", 3, 10, true, true, Hashtable{{"map", Value("desert")}}}}, {"gone"}}};
 }
 
-TEST(RelayWireTest, EveryRequestAndDeliveryRoundTrips) {
+// Decoded records are compared field by field, so a field that a list leaves out (and so neither
+// writes nor reads) comes back at its default and shows.
+TEST(RelayWireTest, EveryRequestAndDeliveryRoundTripsFieldByField) {
     for (const Request& r : AllRequests()) {
-        const auto bytes = Encoded(r);
-        EXPECT_EQ(bytes[0], r.index() + 1);
         std::string error;
-        auto back = DecodeRequest(bytes, &error);
+        auto back = DecodeRequest(Encoded(r), &error);
         ASSERT_TRUE(back) << "request " << r.index() << ": " << error;
-        EXPECT_EQ(Encoded(*back), bytes) << "request " << r.index();
+        EXPECT_TRUE(*back == r) << "request " << r.index();
     }
     for (const Delivery& d : AllDeliveries()) {
-        const auto bytes = Encoded(d);
         std::string error;
-        auto back = DecodeDelivery(bytes, &error);
+        auto back = DecodeDelivery(Encoded(d), &error);
         ASSERT_TRUE(back) << "delivery " << d.index() << ": " << error;
-        EXPECT_EQ(Encoded(*back), bytes) << "delivery " << d.index();
+        EXPECT_TRUE(*back == d) << "delivery " << d.index();
     }
-    const auto event = std::get<EventMessage>(*DecodeDelivery(Encoded(AllDeliveries()[9])));
-    EXPECT_EQ(event.Sender, 2);
-    EXPECT_EQ(event.ServerTime, 12.5);
-    EXPECT_EQ(event.Content, Value(engine::Vector3{1, 2, 3}));
+    Writer w;
+    EncodeClockPing(w, {0.25});
+    EXPECT_EQ(DecodeClockPing(w.Bytes()), ClockPing{0.25});
+    w.Clear();
+    EncodeClockPong(w, {0.25, 7.5});
+    EXPECT_EQ(DecodeClockPong(w.Bytes()), (ClockPong{0.25, 7.5}));
+}
+
+// Every kind with its number (the first byte) and its whole layout, so a kind moved in the variant
+// or a field moved or dropped in a list changes a row.
+TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
+    RoomOptions options;  // max 4 | closed | visible | no properties | lobby key "m" | ttl 1 | keep nulls
+    options.MaxPlayers = 4;
+    options.IsOpen = false;
+    options.CustomRoomPropertiesForLobby = {"m"};
+    options.EmptyRoomTtl = 1;
+    options.DeleteNullProperties = false;
+    const RaiseEventOptions toMaster{ReceiverGroup::MasterClient, {3}, EventCaching::AddToRoomCache};
+    struct RequestRow {
+        Request message;
+        const char* hex;
+    };
+    const RequestRow requests[] = {
+        // 1 | "a" | "v" | "u" | "n"
+        {ConnectRequest{"a", "v", "u", "n"}, "01 00 00 00 01 61 00 00 00 01 76 00 00 00 01 75 00 00 00 01 6E"},
+        // 2 | "r" | 4 | 0 | 1 | {} | ["m"] | 1 | 0 | {}
+        {CreateRoomRequest{"r", options, {}},
+         "02 00 00 00 01 72 00 00 00 04 00 01 00 00 00 00 00 00 00 01 00 00 00 01 6D 00 00 00 01 00 00 00 00 00"},
+        // 3 | "r" | {"k": Bool true}
+        {JoinRoomRequest{"r", Hashtable{{"k", Value(true)}}}, "03 00 00 00 01 72 00 00 00 01 00 00 00 01 6B 01 01"},
+        // 4 | {} | 8 | {}
+        {JoinRandomRoomRequest{{}, 8, {}}, "04 00 00 00 00 00 00 00 08 00 00 00 00"},
+        {LeaveRoomRequest{}, "05"},
+        // 6 | {"k": Null}
+        {SetRoomPropertiesRequest{Hashtable{{"k", Value()}}}, "06 00 00 00 01 00 00 00 01 6B 00"},
+        {SetRoomStateRequest{false, true}, "07 00 01"},
+        // 8 | actor 4 | {}
+        {SetPlayerPropertiesRequest{4, {}}, "08 00 00 00 04 00 00 00 00"},
+        // 9 | code 7 | Byte 1 | master | targets [3] | cached | unreliable
+        {RaiseEventRequest{7, Value(uint8_t{1}), toMaster, false}, "09 07 02 01 02 00 00 00 01 00 00 00 03 01 00"},
+        {SetMasterClientRequest{2}, "0A 00 00 00 02"},
+        {CloseConnectionRequest{3}, "0B 00 00 00 03"},
+        {ClaimSceneViewIdRequest{42}, "0C 00 00 00 2A"},
+        {DisconnectRequest{}, "0D"},
+    };
+    ASSERT_EQ(std::size(requests), std::variant_size_v<Request>);
+    for (const RequestRow& row : requests) {
+        EXPECT_EQ(Hex(Encoded(row.message)), row.hex) << "request " << row.message.index();
+        EXPECT_EQ(Encoded(row.message)[0], row.message.index() + 1);
+    }
+
+    struct DeliveryRow {
+        Delivery message;
+        const char* hex;
+    };
+    const DeliveryRow deliveries[] = {
+        // 1 | 1 region: "eu" | ping 12
+        {ConnectedMessage{{{"eu", 12}}}, "01 00 00 00 01 00 00 00 02 65 75 00 00 00 0C"},
+        // 2 | 1 room: "r" | 3 players | of 10 | closed | visible | {}
+        {RoomListMessage{{RoomInfo{"r", 3, 10, false, true, {}}}},
+         "02 00 00 00 01 00 00 00 01 72 00 00 00 03 00 00 00 0A 00 01 00 00 00 00"},
+        // 3 | created | "r" | default options (0 | 1 | 1 | {} | [] | 0 | 1) | 1 player (1 | "u" | "n" | {}) |
+        //   local 1 | master 1 | last view id 5
+        {JoinedRoomMessage{true, "r", RoomOptions{}, {PlayerInfo{1, "u", "n", {}}}, 1, 1, 5},
+         "03 01 00 00 00 01 72 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00 00 01 "
+         "00 00 00 01 00 00 00 01 00 00 00 01 75 00 00 00 01 6E 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 05"},
+        // 4 | was create | "x"
+        {JoinFailedMessage{true, "x"}, "04 01 00 00 00 01 78"},
+        // 5 | actor 2 | "u" | "" | {}
+        {PlayerEnteredMessage{PlayerInfo{2, "u", "", {}}}, "05 00 00 00 02 00 00 00 01 75 00 00 00 00 00 00 00 00"},
+        {PlayerLeftMessage{3}, "06 00 00 00 03"},
+        // 7 | actor 4 | last view id 99
+        {MasterClientChangedMessage{4, 99}, "07 00 00 00 04 00 00 00 63"},
+        // 8 | {} | closed | visible
+        {RoomPropertiesMessage{{}, false, true}, "08 00 00 00 00 00 01"},
+        {PlayerPropertiesMessage{2, {}}, "09 00 00 00 02 00 00 00 00"},
+        // 10 | code 9 | Short -2 | sender 2 | server time 0.5
+        {EventMessage{9, Value(int16_t{-2}), 2, 0.5}, "0A 09 03 FF FE 00 00 00 02 3F E0 00 00 00 00 00 00"},
+        {LeftRoomMessage{}, "0B"},
+        {DisconnectedMessage{DisconnectCause::ServerTimeout}, "0C 04"},
+        {ErrorMessage{"x"}, "0D 00 00 00 01 78"},
+        // 14 | 1 changed: "r" | 2 players | of 4 | open | visible | {} | 1 removed: "g"
+        {RoomListChangesMessage{{RoomInfo{"r", 2, 4, true, true, {}}}, {"g"}},
+         "0E 00 00 00 01 00 00 00 01 72 00 00 00 02 00 00 00 04 01 01 00 00 00 00 00 00 00 01 00 00 00 01 67"},
+    };
+    ASSERT_EQ(std::size(deliveries), std::variant_size_v<Delivery>);
+    for (const DeliveryRow& row : deliveries) {
+        EXPECT_EQ(Hex(Encoded(row.message)), row.hex) << "delivery " << row.message.index();
+        EXPECT_EQ(Encoded(row.message)[0], row.message.index() + 1);
+    }
+
+    // 127 | client time 0.5 | service time 2.0
+    Writer w;
+    EncodeClockPong(w, {0.5, 2.0});
+    EXPECT_EQ(Hex(w.Bytes()), "7F 3F E0 00 00 00 00 00 00 40 00 00 00 00 00 00 00");
 }
 
 TEST(RelayWireTest, GoldenBytes) {
@@ -134,13 +230,15 @@ TEST(RelayWireTest, MalformedMessagesAreRefusedWithTheirReason) {
         {{0x0e}, "unknown message kind"},
         {{0x7f, 0, 0, 0, 0, 0, 0, 0, 0}, "unknown message kind"},  // a clock ping is not a request
         {{0x05, 0x00}, "bytes after the message"},
-        {{0x07, 0x02, 0x01}, "bool that is neither 0 nor 1"},
+        {{0x07, 0x02, 0x01}, "IsOpen: bool that is neither 0 nor 1"},
         // raise with receivers 3
-        {{0x09, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x00, 0x01}, "enumeration value out of range"},
+        {{0x09, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x00, 0x01}, "Options.Receivers: enumeration value out of range"},
         // raise claiming a billion target actors
-        {{0x09, 0x04, 0x00, 0x00, 0x40, 0, 0, 0, 0x00, 0x01}, "count larger than the message"},
+        {{0x09, 0x04, 0x00, 0x00, 0x40, 0, 0, 0, 0x00, 0x01}, "Options.TargetActors: count larger than the message"},
         // room properties with the same key twice
-        {{0x06, 0, 0, 0, 2, 0, 0, 0, 1, 'k', 0x00, 0, 0, 0, 1, 'k', 0x00}, "table key repeated"},
+        {{0x06, 0, 0, 0, 2, 0, 0, 0, 1, 'k', 0x00, 0, 0, 0, 1, 'k', 0x00}, "Properties: hashtable key repeated"},
+        // set master cut inside the actor
+        {{0x0a, 0, 0}, "Actor: truncated 32-bit value"},
     };
     for (const Case& c : requests) {
         std::string error;
@@ -149,7 +247,10 @@ TEST(RelayWireTest, MalformedMessagesAreRefusedWithTheirReason) {
     }
     std::string error;
     EXPECT_FALSE(DecodeDelivery(std::vector<uint8_t>{0x0c, 0x07}, &error));  // cause past the last
-    EXPECT_EQ(error, "enumeration value out of range");
+    EXPECT_EQ(error, "Cause: enumeration value out of range");
+    // connected: one region whose code claims 9 bytes and has 4
+    EXPECT_FALSE(DecodeDelivery(std::vector<uint8_t>{0x01, 0, 0, 0, 1, 0, 0, 0, 9, 'e', 'u', 0, 0}, &error));
+    EXPECT_EQ(error, "Regions.Code: string longer than the message");
     EXPECT_FALSE(DecodeClockPing(std::vector<uint8_t>{0x01, 0, 0, 0, 0, 0, 0, 0, 0}, &error));
     EXPECT_EQ(error, "not a clock message");
 }

@@ -1,7 +1,6 @@
 // `DailyBonusInfo`: one day of the daily bonus table, read from an element of the options'
-// "DailyBattleBonus/days" (the options receiver this library installs makes them). Least form:
-// the background name and the reward entity's object stay as the server sent them until the
-// reward entities exist. Shared by `GameData::dailyBonusInfos`; main thread only.
+// "DailyBattleBonus/days" (made by the record makers this library installs). The background
+// name and the reward entity's object stay as the server sent them. Shared by `GameData::dailyBonusInfos`; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // `RoulettItemInfo`: one sector of the wheel of fortune, read from an element of the options'
-// "WheelOfFortune/sectors" (the options receiver this library installs makes them). Least form:
-// the background name and the reward entity's object stay as the server sent them until the
-// reward entities exist. Shared by `GameData::roulettItems`; main thread only.
+// "WheelOfFortune/sectors" (made by the record makers this library installs). The background
+// name and the reward entity's object stay as the server sent them. Shared by `GameData::roulettItems`; main thread only.
 #pragma once
 
 #include <cstdint>
