@@ -11,7 +11,8 @@
 //    . patternId  teamId  decalId  hideMyFlag  profileId  vip   (int32 each)
 //    . clanName (4+n)
 // 96 bytes with four empty strings. A record that does not read whole (truncated, a negative or
-// oversized count, a float that is not finite) is refused whole. A plain value; main thread.
+// oversized count, a float that is not finite, bytes after it) is refused whole. A plain value;
+// main thread.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <span>
 #include <string>
 
+#include "platform/net/field_codec.h"
 #include "platform/net/value.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/social_platform.h"
@@ -38,6 +40,18 @@ public:
              std::int32_t patternId, std::int32_t decalId, std::int32_t teamId, bool hideMyFlag,
              std::int32_t profileId, bool vip, std::string clanName, std::int32_t regeneration, std::int32_t shield,
              float takenDamageRatio);
+
+    // The wire order, which is not the declaration order.
+    template <class S, class M>
+    static constexpr void Fields(S& s, M& m) {
+        s("playerId", m.playerId)("playerLevel", m.playerLevel)("playerName", m.playerName)("country", m.country);
+        s("maxArmor", m.maxArmor)("armor", m.armor)("attack", m.attack)("rocketAttack", m.rocketAttack);
+        s("speed", m.speed)("rof", m.rof)("ircmRof", m.ircmRof)("newbie", net::OneIsTrue(m.newbie));
+        s("socialPlatform", net::EnumInt32(m.socialPlatform))("regeneration", m.regeneration)("shield", m.shield);
+        s("takenDamageRatio", m.takenDamageRatio)("socialUID", m.socialUID)("patternId", m.patternId);
+        s("teamId", m.teamId)("decalId", m.decalId)("hideMyFlag", net::OneIsTrue(m.hideMyFlag));
+        s("profileId", m.profileId)("vip", net::OneIsTrue(m.vip))("clanName", m.clanName).End();
+    }
 
     static net::ByteArray Serialize(const TankData& data);
     // Nothing when the bytes are no whole record; `error` then names the field that failed.

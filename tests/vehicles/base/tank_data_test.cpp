@@ -130,6 +130,9 @@ TEST(TankData, EveryTruncationIsRefused) {
         EXPECT_FALSE(TankData::Deserialize(std::span(bytes).first(size), &error)) << size;
         EXPECT_FALSE(error.empty()) << size;
     }
+    net::ByteArray longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(TankData::Deserialize(longer)) << "bytes after the record";
 }
 
 TEST(TankData, BadCountsAndNonFiniteFloatsAreRefusedNamingTheField) {

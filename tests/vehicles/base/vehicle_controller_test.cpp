@@ -12,7 +12,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tests/vehicles/base/vehicle_fixture.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
 

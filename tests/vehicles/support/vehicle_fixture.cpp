@@ -1,4 +1,4 @@
-#include "tests/vehicles/base/vehicle_fixture.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/net/custom_types.h"
