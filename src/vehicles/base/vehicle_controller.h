@@ -24,11 +24,11 @@
 #include "platform/engine/vector3.h"
 #include "platform/net/network_view.h"
 #include "platform/physics/raycast_hit.h"
+#include "src/battle/base/effect_parameter_type.h"
+#include "src/battle/base/shell_type.h"
 #include "src/core/cached_value_frame.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
-#include "src/battle/base/effect_parameter_type.h"
-#include "src/battle/base/shell_type.h"
 
 namespace render {
 class Renderer;
