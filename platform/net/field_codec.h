@@ -15,7 +15,8 @@
 // and a wrapper gives one field another form:
 //   UpTo(e, last)      an enum as u8, refused above `last`    InOrder(x, order)  a number in `order`
 //   BoolByte(b)        a bool as u8                           BoolInt32(b)  a bool as i32
-//                      (both read any nonzero as true)
+//                      (both read any nonzero as true)        OneIsTrue(b)  a bool as i32, only 1 true
+//   EnumInt32(e)       an enum as i32, any value
 //   LowByte(i)         an int32 as its low byte               AsValue(objects)  an ObjectArray as a
 //                                                                               whole Value (tag first)
 // `s.End()` ends a form that takes the whole body: bytes after it are refused. Counts are checked
@@ -59,6 +60,14 @@ template <class B>
 struct BoolInt32Field {
     B& value;
 };
+template <class B>
+struct OneIsTrueField {
+    B& value;
+};
+template <class E>
+struct EnumInt32Field {
+    E& value;
+};
 template <class I>
 struct LowByteField {
     I& value;
@@ -76,6 +85,10 @@ template <class B>
 constexpr BoolByteField<B> BoolByte(B& value) { return {value}; }
 template <class B>
 constexpr BoolInt32Field<B> BoolInt32(B& value) { return {value}; }
+template <class B>
+constexpr OneIsTrueField<B> OneIsTrue(B& value) { return {value}; }
+template <class E>
+constexpr EnumInt32Field<E> EnumInt32(E& value) { return {value}; }
 template <class I>
 constexpr LowByteField<I> LowByte(I& value) { return {value}; }
 template <class A>
@@ -117,6 +130,8 @@ template <class E> inline constexpr size_t kFixed<UpToField<E>> = 1;
 template <class T> inline constexpr size_t kFixed<InOrderField<T>> = kFixed<std::remove_const_t<T>>;
 template <class B> inline constexpr size_t kFixed<BoolByteField<B>> = 1;
 template <class B> inline constexpr size_t kFixed<BoolInt32Field<B>> = 4;
+template <class B> inline constexpr size_t kFixed<OneIsTrueField<B>> = 4;
+template <class E> inline constexpr size_t kFixed<EnumInt32Field<E>> = 4;
 template <class I> inline constexpr size_t kFixed<LowByteField<I>> = 1;
 template <class A> inline constexpr size_t kFixed<AsValueField<A>> = 5;
 
@@ -231,6 +246,10 @@ private:
     void Write(const BoolByteField<B>& f) { m_w.WriteU8(f.value ? 1 : 0); }
     template <class B>
     void Write(const BoolInt32Field<B>& f) { m_w.WriteI32(f.value ? 1 : 0, m_order); }
+    template <class B>
+    void Write(const OneIsTrueField<B>& f) { m_w.WriteI32(f.value ? 1 : 0, m_order); }
+    template <class E>
+    void Write(const EnumInt32Field<E>& f) { m_w.WriteI32(static_cast<int32_t>(f.value), m_order); }
     template <class I>
     void Write(const LowByteField<I>& f) { m_w.WriteU8(static_cast<uint8_t>(f.value)); }
     template <class A>
@@ -334,6 +353,10 @@ private:
     void Read(BoolByteField<B>& f) { f.value = m_r.ReadU8() != 0; }
     template <class B>
     void Read(BoolInt32Field<B>& f) { f.value = m_r.ReadI32(m_order) != 0; }
+    template <class B>
+    void Read(OneIsTrueField<B>& f) { f.value = m_r.ReadI32(m_order) == 1; }
+    template <class E>
+    void Read(EnumInt32Field<E>& f) { f.value = static_cast<E>(m_r.ReadI32(m_order)); }
     template <class I>
     void Read(LowByteField<I>& f) { f.value = m_r.ReadU8(); }
     template <class A>

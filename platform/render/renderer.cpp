@@ -5,6 +5,8 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/geometry_utility.h"
 #include "platform/render/mesh_filter.h"
 
 namespace render {
@@ -12,6 +14,17 @@ namespace render {
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
     m_instances.clear();
+}
+
+bool Renderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    const engine::Bounds box = bounds();
+    const auto layerBit = 1u << static_cast<unsigned>(gameObject()->layer());
+    for (const Camera* camera : Camera::allCameras()) {
+        if ((static_cast<std::uint32_t>(camera->cullingMask()) & layerBit) == 0) continue;
+        if (GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*camera), box)) return true;
+    }
+    return false;
 }
 
 MaterialPtr Renderer::sharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }

@@ -44,6 +44,9 @@ public:
 
     // The world box of what it draws; an empty box at its position by default.
     virtual engine::Bounds bounds() const;
+    // Seen by a camera now: enabled on an active object, on a layer some enabled camera draws, and
+    // its box inside that camera's frustum.
+    bool isVisible() const;
 
 protected:
     Renderer() = default;

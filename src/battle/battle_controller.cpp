@@ -12,10 +12,13 @@ BattleController* g_instance = nullptr;
 
 BattleController* BattleController::Instance() { return g_instance; }
 
-std::int32_t BattleController::MyPlayerId() { return g_instance != nullptr ? g_instance->myPlayerId : -1; }
-
-void BattleController::Awake() { g_instance = this; }
+void BattleController::Awake() {
+    g_instance = this;
+    EnterBattle();
+}
 
 void BattleController::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    LeaveBattle();
+    g_instance = nullptr;
 }

@@ -1,24 +1,23 @@
-// `BattleController`: the battle scene's controller: here, the values the battle report
-// reads (the local player's id and the seconds in battle), which the battle flow keeps up to date.
-// One per battle scene, ending with it; main thread only.
+// `BattleController`: the battle scene's controller. It is the live `BattleState` (registries, the
+// local player's id and vehicle, the seconds in battle), which the battle flow keeps up to date, and
+// applies the players' changed properties to their vehicles and score rows. One per battle scene,
+// ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/engine/behaviour.h"
+#include "platform/net/value.h"
+#include "src/battle/base/battle_state.h"
 
-class BattleController : public engine::Behaviour {
+class BattleController : public engine::Behaviour, public BattleState {
 public:
     // The live one, or null.
     static BattleController* Instance();
 
-    // The local player's id; -1 when there is no battle controller.
-    static std::int32_t MyPlayerId();
-
-    std::int32_t myPlayerId = -1;
-    // Whole seconds in battle by the frame clock and by the network clock.
-    std::int32_t TimeInBattleEngine = 0;
-    std::int32_t TimeInBattleNet = 0;
+    // Applies the property table of a player (a bot's id for a bot's converted room properties) to
+    // that player's registered vehicle; nothing for an id without one.
+    static void OnPlayerPropertiesChanged(std::int32_t playerId, const net::Hashtable& properties);
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,6 +5,9 @@
 #include "platform/engine/random.h"
 #include "src/core/number_text.h"
 
+// Stored as {"min": .., "max": ..} inside authored records (tuning ranges).
+KR_RECORD(Kroval::Range::Range, KR_FIELD(min), KR_FIELD(max));
+
 namespace Kroval::Range {
 
 float Range::Lerp(float f) const { return engine::Mathf::Lerp(min, max, f); }

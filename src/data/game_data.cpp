@@ -24,6 +24,7 @@
 #include "src/core/kroval_timer.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/upward_link.h"
+#include "src/data/custom_net_types.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
 #include "src/data/startup_services.h"
@@ -172,6 +173,7 @@ void GameData::NetSerializersRegistration() {
     net::CustomTypes::Register<Dispatcher::NetEventAdapter>(Dispatcher::NetEventAdapter::TYPE_CODE,
                                                             &Dispatcher::NetEventAdapter::SerializeAdapter,
                                                             &Dispatcher::NetEventAdapter::DeserializeAdapter);
+    UpwardLink<CustomNetTypes>::Get().Register();
 }
 
 void GameData::CriticalError(std::string_view text) {

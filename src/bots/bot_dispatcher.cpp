@@ -1,0 +1,70 @@
+#include "src/bots/bot_dispatcher.h"
+
+#include <string>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/net/network.h"
+#include "src/battle/base/battle_state.h"
+#include "src/bots/bot_ai.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
+
+namespace {
+
+bool LayerTaken(std::int32_t layer) {
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+        if (vehicle != nullptr && vehicle->OwnLayer() == layer) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int32_t BotDispatcher::GetNewBotLayer() {
+    const std::int32_t first = engine::LayerMask::NameToLayer("Bot1");
+    for (std::int32_t layer = first; layer < first + 9; ++layer) {
+        if (!LayerTaken(layer)) return layer;
+    }
+    engine::Debug::LogError("Cannot get new bot layer (all layers are busy)");
+    return 0;
+}
+
+std::int32_t BotDispatcher::BotsCommonMask() { return BattleState::BotLayersMask(); }
+
+std::int32_t BotDispatcher::GetBotsLayerMaskForTeam(std::int32_t teamId) {
+    std::int32_t mask = 0;
+    const std::int32_t bots = BotsCommonMask();
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+        if (vehicle == nullptr || !vehicle->IsBot() || vehicle->data == nullptr || vehicle->data->teamId != teamId) continue;
+        const std::int32_t bit = static_cast<std::int32_t>(1u << (vehicle->OwnLayer() & 31));
+        mask |= bit & bots;
+    }
+    return mask;
+}
+
+void BotDispatcher::RemoveBot(VehicleController& bot, bool /*withGenerationDelay*/) {
+    if (!BattleState::IsMasterClient()) {
+        engine::Debug::LogError("Only master can add/remove bots");
+        return;
+    }
+    net::Network::SetRoomProperties({{bot.KeyForHealth, nullptr},
+                                     {bot.KeyForDeaths, nullptr},
+                                     {bot.KeyForKills, nullptr},
+                                     {bot.KeyForScore, nullptr}});
+    if (net::Network::FindView(bot.NetView().ViewId) == &bot.NetView()) net::Network::Destroy(bot.NetView());
+    engine::Object::Destroy(bot.gameObject());
+}
+
+void BotDispatcher::RegisterBotAI(BotAI& brain) {
+    const TankData* data = brain.Vehicle().data.get();
+    if (data != nullptr) s_brains[data->playerId] = &brain;
+}
+
+void BotDispatcher::BotUnsubscribes(BotAI& brain) { brain.UnsubscribeHandlers(); }
+
+BotAI* BotDispatcher::FindBotAI(std::int32_t botId) {
+    const auto found = s_brains.find(botId);
+    return found == s_brains.end() ? nullptr : found->second;
+}

@@ -1,0 +1,14 @@
+#include "src/hangar/inventory_panels_link.h"
+
+#include "src/hangar/consumables_inventory_panel.h"
+#include "src/hud/super_weapons_inventory_panel.h"
+
+std::span<const std::int32_t> InventoryPanelsLink::ConsumableIds() const {
+    const ConsumablesInventoryPanel* panel = ConsumablesInventoryPanel::Instance();
+    return panel != nullptr ? std::span<const std::int32_t>(panel->inventoryList) : std::span<const std::int32_t>{};
+}
+
+std::span<const std::int32_t> InventoryPanelsLink::SuperWeaponIds() const {
+    const SuperWeaponsInventoryPanel* panel = SuperWeaponsInventoryPanel::Instance();
+    return panel != nullptr ? std::span<const std::int32_t>(panel->inventoryList) : std::span<const std::int32_t>{};
+}

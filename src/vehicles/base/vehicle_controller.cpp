@@ -1,0 +1,174 @@
+#include "src/vehicles/base/vehicle_controller.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/engine/transform.h"
+#include "platform/net/network.h"
+#include "platform/net/player.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "src/battle/base/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/layer.h"
+#include "src/data/game_data.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/vehicles/base/tank_data.h"
+
+using Kroval::Constants::Layer;
+
+namespace {
+
+std::string PositionText(engine::Vector3 p) { return fmt::format("({0:.1f}, {1:.1f}, {2:.1f})", p.x, p.y, p.z); }
+
+}  // namespace
+
+VehicleController::AimPointInfo::AimPointInfo(engine::Vector3 point, const physics::RaycastHit& hit)
+    : point(point), hit(hit) {
+    if (hit.collider == nullptr) return;
+    target = hit.collider->gameObject()->GetComponentInParent<VehicleController>();
+    critZone = hit.collider->gameObject()->CompareTag("CritZone");
+}
+
+VehicleController::VehicleController() {
+    // Not yet worked out in any frame, the first one included.
+    cachedIsMine.lastFrameUpdated = -1;
+    cachedIsMain.lastFrameUpdated = -1;
+}
+
+VehicleController::~VehicleController() = default;
+
+void VehicleController::Awake() {
+    Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &VehicleController::OnMainTankAppeared}, 3);
+    Dispatcher::Subscribe(EventId::NewLayerInTeamMask, {this, &VehicleController::OnNewLayerInTeamMask}, 3);
+    Dispatcher::Subscribe(EventId::OffLayerInTeamMask, {this, &VehicleController::OnOffLayerInTeamMask}, 3);
+    Dispatcher::Subscribe(EventId::NowImMaster, {this, &VehicleController::OnIamMaster}, 3);
+    Dispatcher::Subscribe(EventId::SwitchMasterFromMe, {this, &VehicleController::OnSwitchMasterFromMe}, 3);
+}
+
+void VehicleController::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &VehicleController::OnMainTankAppeared});
+    Dispatcher::Unsubscribe(EventId::NewLayerInTeamMask, {this, &VehicleController::OnNewLayerInTeamMask});
+    Dispatcher::Unsubscribe(EventId::OffLayerInTeamMask, {this, &VehicleController::OnOffLayerInTeamMask});
+    Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &VehicleController::OnIamMaster});
+    Dispatcher::Unsubscribe(EventId::SwitchMasterFromMe, {this, &VehicleController::OnSwitchMasterFromMe});
+    Dispatcher::Unsubscribe(EventId::NetRoomCustomPropertiesChanged, {this, &VehicleController::RoomPropsChanged});
+    // The registries hold plain pointers: a vehicle that ends takes itself out.
+    for (auto it = BattleState::allVehicles.begin(); it != BattleState::allVehicles.end();) {
+        it = it->second == this ? BattleState::allVehicles.erase(it) : std::next(it);
+    }
+    if (BattleState* battle = BattleState::Current(); battle != nullptr && battle->myVehicle == this) {
+        battle->myVehicle = nullptr;
+    }
+}
+
+bool VehicleController::IsMine() {
+    if (!cachedIsMine.IsUpdated()) cachedIsMine.GetUpdatedValue(netView.IsMine());
+    return cachedIsMine.LastValue();
+}
+
+bool VehicleController::IsMain() {
+    if (!cachedIsMain.IsUpdated()) {
+        bool main = false;
+        if (!IsBot()) {
+            main = (net::Network::IsConnected() && IsMine()) ||
+                   (data != nullptr && data->playerId == BattleState::MyPlayerId());
+        }
+        cachedIsMain.GetUpdatedValue(main);
+    }
+    return cachedIsMain.LastValue();
+}
+
+std::int32_t VehicleController::OwnerId() const {
+    if (IsBot()) {
+        const net::Player* master = net::Network::MasterClient();
+        return master != nullptr ? master->ActorNumber : 0;
+    }
+    return data != nullptr ? data->playerId : 0;
+}
+
+const VehicleInfo* VehicleController::GetVehicleInfo() const { return GameData::Find(GameData::vehicleInfos, id).get(); }
+
+std::int32_t VehicleController::VehicleId() const {
+    const VehicleInfo* info = GetVehicleInfo();
+    return info != nullptr ? info->Id() : 0;
+}
+
+std::int32_t VehicleController::VehicleGroup() const {
+    const VehicleInfo* info = GetVehicleInfo();
+    return info != nullptr ? info->vehicleGroup : 0;
+}
+
+bool VehicleController::AreFriends(const VehicleController* a, const VehicleController* b) {
+    if (a == nullptr || b == nullptr || a == b || a->data == nullptr || b->data == nullptr) return false;
+    switch (GameData::Mode()) {
+        case GameData::GameMode::Team:
+            return a->data->teamId == b->data->teamId;
+        case GameData::GameMode::Deathmatch:
+            return !a->data->clanName.empty() && a->data->clanName == b->data->clanName;
+        default:
+            engine::Debug::LogError("Unknown GameMode");
+            return false;
+    }
+}
+
+bool VehicleController::AreClanmates(const VehicleController* a, const VehicleController* b) {
+    if (a == nullptr || b == nullptr || a == b || a->data == nullptr || b->data == nullptr) return false;
+    return !a->data->clanName.empty() && a->data->clanName == b->data->clanName;
+}
+
+bool VehicleController::IsMainsFriend() {
+    VehicleController* mine = BattleState::MyVehicle();
+    if (mine == nullptr || IsMain()) return false;
+    return AreFriends(mine, this);
+}
+
+void VehicleController::SetIsVisible(bool value) {
+    if (value == visible) return;
+    visible = value;
+    VisibilityApply(value);
+}
+
+void VehicleController::VisibilityApply(bool value) {
+    for (std::size_t i = renderers.size(); i-- > 0;) {
+        render::Renderer* renderer = renderers[i].Get();
+        if (renderer == nullptr) {
+            renderers.erase(renderers.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        renderer->SetEnabled(value);
+    }
+}
+
+bool VehicleController::IsSeenByCamera() const {
+    const render::Renderer* first = renderers.empty() ? nullptr : renderers.front().Get();
+    return first != nullptr && first->isVisible();
+}
+
+bool VehicleController::IsInParallelWorld() const { return Layer::IsEqual(*gameObject(), Layer::PARALLEL_WORLD); }
+
+void VehicleController::SetIsInParallelWorld(bool value) {
+    SetLayerForObjectAndChildrens(*gameObject(),
+                                  value ? engine::LayerMask::NameToLayer(Layer::PARALLEL_WORLD) : ownLayer);
+}
+
+void VehicleController::Log(std::string_view message) const {
+    engine::Debug::Log(fmt::format("[VehiclesController] {0}{1} {2} | {3}", IsBot() ? "bot" : "plr",
+                                   data != nullptr ? data->playerId : 0, PositionText(transform()->position()), message));
+}
+
+void VehicleController::SetLayerForObjectAndChildrens(engine::GameObject& object, std::int32_t layer) {
+    object.SetLayer(layer);
+    engine::Transform* t = object.transform();
+    for (std::int32_t i = 0; i < t->childCount(); ++i) SetLayerForObjectAndChildrens(*t->GetChild(i)->gameObject(), layer);
+}
+
+engine::Vector3 VehicleController::TargetPoint() const { return transform()->position(); }
+
+engine::Routine VehicleController::ParametersRegistration() { co_return; }
+
+engine::Vector3 VehicleController::GetConsumableInstantiatePosition(std::string_view /*templateName*/) {
+    return transform()->position();
+}
