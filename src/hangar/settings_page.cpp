@@ -25,7 +25,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/activated_up_down_button.h"
-#include "src/gui/gui_pager.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/announcer_voice.h"
 #include "src/server/manager.h"
@@ -224,11 +224,8 @@ void SettingsPage::BuildPlayerIdLine() {
 
 void SettingsPage::Show() {
     HangarPage::Show();
-    if (const GUIPager* pager = GUIPager::Instance()) {
-        std::any data = pager->ActivePageWindowData();
-        if (auto* windowData = std::any_cast<ParamDict>(&data)) {
-            if (const Tab* tab = windowData->Get<Tab>("Tab")) SetTab(*tab);
-        }
+    if (const GUIPager::Page* active = GUIPager::ActivePage(); active != nullptr && active->WindowData() != nullptr) {
+        if (const Tab* tab = active->WindowData()->Get<Tab>("Tab")) SetTab(*tab);
     }
     if (btnSettings) btnSettings->SetActivated(false);
 }

@@ -9,6 +9,7 @@
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 
@@ -19,6 +20,7 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+LoadingOverlay g_loadingOverlay;
 OfferPagesRecords g_offerPagesRecords;
 
 }  // namespace
@@ -31,6 +33,8 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileLanguage>::Install(&g_profileLanguage);
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
+    UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
