@@ -13,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/font.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
@@ -257,6 +258,6 @@ void SettingsPage::SetSoundVolumeFromSlider(ui::Scrollbar* scrollbar) { SetSound
 
 void SettingsPage::OnNickChanged(ui::TextInput* input) {
     const std::string& text = input->Text();
-    const std::size_t cut = settings_controls::Utf8PrefixLength(text, MAX_NAME_LENGTH);
+    const std::size_t cut = ui::Utf8PrefixLength(text, MAX_NAME_LENGTH);
     if (cut < text.size()) input->SetText(text.substr(0, cut));
 }

@@ -8,6 +8,7 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
+#include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
@@ -21,6 +22,7 @@ StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 LoadingOverlay g_loadingOverlay;
+AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 
 }  // namespace
@@ -35,6 +37,7 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
+    UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();

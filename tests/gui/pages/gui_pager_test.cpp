@@ -12,6 +12,8 @@
 #include "src/core/event_payloads.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/pages/page_controller.h"
+#include "src/gui/pages/screen_analytics.h"
+#include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -31,6 +33,12 @@ public:
     bool shown = false;
     int frames = -1;
     bool fail = false;
+};
+
+class RecordedScreens : public ScreenAnalytics {
+public:
+    void LogScreen(std::string_view title) override { screens.emplace_back(title); }
+    std::vector<std::string> screens;
 };
 
 std::string Active() {
@@ -82,11 +90,15 @@ TEST_F(GUIPagerTest, PagesStartHiddenAndTheFirstChangeComesFromNothing) {
 }
 
 TEST_F(GUIPagerTest, ReopeningTheActivePageChangesNothing) {
+    RecordedScreens analytics;
+    UpwardLink<ScreenAnalytics>::Install(&analytics);
     GUIPager::ToMainMenu();
     GUIPager::SetActivePage("A");
     GUIPager::SetActivePage("A");
+    UpwardLink<ScreenAnalytics>::Install(nullptr);
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_EQ(GUIPager::PagesHistory().size(), 1u);
+    EXPECT_EQ(analytics.screens, (std::vector<std::string>{"MainMenu", "A"}));
 }
 
 TEST_F(GUIPagerTest, BackWalksTheHistoryThenTheMainMenu) {
