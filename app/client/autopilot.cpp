@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/ui/ui_item.h"
 #include "src/gui/factory.h"
 #include "src/gui/i_item.h"
 #include "src/hangar/hangar_controller.h"
@@ -12,6 +13,18 @@
 #include "src/startup/server_chooser_button.h"
 
 namespace client {
+
+namespace {
+
+ui::UIItem* FindButton(const MessageBox& box, const std::string& name) {
+    for (ui::UIItem* item : box.gameObject()->GetComponentsInChildren<ui::UIItem>(true)) {
+        if (item->gameObject()->name() == name) return item;
+    }
+    engine::Debug::LogError("[Autopilot] the message box has no button " + name);
+    return nullptr;
+}
+
+}  // namespace
 
 void Autopilot::Awake() {
     MessageBox::shown += {this, &Autopilot::OnMessage};
@@ -23,25 +36,27 @@ void Autopilot::OnDestroy() {
     HangarController::opened -= {this, &Autopilot::OnHangarOpened};
 }
 
-void Autopilot::OnMessage(const MessageBox::Message& message) {
+void Autopilot::OnMessage(const MessageBox::Data& message) {
     // Answered in the next update, as a player would, never inside the box's own call.
     switch (message.type) {
         case MessageBox::Type::Question:
             if (m_retries < kMaxRetries) {
                 ++m_retries;
                 engine::Debug::Log("[Autopilot] retry " + std::to_string(m_retries));
-                m_pendingAnswer = MessageBox::Answer::Yes;
+                m_pendingAnswer = "btnYes";
             } else {
                 m_stopReason = "gave up after " + std::to_string(kMaxRetries) + " retries: " + message.text;
-                m_pendingAnswer = MessageBox::Answer::No;
+                m_pendingAnswer = "btnNo";
             }
             break;
         case MessageBox::Type::Critical:
             m_stopReason = message.text;
-            m_pendingAnswer = MessageBox::Answer::Ok;
+            m_pendingAnswer = "btnOk";
             break;
         case MessageBox::Type::Info:
-            m_pendingAnswer = MessageBox::Answer::Ok;
+            m_pendingAnswer = "btnOk";
+            break;
+        case MessageBox::Type::Hard:
             break;
     }
 }
@@ -60,9 +75,9 @@ void Autopilot::Update() {
         return;
     }
     if (m_pendingAnswer) {
-        const MessageBox::Answer answer = *m_pendingAnswer;
+        const std::string button = *m_pendingAnswer;
         m_pendingAnswer.reset();
-        if (MessageBox* box = MessageBox::Instance()) box->Close(answer);
+        if (MessageBox* box = MessageBox::Instance()) box->OnButtonPushed(FindButton(*box, button));
         return;
     }
     ChooseServer();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/engine/behaviour.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/message_box.h"
 
 namespace client {
 
@@ -31,11 +31,12 @@ public:
     void Update() override;
 
 private:
-    void OnMessage(const MessageBox::Message& message);
+    void OnMessage(const MessageBox::Data& message);
     void OnHangarOpened(const std::string& scene);
     void ChooseServer();
 
-    std::optional<MessageBox::Answer> m_pendingAnswer;
+    // The name of the box's button to press.
+    std::optional<std::string> m_pendingAnswer;
     int m_retries = 0;
     float m_windowOpenFor = 0.0f;
     float m_runningFor = 0.0f;

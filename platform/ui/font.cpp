@@ -107,4 +107,10 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos) {
     return c;
 }
 
+size_t Utf8PrefixLength(std::string_view text, int characters) {
+    size_t end = 0;
+    for (int n = 0; end < text.size() && n < characters; ++n) DecodeUtf8(text, end);
+    return end;
+}
+
 }  // namespace ui

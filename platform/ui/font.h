@@ -43,5 +43,7 @@ private:
 // Reads one UTF-8 code point at `pos`, moving `pos` past it; malformed input gives U+FFFD and
 // moves one byte.
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
+// Bytes of the first `characters` characters of a UTF-8 text, never cutting inside one.
+size_t Utf8PrefixLength(std::string_view text, int characters);
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "src/gui/param_dict.h"
 
-ParamDict& ParamDict::Add(const std::string& key, std::any value, bool replace) {
+ParamDict& ParamDict::Add(const std::string& key, std::any value, bool overrideValue) {
     auto [place, added] = m_entries.try_emplace(key, value);
-    if (!added && replace) place->second = std::move(value);
+    if (!added && overrideValue) place->second = std::move(value);
     return *this;
 }

@@ -6,3 +6,5 @@
 bool HangarLink::FirstEnter() const { return HangarController::FirstEnter(); }
 
 std::optional<engine::Vector3> HangarLink::SettingsAcceleration() const { return Settings::InitialAcceleration(); }
+
+bool HangarLink::HangarExists() const { return HangarController::Instance() != nullptr; }

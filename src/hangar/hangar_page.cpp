@@ -2,6 +2,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include <algorithm>
+
 #include "src/core/dispatcher.h"
 #include "src/hangar/hangar_controller.h"
 
@@ -13,6 +15,7 @@ void HangarPage::Awake() {
     Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &HangarPage::OnHangarInit}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &HangarPage::OnProfileLoaded},
                           Dispatcher::NORMAL_PRIORITY);
+    m_windowDataHandlers.insert(m_windowDataHandlers.begin(), WindowDataHandler{this, &HangarPage::OnWindowDataChanged});
     Create();
     const HangarController* hangar = HangarController::Instance();
     if (hangar != nullptr && hangar->IsInitialized()) Initialize();
@@ -58,4 +61,20 @@ void HangarPage::OnProfileLoaded(EventId, EventInfo*) {
     } else {
         m_profileChangedPending = true;
     }
+}
+
+engine::Task<> HangarPage::OnWindowDataChanged(const ParamDict*) { co_return; }
+
+std::optional<engine::Task<>> HangarPage::WindowDataChanged(const ParamDict* windowData) {
+    if (m_windowDataHandlers.empty()) return std::nullopt;
+    // A listener may remove itself; the list is walked on a copy.
+    const std::vector<WindowDataHandler> handlers = m_windowDataHandlers;
+    std::optional<engine::Task<>> last;
+    for (const WindowDataHandler& handler : handlers) last = handler(windowData);
+    return last;
+}
+
+void HangarPage::RemoveWindowDataChanged(const WindowDataHandler& handler) {
+    const auto found = std::find(m_windowDataHandlers.begin(), m_windowDataHandlers.end(), handler);
+    if (found != m_windowDataHandlers.end()) m_windowDataHandlers.erase(found);
 }

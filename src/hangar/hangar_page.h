@@ -4,17 +4,27 @@
 // ending with it; main thread only.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/behaviour.h"
+#include "platform/engine/delegate.h"
 #include "platform/engine/ref.h"
 #include "src/core/event_id.h"
+#include "src/gui/pages/page_controller.h"
 
 class EventInfo;
 
-class HangarPage : public engine::Behaviour {
+class HangarPage : public engine::Behaviour, public PageController {
 public:
+    using WindowDataHandler = engine::Delegate<engine::Task<>(const ParamDict*)>;
+
     // Shows or hides the wrapper; once the hangar is initialised this runs `Show` or `Hide`.
-    virtual void SetActive(bool active);
+    void SetActive(bool active) override;
     virtual bool IsActive() const;
+    // Calls the window-data listeners (the page's own `OnWindowDataChanged` first) in order.
+    std::optional<engine::Task<>> WindowDataChanged(const ParamDict* windowData) override;
+    void AddWindowDataChanged(WindowDataHandler handler) { m_windowDataHandlers.push_back(std::move(handler)); }
+    void RemoveWindowDataChanged(const WindowDataHandler& handler);
 
     void Awake() override;
     void OnDestroy() override;
@@ -32,6 +42,8 @@ protected:
     // When the initialised page's wrapper is shown or hidden.
     virtual void Show() {}
     virtual void Hide() {}
+    // The page reads its window data; the pager shows the page once the task ends.
+    virtual engine::Task<> OnWindowDataChanged(const ParamDict* windowData);
 
     engine::Ref<engine::GameObject> wrapper;
 
@@ -42,4 +54,5 @@ private:
 
     bool m_initialized = false;
     bool m_profileChangedPending = false;
+    std::vector<WindowDataHandler> m_windowDataHandlers;
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/font.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
@@ -25,7 +26,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/activated_up_down_button.h"
-#include "src/gui/gui_pager.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/announcer_voice.h"
 #include "src/server/manager.h"
@@ -224,11 +225,8 @@ void SettingsPage::BuildPlayerIdLine() {
 
 void SettingsPage::Show() {
     HangarPage::Show();
-    if (const GUIPager* pager = GUIPager::Instance()) {
-        std::any data = pager->ActivePageWindowData();
-        if (auto* windowData = std::any_cast<ParamDict>(&data)) {
-            if (const Tab* tab = windowData->Get<Tab>("Tab")) SetTab(*tab);
-        }
+    if (const GUIPager::Page* active = GUIPager::ActivePage(); active != nullptr && active->WindowData() != nullptr) {
+        if (const Tab* tab = active->WindowData()->Get<Tab>("Tab")) SetTab(*tab);
     }
     if (btnSettings) btnSettings->SetActivated(false);
 }
@@ -260,6 +258,6 @@ void SettingsPage::SetSoundVolumeFromSlider(ui::Scrollbar* scrollbar) { SetSound
 
 void SettingsPage::OnNickChanged(ui::TextInput* input) {
     const std::string& text = input->Text();
-    const std::size_t cut = settings_controls::Utf8PrefixLength(text, MAX_NAME_LENGTH);
+    const std::size_t cut = ui::Utf8PrefixLength(text, MAX_NAME_LENGTH);
     if (cut < text.size()) input->SetText(text.substr(0, cut));
 }

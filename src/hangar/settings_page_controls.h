@@ -3,12 +3,8 @@
 // sources; main thread only.
 #pragma once
 
-#include <cstddef>
-#include <string_view>
-
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
-#include "platform/ui/font.h"
 #include "platform/ui/toggle_button.h"
 
 namespace settings_controls {
@@ -25,12 +21,5 @@ inline void SetOn(ui::ToggleButton* toggle, bool on) {
 }
 // The toggle's state, or `missing` without one.
 inline bool IsOn(const ui::ToggleButton* toggle, bool missing) { return toggle != nullptr ? toggle->IsOn() : missing; }
-
-// Bytes of the first `characters` characters of a UTF-8 text, never cutting inside one.
-inline std::size_t Utf8PrefixLength(std::string_view text, int characters) {
-    std::size_t end = 0;
-    for (int n = 0; end < text.size() && n < characters; ++n) ui::DecodeUtf8(text, end);
-    return end;
-}
 
 }  // namespace settings_controls

@@ -15,8 +15,8 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/gui/gui_pager.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/pages/message_box.h"
 #include "src/hangar/settings_page.h"
 #include "src/hangar/settings_page_controls.h"
 #include "src/server/manager.h"
@@ -27,16 +27,15 @@ namespace {
 using settings_controls::IsOn;
 
 void ShowInfo(std::string_view key) {
-    MessageBox* box = MessageBox::Instance();
-    if (box == nullptr) {
+    if (MessageBox::Instance() == nullptr) {
         engine::Debug::LogWarning(fmt::format("Settings: no message box to show \"{0}\"", key));
         return;
     }
-    box->Show(MessageBox::Type::Info, Localizer::GetText(key));
+    MessageBox::Show(MessageBox::Type::Info, Localizer::GetText(key));
 }
 
 void OpenPage(const std::string& page, bool addToHistory) {
-    if (GUIPager* pager = GUIPager::Instance()) pager->SetActivePage(page, addToHistory, -1, {});
+    GUIPager::SetActivePage(page, addToHistory, -1);
 }
 
 // Saving the page, the profile save and the submit notices, once the nickname (if changed) was accepted.
@@ -138,8 +137,8 @@ void SettingsPage::SetNickName(const std::string& newNickname, std::function<voi
                 ShowInfo("lblNotEnoughGoldForNick");
             } else if (response.ServerError() == Http::Error::InternalInvalidNickname) {
                 ShowInfo("lblBadNickName");
-                const GUIPager* pager = GUIPager::Instance();
-                if (page != nullptr && pager != nullptr && pager->ActivePage() == "Settings") page->SetTab(Tab::Main);
+                const std::string* active = GUIPager::ActivePageName();
+                if (page != nullptr && active != nullptr && *active == "Settings") page->SetTab(Tab::Main);
             }
         });
 }

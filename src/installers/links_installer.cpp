@@ -12,7 +12,9 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
+#include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/vehicles/base/vehicle_net_types.h"
@@ -25,6 +27,8 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+LoadingOverlay g_loadingOverlay;
+AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
 VehicleNetTypes g_vehicleNetTypes;
@@ -43,6 +47,9 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileLanguage>::Install(&g_profileLanguage);
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
+    UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
+    UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
     UpwardLink<CustomNetTypes>::Install(&g_vehicleNetTypes);

@@ -17,7 +17,7 @@
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
 #include "src/gui/progress_bar.h"
-#include "src/gui/waiting_indicator_base.h"
+#include "src/gui/widgets/waiting_indicator_base.h"
 #include "src/startup/advice_source.h"
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"

@@ -23,7 +23,7 @@
 #include "src/data/records/pattern.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/records/pattern_entity.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/task.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/message_box.h"
 
 class AssetBundleManager;
 

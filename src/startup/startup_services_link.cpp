@@ -6,7 +6,7 @@
 #include "platform/web/web_request.h"
 #include "platform/engine/debug.h"
 #include "src/data/game_data.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/message_box.h"
 #include "src/server/manager.h"
 #include "src/server/response.h"
 #include "src/startup/kroval_splash_screen.h"
@@ -60,23 +60,21 @@ void StartupServicesLink::ReportException(std::string_view action, const std::ex
 void StartupServicesLink::ShowCritical(std::string_view text) {
     KrovalSplashScreen::SetActiveWaitingIndicator(false);
     Kroval::Loading::ServerChooser::ClearChoose();
-    MessageBox* box = MessageBox::Instance();
-    if (box == nullptr) {
+    if (MessageBox::Instance() == nullptr) {
         // Nobody can close a box that is not there: the game ends at once.
         engine::Debug::LogError(text);
         GameData::QuitGame();
         return;
     }
-    box->Show(MessageBox::Type::Critical, std::string(text));
+    MessageBox::Show(MessageBox::Type::Critical, std::string(text));
 }
 
 void StartupServicesLink::AskQuestion(std::string_view text, std::function<void(bool yes)> answer) {
-    MessageBox* box = MessageBox::Instance();
-    if (box == nullptr) {
+    if (MessageBox::Instance() == nullptr) {
         engine::Debug::LogError(std::string("No message box for the question: ") + std::string(text));
         answer(false);
         return;
     }
-    box->Show(MessageBox::Type::Question, std::string(text),
-              [answer = std::move(answer)](MessageBox::Answer given) { answer(given == MessageBox::Answer::Yes); });
+    MessageBox::Show(MessageBox::Type::Question, std::string(text),
+                     [answer = std::move(answer)](MessageBox::Answer given) { answer(given == MessageBox::Answer::Yes); });
 }

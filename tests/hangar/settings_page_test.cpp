@@ -22,8 +22,8 @@
 #include "src/data/profile_info.h"
 #include "src/core/upward_link.h"
 #include "src/gui/activated_up_down_button.h"
-#include "src/gui/gui_pager.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/pages/message_box.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/settings_page.h"
@@ -42,6 +42,11 @@ void SetDevice(engine::DeviceType type) {
     device.deviceType = type;
     device.systemMemorySize = 3000;
     engine::SystemInfo::Set(device);
+}
+
+std::string ActiveName() {
+    const std::string* name = GUIPager::ActivePageName();
+    return name != nullptr ? *name : "";
 }
 
 template <class T>
@@ -91,13 +96,19 @@ protected:
         MarkServerDataReceived(*gameData, runtime);
         ASSERT_TRUE(GameData::ServerDataReceived());
         Make<Localizer>("Localizer");
-        pager = Make<GUIPager>("GUIPager");
+        engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
+        pagerObject->SetActive(false);
+        pager = pagerObject->AddComponent<GUIPager>();
+        pager->pages.resize(2);
+        pager->pages[0].name = "MainMenu";
+        pager->pages[1].name = "Settings";
+        pagerObject->SetActive(true);
         Make<MessageBox>("MessageBox");
         MessageBox::shown.Add({this, &SettingsPageTest::OnShown});
         page = MakePage();
         Make<HangarController>("HangarController");
         runtime.RunFrames(1, 0.02f);
-        pager->SetActivePage("Settings");
+        GUIPager::SetActivePage("Settings");
         page->SetActive(true);
     }
 
@@ -105,7 +116,7 @@ protected:
         MessageBox::shown.Remove({this, &SettingsPageTest::OnShown});
         ServerTest::TearDown();
     }
-    void OnShown(const MessageBox::Message& message) { messages.push_back(message.text); }
+    void OnShown(const MessageBox::Data& message) { messages.push_back(message.text); }
 
     // A page with every control, made inactive so that it wakes with its fields set.
     SettingsPage* MakePage() {
@@ -167,7 +178,7 @@ TEST_F(SettingsPageTest, UnchangedNicknameSendsNoRequestAndTheSaveCarriesThePage
     SubmitAndWaitForSave();
 
     EXPECT_TRUE(Received("/player/changeNickName").empty());
-    EXPECT_EQ(pager->ActivePage(), "MainMenu");
+    EXPECT_EQ(ActiveName(), "MainMenu");
     const Json data = SavedData();
     EXPECT_EQ(data["Invert"], true);
     EXPECT_EQ(data["PushForFuel"], true);
@@ -194,7 +205,7 @@ TEST_F(SettingsPageTest, AcceptedNicknameIsChangedBeforeTheSettingsAreSaved) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"/player/changeNickName", "/player/save"}));
     EXPECT_EQ(ProfileInfo::PlayerName(), "Newnick");
-    EXPECT_EQ(pager->ActivePage(), "MainMenu");
+    EXPECT_EQ(ActiveName(), "MainMenu");
 }
 
 TEST_F(SettingsPageTest, RefusedNicknameNeitherSavesNorNavigates) {
@@ -222,11 +233,11 @@ TEST_F(SettingsPageTest, RefusedNicknameNeitherSavesNorNavigates) {
         Pump([] { return false; }, 40);
 
         EXPECT_EQ(messages, c.messages);
-        if (MessageBox::Instance()->Current() != nullptr) MessageBox::Instance()->Close(MessageBox::Answer::Ok);
+        if (MessageBox::Instance()->Current() != nullptr) MessageBox::Instance()->OnButtonPushed(nullptr);
         EXPECT_EQ(page->nickSpriteUiTextInput->Text(), "Oldnick");
         EXPECT_EQ(page->CurrentTab(), c.tab);
         EXPECT_TRUE(Received("/player/save").empty());
-        EXPECT_EQ(pager->ActivePage(), "Settings");
+        EXPECT_EQ(ActiveName(), "Settings");
         EXPECT_EQ(ProfileInfo::PlayerName(), "Oldnick");
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Change nick error: ShopNotEnoughMoney"));
@@ -392,9 +403,11 @@ TEST_F(SettingsPageTest, TabsShowTheirPageAndWindowDataChoosesOne) {
     EXPECT_TRUE(page->btnSettings->Activated());
     ParamDict data;
     data.Add("Tab", Tab::Graphics);
-    pager->SetActivePage("Settings", true, -1, data);
+    GUIPager::ToMainMenu();
+    GUIPager::SetActivePage("Settings", true, -1, data);
     page->SetActive(true);
-    EXPECT_EQ(page->CurrentTab(), static_cast<int>(Tab::Graphics));
+    ASSERT_NE(GUIPager::ActivePage()->WindowData(), nullptr);
+    EXPECT_EQ(*GUIPager::ActivePage()->WindowData()->Get<Tab>("Tab"), Tab::Graphics);
 }
 
 TEST_F(SettingsPageTest, ChooseServerButtonForgetsTheChoiceAndTellsThePlayer) {

@@ -12,6 +12,9 @@
 #include "src/data/profile_language.h"
 #include "src/data/profile_server.h"
 #include "src/data/startup_services.h"
+#include "src/gui/pages/loading_overlay_link.h"
+#include "src/gui/pages/pager_hangar_link.h"
+#include "src/gui/pages/screen_analytics.h"
 #include "src/hangar/hangar_link.h"
 #include "src/server/profile_server_link.h"
 #include "src/startup/hangar_entry.h"
@@ -20,11 +23,13 @@
 
 namespace {
 
-std::array<const void*, 8> InstalledLinks() {
+std::array<const void*, 11> InstalledLinks() {
     return {UpwardLink<GameDataLink>::Installed(),     UpwardLink<TitleLookup>::Installed(),
             UpwardLink<ProfileServer>::Installed(),    UpwardLink<StartupServices>::Installed(),
             UpwardLink<ProfileLanguage>::Installed(),  UpwardLink<HangarEntry>::Installed(),
-            UpwardLink<ProfileHangar>::Installed(),    UpwardLink<OfferRecordMakers>::Installed()};
+            UpwardLink<ProfileHangar>::Installed(),    UpwardLink<OfferRecordMakers>::Installed(),
+            UpwardLink<PagerHangarLink>::Installed(),  UpwardLink<LoadingOverlayLink>::Installed(),
+            UpwardLink<ScreenAnalytics>::Installed()};
 }
 
 TEST(LinksInstallerTest, EveryLinkOfThisBuildGetsItsImplementationOnceForAll) {

@@ -15,7 +15,7 @@
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/gui/message_box.h"
+#include "src/gui/pages/message_box.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 #include "tests/startup/bundle_tree.h"

@@ -1,0 +1,9 @@
+#include "platform/render/texture_2d.h"
+
+#include "platform/engine/component_registry.h"
+
+namespace engine {
+
+KR_DATA_ASSET(Texture2D, KR_FIELD(width), KR_FIELD(height));
+
+}  // namespace engine
