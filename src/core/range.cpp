@@ -5,7 +5,7 @@
 #include "platform/engine/random.h"
 #include "src/core/number_text.h"
 
-// Stored as {"min": .., "max": ..} inside authored records (tuning ranges).
+// Stored as {"min": .., "max": ..} inside authored records (tuning ranges, sound ranges).
 KR_RECORD(Kroval::Range::Range, KR_FIELD(min), KR_FIELD(max));
 
 namespace Kroval::Range {
@@ -19,6 +19,3 @@ std::string Range::ToString() const {
 }
 
 }  // namespace Kroval::Range
-
-// Sound assets store their ranges as {"min": ..., "max": ...}.
-KR_RECORD(Kroval::Range::Range, KR_FIELD(min), KR_FIELD(max));

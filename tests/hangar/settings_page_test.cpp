@@ -408,6 +408,7 @@ TEST_F(SettingsPageTest, TabsShowTheirPageAndWindowDataChoosesOne) {
     page->SetActive(true);
     ASSERT_NE(GUIPager::ActivePage()->WindowData(), nullptr);
     EXPECT_EQ(*GUIPager::ActivePage()->WindowData()->Get<Tab>("Tab"), Tab::Graphics);
+    EXPECT_EQ(page->CurrentTab(), static_cast<int>(Tab::Graphics));
 }
 
 TEST_F(SettingsPageTest, ChooseServerButtonForgetsTheChoiceAndTellsThePlayer) {
