@@ -1,5 +1,6 @@
 #include "src/data/quality_manager.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/quality_settings.h"
@@ -12,6 +13,8 @@
 #include "src/data/material_variants.h"
 #include "src/data/settings.h"
 #include "src/data/quality/material_switcher.h"
+
+KR_COMPONENT(QualityManager);
 
 namespace {
 

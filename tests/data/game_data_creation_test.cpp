@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
@@ -54,6 +55,13 @@ TEST_F(GameDataCreationTest, InitFindsOrMakesOneQualityManagerAndNamesTheTitle) 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "<color=yellow>Game = Ugrastan</color>"));
     GameData::Init();
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(GameDataCreationTest, TheContentTemplateGivesTheQualityManager) {
+    engine::Application::SetStreamingAssetsPath(KR_SOURCE_DIR "/content");
+    GameData::Init();
+    ASSERT_NE(QualityManager::instance(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(GameDataCreationTest, InitWithoutASceneManagerMakesOne) {
