@@ -17,6 +17,7 @@
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
+#include "src/startup/texture_bundles_link.h"
 #include "src/vehicles/base/vehicle_net_types.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
@@ -36,6 +37,7 @@ BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+TextureBundlesLink g_textureBundles;
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<TextureBundles>::Install(&g_textureBundles);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
