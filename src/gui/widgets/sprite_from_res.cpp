@@ -46,6 +46,7 @@ void SpriteFromRes::SetTexture(std::string name) {
 }
 
 void SpriteFromRes::SetTexture(std::string name, float x, float y) {
+    if (!isInited) Init(whiteSquare);
     SetTexture(std::move(name));
     SetTextureDimensions(x, y);
 }
