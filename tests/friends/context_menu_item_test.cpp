@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/sliced_sprite.h"
@@ -86,6 +87,32 @@ TEST_F(ContextMenuItemTest, WithoutATemplateNothingIsAdded) {
     menu->AddMenuItem("cmdBan", "lblBan");
     EXPECT_TRUE(menu->menuItems.empty());
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "no menu item made for cmdBan"));
+}
+
+// The chat's menu as its scene holds it: two items at the pitch under the wrapper.
+constexpr const char* kMenuTemplate = R"({"objects": [{"name": "PlayerMenu", "components": [
+    {"type": "ContextMenu", "fields": {"sprBg": {"ref": 2}, "wrapper": {"ref": 3}, "minSprBgHeight": 10,
+      "menuItems": [{"ref": 4}, {"ref": 5}]}}],
+  "children": [
+    {"id": 2, "name": "sprBg", "components": [{"type": "SlicedSprite", "fields": {"dimensions": [200, 150]}}]},
+    {"id": 3, "name": "wrapper", "children": [
+      {"id": 4, "name": "btnBan", "components": [{"type": "ContextMenuItem"}]},
+      {"id": 5, "name": "btnInfo", "transform": {"position": [0, -75, 0]}, "components": [{"type": "ContextMenuItem"}]}]}]}]})";
+
+TEST_F(ContextMenuItemTest, AMenuFromItsTemplateHoldsItsItemsAndStartsHidden) {
+    const auto source = std::dynamic_pointer_cast<engine::ObjectTemplate>(
+        engine::Resources::FromText(kMenuTemplate, typeid(engine::ObjectTemplate), "menu template"));
+    ASSERT_TRUE(source);
+    engine::GameObject* made = engine::Instantiate(*source);
+    auto* scene = made->GetComponent<KR::ContextMenu>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->menuItems.size(), 2u);
+    EXPECT_EQ(scene->Count(), 2);
+    EXPECT_FALSE(scene->wrapper->activeSelf());
+    scene->HideMenuItem("btnBan");
+    EXPECT_FLOAT_EQ(scene->menuItems[1]->transform()->localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(scene->sprBg->dimensions.y, 75.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
