@@ -6,8 +6,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/ui/ui_item.h"
-#include "src/gui/factory.h"
-#include "src/gui/i_item.h"
+#include "src/gui/containers/factory.h"
+#include "src/gui/containers/i_item.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
@@ -91,7 +91,8 @@ void Autopilot::ChooseServer() {
     }
     m_windowOpenFor += engine::Time::unscaledDeltaTime();
     ChooseServerButton* first = nullptr;
-    for (IItem* item : chooser->factory->Items()) {
+    for (const Factory::Entry& entry : chooser->factory->Items()) {
+        IItem* item = entry.Get();
         auto* row = dynamic_cast<ChooseServerButton*>(item);
         if (row == nullptr) continue;
         if (first == nullptr) first = row;

@@ -16,10 +16,10 @@
 #include "src/core/enum_names.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
-#include "src/gui/factory.h"
-#include "src/gui/i_item.h"
+#include "src/gui/containers/factory.h"
+#include "src/gui/containers/i_item.h"
 #include "src/gui/param_dict.h"
-#include "src/gui/uni_aligner.h"
+#include "src/gui/containers/uni_aligner.h"
 #include "src/server/manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
@@ -121,7 +121,7 @@ void ServerChooser::StartInit() {
     std::vector<std::any> rows(servers.begin(), servers.end());
     ParamDict parameters;
     parameters.Add("ServerChooser", this);
-    factory->CreateAll(rows, nullptr, true, parameters);
+    factory->CreateAll(rows, nullptr, true, &parameters);
     UpdateWindow();
     StartRoutine(ReceiveRegions());
     StartRoutine(PingNetRegions());
@@ -156,12 +156,19 @@ engine::Routine ServerChooser::ReceiveRegions() {
     net::Network::Disconnect();
 }
 
+std::vector<ChooseServerButton*> ServerChooser::Rows() const {
+    std::vector<ChooseServerButton*> rows;
+    if (!factory) return rows;
+    for (const Factory::Entry& entry : factory->Items()) {
+        if (auto* row = dynamic_cast<ChooseServerButton*>(entry.Get())) rows.push_back(row);
+    }
+    return rows;
+}
+
 engine::Routine ServerChooser::PingNetRegions() {
     for (;;) {
-        const std::vector<IItem*> items = factory ? factory->Items() : std::vector<IItem*>{};
-        for (IItem* item : items) {
-            const auto* row = dynamic_cast<ChooseServerButton*>(item);
-            if (row == nullptr || !row->Region()) continue;
+        for (const ChooseServerButton* row : Rows()) {
+            if (!row->Region()) continue;
             if (std::find(m_netRegionsToPing.begin(), m_netRegionsToPing.end(), *row->Region()) == m_netRegionsToPing.end()) {
                 m_netRegionsToPing.push_back(*row->Region());
             }
@@ -171,9 +178,8 @@ engine::Routine ServerChooser::PingNetRegions() {
             co_yield engine::WaitWhile{[] { return net::Network::IsPinging(); }};
         }
         co_yield engine::WaitWhile{[] { return net::Network::IsPinging(); }};
-        for (IItem* item : factory ? factory->Items() : std::vector<IItem*>{}) {
-            auto* row = dynamic_cast<ChooseServerButton*>(item);
-            if (row == nullptr || !row->Region()) continue;
+        for (ChooseServerButton* row : Rows()) {
+            if (!row->Region()) continue;
             if (std::find(m_netRegionsToPing.begin(), m_netRegionsToPing.end(), *row->Region()) != m_netRegionsToPing.end()) {
                 row->SetPing();
             }
@@ -184,11 +190,7 @@ engine::Routine ServerChooser::PingNetRegions() {
 }
 
 void ServerChooser::OnServerPingReceived() {
-    if (!factory) return;
-    std::vector<ChooseServerButton*> rows;
-    for (IItem* item : factory->Items()) {
-        if (auto* row = dynamic_cast<ChooseServerButton*>(item)) rows.push_back(row);
-    }
+    std::vector<ChooseServerButton*> rows = Rows();
     for (ChooseServerButton* row : rows) row->SetIsRecommended(false);
     std::stable_sort(rows.begin(), rows.end(), [](const ChooseServerButton* a, const ChooseServerButton* b) {
         return a->Ping() < b->Ping();

@@ -18,6 +18,7 @@
 class EventInfo;
 class Factory;
 class UniAligner;
+class ChooseServerButton;
 
 namespace ui {
 class SlicedSprite;
@@ -57,6 +58,8 @@ public:
     bool IsStartInitExecuted() const { return m_isStartInitExecuted; }
 
 private:
+    // The factory's live server rows, in grid order.
+    std::vector<ChooseServerButton*> Rows() const;
     engine::Routine StartRoutineBody();
     void StartInit();
     engine::Routine ReceiveRegions();

@@ -14,7 +14,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "src/gui/i_item.h"
+#include "src/gui/containers/i_item.h"
 #include "src/server/server.h"
 
 class ActivatedUpDownButton;

@@ -12,8 +12,8 @@
 #include "platform/engine/resources.h"
 #include "platform/net/network.h"
 #include "src/core/dispatcher.h"
-#include "src/gui/factory.h"
-#include "src/gui/i_item.h"
+#include "src/gui/containers/factory.h"
+#include "src/gui/containers/i_item.h"
 #include "src/server/manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
@@ -56,8 +56,10 @@ protected:
         factory = engine::GameObject::Create("Rows")->AddComponent<Factory>();
         factory->transform()->SetParent(window->transform(), false);
         engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
-        factory->itemTemplate = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Loading/ChooseServerButtonUG");
-        ASSERT_NE(factory->itemTemplate, nullptr);
+        factory->prefab = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Loading/ChooseServerButtonUG");
+        ASSERT_NE(factory->prefab, nullptr);
+        factory->itemsParent = factory->transform();
+        factory->cols = 1;
         chooser->wrapper = window;
         chooser->factory = factory;
         root->SetActive(true);
@@ -104,7 +106,7 @@ TEST_F(ServerChooserTest, WithoutAUsableStoredServerTheWindowOffersEveryServer) 
 TEST_F(ServerChooserTest, ARowClickedIsStoredSoTheNextStartSkipsTheWindow) {
     OpenChooser();
     ASSERT_EQ(factory->Items().size(), 2u);
-    dynamic_cast<ChooseServerButton*>(factory->Items()[1])->OnClick();
+    dynamic_cast<ChooseServerButton*>(factory->Items()[1].Get())->OnClick();
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(prefs->GetInt(ServerChooser::PREFS_KEY, -1), static_cast<int>(WorldRegion::Asia));

@@ -1,0 +1,13 @@
+// Stretching a toolkit layout down to the bottom of the screen: the world y of the visible area's
+// bottom edge under a toolkit camera, and moving a layout's bottom edge there with its top edge
+// kept. Shared by the grid factory, the expander and the scrollable button column; main thread only.
+#pragma once
+
+namespace ui {
+class UICamera;
+class UILayout;
+}
+
+float ScreenBottomEdge(const ui::UICamera& camera);
+// The layout re-arranges its children through its reshape notice.
+void StretchLayoutBottomTo(ui::UILayout& layout, float worldY);
