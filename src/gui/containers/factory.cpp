@@ -223,9 +223,5 @@ void Factory::Start() { ReshapeLayout(); }
 void Factory::LateUpdate() {
     if (!mainLayout) return;
     const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
-    if (camera == nullptr) return;
-    const int bottom = static_cast<int>(ScreenBottomEdge(*camera));
-    if (bottom == m_lastCamHeight) return;
-    m_lastCamHeight = bottom;
-    ReshapeLayout();
+    if (camera != nullptr && m_screenBottom.Moved(*camera)) ReshapeLayout();
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/vector3.h"
 #include "src/gui/containers/i_item.h"
 #include "src/gui/containers/i_items_factory.h"
+#include "src/gui/containers/screen_bottom.h"
 
 namespace ui {
 class ScrollableArea;
@@ -109,7 +110,7 @@ private:
     engine::Vector2 m_itemHalfSize;
     float m_horizontalSizePlusOffset = 0.0f;
     float m_verticalSizePlusOffset = 0.0f;
-    int m_lastCamHeight = 0;
+    ScreenBottomWatch m_screenBottom;
     std::map<std::string, Entry, std::less<>> m_itemsDic;
     std::vector<Entry> m_items;
 };

@@ -8,6 +8,13 @@ float ScreenBottomEdge(const ui::UICamera& camera) {
     return camera.transform()->position().y + camera.ScreenExtents().yMin();
 }
 
+bool ScreenBottomWatch::Moved(const ui::UICamera& camera) {
+    const int bottom = static_cast<int>(ScreenBottomEdge(camera));
+    if (bottom == m_lastCamHeight) return false;
+    m_lastCamHeight = bottom;
+    return true;
+}
+
 void StretchLayoutBottomTo(ui::UILayout& layout, float worldY) {
     const engine::Vector3 bottom = layout.transform()->TransformPoint(layout.GetMinBounds());
     const float localTarget = layout.transform()->InverseTransformPoint({bottom.x, worldY, bottom.z}).y;

@@ -11,3 +11,13 @@ class UILayout;
 float ScreenBottomEdge(const ui::UICamera& camera);
 // The layout re-arranges its children through its reshape notice.
 void StretchLayoutBottomTo(ui::UILayout& layout, float worldY);
+
+// Tells, once a frame, whether the bottom edge moved by a whole unit since the last time it did
+// (it starts at 0).
+class ScreenBottomWatch {
+public:
+    bool Moved(const ui::UICamera& camera);
+
+private:
+    int m_lastCamHeight = 0;
+};

@@ -7,6 +7,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/sliced_sprite.h"
+#include "platform/ui/ui_camera.h"
+#include "src/core/game_state_lookup.h"
+#include "src/core/upward_link.h"
 
 namespace kr_test {
 
@@ -19,5 +22,16 @@ inline ui::SlicedSprite* Box(const std::string& name, engine::Transform* parent,
     sprite->SetDimensions({width, height});
     return sprite;
 }
+
+// The scene's toolkit camera at the origin (bottom edge at -320), installed while the scene lives.
+struct GuiCameraScene : GameStateLookup {
+    GuiCameraScene() : camera(engine::GameObject::Create("camera")->AddComponent<ui::UICamera>()) {
+        UpwardLink<GameStateLookup>::Install(this);
+    }
+    ~GuiCameraScene() override { UpwardLink<GameStateLookup>::Install(nullptr); }
+    ui::UICamera* GuiCamera() const override { return camera; }
+
+    ui::UICamera* camera;
+};
 
 }  // namespace kr_test

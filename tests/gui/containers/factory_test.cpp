@@ -57,11 +57,6 @@ std::vector<std::any> Records(int count, int first = 0) {
     return records;
 }
 
-struct Scene : GameStateLookup {
-    ui::UICamera* GuiCamera() const override { return camera; }
-    ui::UICamera* camera = nullptr;
-};
-
 class FactoryTest : public kr_test::EngineTest {
 protected:
     FactoryTest() {
@@ -71,7 +66,6 @@ protected:
         factory->horizontalOffset = 10.0f;
         factory->verticalOffset = 5.0f;
     }
-    ~FactoryTest() override { UpwardLink<GameStateLookup>::Install(nullptr); }
 
     ui::ScrollableArea* AddScrollArea(bool withBar) {
         auto* area = factory->gameObject()->AddComponent<ui::ScrollableArea>();
@@ -269,9 +263,7 @@ TEST_F(FactoryTest, FailedItemsAreLeftOut) {
 }
 
 TEST_F(FactoryTest, TheLayoutFollowsTheScreenBottom) {
-    Scene scene;
-    scene.camera = engine::GameObject::Create("camera")->AddComponent<ui::UICamera>();
-    UpwardLink<GameStateLookup>::Install(&scene);
+    kr_test::GuiCameraScene scene;
     auto* layout = engine::GameObject::Create("layout")->AddComponent<ui::UILayout>();
     layout->bMin = {0.0f, -100.0f, 0.0f};
     layout->bMax = {100.0f, 0.0f, 0.0f};
