@@ -7,6 +7,7 @@
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
+#include "src/hangar/hangar_bottom_bar.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -28,6 +29,7 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+HangarBottomBarSource g_hangarBottomBar;
 LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
@@ -50,6 +52,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
