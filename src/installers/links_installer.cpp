@@ -8,6 +8,9 @@
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/hangar_bottom_bar.h"
+#include "src/installers/interface_sound_source.h"
+#include "src/progression/scores_controller.h"
+#include "src/startup/title_label_source.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -30,6 +33,9 @@ StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 HangarBottomBarSource g_hangarBottomBar;
+ScoresSource g_scores;
+TitleLabelSource g_titleLabels;
+InterfaceSoundSource g_interfaceSound;
 LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
@@ -53,6 +59,9 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
+    UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
+    UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
