@@ -68,4 +68,16 @@ TEST_F(PanelBtnsSwitcherTest, FieldsAndUnknownNames) {
     EXPECT_TRUE(boxCollider->enabled());
 }
 
+TEST_F(PanelBtnsSwitcherTest, OfTwoEqualNamesTheLaterWins) {
+    auto* twice = engine::GameObject::Create("Switcher")->AddComponent<PanelBtnsSwitcher>();
+    UIButton* first = Button("btnShop");
+    UIButton* later = Button("btnShop");
+    twice->hangarBtnsList = {first, later};
+    Frames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PanelBtnsSwitcher: btnShop is listed twice; the later one is used"));
+    PanelBtnsSwitcher::SetActiveBtn("btnShop", false);
+    EXPECT_TRUE(first->boxCollider->enabled());
+    EXPECT_FALSE(later->boxCollider->enabled());
+}
+
 }  // namespace

@@ -8,9 +8,15 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/hit_box.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_manager.h"
 #include "src/core/upward_link.h"
 #include "src/gui/containers/scores_link.h"
 #include "src/gui/containers/title_label_link.h"
@@ -59,6 +65,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("Switch");
         object->SetActive(false);
         panelSwitch = object->AddComponent<PanelSwitch>();
+        object->AddComponent<ui::UILayout>();
         panelSwitch->initialPanelIndex = initial;
         panelSwitch->buttonNext.button = Child("next")->AddComponent<ui::UIItem>();
         panelSwitch->buttonPrevious.button = Child("previous")->AddComponent<ui::UIItem>();
@@ -161,6 +168,30 @@ TEST_F(PanelSwitchTest, PanelsSharingATitleKeyKeepTheTitle) {
     EXPECT_EQ(Title(), "lblA()");
 }
 
+TEST_F(PanelSwitchTest, APanelHidesTheAdvancedPanelOfAnotherSwitch) {
+    engine::GameObject* otherObject = engine::GameObject::Create("Other");
+    otherObject->SetActive(false);
+    auto* other = otherObject->AddComponent<PanelSwitch>();
+    other->panels.resize(1);
+    other->panels[0].key = "X";
+    other->advancedPanel.panel = engine::GameObject::Create("advanced");
+    engine::GameObject* otherTitle = engine::GameObject::Create("otherTitle");
+    otherTitle->AddComponent<ui::TextMesh>();
+    other->panelLabel = otherTitle->AddComponent<FakeLabel>();
+    otherObject->SetActive(true);
+    Make(1);
+    panelSwitch->panels[0].hideAdvancedPanelsOnOpen = {other};
+
+    panelSwitch->SwitchTo("A");
+    EXPECT_FALSE(other->advancedPanel.panel->activeSelf());
+    EXPECT_TRUE(otherTitle->activeSelf());
+    EXPECT_TRUE(other->IsAdvancedPanelHided());
+    panelSwitch->ButtonNextClicked();
+    EXPECT_TRUE(other->advancedPanel.panel->activeSelf());
+    EXPECT_FALSE(otherTitle->activeSelf());
+    EXPECT_FALSE(other->IsAdvancedPanelHided());
+}
+
 TEST_F(PanelSwitchTest, BeforeTheLeaderboardArrivesTheLeaveStepIsSkipped) {
     Make(0);
     panelSwitch->SwitchTo("A");
@@ -170,22 +201,41 @@ TEST_F(PanelSwitchTest, BeforeTheLeaderboardArrivesTheLeaveStepIsSkipped) {
     EXPECT_FALSE(hidden->activeSelf());
 }
 
-TEST_F(PanelSwitchTest, Swipes) {
+TEST_F(PanelSwitchTest, SwipesFromInjectedTouches) {
+    // One world unit per pixel; the swipe area's background covers the screen's centre.
+    engine::Input::Reset();
+    engine::Screen::SetResolution(960, 640, true);
+    engine::GameObject* cameraObject = engine::GameObject::Create("SpriteCamera");
+    cameraObject->AddComponent<ui::UICamera>();
+    engine::GameObject::Create("UIManager")->AddComponent<ui::UIManager>();
     Make(1);
+    area->scrollAxes = ui::ScrollableArea::Axes::XAxis;
+    area->transform()->SetParent(cameraObject->transform(), false);
+    area->gameObject()->AddComponent<ui::HitBox>()->size = {200.0f, 200.0f, 0.0f};
+    area->SetVisibleAreaLength(100.0f);
+    panelSwitch->gameObject()->GetComponent<ui::UILayout>()->Reshape({0.0f, -1.0f, 0.0f}, engine::Vector3::zero());
+    EXPECT_FLOAT_EQ(area->ContentLength(), 101.0f);  // a drag scrolls it between 0 and 1
+
     const struct {
-        float releasedAt;
+        float dragTo;
         const char* current;
-    } cases[] = {{1.0f, "A"}, {0.5f, "B"}, {0.999f, "C"}};
+    } cases[] = {{479.0f, "A"}, {479.5f, "B"}, {479.8f, "C"}};
     for (const auto& c : cases) {
-        area->backgroundUIItem->OnDown.Invoke();
-        area->SetValue(c.releasedAt == area->Value() ? 0.0f : c.releasedAt);
-        area->SetValue(c.releasedAt);
-        area->backgroundUIItem->OnRelease.Invoke();
-        EXPECT_EQ(Current(), c.current) << c.releasedAt;
+        area->SetValue(0.0f);
+        engine::Input::InjectTouchBegin(0, {480.0f, 320.0f});
+        Frames(1, 0.02f);
+        engine::Input::InjectTouchMove(0, {c.dragTo, 320.0f});
+        Frames(1, 0.02f);
+        engine::Input::InjectTouchEnd(0);
+        Frames(1, 0.02f);
+        EXPECT_EQ(Current(), c.current) << c.dragTo;
     }
-    area->backgroundUIItem->OnDown.Invoke();
-    area->backgroundUIItem->OnRelease.Invoke();  // no scroll between press and release
+    engine::Input::InjectTouchBegin(0, {480.0f, 320.0f});  // a tap: no scroll between press and release
+    Frames(1, 0.02f);
+    engine::Input::InjectTouchEnd(0);
+    Frames(1, 0.02f);
     EXPECT_EQ(Current(), "C");
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST_F(UniAlignerTest, AddingChecksItsInputs) {
     EXPECT_FLOAT_EQ(MinX(first), -95.0f);
 }
 
+TEST_F(UniAlignerTest, LayoutsTakeTheirBoxAsBounds) {
+    Make(UniAligner::Positions::Left, false);
+    aligner->Clear();
+    auto* layout = engine::GameObject::Create("layout")->AddComponent<ui::UILayout>();
+    layout->transform()->SetParent(aligner->transform(), false);
+    layout->transform()->SetLocalPosition({300.0f, 0.0f, 0.0f});
+    layout->bMin = {-20.0f, -10.0f, 0.0f};
+    layout->bMax = {20.0f, 10.0f, 0.0f};
+    aligner->AddItem(first, 0.0f, 0.0f, -1);
+    aligner->AddItem(layout, 5.0f, 0.0f, -1);
+    aligner->Align();
+    EXPECT_FLOAT_EQ(MinX(first), -100.0f);
+    EXPECT_FLOAT_EQ(layout->transform()->localPosition().x - 20.0f, -65.0f);
+}
+
 TEST_F(UniAlignerTest, WithoutAReferenceNothingMoves) {
     Make(UniAligner::Positions::Left, false);
     aligner->alignOn = nullptr;
