@@ -6,8 +6,6 @@
 
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "platform/engine/behaviour.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -38,7 +36,7 @@ public:
         engine::GameObject* object = engine::Instantiate(prefab);
         T* tab = object != nullptr ? object->GetComponent<T>() : nullptr;
         if (tab == nullptr) {
-            engine::Debug::LogError(fmt::format("Tab.Create: the template {0} makes no tab of the asked type", prefab.origin()));
+            engine::Debug::LogError("Tab.Create: the template " + prefab.origin() + " makes no tab of the asked type");
             if (object != nullptr) engine::Object::Destroy(object);
             return nullptr;
         }

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "platform/engine/component.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -55,7 +53,7 @@ public:
         }
         const auto found = m_toggleControllers->find(id);
         if (found == m_toggleControllers->end()) {
-            engine::Debug::LogError(fmt::format("ToggleBehaviour: no page controller for toggle {0}", this->IndexOf(id)));
+            engine::Debug::LogError("ToggleBehaviour: no page controller for toggle " + std::to_string(this->IndexOf(id)));
             return nullptr;
         }
         return found->second.Get();

@@ -236,6 +236,7 @@ TEST_F(PanelSwitchTest, SwipesFromInjectedTouches) {
     Frames(1, 0.02f);
     EXPECT_EQ(Current(), "C");
     engine::Input::Reset();
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, engine::Screen::fullScreen());
 }
 
 }  // namespace
