@@ -1,0 +1,19 @@
+#include "src/fx/fx_vehicle.h"
+
+#include "platform/engine/component_registry.h"
+#include "src/fx/fx_vehicle_clips.h"
+
+KR_RECORD(FxVehicleClips, KR_FIELD(idleSound), KR_FIELD(accelerationSound), KR_FIELD(trackSound),
+          KR_FIELD(reverseSound), KR_FIELD(turretRotationSound), KR_FIELD(reloadingSound),
+          KR_FIELD(machinegunReloadingSound), KR_FIELD(agsReloadingSound), KR_FIELD(atgwReloadingSound),
+          KR_FIELD(engineSound), KR_FIELD(frictionSounds), KR_FIELD(defaultCollisionEnterSounds),
+          KR_FIELD(defaultCollisionExitSounds), KR_FIELD(shipCollisionSounds), KR_FIELD(minEnginePitch),
+          KR_FIELD(maxEnginePitch), KR_FIELD(minEngineVolume), KR_FIELD(maxEngineVolume));
+
+namespace {
+
+const FxVehicleClips kNoClips;
+
+}  // namespace
+
+const FxVehicleClips& FxVehicle::Clips() const { return kNoClips; }
