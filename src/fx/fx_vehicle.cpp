@@ -17,3 +17,8 @@ const FxVehicleClips kNoClips;
 }  // namespace
 
 const FxVehicleClips& FxVehicle::Clips() const { return kNoClips; }
+
+float FxVehicle::HealthRatio() const {
+    const std::int32_t maxArmor = MaxArmor();
+    return maxArmor > 0 ? static_cast<float>(Armor()) / static_cast<float>(maxArmor) : 1.0f;
+}

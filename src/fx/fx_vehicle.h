@@ -47,4 +47,7 @@ public:
     virtual SuperWeaponType TakeReloadedSuperWeapon() { return SuperWeaponType::None; }
     // The sounds set on the vehicle's template.
     virtual const FxVehicleClips& Clips() const;
+
+    // Armour over maximum armour, 1 when undamaged (and without a maximum).
+    float HealthRatio() const;
 };
