@@ -13,6 +13,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "src/core/event_id.h"
+#include "src/fx/effects/vehicle_effects_controller_lk.h"
 
 namespace render {
 class ParticleSystem;
@@ -22,10 +23,11 @@ class FxVehicle;
 
 class VehicleEffectsControllerYVH : public engine::Behaviour {
 public:
-    static constexpr engine::Color FIRE_START_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr engine::Color FIRE_FINAL_COLOR{1.0f, 0.47f, 0.0f, 1.0f};
-    static constexpr engine::Color SMOKE_START_COLOR{0.35f, 0.35f, 0.35f, 1.0f};
-    static constexpr engine::Color SMOKE_FINAL_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
+    // The tanks' fire and smoke colours.
+    static constexpr engine::Color FIRE_START_COLOR = VehicleEffectsControllerLK::FIRE_START_COLOR;
+    static constexpr engine::Color FIRE_FINAL_COLOR = VehicleEffectsControllerLK::FIRE_FINAL_COLOR;
+    static constexpr engine::Color SMOKE_START_COLOR = VehicleEffectsControllerLK::SMOKE_START_COLOR;
+    static constexpr engine::Color SMOKE_FINAL_COLOR = VehicleEffectsControllerLK::SMOKE_FINAL_COLOR;
     static constexpr float SPEED_EFFECT_ALPHA = 0.10588235f;
     static constexpr float FIRE_START_HEALTH_RATIO_THRESHOLD = 0.5f;
     static constexpr float SMOKE_START_HEALTH_RATIO_THRESHOLD = 0.4f;
