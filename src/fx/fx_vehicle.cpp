@@ -1,6 +1,7 @@
 #include "src/fx/fx_vehicle.h"
 
 #include "platform/engine/component_registry.h"
+#include "src/core/event_payloads.h"
 #include "src/fx/fx_vehicle_clips.h"
 
 KR_RECORD(FxVehicleClips, KR_FIELD(idleSound), KR_FIELD(accelerationSound), KR_FIELD(trackSound),
@@ -21,4 +22,16 @@ const FxVehicleClips& FxVehicle::Clips() const { return kNoClips; }
 float FxVehicle::HealthRatio() const {
     const std::int32_t maxArmor = MaxArmor();
     return maxArmor > 0 ? static_cast<float>(Armor()) / static_cast<float>(maxArmor) : 1.0f;
+}
+
+bool FxVehicle::IsNamedIn(const EventInfo* info) const {
+    const std::optional<std::int32_t> named = NamedPlayer(info);
+    return named && *named == PlayerId();
+}
+
+std::optional<std::int32_t> NamedPlayer(const EventInfo* info) {
+    if (const auto* one = dynamic_cast<const EventInfo_I*>(info)) return one->int1;
+    if (const auto* two = dynamic_cast<const EventInfo_II*>(info)) return two->int1;
+    if (const auto* three = dynamic_cast<const EventInfo_III*>(info)) return three->int1;
+    return std::nullopt;
 }

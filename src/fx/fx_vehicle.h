@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "src/data/records/consumable_info.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 class Transform;
 }
 struct FxVehicleClips;
+class EventInfo;
 
 class FxVehicle {
 public:
@@ -50,4 +52,10 @@ public:
 
     // Armour over maximum armour, 1 when undamaged (and without a maximum).
     float HealthRatio() const;
+    // The event's payload leads with this vehicle's player id.
+    bool IsNamedIn(const EventInfo* info) const;
 };
+
+// The player id a vehicle event's payload leads with (`int1` of the one-, two- and three-int
+// payloads); nothing for a missing payload or one of another kind.
+std::optional<std::int32_t> NamedPlayer(const EventInfo* info);

@@ -142,8 +142,8 @@ void SoundControllerBase::PlayAtPosition(const audio::AudioClipPtr& clip, float 
     if (clip != nullptr) AudioDispatcher::PlayClipAtPosition(clip, transform()->position(), volume, nullptr);
 }
 
-void SoundControllerBase::PlayMainGunReload(const FxVehicle* vehicle, const EventInfo& info) const {
-    if (vehicle == nullptr || !vehicle->IsMain()) return;
-    if (static_cast<const EventInfo_I&>(info).int1 != kUsualShell) return;
+void SoundControllerBase::PlayMainGunReload(const FxVehicle* vehicle, const EventInfo* info) const {
+    const auto* reloaded = dynamic_cast<const EventInfo_I*>(info);
+    if (reloaded == nullptr || vehicle == nullptr || !vehicle->IsMain() || reloaded->int1 != kUsualShell) return;
     PlayAtPosition(vehicle->Clips().reloadingSound, RELOADING_VOLUME);
 }

@@ -96,5 +96,5 @@ protected:
     void PlayAtPosition(const audio::AudioClipPtr& clip, float volume) const;
     // `WeaponReloaded` names no vehicle, so only the own vehicle's controller plays the reload of
     // the main gun's shells.
-    void PlayMainGunReload(const FxVehicle* vehicle, const EventInfo& info) const;
+    void PlayMainGunReload(const FxVehicle* vehicle, const EventInfo* info) const;
 };

@@ -35,8 +35,8 @@ void SoundControllerSpaceship::OnDestroy() {
 
 bool SoundControllerSpaceship::IsMain() const { return spaceshipController != nullptr && spaceshipController->IsMain(); }
 
-bool SoundControllerSpaceship::IsOwnMain(std::int32_t playerId) const {
-    return IsMain() && spaceshipController->PlayerId() == playerId;
+bool SoundControllerSpaceship::IsOwnMain(const EventInfo* info) const {
+    return IsMain() && spaceshipController->IsNamedIn(info);
 }
 
 void SoundControllerSpaceship::Update() {
@@ -77,7 +77,7 @@ void SoundControllerSpaceship::PlayCollisionSound(bool isEnter, const engine::Ga
 }
 
 void SoundControllerSpaceship::OnTankJoinedBattle(EventId, EventInfo* info) {
-    if (engineAudio != nullptr || !IsOwnMain(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (engineAudio != nullptr || !IsOwnMain(info)) return;
     const FxVehicleClips& clips = spaceshipController->Clips();
     engineAudio = SetAudioSource(clips.engineSound, true, ENGINE_VOLUME);
     frictionAudio = SetAudioSource(RandomClip(clips.frictionSounds), true, COLLISION_VOLUME);
@@ -86,16 +86,16 @@ void SoundControllerSpaceship::OnTankJoinedBattle(EventId, EventInfo* info) {
 }
 
 void SoundControllerSpaceship::OnTankKilled(EventId, EventInfo* info) {
-    if (engineAudio != nullptr && IsOwnMain(static_cast<EventInfo_III*>(info)->int1)) StopAll(audioWrappers);
+    if (engineAudio != nullptr && IsOwnMain(info)) StopAll(audioWrappers);
 }
 
 void SoundControllerSpaceship::OnTankRespawned(EventId, EventInfo* info) {
-    if (IsOwnMain(static_cast<EventInfo_I*>(info)->int1)) PlayIfNotPlaying(engineAudio);
+    if (IsOwnMain(info)) PlayIfNotPlaying(engineAudio);
 }
 
 void SoundControllerSpaceship::OnAvailabilityChanged(EventId, EventInfo* info) {
-    const auto& payload = *static_cast<EventInfo_II*>(info);
-    if (engineAudio == nullptr || payload.int2 != 0 || !IsOwnMain(payload.int1)) return;
+    const auto* payload = dynamic_cast<const EventInfo_II*>(info);
+    if (payload == nullptr || engineAudio == nullptr || payload->int2 != 0 || !IsOwnMain(info)) return;
     for (const AudioWrapperPtr& wrapper : audioWrappers) {
         if (wrapper->IsPlaying()) wrapper->Stop(1.0f);
     }

@@ -34,7 +34,7 @@ public:
 private:
     static const std::pair<EventId, void (SoundControllerSpaceship::*)(EventId, EventInfo*)> kHandlers[5];
 
-    bool IsOwnMain(std::int32_t playerId) const;
+    bool IsOwnMain(const EventInfo* info) const;
     bool IsMain() const;
     // `other`: the object met at a start, null at an end.
     void PlayCollisionSound(bool isEnter, const engine::GameObject* other);

@@ -41,8 +41,8 @@ void SoundControllerTankLK::OnDestroy() {
     for (const auto& [id, handler] : kHandlers) Dispatcher::Unsubscribe(id, {this, handler});
 }
 
-bool SoundControllerTankLK::IsOwnMain(std::int32_t playerId) const {
-    return tankController != nullptr && tankController->PlayerId() == playerId && tankController->IsMain();
+bool SoundControllerTankLK::IsOwnMain(const EventInfo* info) const {
+    return tankController != nullptr && tankController->IsNamedIn(info) && tankController->IsMain();
 }
 
 void SoundControllerTankLK::Update() {
@@ -54,7 +54,7 @@ void SoundControllerTankLK::Update() {
 }
 
 void SoundControllerTankLK::OnTankJoinedBattle(EventId, EventInfo* info) {
-    if (isAudioSourcesSet || !IsOwnMain(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (isAudioSourcesSet || !IsOwnMain(info)) return;
     const FxVehicleClips& clips = tankController->Clips();
     idleAudio = SetAudioSource(clips.idleSound, true, IDLE_VOLUME);
     accelerationAudio = SetAudioSource(clips.accelerationSound, false, ACCELERATION_VOLUME);
@@ -66,9 +66,9 @@ void SoundControllerTankLK::OnTankJoinedBattle(EventId, EventInfo* info) {
 }
 
 void SoundControllerTankLK::OnEngineStateChanged(EventId, EventInfo* info) {
-    const auto& payload = *static_cast<EventInfo_II*>(info);
-    if (!isAudioSourcesSet || !IsOwnMain(payload.int1)) return;
-    currentEngineState = static_cast<EngineState>(payload.int2);
+    const auto* payload = dynamic_cast<const EventInfo_II*>(info);
+    if (payload == nullptr || !isAudioSourcesSet || !IsOwnMain(info)) return;
+    currentEngineState = static_cast<EngineState>(payload->int2);
     switch (currentEngineState) {
         case EngineState::Idle:
         case EngineState::ForwardBrake:
@@ -105,9 +105,9 @@ void SoundControllerTankLK::OnEngineStateChanged(EventId, EventInfo* info) {
 }
 
 void SoundControllerTankLK::OnRotationStateChanged(EventId, EventInfo* info) {
-    const auto& payload = *static_cast<EventInfo_II*>(info);
-    if (!isAudioSourcesSet || !IsOwnMain(payload.int1)) return;
-    currentRotationState = static_cast<VehicleRotationState>(payload.int2);
+    const auto* payload = dynamic_cast<const EventInfo_II*>(info);
+    if (payload == nullptr || !isAudioSourcesSet || !IsOwnMain(info)) return;
+    currentRotationState = static_cast<VehicleRotationState>(payload->int2);
     if (currentRotationState == VehicleRotationState::Idle) {
         if (currentEngineState != EngineState::Idle) return;
         FadeOutIfPlaying(caterpillarAudio, 1.0f);
@@ -124,10 +124,10 @@ void SoundControllerTankLK::OnRotationStateChanged(EventId, EventInfo* info) {
     if (!caterpillarAudio->IsPlaying()) caterpillarAudio->Play(5.0f);
 }
 
-void SoundControllerTankLK::OnWeaponReloaded(EventId, EventInfo* info) { PlayMainGunReload(tankController, *info); }
+void SoundControllerTankLK::OnWeaponReloaded(EventId, EventInfo* info) { PlayMainGunReload(tankController, info); }
 
 void SoundControllerTankLK::OnTurretRotation(EventId id, EventInfo* info) {
-    if (!isAudioSourcesSet || !IsOwnMain(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (!isAudioSourcesSet || !IsOwnMain(info)) return;
     if (id == EventId::StartTurretRotation) {
         PlayIfNotPlaying(turretAudio);
     } else {
@@ -136,7 +136,7 @@ void SoundControllerTankLK::OnTurretRotation(EventId id, EventInfo* info) {
 }
 
 void SoundControllerTankLK::OnTankKilled(EventId, EventInfo* info) {
-    if (isAudioSourcesSet && IsOwnMain(static_cast<EventInfo_III*>(info)->int1)) StopAll(audioWrappers);
+    if (isAudioSourcesSet && IsOwnMain(info)) StopAll(audioWrappers);
 }
 
 void SoundControllerTankLK::OnVolumeChanged(EventId, EventInfo*) {

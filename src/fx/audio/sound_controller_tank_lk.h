@@ -33,7 +33,7 @@ private:
     static const std::pair<EventId, void (SoundControllerTankLK::*)(EventId, EventInfo*)> kHandlers[10];
 
     // The event names this tank, which is the local player's own.
-    bool IsOwnMain(std::int32_t playerId) const;
+    bool IsOwnMain(const EventInfo* info) const;
     void OnTankJoinedBattle(EventId id, EventInfo* info);
     void OnEngineStateChanged(EventId id, EventInfo* info);
     void OnRotationStateChanged(EventId id, EventInfo* info);

@@ -6,7 +6,6 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/mathf.h"
 #include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/fx/fx_vehicle_clips.h"
@@ -37,8 +36,8 @@ void SoundControllerTankUG::OnDestroy() {
     for (const auto& [id, handler] : kHandlers) Dispatcher::Unsubscribe(id, {this, handler});
 }
 
-bool SoundControllerTankUG::IsThisVehicle(std::int32_t playerId) const {
-    return tankController != nullptr && tankController->PlayerId() == playerId;
+bool SoundControllerTankUG::IsThisVehicle(const EventInfo* info) const {
+    return tankController != nullptr && tankController->IsNamedIn(info);
 }
 
 void SoundControllerTankUG::Update() {
@@ -77,15 +76,15 @@ void SoundControllerTankUG::PlaySuperWeaponReload() {
 }
 
 void SoundControllerTankUG::OnTankJoinedBattle(EventId, EventInfo* info) {
-    if (turretAudio != nullptr || !IsThisVehicle(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (turretAudio != nullptr || !IsThisVehicle(info)) return;
     turretAudio = SetAudioSource(tankController->Clips().turretRotationSound, true, TURRET_VOLUME);
     audioWrappers = {turretAudio};
 }
 
-void SoundControllerTankUG::OnWeaponReloaded(EventId, EventInfo* info) { PlayMainGunReload(tankController, *info); }
+void SoundControllerTankUG::OnWeaponReloaded(EventId, EventInfo* info) { PlayMainGunReload(tankController, info); }
 
 void SoundControllerTankUG::OnTurretRotation(EventId id, EventInfo* info) {
-    if (turretAudio == nullptr || !IsThisVehicle(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (turretAudio == nullptr || !IsThisVehicle(info)) return;
     if (id == EventId::StartTurretRotation) {
         PlayIfNotPlaying(turretAudio);
     } else {
@@ -94,13 +93,13 @@ void SoundControllerTankUG::OnTurretRotation(EventId id, EventInfo* info) {
 }
 
 void SoundControllerTankUG::OnTankKilled(EventId, EventInfo* info) {
-    if (turretAudio == nullptr || !IsThisVehicle(static_cast<EventInfo_III*>(info)->int1)) return;
+    if (turretAudio == nullptr || !IsThisVehicle(info)) return;
     StopAll(audioWrappers);
     if (engine != nullptr) engine->Stop();
 }
 
 void SoundControllerTankUG::OnTankRespawned(EventId, EventInfo* info) {
-    if (engine != nullptr && IsThisVehicle(static_cast<EventInfo_I*>(info)->int1)) engine->Play();
+    if (engine != nullptr && IsThisVehicle(info)) engine->Play();
 }
 
 void SoundControllerTankUG::OnVolumeChanged(EventId, EventInfo*) {

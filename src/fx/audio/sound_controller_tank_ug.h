@@ -41,7 +41,7 @@ public:
 private:
     static const std::pair<EventId, void (SoundControllerTankUG::*)(EventId, EventInfo*)> kHandlers[9];
 
-    bool IsThisVehicle(std::int32_t playerId) const;
+    bool IsThisVehicle(const EventInfo* info) const;
     void SteerEnginePitch();
     void PlaySuperWeaponReload();
     void OnTankJoinedBattle(EventId id, EventInfo* info);

@@ -73,6 +73,8 @@ EffectPoolDispatcher::EffectPool::EffectPool(TemplatePtr effectObject, Effect fi
 engine::GameObject* EffectPoolDispatcher::EffectPool::GetEffect(engine::Vector3 position, engine::Quaternion rotation) {
     for (std::int32_t i = 0; i < currentPoolSize; ++i) {
         Effect& effect = effects[static_cast<size_t>(i)];
+        // An instance destroyed from outside (with a vehicle it hung under) is made again.
+        if (!effect.transform) effect = Effect(*effectObject);
         if (effect.isFree()) return effect.GetPlayedEffect(position, rotation);
     }
     if (currentPoolSize < maxPoolSize) {

@@ -57,18 +57,17 @@ void VehicleEffectsControllerLK::SetDamageEffects() {
 }
 
 void VehicleEffectsControllerLK::OnTankHealthChanged(EventId, EventInfo* info) {
-    if (vehicleController != nullptr && static_cast<EventInfo_II*>(info)->int1 == vehicleController->PlayerId()) {
-        SetDamageEffects();
-    }
+    if (vehicleController != nullptr && vehicleController->IsNamedIn(info)) SetDamageEffects();
 }
 
 void VehicleEffectsControllerLK::OnEngineStateChanged(EventId, EventInfo* info) {
-    const auto& payload = *static_cast<EventInfo_II*>(info);
-    if (vehicleController == nullptr || payload.int1 != vehicleController->PlayerId() || !vehicleController->IsMain()) {
+    const auto* payload = dynamic_cast<const EventInfo_II*>(info);
+    if (payload == nullptr || vehicleController == nullptr || !vehicleController->IsNamedIn(info) ||
+        !vehicleController->IsMain()) {
         return;
     }
-    PlayStartEffect(payload.int2);
-    UpdateDust(payload.int2);
+    PlayStartEffect(payload->int2);
+    UpdateDust(payload->int2);
 }
 
 void VehicleEffectsControllerLK::PlayStartEffect(std::int32_t state) {

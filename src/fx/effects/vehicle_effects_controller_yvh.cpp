@@ -8,7 +8,6 @@
 #include "platform/engine/time.h"
 #include "platform/render/particle_system.h"
 #include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/fx_vehicle.h"
 
@@ -43,8 +42,8 @@ void VehicleEffectsControllerYVH::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &VehicleEffectsControllerYVH::OnTankRespawned});
 }
 
-bool VehicleEffectsControllerYVH::IsThisAircraft(std::int32_t playerId) const {
-    return aircraftController != nullptr && aircraftController->PlayerId() == playerId;
+bool VehicleEffectsControllerYVH::IsThisAircraft(const EventInfo* info) const {
+    return aircraftController != nullptr && aircraftController->IsNamedIn(info);
 }
 
 bool VehicleEffectsControllerYVH::IsMainAtQuality() const {
@@ -108,22 +107,22 @@ void VehicleEffectsControllerYVH::UpdateSoundBarrier() {
 }
 
 void VehicleEffectsControllerYVH::OnTankJoinedBattle(EventId, EventInfo* info) {
-    if (!IsThisAircraft(static_cast<EventInfo_I*>(info)->int1)) return;
+    if (!IsThisAircraft(info)) return;
     CollectEffects();
     SetDamageEffects();
     UpdateEffects(1.0f);
 }
 
 void VehicleEffectsControllerYVH::OnTankHealthChanged(EventId, EventInfo* info) {
-    if (IsThisAircraft(static_cast<EventInfo_II*>(info)->int1)) SetDamageEffects();
+    if (IsThisAircraft(info)) SetDamageEffects();
 }
 
 void VehicleEffectsControllerYVH::OnTankKilled(EventId, EventInfo* info) {
-    if (!IsThisAircraft(static_cast<EventInfo_III*>(info)->int1)) return;
+    if (!IsThisAircraft(info)) return;
     SetEffect(fireEffect.Get(), FIRE_FINAL_COLOR, aircraftController->IsMain());
     SetEffect(smokeEffect.Get(), SMOKE_FINAL_COLOR, IsMainAtQuality());
 }
 
 void VehicleEffectsControllerYVH::OnTankRespawned(EventId, EventInfo* info) {
-    if (IsThisAircraft(static_cast<EventInfo_I*>(info)->int1)) UpdateEffects(1.0f);
+    if (IsThisAircraft(info)) UpdateEffects(1.0f);
 }

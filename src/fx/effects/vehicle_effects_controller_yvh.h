@@ -53,7 +53,7 @@ public:
     float lastSoundBarrierTime = 0.0f;
 
 private:
-    bool IsThisAircraft(std::int32_t playerId) const;
+    bool IsThisAircraft(const EventInfo* info) const;
     bool IsMainAtQuality() const;
     void CollectEffects();
     void SetDamageEffects();

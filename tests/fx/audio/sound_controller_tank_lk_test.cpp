@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.h"
+#include "src/core/dispatcher.h"
 #include "tests/fx/audio/vehicle_sound_fixture.h"
 
 namespace {
@@ -104,6 +105,16 @@ TEST_F(SoundControllerTankLKTest, TurretAndKill) {
     EXPECT_TRUE(tank->idleAudio->IsPlaying());
     Killed(1);
     for (const auto& wrapper : tank->audioWrappers) EXPECT_FALSE(wrapper->IsPlaying());
+}
+
+TEST_F(SoundControllerTankLKTest, EventsWithoutTheirPayloadChangeNothing) {
+    Engine(EngineState::Idle);
+    for (EventId id : {EventId::EngineStateChanged, EventId::VehicleRotationStateChanged, EventId::TankKilled,
+                       EventId::WeaponReloaded, EventId::StartTurretRotation}) {
+        Dispatcher::SendLocalEvent(id);
+    }
+    EXPECT_TRUE(tank->idleAudio->IsPlaying());
+    EXPECT_EQ(tank->currentEngineState, EngineState::Idle);
 }
 
 TEST_F(SoundControllerTankLKTest, OtherTanksGetNoSources) {

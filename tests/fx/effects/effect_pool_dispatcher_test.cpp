@@ -64,6 +64,15 @@ TEST_F(EffectPoolTest, OverflowPlaysAnUnpooledInstanceAndDestroysItOnceStopped) 
     EXPECT_EQ(Instances(), 50);
 }
 
+TEST_F(EffectPoolTest, AnInstanceDestroyedFromOutsideIsMadeAgain) {
+    const auto hit = EffectTemplate("Hit", 1.0f);
+    engine::Object::DestroyImmediate(Play(hit));
+    engine::GameObject* again = Play(hit);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Instances(), 1);
+    EXPECT_EQ(dispatcher->effectPoolsDict.begin()->second.currentPoolSize, 1);
+}
+
 TEST_F(EffectPoolTest, TemplatesOfOneNameHaveTheirOwnPools) {
     const auto a = EffectTemplate("Hit", 1.0f);
     const auto b = EffectTemplate("Hit", 1.0f);

@@ -139,6 +139,7 @@ TEST_F(MapTest, DuplicateLogsAndItsEndLeavesTheMap) {
 }
 
 TEST_F(MapTest, OutOfMapZonesAreFoundByTagAndMissingOnesReportedOutsideTheTankTitles) {
+    GameData::SetCurrentGame(Game::Ugrastan);
     engine::GameObject* zone = engine::GameObject::Create("Zone");
     zone->SetTag("outOfMapCol");
     zone->transform()->SetPosition({5.0f, 0.0f, 7.0f});
