@@ -1,6 +1,9 @@
 #include "src/fx/fx_vehicle.h"
 
 #include "platform/engine/component_registry.h"
+#include "platform/net/network.h"
+#include "platform/net/player.h"
+#include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/fx/fx_vehicle_clips.h"
 
@@ -26,7 +29,11 @@ float FxVehicle::HealthRatio() const {
 
 bool FxVehicle::IsNamedIn(const EventInfo* info) const {
     const std::optional<std::int32_t> named = NamedPlayer(info);
-    return named && *named == PlayerId();
+    if (!named || *named != PlayerId()) return false;
+    const std::int32_t sender = Dispatcher::CurrentSender();
+    if (sender == 0 || sender == OwnerId()) return true;
+    const net::Player* master = net::Network::MasterClient();
+    return master != nullptr && master->ActorNumber == sender;
 }
 
 std::optional<std::int32_t> NamedPlayer(const EventInfo* info) {

@@ -21,6 +21,8 @@ public:
 
     // The player id of the vehicle's record (`TankData.playerId`).
     virtual std::int32_t PlayerId() const { return 0; }
+    // The player whose client drives it: its own player, the current master for a bot.
+    virtual std::int32_t OwnerId() const { return PlayerId(); }
     // The local player's own vehicle.
     virtual bool IsMain() const { return false; }
     // This client drives it (the master for a bot).
@@ -52,7 +54,8 @@ public:
 
     // Armour over maximum armour, 1 when undamaged (and without a maximum).
     float HealthRatio() const;
-    // The event's payload leads with this vehicle's player id.
+    // The event's payload leads with this vehicle's player id, and it was sent here, by the
+    // vehicle's owner or by the master.
     bool IsNamedIn(const EventInfo* info) const;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "src/core/event_payloads.h"
+#include "src/core/net_event_adapter.h"
 #include "tests/fx/audio/vehicle_sound_fixture.h"
 #include "tests/testing/maths_near.h"
 
@@ -60,6 +62,21 @@ TEST_F(SoundControllerTankUGTest, KillSilencesEverythingAndRespawnStartsTheEngin
     SendI(EventId::TankRespawned, 2);
     EXPECT_FALSE(Engine().playing);
     SendI(EventId::TankRespawned, 1);
+    EXPECT_TRUE(Engine().playing);
+}
+
+TEST_F(SoundControllerTankUGTest, APeersEventCountsOnlyFromTheVehiclesOwner) {
+    Killed(1);
+    const auto fromPeer = [](std::int32_t sender) {
+        net::CustomValue custom;
+        custom.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+        custom.bytes = Dispatcher::NetEventAdapter::SerializeAdapter(
+            {static_cast<std::int32_t>(EventId::TankRespawned), std::make_shared<EventInfo_I>(1)});
+        Dispatcher::OnNetEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(custom)), sender);
+    };
+    fromPeer(5);
+    EXPECT_FALSE(Engine().playing);
+    fromPeer(1);
     EXPECT_TRUE(Engine().playing);
 }
 
