@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "src/data/game_data.h"
 #include "src/fx/scenery/map_bonus_item.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -56,6 +60,24 @@ TEST_F(MapBonusTest, ABonusStillToComeStaysHiddenBehindItsEffect) {
     engine::Object::Destroy(shown->gameObject());
     Frames(1);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(MapBonusTest, InDolquayTheDelayIsTheLengthOfTheEffectsAnimation) {
+    GameData::SetCurrentGame(Game::Dolquay);
+    const auto root = dataDir.Path() / "resources";
+    std::filesystem::create_directories(root / "Anim");
+    std::ofstream(root / "Anim" / "Appear.asset.json") << R"({"type": "AnimationClip", "fields": {"length": 2.5}})";
+    std::ofstream(root / "Anim" / "Bonus.asset.json") << R"({"type": "AnimatorController", "fields": {
+        "states": [{"name": "Appear", "clip": {"asset": "Anim/Appear"}}], "defaultState": "Appear"}})";
+    engine::Resources::SetRoot(root);
+    MapBonus* shown = Make(-2.0);
+    shown->appearanceEffect = std::make_shared<engine::ObjectTemplate>(
+        Json::parse(R"({"name": "Sparkle", "components": [{"type": "Animator",
+            "fields": {"runtimeAnimatorController": {"asset": "Anim/Bonus"}}}]})"),
+        "test");
+    shown->Show();
+    EXPECT_FLOAT_EQ(shown->appearanceDelay, 2.5f);
+    EXPECT_FALSE(bonus->visible);
 }
 
 }  // namespace
