@@ -16,7 +16,7 @@
 KR_COMPONENT(SoundControllerSpaceship);
 
 // Subscribed when it wakes, unsubscribed when it ends.
-const std::pair<EventId, void (SoundControllerSpaceship::*)(EventId, EventInfo*)> SoundControllerSpaceship::kHandlers[] = {
+const std::pair<EventId, SoundControllerSpaceship::Handler> SoundControllerSpaceship::kHandlers[] = {
     {EventId::TankJoinedBattle, &SoundControllerSpaceship::OnTankJoinedBattle},
     {EventId::TankKilled, &SoundControllerSpaceship::OnTankKilled},
     {EventId::SettingsSubmited, &SoundControllerSpaceship::OnSettingsSubmitted},
@@ -33,7 +33,9 @@ void SoundControllerSpaceship::OnDestroy() {
     for (const auto& [id, handler] : kHandlers) Dispatcher::Unsubscribe(id, {this, handler});
 }
 
-bool SoundControllerSpaceship::IsMain() const { return spaceshipController != nullptr && spaceshipController->IsMain(); }
+bool SoundControllerSpaceship::IsMain() const {
+    return spaceshipController != nullptr && spaceshipController->IsMain();
+}
 
 bool SoundControllerSpaceship::IsOwnMain(const EventInfo* info) const {
     return IsMain() && spaceshipController->IsNamedIn(info);
@@ -68,7 +70,8 @@ void SoundControllerSpaceship::PlayCollisionSound(bool isEnter, const engine::Ga
         if (lastCollisionExitTime - lastCollisionEnterTime > MIN_COLLISION_EXIT_SOUND_GAP) {
             clip = RandomClip(clips.defaultCollisionExitSounds);
         }
-    } else if (other != nullptr && MiscTools::CheckIfLayerInMask(spaceshipController->OthersLayerMask(), other->layer())) {
+    } else if (other != nullptr &&
+               MiscTools::CheckIfLayerInMask(spaceshipController->OthersLayerMask(), other->layer())) {
         clip = RandomClip(clips.shipCollisionSounds);
     } else {
         clip = RandomClip(clips.defaultCollisionEnterSounds);

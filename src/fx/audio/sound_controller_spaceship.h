@@ -32,7 +32,8 @@ public:
     std::array<AudioWrapperPtr, 2> audioWrappers;
 
 private:
-    static const std::pair<EventId, void (SoundControllerSpaceship::*)(EventId, EventInfo*)> kHandlers[5];
+    using Handler = void (SoundControllerSpaceship::*)(EventId, EventInfo*);
+    static const std::pair<EventId, Handler> kHandlers[5];
 
     bool IsOwnMain(const EventInfo* info) const;
     bool IsMain() const;

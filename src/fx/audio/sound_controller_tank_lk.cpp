@@ -12,14 +12,8 @@
 
 KR_COMPONENT(SoundControllerTankLK);
 
-namespace {
-
-using Handler = void (SoundControllerTankLK::*)(EventId, EventInfo*);
-
-}  // namespace
-
 // Subscribed when it wakes, unsubscribed when it ends.
-const std::pair<EventId, Handler> SoundControllerTankLK::kHandlers[] = {
+const std::pair<EventId, SoundControllerTankLK::Handler> SoundControllerTankLK::kHandlers[] = {
     {EventId::TankJoinedBattle, &SoundControllerTankLK::OnTankJoinedBattle},
     {EventId::EngineStateChanged, &SoundControllerTankLK::OnEngineStateChanged},
     {EventId::VehicleRotationStateChanged, &SoundControllerTankLK::OnRotationStateChanged},
@@ -114,7 +108,9 @@ void SoundControllerTankLK::OnRotationStateChanged(EventId, EventInfo* info) {
         FadeOutIfPlaying(reverseAudio, 1.0f);
         return;
     }
-    if (currentRotationState != VehicleRotationState::Left && currentRotationState != VehicleRotationState::Right) return;
+    if (currentRotationState != VehicleRotationState::Left && currentRotationState != VehicleRotationState::Right) {
+        return;
+    }
     if (currentEngineState != EngineState::Idle && currentEngineState != EngineState::ForwardBrake &&
         currentEngineState != EngineState::BackwardBrake) {
         return;

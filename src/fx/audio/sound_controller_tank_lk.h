@@ -30,7 +30,8 @@ public:
     VehicleRotationState currentRotationState = VehicleRotationState::None;
 
 private:
-    static const std::pair<EventId, void (SoundControllerTankLK::*)(EventId, EventInfo*)> kHandlers[10];
+    using Handler = void (SoundControllerTankLK::*)(EventId, EventInfo*);
+    static const std::pair<EventId, Handler> kHandlers[10];
 
     // The event names this tank, which is the local player's own.
     bool IsOwnMain(const EventInfo* info) const;

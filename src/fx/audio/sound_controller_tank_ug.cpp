@@ -14,7 +14,7 @@ KR_COMPONENT(SoundControllerTankUG, KR_FIELD(enginePitch), KR_FIELD(idlePitch), 
              KR_FIELD(fullReversePitch), KR_FIELD(rateOfPitchChange));
 
 // Subscribed when it wakes, unsubscribed when it ends.
-const std::pair<EventId, void (SoundControllerTankUG::*)(EventId, EventInfo*)> SoundControllerTankUG::kHandlers[] = {
+const std::pair<EventId, SoundControllerTankUG::Handler> SoundControllerTankUG::kHandlers[] = {
     {EventId::TankJoinedBattle, &SoundControllerTankUG::OnTankJoinedBattle},
     {EventId::WeaponReloaded, &SoundControllerTankUG::OnWeaponReloaded},
     {EventId::StartTurretRotation, &SoundControllerTankUG::OnTurretRotation},

@@ -39,7 +39,8 @@ public:
     float carSpeedQ = 0.0f;
 
 private:
-    static const std::pair<EventId, void (SoundControllerTankUG::*)(EventId, EventInfo*)> kHandlers[9];
+    using Handler = void (SoundControllerTankUG::*)(EventId, EventInfo*);
+    static const std::pair<EventId, Handler> kHandlers[9];
 
     bool IsThisVehicle(const EventInfo* info) const;
     void SteerEnginePitch();

@@ -52,7 +52,9 @@ void VehicleStateDispatcher::RegisterMovement(float oldSpeed, float newSpeed, fl
 }
 
 void VehicleStateDispatcher::SetEngineState(EngineState state) {
-    if (state != lastEngineState) Send(EventId::EngineStateChanged, vehicleController, static_cast<std::int32_t>(state));
+    if (state != lastEngineState) {
+        Send(EventId::EngineStateChanged, vehicleController, static_cast<std::int32_t>(state));
+    }
     lastEngineState = state;
 }
 

@@ -52,7 +52,8 @@ bool EffectPoolDispatcher::Effect::isFree() const {
     return system == nullptr || !system->isPlaying();
 }
 
-engine::GameObject* EffectPoolDispatcher::Effect::GetPlayedEffect(engine::Vector3 position, engine::Quaternion rotation) {
+engine::GameObject* EffectPoolDispatcher::Effect::GetPlayedEffect(engine::Vector3 position,
+                                                                  engine::Quaternion rotation) {
     engine::Transform* placed = transform.Get();
     if (placed == nullptr) return nullptr;
     placed->SetPosition(position);
@@ -110,7 +111,9 @@ engine::GameObject* EffectPoolDispatcher::GetFromPool(const TemplatePtr& effect,
     }
     engine::GameObject* instance = found->second.GetEffect(position, rotation);
     if (instance == nullptr) return nullptr;
-    if (instance->transform()->parent() != dispatcher->transform()) instance->transform()->SetParent(dispatcher->transform());
+    if (instance->transform()->parent() != dispatcher->transform()) {
+        instance->transform()->SetParent(dispatcher->transform());
+    }
     if (!useEffectMover) return instance;
     auto* mover = instance->GetComponent<EffectMover>();
     if (mover == nullptr) {
@@ -135,7 +138,8 @@ void EffectPoolDispatcher::Awake() {
         s_singleton = this;
         return;
     }
-    engine::Debug::Log(fmt::format("There are more than one EffectPoolDispatcher on the scene ({0})", gameObject()->name()));
+    engine::Debug::Log(
+        fmt::format("There are more than one EffectPoolDispatcher on the scene ({0})", gameObject()->name()));
     SetEnabled(false);
 }
 

@@ -6,7 +6,8 @@
 KR_COMPONENT(ParticleSystemWrapper);
 
 void ParticleSystemWrapper::Awake() {
-    const std::vector<render::ParticleSystem*> systems = gameObject()->GetComponentsInChildren<render::ParticleSystem>();
+    const std::vector<render::ParticleSystem*> systems =
+        gameObject()->GetComponentsInChildren<render::ParticleSystem>();
     children.clear();
     children.reserve(systems.size());
     for (render::ParticleSystem* system : systems) children.push_back({system, system->startColor()});

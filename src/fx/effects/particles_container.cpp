@@ -46,7 +46,9 @@ render::MaterialPtr ParticlesContainer::particlesMaterial() const {
 }
 
 void ParticlesContainer::SetParticlesMaterial(render::MaterialPtr material) {
-    if (auto* renderer = GetComponent<render::ParticleSystemRenderer>()) renderer->SetSharedMaterial(std::move(material));
+    if (auto* renderer = GetComponent<render::ParticleSystemRenderer>()) {
+        renderer->SetSharedMaterial(std::move(material));
+    }
 }
 
 void ParticlesContainer::UpdateParticles() {
@@ -80,7 +82,8 @@ void ParticlesContainer::UpdateParticles() {
         });
     }
     const std::vector<engine::Color>& colors = mesh->colors();
-    Emit(*system, mesh->vertices(), colors.size() == static_cast<size_t>(n) ? colors : std::vector<engine::Color>{}, count);
+    Emit(*system, mesh->vertices(), colors.size() == static_cast<size_t>(n) ? colors : std::vector<engine::Color>{},
+         count);
     system->Play();
 }
 
@@ -90,8 +93,8 @@ void ParticlesContainer::Emit(render::ParticleSystem& system, const std::vector<
     for (std::int32_t i = 0; i < count; ++i) {
         const auto v = static_cast<size_t>(m_order[static_cast<size_t>(i)]);
         const float r1 = engine::Random::value();
-        const BillboardParams& p =
-            billboardParams[static_cast<size_t>(std::min(static_cast<std::int32_t>(r1 * static_cast<float>(cells)), cells - 1))];
+        const BillboardParams& p = billboardParams[static_cast<size_t>(
+            std::min(static_cast<std::int32_t>(r1 * static_cast<float>(cells)), cells - 1))];
         engine::Color color = engine::Color::Lerp(p.color1, p.color2, engine::Random::value());
         float k = 1.0f;
         if (!colors.empty()) {

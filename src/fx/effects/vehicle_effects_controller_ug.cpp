@@ -44,7 +44,9 @@ void VehicleEffectsControllerUG::Start() {
     tailLampsRendererRight = RendererOf(tailLampsRight.Get());
     if (const render::ParticleSystem* left = headlampVolumeLeft.Get()) headLampStartSourceColor = left->startColor();
     if (render::Renderer* left = tailLampsRendererLeft.Get()) {
-        if (const render::MaterialPtr& material = left->material()) tailLampSourceColor = material->GetColor(COLOR_PROPERTY_KEY);
+        if (const render::MaterialPtr& material = left->material()) {
+            tailLampSourceColor = material->GetColor(COLOR_PROPERTY_KEY);
+        }
     }
     SetObjectActive(headlampVolumeLeft.Get(), headLampEnabled);
     SetObjectActive(headlampVolumeRight.Get(), headLampEnabled);

@@ -29,8 +29,10 @@ void SetEffect(engine::GameObject* effect, engine::Color color, bool active) {
 void VehicleEffectsControllerYVH::Awake() {
     aircraftController = GetComponent<FxVehicle>();
     const int priority = Dispatcher::NORMAL_PRIORITY;
-    Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &VehicleEffectsControllerYVH::OnTankJoinedBattle}, priority);
-    Dispatcher::Subscribe(EventId::TankHealthChanged, {this, &VehicleEffectsControllerYVH::OnTankHealthChanged}, priority);
+    Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &VehicleEffectsControllerYVH::OnTankJoinedBattle},
+                          priority);
+    Dispatcher::Subscribe(EventId::TankHealthChanged, {this, &VehicleEffectsControllerYVH::OnTankHealthChanged},
+                          priority);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &VehicleEffectsControllerYVH::OnTankKilled}, priority);
     Dispatcher::Subscribe(EventId::TankRespawned, {this, &VehicleEffectsControllerYVH::OnTankRespawned}, priority);
 }

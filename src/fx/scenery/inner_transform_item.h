@@ -34,7 +34,8 @@ KR_ENUM_NAMES(InnerTransformEnum, LookPoint, ForCam, CameraEndPoint, ShotPoint, 
 class InnerTransformItem {
 public:
     InnerTransformItem() = default;
-    InnerTransformItem(InnerTransformEnum type, engine::Transform* transform) : transformType(type), transformValue(transform) {}
+    InnerTransformItem(InnerTransformEnum type, engine::Transform* transform)
+        : transformType(type), transformValue(transform) {}
 
     InnerTransformEnum TransformType() const { return transformType; }
     engine::Transform* TransformValue() const { return transformValue.Get(); }

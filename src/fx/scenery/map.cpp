@@ -144,7 +144,8 @@ engine::Vector3 Map::FindRandomPointOnMap() const {
     const engine::Transform* centre = mapCenter.Get();
     if (bounded == nullptr || centre == nullptr) return {};
     const engine::Bounds b = bounded->bounds();
-    engine::Vector3 p = centre->position() + engine::Vector3{0.0f, 0.0f, 1.0f} * engine::Random::Range(b.min().z, b.max().z);
+    engine::Vector3 p =
+        centre->position() + engine::Vector3{0.0f, 0.0f, 1.0f} * engine::Random::Range(b.min().z, b.max().z);
     p = p + engine::Vector3{-1.0f, 0.0f, 0.0f} * engine::Random::Range(b.min().x, b.max().x);
     p = p + engine::Vector3{0.0f, 1.0f, 0.0f} * (b.max().y - 10.0f);
     physics::RaycastHit hit;

@@ -16,7 +16,8 @@ KR_COMPONENT(MapBonus, KR_FIELD(appearanceEffect), KR_FIELD(appearanceDelay));
 void MapBonus::Show() {
     bonusItem = GetComponent<MapBonusItem>();
     if (bonusItem == nullptr) {
-        engine::Debug::LogWarning(fmt::format("No bonus item on map bonus {0}", MiscTools::GetFullTransformName(transform())));
+        engine::Debug::LogWarning(
+            fmt::format("No bonus item on map bonus {0}", MiscTools::GetFullTransformName(transform())));
         return;
     }
     bonusItem->SetVisible(false);

@@ -44,8 +44,8 @@ void MapParticles::OnMainTankAppeared(EventId, EventInfo*) {
     if (vehicle == nullptr) return;
     engine::Transform* point = vehicle->Find(kEffectsPoint);
     if (point == nullptr) {
-        engine::Debug::LogWarning(
-            fmt::format("No \"{0}\" for the clouds under {1}", kEffectsPoint, MiscTools::GetFullTransformName(vehicle)));
+        engine::Debug::LogWarning(fmt::format("No \"{0}\" for the clouds under {1}", kEffectsPoint,
+                                              MiscTools::GetFullTransformName(vehicle)));
         return;
     }
     engine::GameObject* clouds = engine::Instantiate(*cloudsPrefab);

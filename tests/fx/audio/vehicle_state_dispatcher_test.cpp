@@ -60,8 +60,9 @@ TEST_F(VehicleStateDispatcherTest, EachPairOfDriveValuesSendsItsEngineState) {
         sent.clear();
         states.RegisterMovement(c.oldSpeed, c.newSpeed, c.step);
         const std::vector<Sent> expected =
-            c.expected == EngineState::None ? std::vector<Sent>{}
-                                            : std::vector<Sent>{{EventId::EngineStateChanged, static_cast<std::int32_t>(c.expected)}};
+            c.expected == EngineState::None
+                ? std::vector<Sent>{}
+                : std::vector<Sent>{{EventId::EngineStateChanged, static_cast<std::int32_t>(c.expected)}};
         EXPECT_EQ(sent, expected) << c.oldSpeed << " -> " << c.newSpeed << " by " << c.step;
     }
 }

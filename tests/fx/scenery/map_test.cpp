@@ -127,7 +127,8 @@ TEST_F(MapTest, FaderEndsWithoutOwnVehicleAndEveryAppearanceStartsOneEvenAfterRe
 
 TEST_F(MapTest, DuplicateLogsAndItsEndLeavesTheMap) {
     Map* duplicate = MakeMap();
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Awaking Map (Map) '/Map', found another instance on scene: '/Map'!"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error,
+                                 "Awaking Map (Map) '/Map', found another instance on scene: '/Map'!"));
     EXPECT_EQ(Map::Instance(), map);
     engine::Object::Destroy(duplicate->gameObject());
     Frames(1);
