@@ -4,6 +4,7 @@
 
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/score_counter.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
@@ -34,7 +35,7 @@ void ApplyFlagSettings(std::int32_t playerId, const std::string& text, TankData&
     }
     data.hideMyFlag = hidden == "True";
     data.playerName = std::string(name);
-    if (row != nullptr) row->name = std::string(name);
+    if (row != nullptr) row->playerName = std::string(name);
     EventInfo_I info(playerId);
     Dispatcher::Send(EventId::FlagSettingsChanged, &info, Dispatcher::EventTargetType::Local);
 }
@@ -51,8 +52,13 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
     for (const auto& [key, value] : properties) {
         if (value.IsNull()) continue;
         if (const std::int32_t* number = IntOf(value)) {
-            if (key == "sc" && row != nullptr) row->score = *number;
-            else if (key == "kl" && row != nullptr) row->kills = *number;
+            if (key == "sc" && row != nullptr) {
+                if (row->score >= 0) {
+                    ScoreCounter::RecalcTeamScore(row->teamId,
+                                                  static_cast<std::int32_t>(std::int64_t{*number} - row->score));
+                }
+                row->score = *number;
+            } else if (key == "kl" && row != nullptr) row->kills = *number;
             else if (key == "dt" && row != nullptr) row->deaths = *number;
             else if (key == "hl") {
                 vehicle.SetArmor(*number);

@@ -1,5 +1,6 @@
 #include "src/installers/links_installer.h"
 
+#include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/match_maker.h"
 #include "src/bots/vehicle_bots_link.h"
@@ -17,7 +18,6 @@
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
-#include "src/vehicles/base/vehicle_net_types.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -31,7 +31,7 @@ LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
-VehicleNetTypes g_vehicleNetTypes;
+BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
@@ -52,7 +52,7 @@ void LinksInstaller::Install() {
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
-    UpwardLink<CustomNetTypes>::Install(&g_vehicleNetTypes);
+    UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);

@@ -36,7 +36,7 @@ TEST_F(VehicleTest, PlayerPropertiesReachTheVehicleAndItsRow) {
     EXPECT_EQ(v->Regeneration(), 0) << "only the owner takes regeneration";
     EXPECT_TRUE(v->data->hideMyFlag);
     EXPECT_EQ(v->data->playerName, "Ёж");
-    EXPECT_EQ(v->Statistics()->name, "Ёж");
+    EXPECT_EQ(v->Statistics()->playerName, "Ёж");
     EXPECT_EQ(events, std::vector<std::string>{"FlagSettingsChanged"});
 
     BattleController::OnPlayerPropertiesChanged(4, {{"st", std::string("Ёж,False")}, {"at", 1.5f}});

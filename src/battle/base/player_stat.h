@@ -9,28 +9,30 @@
 class PlayerStat {
 public:
     PlayerStat() = default;
-    PlayerStat(std::int32_t playerId, std::int32_t teamId, std::int32_t level, std::string name,
+    PlayerStat(std::int32_t playerId, std::int32_t teamId, std::int32_t playerLevel, std::string playerName,
                std::string countryCode, bool vip, std::int32_t profileId, std::string clanName, bool isBot)
         : playerId(playerId),
           teamId(teamId),
-          level(level),
-          name(std::move(name)),
-          countryCode(std::move(countryCode)),
+          playerName(std::move(playerName)),
+          clanName(std::move(clanName)),
+          playerLevel(playerLevel),
           vip(vip),
           profileId(profileId),
-          clanName(std::move(clanName)),
-          isBot(isBot) {}
+          isBot(isBot),
+          countryCode(std::move(countryCode)) {}
 
     std::int32_t playerId = 0;
     std::int32_t teamId = 0;
-    std::int32_t level = 0;
-    std::string name;
-    std::string countryCode;
+    std::string playerName;
+    std::string clanName;
+    std::int32_t playerLevel = 0;
+    std::int32_t deaths = 0;
+    std::int32_t kills = 0;
+    std::int32_t score = 0;
     bool vip = false;
     std::int32_t profileId = 0;
-    std::string clanName;
     bool isBot = false;
-    std::int32_t score = 0;
-    std::int32_t kills = 0;
-    std::int32_t deaths = 0;
+    bool hideMyFlag = false;
+    // Empty when the participant hides the flag.
+    std::string countryCode;
 };
