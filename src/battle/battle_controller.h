@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -56,6 +57,10 @@ public:
     // Applies the property table of a player (a bot's id for a bot's converted room properties) to
     // that player's registered vehicle; nothing for an id without one.
     static void OnPlayerPropertiesChanged(std::int32_t playerId, const net::Hashtable& properties);
+    // The bots' properties among changed room properties, by bot id under their plain keys ("btsc905"
+    // becomes "sc" of bot 905); keys that name no bot are left out, a value of another kind than its
+    // key's is dropped with one line.
+    static std::map<std::int32_t, net::Hashtable> ConvertBotsPropertyToPlayers(const net::Hashtable& changed);
 
     GameData::GameMode BattleMode() const { return battleMode; }
     bool IsTeamMode() const { return battleMode == GameData::GameMode::Team; }

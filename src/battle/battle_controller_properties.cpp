@@ -2,6 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "src/battle/base/player_property_keys.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
@@ -51,6 +55,11 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
     PlayerStat* row = vehicle.Statistics();
     for (const auto& [key, value] : properties) {
         if (value.IsNull()) continue;
+        if (!PlayerPropertyKeys::Fits(key, value)) {
+            engine::Debug::LogError(fmt::format("Property \"{0}\" of player {1} dropped: a value of another kind", key,
+                                                playerId));
+            continue;
+        }
         if (const std::int32_t* number = IntOf(value)) {
             if (key == "sc" && row != nullptr) {
                 if (row->score >= 0) {
@@ -78,4 +87,18 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
             ApplyFlagSettings(playerId, value.AsString(), data, row);
         }
     }
+}
+
+std::map<std::int32_t, net::Hashtable> BattleController::ConvertBotsPropertyToPlayers(const net::Hashtable& changed) {
+    std::map<std::int32_t, net::Hashtable> bots;
+    for (const auto& [roomKey, value] : changed) {
+        std::optional<BotPropertyKey> bot = BotPropertyKey::Parse(roomKey);
+        if (!bot) continue;
+        if (!value.IsNull() && !PlayerPropertyKeys::Fits(bot->key, value)) {
+            engine::Debug::LogError(fmt::format("Room property \"{0}\" dropped: a value of another kind", roomKey));
+            continue;
+        }
+        bots[bot->botId].Set(std::move(bot->key), value);
+    }
+    return bots;
 }

@@ -3,6 +3,7 @@
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/vehicle_flags_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -36,6 +37,7 @@ BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+VehicleFlagsLink g_vehicleFlags;
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -1,6 +1,7 @@
-// `PlayerStat`: one row of the battle's score table (who, which team, score, kills, deaths). The
-// battle keeps one per player in `BattleState::GameStat`; each vehicle points at its own. A plain
-// value; main thread.
+// `PlayerStat`: one row of the battle's score table (who, which team, score, kills, deaths, flag). The
+// battle keeps one per participant in `BattleState::GameStat`; each vehicle points at its own. The
+// counters change only when their networked property is reported (`ScoreCounter`). A plain value;
+// main thread.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
           profileId(profileId),
           isBot(isBot),
           countryCode(std::move(countryCode)) {}
+
+    // Whether the row's flag is not to be shown: no country, the profile's avatar option, or the
+    // participant's own choice, refreshed from its vehicle while it is in the battle.
+    bool IsHidingFlag();
+    // The country, refreshed from the participant's vehicle while it is in the battle.
+    const std::string& CountryCode();
 
     std::int32_t playerId = 0;
     std::int32_t teamId = 0;
