@@ -13,9 +13,11 @@
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/battle/game_manager.h"
+#include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "src/fx/audio/music_box.h"
 #include "src/server/battle_server.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
@@ -91,6 +93,8 @@ void BattleController::Awake() {
     BattleEventGuard::Subscribe();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
+    else GoldRush::Disactivate();
 }
 
 void BattleController::Update() {
@@ -136,6 +140,8 @@ void BattleController::OnDestroy() {
     BattleEventGuard::Unsubscribe();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    MusicBox::Stop();
+    GoldRush::Disactivate();
     LeaveBattle();
     g_instance = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/countdown_battle_link.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/vehicle_bots_link.h"
@@ -38,6 +39,7 @@ VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 VehicleFlagsLink g_vehicleFlags;
+CountdownBattleLink g_countdownBattle;
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
+    UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -7,12 +7,15 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/audio/audio_source.h"
 #include "src/battle/battle_connection_state.h"
+#include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
+#include "src/fx/audio/music_box.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -158,6 +161,25 @@ TEST_F(BattleControllerTest, VehicleListsLeaveOutBotsAndInTeamModeTheOtherTeam) 
     EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllExcludeBots), all);
     EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllInDeathMatchOrYourTeamExcludeBots),
               (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(BattleControllerTest, TheGoldRushAndTheMusicEndWithTheBattle) {
+    GameData::IsGoldRushEnabled = true;
+    Restart();
+    EXPECT_TRUE(GoldRush::Activated());
+    ASSERT_NE(GoldRush::Instance(), nullptr);
+    EXPECT_EQ(GoldRush::Instance()->leader, 0);
+
+    engine::GameObject* music = engine::GameObject::Create("Music");
+    auto* source = music->AddComponent<audio::AudioSource>();
+    source->SetClip(audio::AudioClip::Create("battle", 60.0f));
+    music->AddComponent<MusicBox>();
+    MusicBox::Play();
+    EXPECT_TRUE(source->isPlaying());
+
+    engine::Object::DestroyImmediate(battle->gameObject());
+    EXPECT_FALSE(GoldRush::Activated());
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(BattleControllerTest, TheMasksAreTheBattlesLayers) {
