@@ -12,6 +12,7 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_event_guard.h"
+#include "src/battle/battle_hud.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"
@@ -117,6 +118,7 @@ void BattleController::CountBattleTime() {
 void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
     if (roomWasFulled || myVehicle == nullptr) return;
     roomWasFulled = true;
+    UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
     if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
         const GameManager* manager = GameManager::Instance();
         const double joined = manager != nullptr ? manager->MyJoinRoomTime : net::Network::Time();

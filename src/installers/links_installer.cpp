@@ -13,6 +13,7 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hud/battle_gui_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
@@ -40,6 +41,7 @@ VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
+BattleGuiLink g_battleHud;
 
 }  // namespace
 
@@ -63,6 +65,7 @@ void LinksInstaller::Install() {
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
+    UpwardLink<BattleHud>::Install(&g_battleHud);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/audio/audio_source.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/gold_rush.h"
@@ -16,6 +17,7 @@
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
 #include "src/fx/audio/music_box.h"
+#include "src/hud/battle_gui.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -102,6 +104,16 @@ TEST_F(BattleControllerTest, TheClocksCountOnlyInBattleAndSkipJumps) {
     EXPECT_NEAR(battle->timeInBattleNet, 1.0f, 1e-4f) << "a jump above reconnectTimeout adds 0";
     Frames(1);
     EXPECT_NEAR(battle->timeInBattleNet, 1.1f, 1e-4f);
+}
+
+TEST_F(BattleControllerTest, AVehicleJoiningStartsTheClocksOnceAndClearsTheStatusLine) {
+    engine::GameObject* label = engine::GameObject::Create("Status");
+    engine::GameObject::Create("BattleGUI")->AddComponent<BattleGUI>()->statusLabel = label->AddComponent<ui::TextMesh>();
+    Dispatcher::Send(EventId::TankJoinedBattle, nullptr, Dispatcher::EventTargetType::Local);
+    EXPECT_FALSE(battle->roomWasFulled) << "not without the own vehicle";
+    EXPECT_TRUE(label->activeSelf());
+    StartClocks();
+    EXPECT_FALSE(label->activeSelf());
 }
 
 TEST_F(BattleControllerTest, TheBattleEndsByTheNetworkClock) {

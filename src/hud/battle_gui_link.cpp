@@ -1,0 +1,5 @@
+#include "src/hud/battle_gui_link.h"
+
+#include "src/hud/battle_gui.h"
+
+void BattleGuiLink::SetStatusText(std::optional<std::string_view> text) { BattleGUI::SetStatusText(text); }
