@@ -6,6 +6,10 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/wait_instructions.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
@@ -13,6 +17,7 @@
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/battle/battle_hud.h"
+#include "src/battle/battle_tutorial.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"
@@ -20,6 +25,7 @@
 #include "src/data/profile_info.h"
 #include "src/fx/audio/music_box.h"
 #include "src/server/battle_server.h"
+#include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -96,6 +102,25 @@ void BattleController::Awake() {
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
     else GoldRush::Disactivate();
+}
+
+void BattleController::Start() {
+    if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
+}
+
+engine::Routine BattleController::AddBattleTutorialComponent() {
+    engine::GameObject* holder = engine::GameObject::Create("TutorialsController");
+    UpwardLink<BattleTutorial>::Get().AddController(*holder);
+    co_yield engine::NextFrame{};
+    const engine::Task<std::shared_ptr<engine::ObjectTemplate>> lessons =
+        AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>("tutorials", "BattleTutorial");
+    co_yield lessons;
+    if (!lessons.Result()) {
+        engine::Debug::LogError("BattleController: no BattleTutorial in the bundle tutorials");
+        co_return;
+    }
+    engine::GameObject* made = engine::Instantiate(*lessons.Result(), UpwardLink<BattleHud>::Get().Root());
+    if (made != nullptr) made->SetName("BattleTutorial");
 }
 
 void BattleController::Update() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
 #include "platform/net/value.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/enum_names.h"
@@ -71,6 +72,8 @@ public:
     float DeltaTimeNet();
 
     void Awake() override;
+    // In the battle tutorial, sets up the tutorial's controller and its interface.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -86,6 +89,7 @@ public:
 private:
     void OnTankConnected(EventId id, EventInfo* info);
     void BeforeReconnecting(EventId id, EventInfo* info);
+    engine::Routine AddBattleTutorialComponent();
     // The clocks' step of one frame.
     void CountBattleTime();
 

@@ -7,4 +7,5 @@
 class BattleGuiLink : public BattleHud {
 public:
     void SetStatusText(std::optional<std::string_view> text) override;
+    engine::Transform* Root() const override;
 };

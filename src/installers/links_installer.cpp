@@ -21,6 +21,7 @@
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
+#include "src/tutorials/battle_tutorial_link.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -42,6 +43,7 @@ InventoryPanelsLink g_inventoryPanels;
 VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
 BattleGuiLink g_battleHud;
+BattleTutorialLink g_battleTutorial;
 
 }  // namespace
 
@@ -66,6 +68,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);
+    UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

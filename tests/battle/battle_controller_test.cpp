@@ -18,6 +18,7 @@
 #include "src/data/tutorials.h"
 #include "src/fx/audio/music_box.h"
 #include "src/hud/battle_gui.h"
+#include "src/tutorials/tutorials_controller.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -138,6 +139,16 @@ TEST_F(BattleControllerTest, TheBattleTutorialNeverEndsByTime) {
     battle->playerInBattle = true;
     Frames(20);
     EXPECT_FALSE(BattleController::IsBattleFinished());
+}
+
+TEST_F(BattleControllerTest, TheBattleTutorialGetsItsControllerAndWaitsForItsLessons) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    Restart();
+    runtime.RunFrames(3, 0.1f);
+    engine::GameObject* holder = engine::GameObject::Find("TutorialsController");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->GetComponent<TutorialsController>(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("BattleTutorial"), nullptr) << "its lessons wait for the tutorials bundle";
 }
 
 TEST_F(BattleControllerTest, BeforeReconnectingEmptiesTheRegistryAndKeepsTheClocks) {
