@@ -67,6 +67,7 @@ void BattleState::EnterBattle() {
     playerInBattle = false;
     allVehicles.clear();
     vehicleData.clear();
+    GameStat.clear();
     battleInventory.reserve(kInventoryCapacity);
 }
 
