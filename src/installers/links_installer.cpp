@@ -1,7 +1,10 @@
 #include "src/installers/links_installer.h"
 
+#include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/countdown_battle_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/vehicle_flags_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -10,6 +13,7 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hud/battle_gui_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
@@ -18,7 +22,7 @@
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/startup/texture_bundles_link.h"
-#include "src/vehicles/base/vehicle_net_types.h"
+#include "src/tutorials/battle_tutorial_link.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -32,12 +36,16 @@ LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
-VehicleNetTypes g_vehicleNetTypes;
+BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 TextureBundlesLink g_textureBundles;
+VehicleFlagsLink g_vehicleFlags;
+CountdownBattleLink g_countdownBattle;
+BattleGuiLink g_battleHud;
+BattleTutorialLink g_battleTutorial;
 
 }  // namespace
 
@@ -54,12 +62,16 @@ void LinksInstaller::Install() {
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
-    UpwardLink<CustomNetTypes>::Install(&g_vehicleNetTypes);
+    UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
+    UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
+    UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
+    UpwardLink<BattleHud>::Install(&g_battleHud);
+    UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
