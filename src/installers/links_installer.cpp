@@ -2,6 +2,8 @@
 
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/room_country_info_net_type.h"
+#include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -10,6 +12,7 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/installers/custom_net_types_list.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
@@ -32,8 +35,11 @@ AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
 VehicleNetTypes g_vehicleNetTypes;
+RoomCountryInfoNetType g_roomCountryInfoNetType;
+CustomNetTypesList g_customNetTypes{&g_vehicleNetTypes, &g_roomCountryInfoNetType};
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
+MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 
@@ -52,9 +58,10 @@ void LinksInstaller::Install() {
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
-    UpwardLink<CustomNetTypes>::Install(&g_vehicleNetTypes);
+    UpwardLink<CustomNetTypes>::Install(&g_customNetTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
+    UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     MatchMaker::RegisterOptionsReaders();
