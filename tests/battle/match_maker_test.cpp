@@ -5,12 +5,10 @@
 #include <stdexcept>
 
 #include "src/bots/bot_dispatcher.h"
-#include "src/core/json_prefs.h"
 #include "src/core/misc_tools.h"
 #include "src/data/profile_info.h"
-#include "src/data/records/vehicle_info.h"
-#include "src/data/records/vehicle_upgrades.h"
 #include "src/installers/links_installer.h"
+#include "tests/battle/matchmaking_setup.h"
 #include "tests/data/support/options_fixture.h"
 
 namespace {
@@ -25,21 +23,8 @@ protected:
         MiscTools::random.Seed(7);
     }
 
-    // A catalogue whose largest vehicle group is `largest`, the installed vehicle with `battles`.
-    static void Garage(std::int32_t largest, std::int32_t battles) {
-        GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
-        Json record = Json::object();
-        record["id"] = 1;
-        record["tankGroup"] = largest;
-        (*GameData::vehicleInfos)[1] = std::make_shared<VehicleInfo>(JsonPrefs(&record));
-        ProfileInfo::vehicleUpgrades = std::make_unique<ProfileInfo::VehicleUpgradesMap>();
-        (*ProfileInfo::vehicleUpgrades)[ProfileInfo::currentVehicle] =
-            std::make_shared<VehicleUpgrades>(1, battles, std::nullopt, ModuleType::None, 0.0, 0, 0);
-    }
-    static void Rules(const char* json) {
-        const Json rules = Json::parse(json);
-        MatchMaker::SetMatchmakerRules(&rules);
-    }
+    static void Garage(std::int32_t largest, std::int32_t battles) { kr_test::MatchmakingGarage(largest, battles); }
+    static void Rules(const char* json) { kr_test::MatchmakingRules(json); }
 };
 
 TEST_F(MatchMakerTest, TheOptionsBringTheRulesInOrderAndTheSpecialCountries) {
