@@ -9,6 +9,7 @@
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
+#include "src/hangar/battle_entry_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -30,6 +31,7 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
@@ -54,6 +56,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
