@@ -336,3 +336,49 @@ TEST_F(MapCardsTest, TheRandomCardEntersOneOfTheAvailableMaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers every room search with one room and its count.
+class FixedMatchMaker : public MatchMaker {
+public:
+    std::optional<std::string> SelectNewRoom(std::int32_t mapId, bool createIfNeeded, std::int32_t& playersCount,
+                                             std::int32_t vehicleGroup) override {
+        asked = {mapId, createIfNeeded ? 1 : 0, vehicleGroup};
+        playersCount = count;
+        return room;
+    }
+    std::optional<std::string> room;
+    std::int32_t count = 0;
+    std::vector<std::int32_t> asked;
+};
+
+TEST_F(MapCardsTest, APlayerCountCardShowsTheRoomItsMatchMakerWouldChoose) {
+    auto* card = static_cast<PlayerCountMapSelector*>(Card(ordinary, Map(kArizona), kHalfWidth));
+    card->playersCountWrapper = engine::GameObject::Create("Count");
+    card->lblPlayersCount = engine::GameObject::Create("CountText")->AddComponent<ui::TextMesh>();
+    card->waitingIndicator = engine::GameObject::Create("Waiting");
+    const std::any parameters[] = {Map(kArizona)};
+    card->Initialize(parameters);
+    EXPECT_FALSE(card->playersCountWrapper->activeSelf());
+
+    auto fixed = std::make_shared<FixedMatchMaker>();
+    fixed->room = "room-7";
+    fixed->count = 4;
+    card->matchMaker = fixed;
+    card->UpdateRoomStatus(true);
+    EXPECT_EQ(fixed->asked, (std::vector<std::int32_t>{kArizona, 0, 0}));
+    EXPECT_EQ(fixed->PreviousRoom(), "room-7");
+    EXPECT_TRUE(card->playersCountWrapper->activeSelf());
+    EXPECT_EQ(card->lblPlayersCount->text(), "4");
+    EXPECT_TRUE(card->waitingIndicator->activeSelf());
+
+    fixed->room.reset();
+    fixed->count = -1;  // outside the lobby
+    card->UpdateRoomStatus(false);
+    EXPECT_EQ(fixed->PreviousRoom(), "");
+    EXPECT_FALSE(card->playersCountWrapper->activeSelf());
+    EXPECT_FALSE(card->waitingIndicator->activeSelf());
+}
+
+}  // namespace
