@@ -341,6 +341,8 @@ void MatchMaker::CreateTeamIfNeeded(std::string_view country, std::int32_t team,
     if (room == nullptr) return;
     auto countries = ListedRoom::Countries(room->CustomProperties);
     if (!CheckRoomCountryInfoArray(countries ? &*countries : nullptr)) return;
+    // A held seat's team comes from a peer's record and may name no team of this room.
+    if (team < 0 || static_cast<std::size_t>(team) >= countries->size()) return;
     RoomCountryInfo& record = (*countries)[static_cast<std::size_t>(team)];
     if (!record.IsShared()) return;
     if (!forBot) record.countryName = std::string(country);

@@ -263,14 +263,18 @@ TEST_F(MapCardsTest, AfterThePageReopensTheFirstTapOnlyCentres) {
     EXPECT_EQ(entry.entries.size(), 1u);
 }
 
-TEST_F(MapCardsTest, ALockedCardNeverEnters) {
-    MapSelectorBase* card = Card(ordinary, Map(kArizona, true, 50), kHalfWidth);
+TEST_F(MapCardsTest, LockedAndDisabledCardsNeverEnter) {
+    MapSelectorBase* locked = Card(ordinary, Map(kArizona, true, 50), kHalfWidth);
+    MapSelectorBase* disabled = Card(ordinary, Map(802, false, 1), kHalfWidth + 300.0f);
     Show();
-    for (int i = 0; i < 3; ++i) {
-        Tap(card);
-        Frames(2);
+    for (MapSelectorBase* card : {locked, disabled}) {
+        for (int i = 0; i < 3; ++i) {
+            Tap(card);
+            Frames(20);
+        }
+        EXPECT_LT(std::fabs(FromCentre(card)), scrollbar->mapInCenterOffset) << "it is centred all the same";
+        card->OnClick();
     }
-    card->OnClick();
     EXPECT_TRUE(entry.entries.empty());
     EXPECT_EQ(ProfileInfo::lastMapId, -1);
 }
