@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "platform/di/injector.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
@@ -12,6 +16,8 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
+
+void PlatoonMatchMaker::Inject(di::Injector& injector) { logger = injector.TryResolve<KR::ILogger>(kLogChannel); }
 
 std::pair<std::int32_t, std::int32_t> PlatoonMatchMaker::CountTeamReservedPlaces(const net::Hashtable& properties) {
     std::pair<std::int32_t, std::int32_t> reserved{0, 0};
@@ -37,13 +43,19 @@ bool PlatoonMatchMaker::CheckRoomInfo(const ListedRoom& room) const {
 std::optional<std::string> PlatoonMatchMaker::SelectNewRoom(std::int32_t mapId, bool createIfNeeded,
                                                             std::int32_t& playersCount, std::int32_t /*vehicleGroup*/) {
     playersCount = 0;
+    Verbose("PlatoonMatchMaker.SelectNewRoom: map {0}, platoon {1}", mapId, PlatoonId());
     if (!net::Network::InLobby()) {
         engine::Debug::LogError("SelectNewRoom: not inside lobby, returning");
         playersCount = -1;
         return std::nullopt;
     }
     for (const ListedRoom& room : MatchMaker::SortedListedRooms("SelectNewRoom")) {
-        if (room.mapId != mapId || !CheckRoomInfo(room)) continue;
+        if (room.mapId != mapId) continue;
+        if (!CheckRoomInfo(room)) {
+            Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: {0}", room.info->Name);
+            continue;
+        }
+        Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: {0}", room.info->Name);
         playersCount = MatchMaker::TrimmedVehicleCountInRoom(room);
         return room.info->Name;
     }
@@ -65,6 +77,7 @@ bool PlatoonMatchMaker::CreateRoom(std::int32_t mapId) const {
         engine::Debug::LogError("PlatoonMatchMaker.CreateRoom: no platoon");
         return false;
     }
+    Verbose("PlatoonMatchMaker.CreateRoom: mp={0}, lv={1}, pl={2}", mapId, m_platoon->RoomLevel, m_platoon->ID);
     return net::Network::CreateRoom({}, MatchMaker::NewRoomOptions(mapId, m_platoon->RoomLevel, m_platoon->ID));
 }
 
@@ -83,11 +96,17 @@ std::vector<std::int32_t> PlatoonMatchMaker::PlatoonIdsOf(const net::Player& pla
 std::int32_t PlatoonMatchMaker::GetTeamForNewPlayer(const TankData& record) {
     if (const auto heldTeam = BattleConnectManager::GetDisconnectInfoForPlayer(record.profileId)) return *heldTeam;
     const auto counts = MatchMaker::CountTeamMembers();
-    if (UpwardLink<MatchmakerBots>::Get().IsBotId(record.playerId)) return counts[1] < counts[0] ? 1 : 0;
+    if (UpwardLink<MatchmakerBots>::Get().IsBotId(record.playerId)) {
+        const std::int32_t smaller = counts[1] < counts[0] ? 1 : 0;
+        Verbose("PlatoonMatchMaker.GetTeamForNewPlayer: bot {0} to team {1}", record.playerId, smaller);
+        return smaller;
+    }
     const net::Player* player = net::Network::FindPlayer(record.playerId);
     const std::vector<std::int32_t> platoons = player != nullptr ? PlatoonIdsOf(*player) : std::vector<std::int32_t>{};
     const bool member = m_platoon && std::find(platoons.begin(), platoons.end(), m_platoon->ID) != platoons.end();
     const std::int32_t team = member ? MY_PLATOON_TEAM : 1;
+    Verbose("PlatoonMatchMaker.GetTeamForNewPlayer: player {0} of platoons [{1}], platoon {2}: team {3}",
+            record.playerId, fmt::join(platoons, ","), PlatoonId(), team);
     if (counts[team] < MatchMaker::MaxPlayersPerTeam() || MatchMaker::KickBotFromTeam(team)) return team;
     return -1;
 }

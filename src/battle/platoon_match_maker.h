@@ -6,20 +6,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/di/injectable.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"
+#include "src/core/i_logger.h"
 
 namespace net {
 class Player;
 }  // namespace net
 
-class PlatoonMatchMaker : public IMatchMaker {
+class PlatoonMatchMaker : public IMatchMaker, public di::Injectable {
 public:
     static constexpr std::int32_t MY_PLATOON_TEAM = 0;
+    // The log channel of its verbose lines.
+    static constexpr const char* kLogChannel = "battle";
 
     // What the matchmaker needs of a platoon.
     struct Platoon {
@@ -27,6 +32,8 @@ public:
         std::int32_t RoomLevel = 0;
     };
 
+    // Takes its log channel, when the container has it.
+    void Inject(di::Injector& injector) override;
     std::int32_t GetTeamForNewPlayer(const TankData& record) override;
     // The name when that listed room passes `CheckRoomInfo`.
     std::optional<std::string> SelectExistingRoom(const std::string& roomName) override;
@@ -48,5 +55,12 @@ public:
     static std::vector<std::int32_t> PlatoonIdsOf(const net::Player& player);
 
 private:
+    template <class... Args>
+    void Verbose(std::string_view format, const Args&... args) const {
+        if (logger) logger->Verbose(format, args...);
+    }
+    std::int32_t PlatoonId() const { return m_platoon ? m_platoon->ID : -1; }
+
     std::optional<Platoon> m_platoon;
+    std::shared_ptr<KR::ILogger> logger;
 };

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/binder.h"
+#include "platform/di/context.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "src/battle/platoon_match_maker.h"
 #include "src/battle/platoon_membership.h"
+#include "src/core/i_logger.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -54,6 +57,20 @@ std::vector<std::string> Keys(const net::Room& room) {
     for (const auto& [key, value] : room.CustomProperties) keys.push_back(key);
     return keys;
 }
+
+// A verbose channel that keeps its lines.
+class KeptLines : public KR::ILogger {
+public:
+    bool IsVerboseEnabled() const override { return true; }
+    bool IsLogEnabled() const override { return true; }
+    bool IsWarningEnabled() const override { return true; }
+    bool IsErrorEnabled() const override { return true; }
+    void Verbose(std::string_view message) override { lines.emplace_back(message); }
+    void Log(std::string_view message) override { lines.emplace_back(message); }
+    void Warning(std::string_view message) override { lines.emplace_back(message); }
+    void Error(std::string_view message) override { lines.emplace_back(message); }
+    std::vector<std::string> lines;
+};
 
 class MyPlatoons : public PlatoonMembership {
 public:
@@ -233,11 +250,24 @@ TEST_F(MatchMakerRoomsTest, ThePlatoonsLessBusyRoomWinsAndOthersNeverDo) {
           {"emptier", 1, With(Props(2, kTeam), "pl", 8)},
           {"plain", 1, Props(2, kTeam)},
           {"elsewhere", 1, With(With(Props(2, kTeam), "pl", 7), "mp", 802)}});
-    PlatoonMatchMaker matchMaker;
+    auto lines = std::make_shared<KeptLines>();
+    di::Context context;
+    context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
+    context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
+    context.Complete();
+    auto made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
+    ASSERT_NE(made, nullptr);
+    PlatoonMatchMaker& matchMaker = *made;
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 2});
     std::int32_t count = 0;
     EXPECT_EQ(matchMaker.SelectNewRoom(kMap, false, count, 0), "calm");
     EXPECT_EQ(count, 2);
+    EXPECT_EQ(lines->lines, (std::vector<std::string>{
+                                "PlatoonMatchMaker.SelectNewRoom: map 801, platoon 7",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: emptier",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: plain",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: calm",
+                            }));
     EXPECT_EQ(matchMaker.SelectExistingRoom("busy"), "busy");
     EXPECT_EQ(matchMaker.SelectExistingRoom("emptier"), std::nullopt);
     EXPECT_EQ(matchMaker.SelectExistingRoom("plain"), std::nullopt);
