@@ -2,6 +2,7 @@
 
 #include "src/battle/base/net_type_codes.h"
 #include "src/battle/player_disconnect_info.h"
+#include "src/battle/room_country_info_net_type.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_net_types.h"
 #include "src/weapons/bonus_info.h"
@@ -13,4 +14,5 @@ void BattleNetTypes::Register() {
     VehicleNetTypes().Register();
     BonusInfo::RegisterNetType();
     Disconnect::PlayerDisconnectInfo::RegisterNetType();
+    RoomCountryInfoNetType().Register();
 }

@@ -5,11 +5,13 @@
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/vehicle_flags_link.h"
+#include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
+#include "src/hangar/battle_entry_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -32,6 +34,7 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
@@ -39,6 +42,7 @@ AudioVolumesLink g_audioVolumes;
 BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
+MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 TextureBundlesLink g_textureBundles;
@@ -58,6 +62,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
@@ -65,6 +70,7 @@ void LinksInstaller::Install() {
     UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
+    UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
