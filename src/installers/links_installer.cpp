@@ -15,6 +15,7 @@
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/startup/loading_overlay.h"
+#include "src/startup/loading_gui_cameras.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/vehicles/base/vehicle_net_types.h"
@@ -28,6 +29,7 @@ StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 LoadingOverlay g_loadingOverlay;
+LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
@@ -49,6 +51,7 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
+    UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
