@@ -9,6 +9,7 @@
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
+#include "src/hangar/vehicle_storage.h"
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
@@ -38,6 +39,7 @@ BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+VehicleStorageLink g_vehicleStorage;
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
