@@ -119,13 +119,20 @@ protected:
         return RunClient(args, temp.Path());
     }
 
-    // Requests of every bundle the packed set lists, manifests left out.
-    int BundleRequests() const {
+    // The bundles the packed set lists, manifests left out.
+    static std::vector<std::string> Bundles() {
         const nlohmann::json sizes = nlohmann::json::parse(Text(fs::path(KR_BUNDLES_DIR) / kSet / "Linux.json"), nullptr, false);
         EXPECT_TRUE(sizes.is_object() && !sizes.empty());
+        std::vector<std::string> names;
+        if (!sizes.is_object()) return names;
+        for (const auto& [name, size] : sizes.items()) names.push_back(std::string(kSet) + "/" + name);
+        return names;
+    }
+
+    // Requests of every bundle of the set.
+    int BundleRequests() const {
         int requests = 0;
-        if (!sizes.is_object()) return requests;
-        for (const auto& [name, size] : sizes.items()) requests += server->content()->Requests(std::string(kSet) + "/" + name);
+        for (const std::string& name : Bundles()) requests += server->content()->Requests(name);
         return requests;
     }
 
@@ -196,6 +203,7 @@ TEST_F(ClientStartTest, ASecondPassThroughTheLoadingSceneOpensTheHangarAgainWith
     const ClientRun run = StartClient({"-"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 2) << run.err;
+    EXPECT_EQ(BundleRequests(), static_cast<int>(Bundles().size()));
     EXPECT_EQ(Count(run.err, "Assets Bundles URL: "), 2) << run.err;  // the content host's and the folder's, once
     EXPECT_EQ(Count(run.err, "[PatternStorage] Load patterns"), 1) << run.err;
     EXPECT_EQ(Count(run.err, "[GameData] /options/load"), 1) << run.err;
