@@ -9,8 +9,8 @@
 #include "src/gui/factory.h"
 #include "src/gui/i_item.h"
 #include "src/hangar/hangar_controller.h"
-#include "src/startup/server_chooser.h"
 #include "src/startup/loading.h"
+#include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
 
 namespace client {

@@ -7,8 +7,8 @@
 #include "src/data/hangar_vehicles.h"
 #include "src/data/price.h"
 #include "src/data/profile_battle_stats.h"
-#include "src/data/profile_prompts.h"
 #include "src/data/profile_info.h"
+#include "src/data/profile_prompts.h"
 #include "src/data/records/vehicle_upgrades.h"
 
 bool ProfileInfo::WasInBattle() {
