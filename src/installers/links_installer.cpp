@@ -9,16 +9,17 @@
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
-#include "src/hangar/vehicle_storage.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hangar/vehicle_storage.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
-#include "src/startup/loading_overlay.h"
 #include "src/startup/loading_gui_cameras.h"
+#include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
+#include "src/startup/texture_bundles_link.h"
 #include "src/vehicles/base/vehicle_net_types.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
@@ -40,6 +41,7 @@ VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
 VehicleStorageLink g_vehicleStorage;
+TextureBundlesLink g_textureBundles;
 
 }  // namespace
 
@@ -63,6 +65,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
+    UpwardLink<TextureBundles>::Install(&g_textureBundles);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
