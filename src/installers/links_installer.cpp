@@ -15,11 +15,13 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
@@ -36,6 +38,7 @@ LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
 BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
+LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
@@ -45,6 +48,7 @@ VehicleBotsLink g_vehicleBots;
 MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+VehicleStorageLink g_vehicleStorage;
 TextureBundlesLink g_textureBundles;
 VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
@@ -64,6 +68,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
+    UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
@@ -73,6 +78,7 @@ void LinksInstaller::Install() {
     UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
