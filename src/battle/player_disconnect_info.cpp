@@ -1,8 +1,5 @@
 #include "src/battle/player_disconnect_info.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/debug.h"
 #include "platform/net/custom_types.h"
 
 namespace Disconnect {
@@ -30,14 +27,7 @@ std::optional<PlayerDisconnectInfo> PlayerDisconnectInfo::Deserialize(std::span<
 }
 
 void PlayerDisconnectInfo::RegisterNetType() {
-    net::CustomTypes::Register<PlayerDisconnectInfo>(
-        TYPE_CODE, &PlayerDisconnectInfo::Serialize,
-        [](std::span<const std::uint8_t> bytes) -> std::optional<PlayerDisconnectInfo> {
-            std::string error;
-            std::optional<PlayerDisconnectInfo> info = Deserialize(bytes, &error);
-            if (!info) engine::Debug::LogError(fmt::format("PlayerDisconnectInfo refused: {0}", error));
-            return info;
-        });
+    net::CustomTypes::RegisterRecord<PlayerDisconnectInfo>("PlayerDisconnectInfo");
 }
 
 }  // namespace Disconnect

@@ -1,8 +1,5 @@
 #include "src/weapons/bonus_info.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/debug.h"
 #include "platform/net/custom_types.h"
 
 static_assert(net::FieldSizer<net::OwnFieldLists>::Smallest<BonusInfo>() == BonusInfo::kBytesWithoutPoint);
@@ -30,11 +27,5 @@ std::optional<BonusInfo> BonusInfo::Deserialize(std::span<const std::uint8_t> by
 }
 
 void BonusInfo::RegisterNetType() {
-    net::CustomTypes::Register<BonusInfo>(
-        TYPE_CODE, &BonusInfo::Serialize, [](std::span<const std::uint8_t> bytes) -> std::optional<BonusInfo> {
-            std::string error;
-            std::optional<BonusInfo> info = Deserialize(bytes, &error);
-            if (!info) engine::Debug::LogError(fmt::format("BonusInfo refused: {0}", error));
-            return info;
-        });
+    net::CustomTypes::RegisterRecord<BonusInfo>("BonusInfo");
 }
