@@ -18,6 +18,7 @@
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/vehicles/base/vehicle_net_types.h"
+#include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -57,6 +58,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    VehicleEffect::InstallCodec();
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
