@@ -207,7 +207,11 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     m_isInitialized = true;
     if (!IsMain()) {
         indicator = UpwardLink<VehicleHudServices>::Get().AddIndicator(*this);
-        if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().RedrawHealthBar(*indicator, data->maxArmor);
+        if (indicator != nullptr) {
+            UpwardLink<VehicleHudServices>::Get().RedrawHealthBar(*indicator, data->maxArmor);
+            // Made while the vehicle is out of play: hidden like every indicator of one.
+            UpwardLink<VehicleHudServices>::Get().SetIndicatorHidden(*indicator, !isAvailable);
+        }
     }
     if (IsMain()) {
         if (battle.WasRaisedForSafeSpawn(*this)) {

@@ -21,7 +21,7 @@ void VehicleController::OnNetSerializeView(net::NetStream& stream, const net::Me
         if (engine::Transform* t = Turret()) stream.SendNext(t->localEulerAngles().y);
         return;
     }
-    if (info.View == &netView && IsMine()) return;
+    if (IsMine()) return;
     if (!VehicleSenderCheck::FromOwnerOrMaster(*this, info.Sender, "a state of the stream")) return;
     State state;
     if (!ReadState(stream, state)) return;
