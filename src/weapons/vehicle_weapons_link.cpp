@@ -27,7 +27,7 @@ void VehicleWeaponsLink::InstantReload(Weapon& weapon) { weapon.InstantReload();
 void VehicleWeaponsLink::UpdateReloadingProgress(Weapon& weapon) { weapon.UpdateReloadingProgress(); }
 
 VehicleEffectFacts VehicleWeaponsLink::Facts(const VehicleEffect& effect) {
-    return {effect.Id(), effect.Type(), effect.UI_Id(), effect.EndTime(), effect.MustBeReturned(), effect.IconName()};
+    return {effect.Id(), effect.Type(), effect.UI_Id(), effect.EndTime(), effect.MustBeReturned()};
 }
 
 void VehicleWeaponsLink::SetEndTime(VehicleEffect& effect, double time) { effect.SetEndTime(time); }

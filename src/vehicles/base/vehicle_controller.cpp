@@ -41,6 +41,7 @@ VehicleController::VehicleController() {
     // Not yet worked out in any frame, the first one included.
     cachedIsMine.lastFrameUpdated = -1;
     cachedIsMain.lastFrameUpdated = -1;
+    effectsToCancel.reserve(3);
 }
 
 VehicleController::~VehicleController() = default;

@@ -42,6 +42,7 @@
 
 namespace render {
 class Renderer;
+class Mesh;
 }
 namespace physics {
 class Rigidbody;
@@ -432,6 +433,8 @@ public:
     std::vector<engine::Ref<render::Renderer>> renderers;
     engine::Vector3 indicatorDelta;
     engine::Vector3 CameraTranslationAxis;
+    std::shared_ptr<render::Mesh> BodyMesh;
+    engine::Bounds BodyMeshBounds;
     float MaxShootAngleCos = 1.0f;
 
     std::map<ShellType, std::shared_ptr<Weapon>> weapons;

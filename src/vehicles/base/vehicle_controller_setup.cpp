@@ -13,6 +13,8 @@
 #include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 #include "src/battle/base/battle_player_properties.h"
 #include "src/battle/base/battle_state.h"
@@ -124,6 +126,12 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     if (!self) co_return;
 
     SuperWeaponInfo = ConsumableInfo::GetInfo(superWeaponId);
+    if (engine::Transform* bodyMesh = BodyMeshTransform()) {
+        if (const auto* filter = bodyMesh->gameObject()->GetComponentInChildren<render::MeshFilter>(true)) {
+            BodyMesh = filter->sharedMesh();
+            if (BodyMesh != nullptr) BodyMeshBounds = BodyMesh->bounds();
+        }
+    }
     vehicleMarker = gameObject()->GetComponentInChildren<VehicleMarker>();
     if (const auto stored = battle.GetStoredValue(kOdometerKey)) odometer = *stored;
     MaxShootAngleCos = std::cos(MaxShootAngle() * 0.017453292f);

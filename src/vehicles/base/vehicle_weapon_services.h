@@ -28,7 +28,6 @@ struct VehicleEffectFacts {
     std::int32_t UI_Id = 0;
     double EndTime = 0.0;
     bool MustBeReturned = false;
-    std::string IconName;
 };
 
 class VehicleWeaponServices {

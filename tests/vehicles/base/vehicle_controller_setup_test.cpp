@@ -9,7 +9,10 @@
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/object.h"
 #include "platform/net/network.h"
+#include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
@@ -74,6 +77,13 @@ TEST_F(VehicleSetupTest, TheOwnVehicleRegistersComesIntoPlayAndAnnouncesItselfLa
     Join(false);
     const std::int32_t me = net::Network::LocalPlayer().ActorNumber;
     TestVehicle* mine = Make(me, 1);
+    auto* body = engine::GameObject::Create("Body");
+    body->transform()->SetParent(mine->transform());
+    auto mesh = std::make_shared<render::Mesh>();
+    const engine::Vector3 corners[] = {{-1.0f, 0.0f, -2.0f}, {1.0f, 1.0f, 2.0f}};
+    mesh->SetVertices(corners);
+    mesh->RecalculateBounds();
+    body->AddComponent<render::MeshFilter>()->SetSharedMesh(mesh);
     engine::Task<> setUp = mine->OnNetInstantiate({});
     EXPECT_FALSE(mine->IsAvailable());
     EXPECT_EQ(BattleState::allVehicles.at(me), mine);
@@ -89,6 +99,8 @@ TEST_F(VehicleSetupTest, TheOwnVehicleRegistersComesIntoPlayAndAnnouncesItselfLa
     EXPECT_EQ(BattleState::GameStat.at(me), mine->statistics);
     EXPECT_EQ(mine->statistics->name, "tanker");
     EXPECT_EQ(mine->weapons.size(), 3u);
+    EXPECT_EQ(mine->BodyMesh, mesh);
+    EXPECT_EQ(mine->BodyMeshBounds.size(), (engine::Vector3{2.0f, 1.0f, 4.0f}));
     EXPECT_EQ(links.battle.netTargets, 1);
     EXPECT_EQ(links.hud.addedIndicators, 0);  // the own vehicle has none
     const std::string id = std::to_string(me);
