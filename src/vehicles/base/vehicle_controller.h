@@ -39,6 +39,7 @@
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
 #include "src/data/bonus_type.h"
+#include "src/fx/audio/sound_enums.h"
 
 namespace render {
 class Renderer;
@@ -60,6 +61,8 @@ class VehicleEffect;
 class TankIndicator;
 class VehicleMarker;
 class VehicleBodykit;
+class SoundsCollectionData;
+class AudioSourceInsert;
 class TankData;
 class PlayerStat;
 class VehicleInfo;
@@ -295,6 +298,9 @@ public:
     virtual void TakeGoldRushBonus();
 
     // --- Sounds, looks and body parts (vehicle_controller_looks.cpp) ---
+    // Start or stop the vehicle's source of that sound type; the flag changes nothing.
+    void AudioSourcesPlay(SoundsCollectionEnum type, bool checkIsPlaying);
+    void AudioSourcesStop(SoundsCollectionEnum type, bool checkIsPlaying);
     virtual void SetEngineAudio();
     virtual void SetTurretAudio();
     // t from 0 (idle) to 1 (full).
@@ -451,6 +457,8 @@ public:
     net::ObjectArray instantiationData;
     std::int32_t superWeaponId = 0;
 
+    std::shared_ptr<const SoundsCollectionData> soundsCD;
+    std::map<SoundsCollectionEnum, std::shared_ptr<AudioSourceInsert>> audioSources;
     audio::AudioClipPtr engineSound;
     audio::AudioClipPtr turretRotationSound;
     audio::AudioClipPtr explosionSound;
@@ -479,6 +487,8 @@ private:
     bool ReadState(net::NetStream& stream, State& state);
     // Registers the remote call "Respawn" on the view.
     void RegisterRespawnCall();
+    // The looping and one-shot sources of the sound collection's static items under "Audio".
+    void CreateStaticSoundSources();
     // The upkeep's battle inputs of the local player's own vehicle.
     void ReadConsumableInputs();
 

@@ -14,6 +14,10 @@
 #include "src/data/game_data.h"
 #include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/audio_source_insert.h"
+#include "src/fx/audio/sound_events_item.h"
+#include "src/fx/audio/sound_events_kit.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/cameras/vehicle_marker.h"
 #include "src/vehicles/base/battle_camera_state.h"
 #include "src/vehicles/base/tank_data.h"
@@ -44,6 +48,40 @@ audio::AudioSource* AddLoop(engine::GameObject& object, audio::AudioClipPtr clip
 }
 
 }  // namespace
+
+void VehicleController::AudioSourcesPlay(SoundsCollectionEnum type, bool /*checkIsPlaying*/) {
+    const auto found = audioSources.find(type);
+    if (found != audioSources.end() && found->second != nullptr) found->second->Play();
+}
+
+void VehicleController::AudioSourcesStop(SoundsCollectionEnum type, bool /*checkIsPlaying*/) {
+    const auto found = audioSources.find(type);
+    if (found != audioSources.end() && found->second != nullptr) found->second->Stop();
+}
+
+void VehicleController::CreateStaticSoundSources() {
+    audioSources.clear();
+    engine::Transform* audioRoot = engine::GameObject::Create("Audio")->transform();
+    audioRoot->SetParent(transform(), false);
+    audioRoot->SetLocalPosition({});
+    audioRoot->SetLocalRotation(engine::Quaternion::identity());
+    const Kroval::ObjectEnum objectType = UpwardLink<VehicleFxServices>::Get().ObjectType(*this);
+    for (const SoundsCollectionItem& item : soundsCD->soundsCollectionItemArray) {
+        if (!item.IsStaticSource()) continue;
+        SoundEventsKit kit = soundsCD->Kit(item.SoundType());
+        const SoundEventsItem* event = kit.Auto(SoundEventsEnum::Default, objectType, 0.0f).First();
+        if (event == nullptr) continue;
+        std::shared_ptr<AudioSourceInsert> insert =
+            AudioSourceInsert::CreateAudioSourceSEI(0, true, audioRoot, *event, nullptr);
+        audio::AudioSource* source = insert != nullptr ? insert->source.Get() : nullptr;
+        if (source == nullptr) continue;
+        source->transform()->SetLocalPosition({});
+        source->transform()->SetLocalRotation(engine::Quaternion::identity());
+        source->SetClip(event->Clip());
+        audioSources[item.SoundType()] = insert;
+        if (source->loop()) AudioSourcesPlay(item.SoundType(), false);
+    }
+}
 
 void VehicleController::SetEngineAudio() {
     if (!IsMain() || GameData::IsGame(kOwnLoopTitles)) return;

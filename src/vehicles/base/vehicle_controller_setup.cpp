@@ -29,6 +29,7 @@
 #include "src/data/quality_manager.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/settings.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/cameras/vehicle_marker.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_battle_services.h"
@@ -187,8 +188,13 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     changingVehicleMaterialTask = false;
 
     if (IsMain() || GameData::IsGame(Game::Dolquay)) {
-        SetEngineAudio();
-        SetTurretAudio();
+        soundsCD = UpwardLink<VehicleFxServices>::Get().SoundsCD(*this);
+        if (soundsCD != nullptr) {
+            CreateStaticSoundSources();
+        } else {
+            SetEngineAudio();
+            SetTurretAudio();
+        }
     }
     if (IsBot()) {
         kickBotAt = payload->KickBotAt;
@@ -246,7 +252,14 @@ void VehicleController::ApplyAvailability() {
     if (rb) rb->SetIsKinematic(!IsMine() || !isAvailable);
     EventInfo_II changed(data != nullptr ? data->playerId : 0, isAvailable ? 1 : 0);
     Dispatcher::Send(EventId::TankAvailabilityChanged, &changed, Dispatcher::EventTargetType::Local);
-    if (audio::AudioSource* engine = engineAudio.Get()) {
+    if (soundsCD != nullptr && soundsCD->Item(SoundsCollectionEnum::Engine) != nullptr &&
+        audioSources.contains(SoundsCollectionEnum::Engine)) {
+        if (isAvailable) {
+            AudioSourcesPlay(SoundsCollectionEnum::Engine, true);
+        } else {
+            AudioSourcesStop(SoundsCollectionEnum::Engine, true);
+        }
+    } else if (audio::AudioSource* engine = engineAudio.Get()) {
         if (isAvailable && !engine->isPlaying()) engine->Play();
         if (!isAvailable && engine->isPlaying()) engine->Stop();
     }

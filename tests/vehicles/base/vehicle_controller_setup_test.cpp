@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/object.h"
@@ -20,6 +24,10 @@
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_server.h"
+#include "src/fx/audio/audio_source_insert.h"
+#include "src/fx/audio/sound_events_data.h"
+#include "src/fx/audio/sound_events_item.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
@@ -207,6 +215,42 @@ TEST_F(VehicleSetupTest, AvailabilityMovesTheVehicleBodyAndIndicator) {
     seen.clear();
     copy->SetIsAvailable(true);  // no change, no event
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(VehicleSetupTest, TheOwnVehiclesStaticSoundsLoopWhileItIsInPlay) {
+    Json root = {{"name", "EngineLoop"},
+                 {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}, {"playOnAwake", false}}}}}}};
+    SoundEventsItem event;
+    event.audioPrefab = std::make_shared<engine::ObjectTemplate>(std::move(root), "EngineLoop");
+    event.clips = {audio::AudioClip::Create("engine", 2.0f)};
+    auto events = std::make_shared<SoundEventsData>();
+    events->soundEventsItems = {event};
+    auto sounds = std::make_shared<SoundsCollectionData>();
+    SoundsCollectionItem engineItem;
+    engineItem.soundType = SoundsCollectionEnum::Engine;
+    engineItem.staticSource = true;
+    engineItem.soundEvents = events;
+    SoundsCollectionItem shot = engineItem;
+    shot.soundType = SoundsCollectionEnum::Shot;
+    shot.staticSource = false;
+    sounds->soundsCollectionItemArray = {engineItem, shot};
+    links.fx.sounds = sounds;
+
+    Join(false);
+    TestVehicle* mine = Make(net::Network::LocalPlayer().ActorNumber, 1);
+    mine->OnNetInstantiate({});
+    Frames(10);
+    ASSERT_EQ(mine->audioSources.size(), 1u);
+    audio::AudioSource* loop = mine->audioSources.at(SoundsCollectionEnum::Engine)->source.Get();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->transform()->parent()->name(), "Audio");
+    EXPECT_EQ(loop->transform()->parent()->parent(), mine->transform());
+    EXPECT_EQ(loop->clip()->name(), "engine");
+    EXPECT_TRUE(loop->isPlaying());
+    mine->SetIsAvailable(false);
+    EXPECT_FALSE(loop->isPlaying());
+    mine->SetIsAvailable(true);
+    EXPECT_TRUE(loop->isPlaying());
 }
 
 TEST_F(VehicleSetupTest, ABotOnTheMasterStaysOutOfPlayUntilItsRespawn) {

@@ -89,8 +89,10 @@ public:
         pooledAt.push_back(position);
     }
     engine::Transform* GetEffectsParent() override { return effectsParent; }
+    std::shared_ptr<const SoundsCollectionData> SoundsCD(const VehicleController&) override { return sounds; }
 
     std::vector<engine::Vector3> pooledAt;
+    std::shared_ptr<const SoundsCollectionData> sounds;
     engine::Transform* effectsParent = nullptr;
 };
 
