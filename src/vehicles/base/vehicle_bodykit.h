@@ -13,7 +13,7 @@ public:
     virtual void SetVehicleId(std::int32_t vehicleId) = 0;
     // Done when the bodykit's special objects have loaded.
     virtual engine::Task<> SpecialObjectsLoading() = 0;
-    virtual void SetDefaultMaterials() = 0;
+    virtual void RefreshDefaultMaterials() = 0;
     virtual void DrawDecal(std::int32_t decalId) = 0;
     virtual void DrawCamouflage(std::int32_t patternId) = 0;
 };

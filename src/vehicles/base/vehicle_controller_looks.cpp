@@ -165,7 +165,7 @@ bool VehicleController::HasSticker() const { return data != nullptr && data->dec
 void VehicleController::OnBattleVehicleMaterialsChanged(EventId /*id*/, EventInfo* info) {
     const auto* payload = dynamic_cast<const EventInfo_I*>(info);
     if (payload == nullptr || data == nullptr || payload->int1 != data->playerId || bodykitController == nullptr) return;
-    bodykitController->SetDefaultMaterials();
+    bodykitController->RefreshDefaultMaterials();
     if (HasSticker()) bodykitController->DrawDecal(data->decalId);
     if (HasCamouflage()) bodykitController->DrawCamouflage(data->patternId);
 }

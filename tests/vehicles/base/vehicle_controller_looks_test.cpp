@@ -46,7 +46,7 @@ class RecordedBodykit : public engine::Behaviour, public VehicleBodykit {
 public:
     void SetVehicleId(std::int32_t) override {}
     engine::Task<> SpecialObjectsLoading() override { co_return; }
-    void SetDefaultMaterials() override { drawn.push_back("default"); }
+    void RefreshDefaultMaterials() override { drawn.push_back("default"); }
     void DrawDecal(std::int32_t id) override { drawn.push_back("decal " + std::to_string(id)); }
     void DrawCamouflage(std::int32_t id) override { drawn.push_back("camouflage " + std::to_string(id)); }
     std::vector<std::string> drawn;
