@@ -57,8 +57,8 @@ void LinksInstaller::Install() {
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
-    UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     VehicleEffect::InstallCodec();
+    UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
