@@ -7,12 +7,14 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/net/event_options.h"
+#include "platform/net/custom_types.h"
 #include "platform/net/internal_events.h"
 #include "platform/net/net_stream.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/player_stat.h"
+#include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
@@ -58,6 +60,55 @@ protected:
     TurretVehicle* copy = nullptr;
     std::int32_t owner = 0;
 };
+
+// Makes the vehicles that other clients instantiate and starts their set-up.
+class Spawner : public net::InstantiateHandler {
+public:
+    net::NetworkView* OnNetInstantiate(const net::InstantiateInfo& info) override {
+        auto* object = engine::GameObject::Create(info.PrefabName);
+        object->AddComponent<physics::Rigidbody>();
+        vehicle = object->AddComponent<kr_test::TestVehicle>();
+        vehicle->NetView().ViewId = info.ViewId;
+        vehicle->NetView().OwnerActorNr = info.Owner;
+        vehicle->NetView().InstantiationData = info.Data;
+        setUp = vehicle->OnNetInstantiate(info.Info);
+        return &vehicle->NetView();
+    }
+    void OnNetDestroy(net::NetworkView&) override {}
+
+    kr_test::TestVehicle* vehicle = nullptr;
+    engine::Task<> setUp;
+};
+
+TEST_F(VehicleStreamTest, APeersVehicleArrivesWithItsRecordAndFollowsItsStream) {
+    GameData::NetSerializersRegistration();
+    Spawner spawner;
+    net::Network::SetInstantiateHandler(&spawner);
+    TankData record;
+    record.playerName = "a-tanker";
+    record.maxArmor = record.armor = 80;
+    const int viewId = owner * 100000 + 7;
+    peer->RaiseEvent(net::kInstantiateEventCode,
+                     net::MakeInstantiateContent({"TankUG", {}, engine::Quaternion::identity(), viewId,
+                                                  net::Value(net::ObjectArray{net::CustomTypes::Make(record)})}));
+    Run(0.1);
+    ASSERT_NE(spawner.vehicle, nullptr);
+    Frames(10);
+    ASSERT_TRUE(spawner.setUp.isDone());
+    EXPECT_FALSE(spawner.setUp.IsFaulted());
+    EXPECT_EQ(spawner.vehicle->data->playerName, "a-tanker");
+    EXPECT_EQ(spawner.vehicle->data->playerId, owner);
+    EXPECT_FALSE(spawner.vehicle->IsAvailable());
+
+    const net::ObjectArray state{engine::Vector3{5.0f, 0.0f, 1.0f}, engine::Quaternion::identity(), engine::Vector3{},
+                                 true};
+    peer->RaiseEvent(net::kObservedStreamEventCode, net::MakeStreamContent({viewId, state}));
+    Run(1.0);
+    Frames(1);
+    EXPECT_TRUE(spawner.vehicle->IsAvailable());
+    EXPECT_EQ(spawner.vehicle->transform()->position(), (engine::Vector3{5.0f, 0.0f, 1.0f}));
+    net::Network::SetInstantiateHandler(nullptr);
+}
 
 TEST_F(VehicleStreamTest, ACopyShowsItsOwnerHalfASecondAndMoreLate) {
     Receive(10.0, 0.0f, true, 0.0f);

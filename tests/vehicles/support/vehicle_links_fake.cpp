@@ -8,8 +8,13 @@
 namespace kr_test {
 
 std::optional<VehicleInstantiation> FakeBattleServices::ParseInstantiation(const net::ObjectArray& data, bool) {
-    if (data.empty() || payload.VehicleData == nullptr) return std::nullopt;
+    if (data.empty()) return std::nullopt;
     VehicleInstantiation made = payload;
+    if (const auto record = data[0].GetCustom<TankData>()) {
+        made.VehicleData = std::make_shared<TankData>(*record);
+        return made;
+    }
+    if (payload.VehicleData == nullptr) return std::nullopt;
     made.VehicleData = std::make_shared<TankData>(*payload.VehicleData);
     if (const auto* playerId = data[0].Get<std::int32_t>()) made.VehicleData->playerId = *playerId;
     return made;

@@ -40,7 +40,8 @@ public:
     void SetGoldRushAwardPermission(bool value) override { awardPermission = value; }
     std::int32_t CurrentMap() override { return 7; }
 
-    // The payload every instantiation reads: the record is copied for each vehicle.
+    // The payload every instantiation reads: the record travels first in the data as 'T', or the
+    // record here is copied with the player id the data starts with.
     VehicleInstantiation payload;
     std::optional<engine::Vector3> ground;
     bool raisedForSafeSpawn = false;
