@@ -27,6 +27,7 @@
 #include "src/startup/startup_services_link.h"
 #include "src/startup/texture_bundles_link.h"
 #include "src/tutorials/battle_tutorial_link.h"
+#include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -77,6 +78,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
+    VehicleEffect::InstallCodec();
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
     UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
