@@ -31,8 +31,7 @@ void VehicleController::Update() {
     if (!m_isInitialized || netView.ViewId == 0) return;
     inactivityTime += engine::Time::deltaTime();
     // Only the local player's own vehicle ends the battle: an idle bot of the master must not.
-    const BattleState* battle = BattleState::Current();
-    if (inactivityTime > GameData::maxInactivityTime && IsMain() && battle != nullptr && battle->PlayerInBattle) {
+    if (inactivityTime > GameData::maxInactivityTime && IsMain() && BattleState::PlayerInBattle()) {
         UpwardLink<VehicleBattleServices>::Get().EndBattleForInactivity();
         return;
     }

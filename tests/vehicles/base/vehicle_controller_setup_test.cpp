@@ -105,7 +105,7 @@ TEST_F(VehicleSetupTest, TheOwnVehicleRegistersComesIntoPlayAndAnnouncesItselfLa
     EXPECT_EQ(mine->Armor(), 100);  // a first connection refills
     EXPECT_EQ(BattleState::vehicleData.at(me), mine->data);
     EXPECT_EQ(BattleState::GameStat.at(me), mine->statistics);
-    EXPECT_EQ(mine->statistics->name, "tanker");
+    EXPECT_EQ(mine->statistics->playerName, "tanker");
     EXPECT_EQ(mine->weapons.size(), 3u);
     EXPECT_EQ(mine->BodyMesh, mesh);
     EXPECT_EQ(mine->BodyMeshBounds.size(), (engine::Vector3{2.0f, 1.0f, 4.0f}));

@@ -32,7 +32,7 @@ class VehicleUpkeepTest : public kr_test::VehicleTest {
 protected:
     VehicleUpkeepTest() {
         links.battle.battle = battle;
-        battle->PlayerInBattle = true;
+        battle->playerInBattle = true;
         Dispatcher::Subscribe(EventId::TankHealthChanged, Record("health"), 3);
         Dispatcher::Subscribe(EventId::TankRespawned, Record("respawned"), 3);
         Dispatcher::Subscribe(EventId::MyTankRespawned, Record("mine respawned"), 3);

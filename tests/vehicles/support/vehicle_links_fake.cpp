@@ -34,7 +34,7 @@ std::optional<float> FakeBattleServices::GetStoredValue(std::string_view name) {
 
 void FakeBattleServices::EndBattleForInactivity() {
     ++inactivityEnds;
-    if (battle != nullptr) battle->PlayerInBattle = false;
+    if (battle != nullptr) battle->playerInBattle = false;
 }
 
 std::shared_ptr<TankIndicator> FakeHudServices::AddIndicator(VehicleController&) {
