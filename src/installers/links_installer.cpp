@@ -10,10 +10,12 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/installers/main_vehicle_lookup_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/social/own_avatar_social_link.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
@@ -36,6 +38,8 @@ BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+MainVehicleLookupLink g_mainVehicleLookup;
+OwnAvatarSocialLink g_ownAvatar;
 
 }  // namespace
 
@@ -57,6 +61,8 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<MainVehicleLookup>::Install(&g_mainVehicleLookup);
+    UpwardLink<OwnAvatarLink>::Install(&g_ownAvatar);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
