@@ -78,10 +78,10 @@ public:
 
     void Awake() override;
 
-    std::int32_t state = 0;
-    bool isInited = false;
-
 private:
     void Init();
     void ApplyState(std::int32_t index);
+
+    std::int32_t state = 0;
+    bool isInited = false;
 };

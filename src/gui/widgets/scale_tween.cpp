@@ -1,6 +1,7 @@
 #include "src/gui/widgets/scale_tween.h"
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 
@@ -27,6 +28,8 @@ void ScaleTween::ButtonDown() {
 }
 
 void ScaleTween::StartAnimation() {
+    // A start that comes due after the object was switched off waits for the next activation.
+    if (!gameObject()->activeInHierarchy()) return;
     StartRoutine(Legs());
     internalTweenInProgress = true;
 }

@@ -49,4 +49,17 @@ TEST_F(ScaleTweenTest, ZeroDurationJumpsToThePressedScale) {
     EXPECT_EQ(tween->transform()->localScale(), engine::Vector3(0.9f, 0.9f, 0.9f));
 }
 
+TEST_F(ScaleTweenTest, AStartDueWhileSwitchedOffIsDropped) {
+    ScaleTween* tween = Make(0.1f);
+    tween->startDelay = 0.5f;
+    tween->gameObject()->SetActive(false);
+    tween->gameObject()->SetActive(true);
+    tween->gameObject()->SetActive(false);
+    For(1.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    tween->gameObject()->SetActive(true);
+    For(1.0f);
+    EXPECT_NEAR(ScaleX(tween), 2.0f, 1e-4f);
+}
+
 }  // namespace
