@@ -33,6 +33,7 @@ public:
     void Awake() override;
 
 protected:
+    // Applies the look: at creation (true) and on each later change of `Activated` (false).
     virtual void UseActivation(bool fromCreation);
 
     bool isActivated = true;

@@ -21,6 +21,7 @@ public:
     const std::optional<ProfileInfo::Price>& Price() const { return price; }
     void SetPrice(std::optional<ProfileInfo::Price> value);
 
+    // Redraws; run by `SetPrice`.
     virtual void UpdateElements();
 
 protected:

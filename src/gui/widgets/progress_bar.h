@@ -48,7 +48,7 @@ public:
     }
 
     void Start() override { Init(); }
-    // Once: picks the filler and measures it.
+    // Once, before the first frame or at the first assignment: picks the filler and measures it.
     virtual void Init();
 
 protected:

@@ -42,6 +42,7 @@ public:
     // The sight hides: disabled, fraction 0.
     void OnHideGunSight();
 
+    // Once, before the first frame or at the first assignment.
     virtual void Init();
 
     void Awake() override;

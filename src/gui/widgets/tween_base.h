@@ -33,7 +33,9 @@ public:
     void SetActiveAnimation(bool value);
     bool IsTweenInProgress() const { return tweenInProgress; }
 
+    // Once, when the tween is initialised (at creation at the latest).
     void OnInit() override {}
+    // On activation, on stopping with `setToInitialStateAtStop` and on `SetToInitialState`.
     void OnSetToInitialState() override {}
 
     void Awake() override { Init(); }
@@ -41,8 +43,9 @@ public:
     void OnDisable() override { Stop(); }
 
 protected:
-    // The animation; it clears `tweenInProgress` when it ends by itself.
+    // The animation, started by `Play`; it clears `tweenInProgress` when it ends by itself.
     virtual engine::Routine Animate();
+    // Asked by `Play` before it starts anything.
     virtual bool IsParametersValid() { return true; }
 
     bool isInited = false;
