@@ -3,7 +3,7 @@
 // "no hangar". Installed through `UpwardLink` by the hangar's link; main thread only.
 #pragma once
 
-namespace engine {
+namespace render {
 class Camera;
 }
 namespace ui {
@@ -15,7 +15,7 @@ public:
     virtual ~PagerHangarLink() = default;
     virtual bool HangarExists() const { return false; }
     // The engine camera of the hangar interface (world points to screen points).
-    virtual engine::Camera* GuiCamera() const { return nullptr; }
+    virtual render::Camera* GuiCamera() const { return nullptr; }
     // The sprite toolkit's camera of the hangar interface.
     virtual ui::UICamera* SpriteGuiCamera() const { return nullptr; }
 };

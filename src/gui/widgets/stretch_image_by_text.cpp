@@ -33,6 +33,11 @@ void StretchImageByText::Awake() {
     textMesh = gameObject()->GetComponent<ui::TextMesh>();
     engine::Transform* frameObject = transform()->Find("sprFrame");
     frame = frameObject != nullptr ? frameObject->gameObject()->GetComponent<ui::SlicedSprite>() : nullptr;
+    if (engine::Debug::isDebugBuild() && textMesh && frame && textMesh->anchor() != frame->anchor) {
+        engine::Debug::LogError(fmt::format(
+            "You must setup the same anchor on the text and frame! Cur values: text.anchor = {0}, frame.anchor = {1}",
+            ui::AnchorName(textMesh->anchor()), ui::AnchorName(frame->anchor)));
+    }
     if (textMesh) {
         textMesh->OnTextChanged.Remove({this, &StretchImageByText::OnTextChanged});
         textMesh->OnTextChanged.Add({this, &StretchImageByText::OnTextChanged});

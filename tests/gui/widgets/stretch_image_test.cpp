@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/hit_box.h"
@@ -17,7 +18,8 @@ namespace {
 class StretchImageTest : public kr_test::EngineTest {
 protected:
     // A label whose text is `width` units wide, with the frame child "sprFrame" at `frameScale`.
-    StretchImageByText* Make(float width, float frameScale, bool withCollider) {
+    StretchImageByText* Make(float width, float frameScale, bool withCollider,
+                             ui::Anchor frameAnchor = ui::Anchor::MiddleCenter) {
         engine::GameObject* object = engine::GameObject::Create("Label");
         object->SetActive(false);
         label = object->AddComponent<ui::TextMesh>();
@@ -29,6 +31,7 @@ protected:
         frame = frameObject->AddComponent<ui::SlicedSprite>();
         frame->SetScale(engine::Vector3(frameScale, frameScale, 1.0f));
         frame->SetDimensions(engine::Vector2(100.0f, 50.0f));
+        frame->anchor = frameAnchor;
         StretchImageByText* stretch = object->AddComponent<StretchImageByText>();
         if (withCollider) {
             stretch->boxCollider = object->AddComponent<ui::HitBox>();
@@ -61,6 +64,25 @@ TEST_F(StretchImageTest, ZeroScaleHidesTheFrame) {
     Make(200.0f, 0.0f, false);
     EXPECT_EQ(frame->dimensions, engine::Vector2(0.0f, 0.0f));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "StretchImageByText. Some scale is 0 in object"));
+}
+
+TEST_F(StretchImageTest, DebugBuildsReportALabelAndFrameOnDifferentAnchors) {
+    struct Case {
+        bool debug;
+        ui::Anchor frameAnchor;
+        bool logged;
+    };
+    const Case cases[] = {{true, ui::Anchor::MiddleCenter, true}, {true, ui::Anchor::UpperLeft, false},
+                          {false, ui::Anchor::MiddleCenter, false}};
+    for (const Case& c : cases) {
+        engine::Debug::SetDebugBuild(c.debug);
+        log.Clear();
+        Make(200.0f, 1.0f, false, c.frameAnchor);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error,
+                               "You must setup the same anchor on the text and frame! Cur values: text.anchor = "
+                               "UpperLeft, frame.anchor = MiddleCenter"),
+                  c.logged);
+    }
 }
 
 // Regression: every update used to add the height margin again.
