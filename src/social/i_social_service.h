@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/social/social_platform.h"
+#include "src/data/social_platform.h"
 
 class ISocialService {
 public:

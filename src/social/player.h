@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "src/social/social_platform.h"
-
-namespace KR::Models {
+#include "src/data/social_platform.h"
 
 class Clan;
+
+namespace KR::Models {
 
 struct SocialIdentity {
     SocialPlatform Platform = SocialPlatform::Undefined;
