@@ -20,7 +20,7 @@
 #include "src/data/map_info.h"
 #include "src/data/profile_info.h"
 #include "src/fx/audio/audio_dispatcher.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/param_dict.h"
 #include "src/startup/atlases_manager.h"

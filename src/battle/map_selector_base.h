@@ -16,7 +16,7 @@
 #include "platform/ui/text_mesh.h"
 #include "src/battle/map_tile.h"
 #include "src/core/event_id.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 
 class EventInfo;
 class IMapSelection;

@@ -15,12 +15,14 @@
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/installers/main_vehicle_lookup_link.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/social/own_avatar_social_link.h"
 #include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
@@ -49,6 +51,8 @@ VehicleBotsLink g_vehicleBots;
 MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+MainVehicleLookupLink g_mainVehicleLookup;
+OwnAvatarSocialLink g_ownAvatar;
 VehicleStorageLink g_vehicleStorage;
 TextureBundlesLink g_textureBundles;
 VehicleFlagsLink g_vehicleFlags;
@@ -80,6 +84,8 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
     VehicleEffect::InstallCodec();
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<MainVehicleLookup>::Install(&g_mainVehicleLookup);
+    UpwardLink<OwnAvatarLink>::Install(&g_ownAvatar);
     UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
