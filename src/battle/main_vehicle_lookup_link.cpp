@@ -1,4 +1,4 @@
-#include "src/installers/main_vehicle_lookup_link.h"
+#include "src/battle/main_vehicle_lookup_link.h"
 
 #include "src/battle/base/battle_state.h"
 #include "src/vehicles/base/vehicle_controller.h"
