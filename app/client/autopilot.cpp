@@ -9,6 +9,7 @@
 #include "src/gui/containers/factory.h"
 #include "src/gui/containers/i_item.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/startup/loading.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
 
@@ -29,11 +30,13 @@ ui::UIItem* FindButton(const MessageBox& box, const std::string& name) {
 void Autopilot::Awake() {
     MessageBox::shown += {this, &Autopilot::OnMessage};
     HangarController::opened += {this, &Autopilot::OnHangarOpened};
+    engine::SceneManager::sceneLoaded += {this, &Autopilot::OnSceneLoaded};
 }
 
 void Autopilot::OnDestroy() {
     MessageBox::shown -= {this, &Autopilot::OnMessage};
     HangarController::opened -= {this, &Autopilot::OnHangarOpened};
+    engine::SceneManager::sceneLoaded -= {this, &Autopilot::OnSceneLoaded};
 }
 
 void Autopilot::OnMessage(const MessageBox::Data& message) {
@@ -62,8 +65,30 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
 }
 
 void Autopilot::OnHangarOpened(const std::string& scene) {
+    if (m_hangar) return;
     m_hangar = scene;
-    engine::Application::Quit(0);
+    NextScene();
+}
+
+void Autopilot::OnSceneLoaded(engine::Scene scene) {
+    if (m_then && scene.name() != Loading::kLoadingScene && scene.name() != Loading::kLoadingSceneVY) NextScene();
+}
+
+void Autopilot::NextScene() {
+    const std::size_t next = m_then ? *m_then + 1 : 0;
+    if (next >= then.size()) {
+        m_then.reset();
+        engine::Application::Quit(0);
+        return;
+    }
+    m_then = next;
+    m_thenFor = 0.0f;
+    engine::Debug::Log("[Autopilot] then " + then[next]);
+    if (then[next] == kWhateverItHolds) {
+        Loading::GotoLoadingScene();
+    } else {
+        Loading::LoadScene(then[next]);
+    }
 }
 
 void Autopilot::Update() {
@@ -73,6 +98,14 @@ void Autopilot::Update() {
         engine::Debug::LogError("[Autopilot] " + m_stopReason);
         engine::Application::Quit(1);
         return;
+    }
+    if (m_then) {
+        m_thenFor += engine::Time::unscaledDeltaTime();
+        if (m_thenFor >= kThenSeconds) {
+            engine::Debug::Log("[Autopilot] " + then[*m_then] + " did not open");
+            NextScene();
+            return;
+        }
     }
     if (m_pendingAnswer) {
         const std::string button = *m_pendingAnswer;

@@ -31,7 +31,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             continue;
         }
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
-            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host") {
+            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -46,6 +46,12 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.dataDir = std::string(value);
+        } else if (flag == "--then") {
+            if (value.empty()) {
+                error = "--then needs a scene, or - for the scene the loading scene holds";
+                return false;
+            }
+            options.then.emplace_back(value);
         } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host") {
             if (value.empty()) {
                 error = std::string(flag) + " needs a value";

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace client {
 
@@ -19,6 +20,9 @@ struct ClientOptions {
     std::string contentHost = "https://localhost:8780";
     // Answers the questions a player would, and leaves once the hangar is open.
     bool autopilot = false;
+    // Once the hangar is open, the autopilot goes through the loading scene again to each of these
+    // in turn ("-": whatever the loading scene holds, as a plain reopening does).
+    std::vector<std::string> then;
     std::optional<double> seconds;  // run this long, then quit with 0
     std::optional<long> frames;     // run this many frames, then quit with 0
     int fps = 60;
@@ -28,7 +32,7 @@ struct ClientOptions {
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
-    "              [--autopilot] [--seconds N] [--frames N] [--fps N] [--verbose]";
+    "              [--autopilot [--then SCENE]...] [--seconds N] [--frames N] [--fps N] [--verbose]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     engine::GameObject* driver = engine::GameObject::Create("Client");
     engine::DontDestroyOnLoad(driver);
     client::Autopilot* autopilot = options.autopilot ? driver->AddComponent<client::Autopilot>() : nullptr;
+    if (autopilot != nullptr) autopilot->then = options.then;
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
 
     engine::SceneManager::LoadScene(Loading::kLoadingScene);

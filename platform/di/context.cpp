@@ -9,6 +9,8 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
 
 namespace di {
 namespace {
@@ -126,7 +128,11 @@ const TemplateInstantiator* Context::FindTemplateInstantiator() const {
     return nullptr;
 }
 
-void Context::KeepObject(engine::GameObject* object) { m_objects.emplace_back(object); }
+void Context::KeepObject(engine::GameObject* object) {
+    m_objects.emplace_back(object);
+    // A root the project context makes serves the whole run, also when it is made during a scene.
+    if (m_parent == nullptr && object->transform()->parent() == nullptr) engine::DontDestroyOnLoad(object);
+}
 
 Binding& Context::AddBinding(std::type_index contract) {
     assert(!m_complete && "bindings are declared before the context completes");

@@ -88,7 +88,8 @@ public:
     // The nearest one along the parents, or null.
     const TemplateInstantiator* FindTemplateInstantiator() const;
 
-    // Destroys `object` (if it still exists) when this context dies.
+    // Destroys `object` (if it still exists) when this context dies; a project context keeps a root
+    // object through scene loads until then.
     void KeepObject(engine::GameObject* object);
 
 private:

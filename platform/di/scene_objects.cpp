@@ -83,10 +83,11 @@ engine::Component* NewComponentFromTemplate(Context& context, std::string_view p
                                ? fmt::format("No template at \"{0}\"", path)
                                : fmt::format("The template \"{0}\" has no wanted component", path));
     }
-    context.KeepObject(made);
     context.InjectGameObject(*made);
     made->transform()->SetParent(hasParent ? parent.Get() : nullptr, false);
     engine::Object::DestroyImmediate(holder);
+    // Kept once in its place, where a root of the project context is marked to outlive scenes.
+    context.KeepObject(made);
     return component;
 }
 

@@ -13,7 +13,14 @@ namespace engine {
 
 class Random {
 public:
+    struct State {
+        uint32_t s0, s1, s2, s3;
+    };
+
     static void InitState(int seed);
+    // The whole generator, so a caller can draw a seeded sequence and put the shared one back.
+    static State state() { return state_; }
+    static void SetState(State state) { state_ = state; }
 
     // 0..1, both ends included.
     static float value();
@@ -29,10 +36,6 @@ public:
     static Quaternion rotation();
 
 private:
-    struct State {
-        uint32_t s0, s1, s2, s3;
-    };
-
     static uint32_t Next();
     static State Seeded(uint32_t seed);
 

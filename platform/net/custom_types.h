@@ -9,9 +9,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <typeindex>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
 #include "platform/net/value.h"
 
 namespace net {
@@ -44,6 +48,31 @@ public:
             return std::make_shared<const T>(std::move(*object));
         };
         Add(std::move(entry));
+    }
+
+    // Registers a record type by its own `TYPE_CODE`, `Serialize` and `Deserialize(bytes, &error)`:
+    // bytes that do not form one are refused with one line "<name> refused: <why>", which drops
+    // the message holding them. A writer that reports an error logs "<name> not written: <why>".
+    template <class T>
+    static void RegisterRecord(const char* name) {
+        Register<T>(
+            T::TYPE_CODE,
+            [name](const T& record) {
+                if constexpr (requires(std::string* error) { T::Serialize(record, error); }) {
+                    std::string error;
+                    ByteArray bytes = T::Serialize(record, &error);
+                    if (!error.empty()) engine::Debug::LogError(fmt::format("{0} not written: {1}", name, error));
+                    return bytes;
+                } else {
+                    return T::Serialize(record);
+                }
+            },
+            [name](std::span<const uint8_t> bytes) {
+                std::string error;
+                std::optional<T> record = T::Deserialize(bytes, &error);
+                if (!record) engine::Debug::LogError(fmt::format("{0} refused: {1}", name, error));
+                return record;
+            });
     }
 
     // A value holding `object` under the code registered for T; null when T is not registered.

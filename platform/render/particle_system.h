@@ -13,6 +13,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
+#include "platform/engine/gradient.h"
 #include "platform/engine/vector3.h"
 
 namespace render {
@@ -81,6 +82,9 @@ public:
     void SetRateOverTime(float rate);
     const std::vector<ParticleBurst>& bursts() const { return m_bursts; }
     void SetBursts(std::vector<ParticleBurst> bursts);
+    // Colour-over-lifetime module: the tint across each particle's life; white and opaque by default.
+    const engine::Gradient& colorOverLifetime() const { return m_colorOverLifetime; }
+    void SetColorOverLifetime(const engine::Gradient& gradient) { m_colorOverLifetime = gradient; }
     // Shape module: the emitter's form and scale (headless, particles start at the object).
     ParticleSystemShapeType shapeType() const { return m_shapeType; }
     void SetShapeType(ParticleSystemShapeType type) { m_shapeType = type; }
@@ -138,6 +142,7 @@ private:
     uint32_t m_randomSeed = 0;
     float m_rateOverTime = 10.0f;
     std::vector<ParticleBurst> m_bursts;
+    engine::Gradient m_colorOverLifetime;
     ParticleSystemShapeType m_shapeType = ParticleSystemShapeType::Cone;
     engine::Vector3 m_shapeScale{1.0f, 1.0f, 1.0f};
 

@@ -71,7 +71,8 @@ engine::Bounds BaseSprite::GetUntrimmedBounds() const {
 const bool BaseSprite::s_registered = engine::ComponentRegistry::RegisterClass<BaseSprite, void>(
     engine::ComponentRegistry::Kind::Component, "BaseSprite",
     {engine::MakeField("collection", &BaseSprite::m_collection), engine::MakeField("spriteId", &BaseSprite::m_spriteId),
-     engine::MakeField("color", &BaseSprite::m_color), engine::MakeField("scale", &BaseSprite::m_scale)});
+     engine::MakeField("color", &BaseSprite::m_color), engine::MakeField("scale", &BaseSprite::m_scale),
+     engine::MakeField("sortingOrder", &BaseSprite::m_sortingOrder)});
 
 KR_DERIVED_COMPONENT(Sprite, BaseSprite);
 

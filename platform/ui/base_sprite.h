@@ -4,6 +4,7 @@
 // Subclasses size themselves differently (sliced, tiled, clipped). A behaviour; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     void SetColor(engine::Color value);
     engine::Vector3 scale() const { return m_scale; }
     void SetScale(engine::Vector3 value);
+    // Higher draws in front.
+    int32_t SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int32_t value) { m_sortingOrder = value; }
 
     // The drawn area, scaled; empty without a frame.
     virtual engine::Bounds GetBounds() const;
@@ -49,6 +53,7 @@ private:
     int m_spriteId = 0;
     engine::Color m_color = engine::Color::white();
     engine::Vector3 m_scale = engine::Vector3::one();
+    int32_t m_sortingOrder = 0;
     int m_builds = 0;
 };
 

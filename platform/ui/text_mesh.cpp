@@ -88,6 +88,7 @@ const bool TextMesh::s_registered = engine::ComponentRegistry::RegisterClass<Tex
     {engine::MakeField("text", &TextMesh::m_text), engine::MakeField("font", &TextMesh::m_fontName),
      engine::MakeField("color", &TextMesh::m_color), engine::MakeField("anchor", &TextMesh::m_anchor),
      engine::MakeField("scale", &TextMesh::m_scale), engine::MakeField("maxChars", &TextMesh::m_maxChars),
-     engine::MakeField("inlineStyling", &TextMesh::m_inlineStyling)});
+     engine::MakeField("inlineStyling", &TextMesh::m_inlineStyling),
+     engine::MakeField("sortingOrder", &TextMesh::m_sortingOrder)});
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 // fixed advances (docs/font_metrics.md). A behaviour; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ public:
     void SetMaxChars(int value);
     bool inlineStyling() const { return m_inlineStyling; }
     void SetInlineStyling(bool value);
+    // Higher draws in front.
+    int32_t SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int32_t value) { m_sortingOrder = value; }
 
     // Builds the mesh now when anything changed since the last build.
     void Commit();
@@ -67,6 +71,7 @@ private:
     engine::Vector3 m_scale = engine::Vector3::one();
     int m_maxChars = 16;
     bool m_inlineStyling = true;
+    int32_t m_sortingOrder = 0;
 
     bool m_dirty = true;
     std::string m_formatted;

@@ -1,6 +1,33 @@
 #include "src/battle/battle_controller.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/wait_instructions.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/net/network.h"
+#include "src/battle/base/player_stat.h"
+#include "src/battle/battle_connection_state.h"
+#include "src/battle/battle_event_guard.h"
+#include "src/battle/battle_hud.h"
+#include "src/battle/battle_tutorial.h"
+#include "src/battle/game_manager.h"
+#include "src/battle/gold_rush.h"
+#include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_info.h"
+#include "src/fx/audio/music_box.h"
+#include "src/server/battle_server.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(BattleController);
 
@@ -12,13 +39,136 @@ BattleController* g_instance = nullptr;
 
 BattleController* BattleController::Instance() { return g_instance; }
 
+std::int32_t BattleController::TimeRemaining() {
+    if (g_instance == nullptr) return 0;
+    const float remaining = g_instance->battleDuration - g_instance->timeInBattleNet;
+    // An endless battle (the tutorial's) reads as the largest int32, as does anything past the range.
+    if (!(remaining < 2147483648.0f)) return std::numeric_limits<std::int32_t>::max();
+    if (remaining <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(remaining);
+}
+
+std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
+    std::vector<std::int32_t> ids;
+    if (set != VehiclesSet::AllExcludeBots && set != VehiclesSet::AllInDeathMatchOrYourTeamExcludeBots) return ids;
+    const bool ownTeamOnly = set == VehiclesSet::AllInDeathMatchOrYourTeamExcludeBots && g_instance != nullptr &&
+                             g_instance->IsTeamMode();
+    const VehicleController* mine = MyVehicle();
+    const std::int32_t ownTeam = mine != nullptr && mine->data != nullptr ? mine->data->teamId : myPlayerTeamId;
+    ids.reserve(allVehicles.size());
+    for (const auto& [playerId, vehicle] : allVehicles) {
+        if (vehicle == nullptr || vehicle->IsBot()) continue;
+        if (ownTeamOnly && (vehicle->data == nullptr || vehicle->data->teamId != ownTeam)) continue;
+        ids.push_back(playerId);
+    }
+    return ids;
+}
+
+void BattleController::EndBattle(EndBattleCause cause) {
+    if (g_instance == nullptr) return;
+    engine::Debug::Log(fmt::format("EndBattle: {0}", EnumNames::Name(cause)));
+    if (cause == EndBattleCause::Timeouted) battleAccomplished = true;
+    g_instance->isBattleFinished = true;
+    g_instance->playerInBattle = false;
+}
+
+std::int32_t BattleController::LastOffender() { return g_instance != nullptr ? g_instance->lastOffender : 0; }
+
+float BattleController::DeltaTimeNet() {
+    const auto now = static_cast<float>(net::Network::Time());
+    float step = 0.0f;
+    if (previousNetTime > 0.0f && std::fabs(now - previousNetTime) <= GameData::reconnectTimeout) {
+        step = now - previousNetTime;
+    }
+    previousNetTime = now;
+    return step;
+}
+
 void BattleController::Awake() {
+    if (g_instance != nullptr) {
+        inert = true;
+        SetEnabled(false);
+        return;
+    }
+    isReady = false;
     g_instance = this;
+    battleMode = GameData::Mode();
     EnterBattle();
+    battleDuration = ProfileInfo::IsBattleTutorial() ? std::numeric_limits<float>::infinity()
+                                                     : GameData::BattleDuration();
+    currentProlongPrice = GameManager::PROLONG_START_PRICE;
+    BattleEventGuard::Subscribe();
+    Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
+    Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
+    else GoldRush::Disactivate();
+}
+
+void BattleController::Start() {
+    if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
+}
+
+engine::Routine BattleController::AddBattleTutorialComponent() {
+    engine::GameObject* holder = engine::GameObject::Create("TutorialsController");
+    UpwardLink<BattleTutorial>::Get().AddController(*holder);
+    co_yield engine::NextFrame{};
+    const engine::Task<std::shared_ptr<engine::ObjectTemplate>> lessons =
+        AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>("tutorials", "BattleTutorial");
+    co_yield lessons;
+    if (!lessons.Result()) {
+        engine::Debug::LogError("BattleController: no BattleTutorial in the bundle tutorials");
+        co_return;
+    }
+    engine::GameObject* made = engine::Instantiate(*lessons.Result(), UpwardLink<BattleHud>::Get().Root());
+    if (made != nullptr) made->SetName("BattleTutorial");
+}
+
+void BattleController::Update() {
+    CountBattleTime();
+    if (!ProfileInfo::IsBattleTutorial() && timeInBattleNet >= battleDuration && playerInBattle) {
+        SetEnabled(false);
+        EndBattle(EndBattleCause::Timeouted);
+    }
+}
+
+void BattleController::CountBattleTime() {
+    if (roomWasFulled && UpwardLink<BattleConnectionState>::Get().InBattle()) {
+        timeInBattleEngine += engine::Time::deltaTime();
+        timeInBattleNet += DeltaTimeNet();
+    } else {
+        previousNetTime = static_cast<float>(net::Network::Time());
+    }
+}
+
+void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
+    if (roomWasFulled || myVehicle == nullptr) return;
+    roomWasFulled = true;
+    UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
+    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
+        const GameManager* manager = GameManager::Instance();
+        const double joined = manager != nullptr ? manager->MyJoinRoomTime : net::Network::Time();
+        report->StartTimer(static_cast<std::int32_t>(net::Network::Time() - joined));
+    }
+}
+
+void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
+    allVehicles.clear();
+    vehicleData.clear();
+    GameStat.clear();
+    StopAllRoutines();
+    CancelInvoke();
+    playerInBattle = false;
+    myVehicle = nullptr;
 }
 
 void BattleController::OnDestroy() {
-    if (g_instance != this) return;
+    if (inert || g_instance != this) return;
+    engine::Debug::Log("BattleController: my vehicle is now none");
+    BattleEventGuard::Unsubscribe();
+    Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
+    Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    MusicBox::Stop();
+    GoldRush::Disactivate();
     LeaveBattle();
     g_instance = nullptr;
 }

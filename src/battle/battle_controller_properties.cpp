@@ -2,8 +2,13 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "src/battle/base/player_property_keys.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/score_counter.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
@@ -34,7 +39,7 @@ void ApplyFlagSettings(std::int32_t playerId, const std::string& text, TankData&
     }
     data.hideMyFlag = hidden == "True";
     data.playerName = std::string(name);
-    if (row != nullptr) row->name = std::string(name);
+    if (row != nullptr) row->playerName = std::string(name);
     EventInfo_I info(playerId);
     Dispatcher::Send(EventId::FlagSettingsChanged, &info, Dispatcher::EventTargetType::Local);
 }
@@ -50,9 +55,19 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
     PlayerStat* row = vehicle.Statistics();
     for (const auto& [key, value] : properties) {
         if (value.IsNull()) continue;
+        if (!PlayerPropertyKeys::Fits(key, value)) {
+            engine::Debug::LogError(fmt::format("Property \"{0}\" of player {1} dropped: a value of another kind", key,
+                                                playerId));
+            continue;
+        }
         if (const std::int32_t* number = IntOf(value)) {
-            if (key == "sc" && row != nullptr) row->score = *number;
-            else if (key == "kl" && row != nullptr) row->kills = *number;
+            if (key == "sc" && row != nullptr) {
+                if (row->score >= 0) {
+                    ScoreCounter::RecalcTeamScore(row->teamId,
+                                                  static_cast<std::int32_t>(std::int64_t{*number} - row->score));
+                }
+                row->score = *number;
+            } else if (key == "kl" && row != nullptr) row->kills = *number;
             else if (key == "dt" && row != nullptr) row->deaths = *number;
             else if (key == "hl") {
                 vehicle.SetArmor(*number);
@@ -72,4 +87,18 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
             ApplyFlagSettings(playerId, value.AsString(), data, row);
         }
     }
+}
+
+std::map<std::int32_t, net::Hashtable> BattleController::ConvertBotsPropertyToPlayers(const net::Hashtable& changed) {
+    std::map<std::int32_t, net::Hashtable> bots;
+    for (const auto& [roomKey, value] : changed) {
+        std::optional<BotPropertyKey> bot = BotPropertyKey::Parse(roomKey);
+        if (!bot) continue;
+        if (!value.IsNull() && !PlayerPropertyKeys::Fits(bot->key, value)) {
+            engine::Debug::LogError(fmt::format("Room property \"{0}\" dropped: a value of another kind", roomKey));
+            continue;
+        }
+        bots[bot->botId].Set(std::move(bot->key), value);
+    }
+    return bots;
 }

@@ -30,12 +30,12 @@ std::int32_t BattleReportLink::MyPlayerId() const { return BattleController::MyP
 
 std::int32_t BattleReportLink::TimeInBattleEngine() const {
     const BattleController* controller = BattleController::Instance();
-    return controller != nullptr ? controller->TimeInBattleEngine : BattleReportServices::TimeInBattleEngine();
+    return controller != nullptr ? static_cast<std::int32_t>(controller->timeInBattleEngine) : BattleReportServices::TimeInBattleEngine();
 }
 
 std::int32_t BattleReportLink::TimeInBattleNet() const {
     const BattleController* controller = BattleController::Instance();
-    return controller != nullptr ? controller->TimeInBattleNet : BattleReportServices::TimeInBattleNet();
+    return controller != nullptr ? static_cast<std::int32_t>(controller->timeInBattleNet) : BattleReportServices::TimeInBattleNet();
 }
 
 std::int32_t BattleReportLink::BattleStat(std::string_view key) const {
@@ -55,12 +55,6 @@ bool BattleReportLink::IsEnoughPlayers() const {
     return table != nullptr ? table->IsEnoughPlayers : BattleReportServices::IsEnoughPlayers();
 }
 
-std::int32_t BattleReportLink::FriendTeamScore() const {
-    const ScoreCounter* counter = ScoreCounter::Instance();
-    return counter != nullptr ? counter->FriendTeamScore : BattleReportServices::FriendTeamScore();
-}
+std::int32_t BattleReportLink::FriendTeamScore() const { return ScoreCounter::FriendTeamScore; }
 
-std::int32_t BattleReportLink::EnemyTeamScore() const {
-    const ScoreCounter* counter = ScoreCounter::Instance();
-    return counter != nullptr ? counter->EnemyTeamScore : BattleReportServices::EnemyTeamScore();
-}
+std::int32_t BattleReportLink::EnemyTeamScore() const { return ScoreCounter::EnemyTeamScore; }

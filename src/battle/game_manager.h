@@ -9,12 +9,17 @@
 
 class GameManager : public engine::Behaviour {
 public:
+    // Gold price of the battle's first prolongation.
+    static constexpr std::int32_t PROLONG_START_PRICE = 4;
+
     // The live one, or null.
     static GameManager* Instance();
 
     // Given by the master: -2 waiting, -1 no place.
     std::int32_t MatchedTeam = -2;
     std::string NetRoomVersion;
+    // Network clock seconds at which this client joined the room.
+    double MyJoinRoomTime = 0.0;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,7 +1,7 @@
-// `MapSelector`: the tile of one chosen map, with an ordinary matchmaker. Owned by its object;
-// main thread only.
+// `MapSelector`: the ordinary map card, with an ordinary matchmaker of its own. Owned by its
+// object, lent out by the pool; main thread only.
 #pragma once
 
-#include "src/battle/map_tile.h"
+#include "src/battle/player_count_map_selector.h"
 
-class MapSelector : public MapTile {};
+class MapSelector : public PlayerCountMapSelector {};

@@ -1,18 +1,20 @@
-// The base of the map tiles that receive their `IMatchMaker` by injection (the project context
-// picks the kind by the tile's class) and hand it to the battle installer when clicked. Owned by
-// its object; main thread only.
+// The base of the map list's items that receive their `IMatchMaker` by injection (the project
+// context picks the kind by the item's class) and hand it to the battle scene when entered. Owned
+// by its object, lent out by the pool; main thread only.
 #pragma once
 
 #include <memory>
 
-#include "platform/di/injectable.h"
 #include "platform/di/injector.h"
-#include "platform/engine/behaviour.h"
 #include "src/battle/i_match_maker.h"
+#include "src/battle/map_selector_item.h"
 
-class MapTile : public engine::Behaviour, public di::Injectable {
+class MapTile : public MapSelectorItem {
 public:
-    void Inject(di::Injector& injector) override { matchMaker = injector.Resolve<IMatchMaker>(); }
+    void Inject(di::Injector& injector) override {
+        MapSelectorItem::Inject(injector);
+        matchMaker = injector.Resolve<IMatchMaker>();
+    }
 
     std::shared_ptr<IMatchMaker> matchMaker;
 };

@@ -1,19 +1,46 @@
-// `MatchmakerRule`: one matchmaking rule of the server options: the rule's object as
-// the server sent it, which the room search reads. Held in the matchmaker's rule
+// `MatchmakerRule`: one matchmaking rule of the server options: while a vehicle's battle count is
+// below `battlesLimit`, the weights of the room level groups around the vehicle's group and, for each
+// group distance, the weights of the bot behaviours in such a room. Held in the matchmaker's rule
 // list; plain value, main thread only.
 #pragma once
 
-#include "platform/engine/json.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/engine/json_fwd.h"
+#include "src/battle/base/bot_behaviours.h"
+
+class JsonPrefs;
 
 class MatchmakerRule {
 public:
-    // `dict` must be an object (the matchmaker checks that before it asks).
-    static MatchmakerRule FromDictionary(const Json& dict) { return MatchmakerRule(dict); }
+    using BotWeights = std::map<BotBehaviours, std::int32_t>;
 
-    const Json& Data() const { return m_data; }
+    // Group distance (room level − own group) and the text its keys carry.
+    static constexpr std::array<std::pair<std::int32_t, const char*>, 5> botChanceKey{{
+        {-2, "BeforeLastRoomChance"},
+        {-1, "LastRoomChance"},
+        {0, "NormalRoomChance"},
+        {1, "NextRoomChance"},
+        {2, "AfterNextRoomChance"},
+    }};
 
-private:
-    explicit MatchmakerRule(const Json& dict) : m_data(dict) {}
+    // Missing or mistyped keys read 0.
+    static MatchmakerRule FromDictionary(const Json& dict);
+    // For every distance, the weights of `Target`, `Fighter` and `Agressor` under the keys
+    // "{behaviour in lower case}Bot{distance text}", such as "targetBotNormalRoomChance".
+    static std::map<std::int32_t, BotWeights> LoadBotTypeChances(const JsonPrefs& reader);
 
-    Json m_data;
+    std::string ToString() const;
+
+    std::int32_t battlesLimit = 0;
+    std::int32_t beforeLastChance = 0;
+    std::int32_t lastChance = 0;
+    std::int32_t normalChance = 0;
+    std::int32_t nextChance = 0;
+    std::int32_t afterNextChance = 0;
+    std::map<std::int32_t, BotWeights> botTypeChances;
 };

@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <map>
 
+#include "src/battle/base/bot_behaviours.h"
+
 class VehicleController;
 class BotAI;
 
 class BotDispatcher {
 public:
+    using BotBehaviours = ::BotBehaviours;
+
+    // Bots get player ids from 900 on.
+    static bool IsBotId(std::int32_t playerId) { return playerId > 899; }
     // A layer among "Bot1" to "Bot9" that no registered vehicle holds; 0 after logging "Cannot get
     // new bot layer (all layers are busy)" when all are taken.
     static std::int32_t GetNewBotLayer();
@@ -25,6 +31,9 @@ public:
     static void BotUnsubscribes(BotAI& brain);
     // The registered brain of that bot id, or null.
     static BotAI* FindBotAI(std::int32_t botId);
+
+    // The weights each new bot's behaviour is drawn from; the matchmaker's group draw replaces them.
+    inline static std::map<BotBehaviours, std::int32_t> botTypePriorities;
 
 private:
     inline static std::map<std::int32_t, BotAI*> s_brains;

@@ -16,7 +16,8 @@ std::int32_t GameStateLookup::PlayerLevel() { return Lookup().Level(); }
 
 bool GameStateLookup::IsPlayerVIP() { return Lookup().PlayerVIP(); }
 
-ui::UICamera* GameStateLookup::CurSceneGuiCamera() { return Lookup().GuiCamera(); }
+render::Camera* GameStateLookup::CurSceneGuiCamera() { return Lookup().GuiCamera(); }
+ui::UICamera* GameStateLookup::CurSceneSpriteGuiCamera() { return Lookup().SpriteGuiCamera(); }
 
 const engine::Culture* GameStateLookup::CultureInfo() { return Lookup().Culture(); }
 

@@ -27,8 +27,12 @@
 namespace engine {
 class Component;
 class GameObject;
+class Texture2D;
 class Transform;
 }  // namespace engine
+namespace render {
+class Renderer;
+}  // namespace render
 namespace ui {
 class BaseSprite;
 class SlicedSprite;
@@ -141,10 +145,16 @@ public:
     // name that names no layer is logged and changes nothing.
     static void ChangeLayersRecursively(engine::Transform& trans, std::string_view name);
 
-    // The sprite's drawn area on the screen through the open scene's interface camera: x and y
-    // minimum from the world bounds' minimum corner, maximum from the maximum corner, not
-    // reordered. The zero rectangle without a sprite or a camera.
+    // The renderer's world box on the screen through the open scene's interface camera: x and y
+    // minimum from the box's minimum corner, maximum from its maximum corner, not reordered. The
+    // zero rectangle without a renderer or a camera.
+    static engine::Rect GetScreenRectOfRenderer(const render::Renderer* r);
+    // The same for a sprite, through the open scene's sprite toolkit camera: the toolkit's sprites
+    // draw without an engine renderer.
     static engine::Rect GetScreenRectOfSprite(const ui::BaseSprite* sprite);
+    // The engine's stand-in for a picture that failed to download: an unnamed 8 x 8 texture with
+    // bilinear filtering, anisotropic level 1, repeat wrapping and mipmap bias 0.
+    static bool isErrorImage(const engine::Texture2D* tex);
     // Fits the frame's proportions inside the current dimensions (without `stretchToMax` a frame
     // smaller than the fit both ways keeps its own size), clears the borders and rebuilds.
     static void ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, bool stretchToMax);

@@ -1,5 +1,5 @@
-// The screen half of MiscTools: layers of object trees, screen rectangles of sprites and fitting
-// a sliced sprite to its frame's proportions.
+// The screen half of MiscTools: layers of object trees, screen rectangles of renderers and sprites,
+// the failed-download picture and fitting a sliced sprite to its frame's proportions.
 #include <algorithm>
 
 #include "platform/engine/debug.h"
@@ -7,6 +7,9 @@
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_2d.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/ui_camera.h"
 #include "src/core/game_state_lookup.h"
@@ -34,6 +37,14 @@ engine::Bounds WorldBounds(const engine::Transform& tr, const engine::Bounds& lo
     return engine::Bounds((min + max) * 0.5f, max - min);
 }
 
+// Minimum from the box's minimum corner and maximum from its maximum corner, not reordered.
+template <class Camera>
+engine::Rect ScreenRect(const Camera& camera, const engine::Bounds& world) {
+    const engine::Vector3 first = camera.WorldToScreenPoint(world.min());
+    const engine::Vector3 second = camera.WorldToScreenPoint(world.max());
+    return engine::Rect::MinMaxRect(first.x, first.y, second.x, second.y);
+}
+
 }  // namespace
 
 void MiscTools::ChangeLayersRecursively(engine::Transform& trans, std::string_view name) {
@@ -45,13 +56,22 @@ void MiscTools::ChangeLayersRecursively(engine::Transform& trans, std::string_vi
     SetLayerRecursively(trans, layer);
 }
 
+engine::Rect MiscTools::GetScreenRectOfRenderer(const render::Renderer* r) {
+    const render::Camera* camera = GameStateLookup::CurSceneGuiCamera();
+    if (r == nullptr || camera == nullptr) return engine::Rect::zero();
+    return ScreenRect(*camera, r->bounds());
+}
+
 engine::Rect MiscTools::GetScreenRectOfSprite(const ui::BaseSprite* sprite) {
-    const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     if (sprite == nullptr || camera == nullptr) return engine::Rect::zero();
-    const engine::Bounds world = WorldBounds(*sprite->transform(), sprite->GetBounds());
-    const engine::Vector3 first = camera->WorldToScreenPoint(world.min());
-    const engine::Vector3 second = camera->WorldToScreenPoint(world.max());
-    return engine::Rect::MinMaxRect(first.x, first.y, second.x, second.y);
+    return ScreenRect(*camera, WorldBounds(*sprite->transform(), sprite->GetBounds()));
+}
+
+bool MiscTools::isErrorImage(const engine::Texture2D* tex) {
+    return tex != nullptr && tex->name().empty() && tex->width == 8 && tex->height == 8 &&
+           tex->filterMode == engine::FilterMode::Bilinear && tex->anisoLevel == 1 &&
+           tex->wrapMode == engine::TextureWrapMode::Repeat && tex->mipMapBias == 0.0f;
 }
 
 void MiscTools::ResizeSlicedSpriteAccordingToTextureProportions(ui::SlicedSprite& sprite, bool stretchToMax) {

@@ -1,6 +1,11 @@
 #include "src/core/transform_extensions.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/hit_box.h"
+#include "platform/ui/text_mesh.h"
 
 namespace {
 
@@ -117,6 +122,28 @@ Transform* TransformExtensions::FindInParents(const Transform& tr, std::string_v
         if (p->name() == name) return p;
     }
     return nullptr;
+}
+
+void TransformExtensions::AddToSortingOrderRecursively(Transform* tr, std::int32_t _orderToAdd, bool _changeSprites,
+                                                      bool _changeLabels, bool _changeBoxColliders) {
+    if (tr == nullptr) return;
+    engine::GameObject& object = *tr->gameObject();
+    // Summed wide: a sorting order that would overflow stays at its bound.
+    const auto added = [_orderToAdd](std::int32_t order) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{order} + _orderToAdd, INT32_MIN, INT32_MAX));
+    };
+    if (_changeSprites) {
+        if (auto* sprite = object.GetComponent<ui::BaseSprite>()) sprite->SetSortingOrder(added(sprite->SortingOrder()));
+    }
+    if (_changeLabels) {
+        if (auto* label = object.GetComponent<ui::TextMesh>()) label->SetSortingOrder(added(label->SortingOrder()));
+    }
+    if (_changeBoxColliders) {
+        if (auto* box = object.GetComponent<ui::HitBox>()) box->center.z += static_cast<float>(_orderToAdd);
+    }
+    for (int i = 0; i < tr->childCount(); ++i) {
+        AddToSortingOrderRecursively(tr->GetChild(i), _orderToAdd, _changeSprites, _changeLabels, _changeBoxColliders);
+    }
 }
 
 void TransformExtensions::SortRecursively(Transform& tr, bool byFolding, bool ascending) {

@@ -3,6 +3,7 @@
 // objects live. Nodes passed in must exist (callers' errors otherwise).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     static std::vector<engine::Transform*> FindChildsInHierarchyContains(engine::Transform& tr, std::string_view pattern);
     // The nearest ancestor named `name`, never the node itself.
     static engine::Transform* FindInParents(const engine::Transform& tr, std::string_view name);
+    // Adds `_orderToAdd` to the sorting order of the sprite and the label (each when asked) and to
+    // the z of the hit box's centre (when asked) of the node and of everything below it, parents
+    // first; nothing for no node.
+    static void AddToSortingOrderRecursively(engine::Transform* tr, std::int32_t _orderToAdd, bool _changeSprites,
+                                             bool _changeLabels, bool _changeBoxColliders);
     // Orders the children (with `byFolding` those that have children first), by name, then each
     // child's children the same way; equal ranks keep their order.
     static void SortRecursively(engine::Transform& tr, bool byFolding, bool ascending);

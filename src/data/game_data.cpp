@@ -25,6 +25,7 @@
 #include "src/core/net_event_adapter.h"
 #include "src/core/upward_link.h"
 #include "src/data/custom_net_types.h"
+#include "src/data/gui_camera_source.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
 #include "src/data/startup_services.h"
@@ -44,6 +45,8 @@ public:
     std::int32_t SandboxLevel() const override { return GameData::playerSandboxLevel; }
     std::int32_t Level() const override { return ProfileInfo::Level(); }
     bool PlayerVIP() const override { return ProfileInfo::IsPlayerVIP(); }
+    render::Camera* GuiCamera() const override { return GameData::CurSceneGuiCamera(); }
+    ui::UICamera* SpriteGuiCamera() const override { return GameData::CurSceneSpriteGuiCamera(); }
     const engine::Culture* Culture() const override {
         const GameData* data = GameData::instance();
         return data != nullptr && data->cultureInfo ? &*data->cultureInfo : nullptr;
@@ -118,6 +121,19 @@ std::string GameData::GetLocale() {
     const std::optional<engine::Device::LocaleParts> locale = engine::Device::Current().DefaultLocale();
     if (!locale) return "Error";
     return locale->language + "-" + locale->country;
+}
+
+render::Camera* GameData::CurSceneGuiCamera() {
+    if (render::Camera* camera = UpwardLink<HangarGuiCameras>::Get().GuiCamera()) return camera;
+    if (render::Camera* camera = UpwardLink<BattleGuiCameras>::Get().GuiCamera()) return camera;
+    return UpwardLink<LoadingGuiCameras>::Get().GuiCamera();
+}
+
+ui::UICamera* GameData::CurSceneSpriteGuiCamera() {
+    if (const GuiCameraSource& hangar = UpwardLink<HangarGuiCameras>::Get(); hangar.Exists()) return hangar.SpriteGuiCamera();
+    if (const GuiCameraSource& battle = UpwardLink<BattleGuiCameras>::Get(); battle.Exists()) return battle.SpriteGuiCamera();
+    const GuiCameraSource& loading = UpwardLink<LoadingGuiCameras>::Get();
+    return loading.Exists() && loading.GuiCamera() != nullptr ? loading.SpriteGuiCamera() : nullptr;
 }
 
 std::optional<std::string> GameData::GetForcedGUID() {

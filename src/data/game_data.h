@@ -36,6 +36,12 @@ class JsonPrefs;
 namespace engine {
 class ObjectTemplate;
 }  // namespace engine
+namespace render {
+class Camera;
+}  // namespace render
+namespace ui {
+class UICamera;
+}  // namespace ui
 
 // The title operations and tables, the static settings, the catalogues, the options' own members
 // and the bonus tables are its bases, so every caller asks `GameData` alone.
@@ -106,6 +112,13 @@ public:
     static void NetSerializersRegistration();
     // An unrecoverable start-up failure, reported with `text`.
     static void CriticalError(std::string_view text);
+    // The open scene's interface camera: the hangar controller's, else the battle interface's,
+    // else the loading scene's; null when none of them has one.
+    static render::Camera* CurSceneGuiCamera();
+    // The open scene's sprite toolkit camera: the hangar controller's while there is one, else the
+    // battle interface's while there is one, else the loading scene's while it has its interface
+    // camera; null otherwise.
+    static ui::UICamera* CurSceneSpriteGuiCamera();
 
     // ---- start-up conversation (game_data_startup.cpp) ----
     static constexpr float kOptionsAnswerSeconds = 10.0f;

@@ -1,10 +1,14 @@
-// Whether the player has fought a battle (kept as a device preference) and whether the installed
-// vehicle awaits a module.
+// Whether the player has fought a battle (kept as a device preference), the installed vehicle's
+// module delivery and hangar model, and the prompts that follow from them.
 #include "platform/engine/json.h"
 #include "platform/engine/prefs.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
+#include "src/data/hangar_vehicles.h"
+#include "src/data/price.h"
 #include "src/data/profile_battle_stats.h"
 #include "src/data/profile_info.h"
+#include "src/data/profile_prompts.h"
 #include "src/data/records/vehicle_upgrades.h"
 
 bool ProfileInfo::WasInBattle() {
@@ -24,4 +28,24 @@ void ProfileInfo::SetWasInBattle(bool value) {
 bool ProfileInfo::IsWaitingForModuleForInstalledVehicle() {
     const std::shared_ptr<VehicleUpgrades> upgrades = InstalledVehicleUpgrades();
     return upgrades != nullptr && upgrades->IsWaitingForAnyModule();
+}
+
+HangarVehicle* ProfileInfo::InstalledHangarVehicle() { return UpwardLink<HangarVehicles>::Get().Find(InstalledVehicle()); }
+
+bool ProfileInfo::IsNeededToShowRewardForLinkSocial() {
+    const std::optional<ProfileInfo::Price>& reward = GameData::socialActivationReward;
+    return UpwardLink<ProfilePrompts>::Get().AvailableSocialServices() > 0 && !isSocialActivated && reward &&
+           reward->value != 0;
+}
+
+bool ProfileInfo::IsNeededToShowBtnGetDoubleRewardForAdsViewing() {
+    return mustToShowBtnGetDoubleRewardOnAfterBattleScreen && !IsPlayerVIP() &&
+           UpwardLink<ProfilePrompts>::Get().HasRewardedVideos(adsPlatform);
+}
+
+bool ProfileInfo::IsNeededToShowBtnModuleDeliveryForAdsViewing() {
+    if (!mustToShowBtnModuleDeliveryForAdsViewing || !IsWaitingForModuleForInstalledVehicle()) return false;
+    if (!UpwardLink<ProfilePrompts>::Get().HasRewardedVideos(adsPlatform)) return false;
+    return InstalledVehicleUpgrades()->ModuleDeliveryRemainingTimeInSecondsFloat() <=
+           static_cast<float>(timeToShowBtnModuleDeliveryForAdsViewing);
 }

@@ -22,6 +22,13 @@ void ProfileInfo::SetPlayerName(std::string name) {
     Dispatcher::SendLocalEvent(EventId::NickNameChanged, &info);
 }
 
+void ProfileInfo::SetClan(std::shared_ptr<::Clan> value) {
+    if (value == nullptr && clan == nullptr) return;
+    if (clan != nullptr && clan->Equals(value.get())) return;
+    clan = std::move(value);
+    Dispatcher::SendLocalEvent(EventId::ClanChanged);
+}
+
 void ProfileInfo::SetCountryCode(std::string code) {
     if (countryCode.empty()) countryCode = std::move(code);
 }

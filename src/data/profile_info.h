@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "src/data/social_action.h"
 #include "src/data/tutorials.h"
 #include "src/data/world_region.h"
+#include "src/data/clan.h"
 #include "src/data/league.h"
 
+class HangarVehicle;
 class JsonPrefs;
 namespace Http {
 class Response;
@@ -68,6 +71,8 @@ public:
     inline static std::string playerName = "Guest";
     inline static std::string playerEmail;
     inline static std::int32_t profileId = 0;
+    // Null when the player is in no clan.
+    inline static std::shared_ptr<::Clan> clan;
     // The user agreement was accepted (`EULA()`).
     inline static bool eula = false;
     inline static std::string appGUID;
@@ -191,6 +196,7 @@ public:
     static float VipSilverRate() { return vipSilverRate; }
     static bool IsPlayerVIP() { return isPlayerVIP; }
     static std::int32_t InstalledVehicle() { return currentVehicle; }
+    static const std::shared_ptr<::Clan>& Clan() { return clan; }
     static std::int32_t PlayerPrivilege() { return playerPrivilege; }
     static void SetPlayerPrivilege(std::int32_t value) { playerPrivilege = value; }
     static bool EULA() { return eula; }
@@ -202,8 +208,21 @@ public:
     static bool WasInBattle();
     static void SetWasInBattle(bool value);
     static bool IsWaitingForModuleForInstalledVehicle();
+    // The hangar's model of the installed vehicle; null without the hangar's vehicle storage or
+    // without the vehicle in it.
+    static HangarVehicle* InstalledHangarVehicle();
+    // A social service is offered, the link reward has not been given and the server's link reward
+    // is more than nothing.
+    static bool IsNeededToShowRewardForLinkSocial();
+    // Asked for, not VIP, and `adsPlatform` has a rewarded video ready.
+    static bool IsNeededToShowBtnGetDoubleRewardForAdsViewing();
+    // Asked for, the installed vehicle awaits a module, `adsPlatform` has a rewarded video ready
+    // and the delivery is due within `timeToShowBtnModuleDeliveryForAdsViewing` seconds.
+    static bool IsNeededToShowBtnModuleDeliveryForAdsViewing();
 
     // ---- setters with effects ----
+    // Stores it and sends ClanChanged, unless both are none or the two clans are equal.
+    static void SetClan(std::shared_ptr<::Clan> value);
     // Sends NickNameChanged.
     static void SetPlayerName(std::string name);
     // Keeps the first non-empty code: a later one never replaces it.

@@ -1,10 +1,13 @@
-// `HangarController`: the controller of a hangar scene. It tells the
+// `HangarController`: the controller of a hangar scene. It enters battles, tells the
 // start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
 // (a log line and `opened`) and sends `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/di/context.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
 
@@ -21,6 +24,13 @@ public:
     // true again when the battle tutorial completes.
     static bool FirstEnter();
     static void SetFirstEnter(bool value);
+
+    // Loads the battle scene of that map with `extraBindings` for its context, after the battle's
+    // statistics are reset; 1000 (`random_map`) becomes one of the available maps. Without one it
+    // logs an error and stays.
+    static void EnterBattle(std::int32_t mapId, di::ExtraBindings extraBindings);
+    // One of the available maps other than the random card, chosen uniformly; none without one.
+    static std::optional<std::int32_t> RandomAvailableMapId();
 
     void Awake() override;
     void Start() override;

@@ -25,7 +25,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/announcer_voice.h"

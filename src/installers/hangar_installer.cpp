@@ -43,6 +43,7 @@ void HangarInstaller::InstallBindings(di::Context& context) {
     context.Bind<ChatController>().FromComponentInNewPrefabResource(ChatWrapperTemplate(), ChatParentPath()).AsSingle().NonLazy();
     context.Bind<MyNewPlatoonsHandler>().AsSingle();
     context.Bind<MapSelection>().FromComponentInHierarchy(true).AsSingle();
+    context.Bind<IMapSelection>().To<MapSelection>().FromComponentInHierarchy(true).AsSingle();
     context.Bind<MapSelectionScrollbar>().FromComponentInHierarchy(true).AsSingle();
     const di::MemoryPoolSettings settings = mapSelectorItemPoolSettings;
     context.Bind<MapSelectorItemPool>()

@@ -1,7 +1,12 @@
 #include "src/installers/links_installer.h"
 
+#include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/countdown_battle_link.h"
+#include "src/battle/main_vehicle_lookup_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/vehicle_flags_link.h"
+#include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -11,18 +16,24 @@
 #include "src/installers/interface_sound_source.h"
 #include "src/progression/scores_controller.h"
 #include "src/startup/title_label_source.h"
+#include "src/hangar/battle_entry_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hangar/vehicle_storage.h"
+#include "src/hud/battle_gui_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/social/own_avatar_social_link.h"
+#include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/startup/texture_bundles_link.h"
-#include "src/vehicles/base/vehicle_net_types.h"
+#include "src/tutorials/battle_tutorial_link.h"
+#include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -36,16 +47,26 @@ HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
+BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
+LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
-VehicleNetTypes g_vehicleNetTypes;
+BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
+MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
 InventoryPanelsLink g_inventoryPanels;
+MainVehicleLookupLink g_mainVehicleLookup;
+OwnAvatarSocialLink g_ownAvatar;
+VehicleStorageLink g_vehicleStorage;
 TextureBundlesLink g_textureBundles;
+VehicleFlagsLink g_vehicleFlags;
+CountdownBattleLink g_countdownBattle;
+BattleGuiLink g_battleHud;
+BattleTutorialLink g_battleTutorial;
 
 }  // namespace
 
@@ -62,16 +83,27 @@ void LinksInstaller::Install() {
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
+    UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
+    UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
-    UpwardLink<CustomNetTypes>::Install(&g_vehicleNetTypes);
+    UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
+    UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);
+    VehicleEffect::InstallCodec();
     UpwardLink<InventoryPanels>::Install(&g_inventoryPanels);
+    UpwardLink<MainVehicleLookup>::Install(&g_mainVehicleLookup);
+    UpwardLink<OwnAvatarLink>::Install(&g_ownAvatar);
+    UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
+    UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
+    UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
+    UpwardLink<BattleHud>::Install(&g_battleHud);
+    UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

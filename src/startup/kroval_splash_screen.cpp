@@ -16,7 +16,7 @@
 #include "platform/ui/text_mesh.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
-#include "src/gui/progress_bar.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/waiting_indicator_base.h"
 #include "src/startup/advice_source.h"
 #include "src/startup/localizer.h"

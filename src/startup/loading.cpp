@@ -16,6 +16,8 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_camera.h"
 #include "src/core/enum_names.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -132,7 +134,14 @@ void Loading::InitializeSourceURL() {
 
 void Loading::Inject(di::Injector& injector) { m_assetBundleManager = injector.Resolve<AssetBundleManager>(); }
 
-void Loading::Awake() { g_instance = this; }
+void Loading::Awake() {
+    g_instance = this;
+    m_guiCamera = gameObject()->GetComponent<render::Camera>();
+    m_spriteGuiCamera = gameObject()->GetComponent<ui::UICamera>();
+}
+
+render::Camera* Loading::GuiCamera() const { return m_guiCamera.Get(); }
+ui::UICamera* Loading::SpriteGuiCamera() const { return m_spriteGuiCamera.Get(); }
 
 void Loading::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;

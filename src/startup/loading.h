@@ -13,11 +13,18 @@
 #include "platform/di/context.h"
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/task.h"
 #include "src/gui/pages/message_box.h"
 
 class AssetBundleManager;
+namespace render {
+class Camera;
+}  // namespace render
+namespace ui {
+class UICamera;
+}  // namespace ui
 
 class Loading : public engine::Behaviour, public di::Injectable {
 public:
@@ -52,6 +59,11 @@ public:
     // The player agreed to the download question.
     bool isUserAgreeToDownload = false;
 
+    // The interface cameras on the controller's own object, taken when it wakes; the game data
+    // reports them as the open scene's while the loading scene is open.
+    render::Camera* GuiCamera() const;
+    ui::UICamera* SpriteGuiCamera() const;
+
     void Inject(di::Injector& injector) override;
     void Awake() override;
     void Start() override;
@@ -69,4 +81,6 @@ private:
     void LoadSceneAssetBundle(const std::string& sceneName);
 
     std::shared_ptr<AssetBundleManager> m_assetBundleManager;
+    engine::Ref<render::Camera> m_guiCamera;
+    engine::Ref<ui::UICamera> m_spriteGuiCamera;
 };

@@ -1,7 +1,7 @@
 #include "src/startup/ping_indicator.h"
 
 #include "platform/engine/component_registry.h"
-#include "src/gui/activation_script.h"
+#include "src/gui/widgets/activation_script.h"
 
 KR_COMPONENT(PingIndicator, KR_FIELD(helper), KR_FIELD(pingGood), KR_FIELD(pingNormal));
 

@@ -17,7 +17,7 @@
 #include "src/core/enum_names.h"
 #include "src/core/json_prefs.h"
 #include "src/core/misc_tools.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/param_dict.h"
 #include "src/startup/localizer.h"
 #include "src/startup/ping_indicator.h"

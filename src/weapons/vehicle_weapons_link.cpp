@@ -3,6 +3,8 @@
 #include "src/data/game_data.h"
 #include "src/weapons/aiming_controller.h"
 #include "src/weapons/battle_consumable.h"
+#include "src/weapons/vehicle_effect.h"
+#include "src/weapons/weapon.h"
 
 std::shared_ptr<AimingController> VehicleWeaponsLink::MakeAimingController(VehicleController& vehicle) {
     if (GameData::IsGame(Game::Ugrastan)) return std::make_shared<AimingControllerUG>(vehicle);
@@ -15,3 +17,27 @@ std::shared_ptr<BattleConsumable> VehicleWeaponsLink::MakeConsumable(VehicleCont
 }
 
 bool VehicleWeaponsLink::Use(BattleConsumable& consumable) { return consumable.Use(); }
+
+std::shared_ptr<Weapon> VehicleWeaponsLink::MakeWeapon(VehicleController& vehicle, ShellType type) {
+    return std::make_shared<Weapon>(vehicle, type);
+}
+
+void VehicleWeaponsLink::InstantReload(Weapon& weapon) { weapon.InstantReload(); }
+
+void VehicleWeaponsLink::UpdateReloadingProgress(Weapon& weapon) { weapon.UpdateReloadingProgress(); }
+
+VehicleEffectFacts VehicleWeaponsLink::Facts(const VehicleEffect& effect) {
+    return {effect.Id(), effect.Type(), effect.UI_Id(), effect.EndTime(), effect.MustBeReturned()};
+}
+
+void VehicleWeaponsLink::SetEndTime(VehicleEffect& effect, double time) { effect.SetEndTime(time); }
+
+void VehicleWeaponsLink::ApplyToVehicle(VehicleEffect& effect, VehicleController& vehicle, bool inverted) {
+    effect.ApplyToVehicle(vehicle, inverted);
+}
+
+std::shared_ptr<VehicleEffect> VehicleWeaponsLink::CopyWithNewId(const VehicleEffect& effect, double startTime) {
+    return std::make_shared<VehicleEffect>(VehicleEffect::GetNewId(), effect.Type(), effect.ModType(),
+                                           effect.ModValue(), effect.Duration(), startTime, effect.Source(),
+                                           effect.Icon(), effect.ConsumableId());
+}

@@ -1,5 +1,6 @@
 // `VehicleWeaponsLink`: the weapons' answers to a vehicle (its title's aiming controller, its
-// consumable slots), installed for the vehicles by `LinksInstaller`. Stateless; main thread.
+// consumable slots, its weapons, the timed effects on it), installed for the vehicles by
+// `LinksInstaller`. Stateless; main thread.
 #pragma once
 
 #include "src/vehicles/base/vehicle_weapon_services.h"
@@ -10,4 +11,13 @@ public:
     std::shared_ptr<BattleConsumable> MakeConsumable(VehicleController& vehicle,
                                                      std::shared_ptr<const ConsumableInfo> info) override;
     bool Use(BattleConsumable& consumable) override;
+
+    std::shared_ptr<Weapon> MakeWeapon(VehicleController& vehicle, ShellType type) override;
+    void InstantReload(Weapon& weapon) override;
+    void UpdateReloadingProgress(Weapon& weapon) override;
+
+    VehicleEffectFacts Facts(const VehicleEffect& effect) override;
+    void SetEndTime(VehicleEffect& effect, double time) override;
+    void ApplyToVehicle(VehicleEffect& effect, VehicleController& vehicle, bool inverted) override;
+    std::shared_ptr<VehicleEffect> CopyWithNewId(const VehicleEffect& effect, double startTime) override;
 };

@@ -36,13 +36,24 @@ TEST_F(VehicleTest, PlayerPropertiesReachTheVehicleAndItsRow) {
     EXPECT_EQ(v->Regeneration(), 0) << "only the owner takes regeneration";
     EXPECT_TRUE(v->data->hideMyFlag);
     EXPECT_EQ(v->data->playerName, "Ёж");
-    EXPECT_EQ(v->Statistics()->name, "Ёж");
+    EXPECT_EQ(v->Statistics()->playerName, "Ёж");
     EXPECT_EQ(events, std::vector<std::string>{"FlagSettingsChanged"});
 
     BattleController::OnPlayerPropertiesChanged(4, {{"st", std::string("Ёж,False")}, {"at", 1.5f}});
     EXPECT_FALSE(v->data->hideMyFlag);
-    EXPECT_EQ(v->Attack(), 33) << "a value of the wrong kind is ignored";
+    EXPECT_EQ(v->Attack(), 33) << "a value of the wrong kind is dropped";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Property \"at\" of player 4 dropped: a value of another kind"));
     BattleController::OnPlayerPropertiesChanged(99, {{"hl", 1}});  // no such vehicle
+}
+
+TEST_F(VehicleTest, BotRoomPropertiesGroupByBotUnderTheirPlainKeys) {
+    const auto bots = BattleController::ConvertBotsPropertyToPlayers(
+        {{"btsc905", 30}, {"btkl905", 2}, {"bthl906", 1.5f}, {"btdt907", nullptr}, {"bc", 3}, {"btx", 1}});
+    ASSERT_EQ(bots.size(), 2u);
+    EXPECT_EQ(bots.at(905), (net::Hashtable{{"sc", 30}, {"kl", 2}}));
+    EXPECT_EQ(bots.at(907), (net::Hashtable{{"dt", nullptr}})) << "a removed bot's key stays null";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Room property \"bthl906\" dropped: a value of another kind"));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     engine::GameObject* battle = engine::GameObject::Create("Battle");
     auto* controller = battle->AddComponent<BattleController>();
     controller->myPlayerId = 7;
-    controller->TimeInBattleEngine = 95;
-    controller->TimeInBattleNet = 93;
+    controller->timeInBattleEngine = 95.7f;
+    controller->timeInBattleNet = 93.2f;
     auto* manager = battle->AddComponent<GameManager>();
     manager->MatchedTeam = 1;
     manager->NetRoomVersion = "v9.6eu";
@@ -46,9 +46,9 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     auto* table = battle->AddComponent<StatTable>();
     table->MyVehicleRank = 2;
     table->IsEnoughPlayers = true;
-    auto* scores = battle->AddComponent<ScoreCounter>();
-    scores->FriendTeamScore = 30;
-    scores->EnemyTeamScore = 25;
+    battle->AddComponent<ScoreCounter>();
+    ScoreCounter::FriendTeamScore = 30;
+    ScoreCounter::EnemyTeamScore = 25;
 
     EXPECT_EQ(link.MyPlayerId(), 7);
     EXPECT_EQ(link.TimeInBattleEngine(), 95);
@@ -67,7 +67,7 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     EXPECT_EQ(link.MyPlayerId(), -1);
     EXPECT_EQ(link.MatchedTeam(), -2);
     EXPECT_EQ(link.BattleStat("Shoots"), 0);
-    EXPECT_EQ(link.FriendTeamScore(), 0);
+    EXPECT_EQ(link.FriendTeamScore(), 30) << "the team totals outlive the battle scene";
 }
 
 TEST_F(BattleReportLinkTest, AnInstalledLinkIsTheReportsSourceUntilItEnds) {

@@ -103,27 +103,36 @@ protected:
         ASSERT_TRUE(server->Start(error)) << error;
     }
 
-    // Both regions on the devserver, so the first run is offered the choice window.
-    ClientRun StartClient() {
+    // Both regions on the devserver, so the first run is offered the choice window; `then` is the
+    // autopilot's list of scenes to go to once the hangar is open.
+    ClientRun StartClient(const std::vector<std::string>& then = {}) {
         const fs::path servers = temp / "servers.json";
         std::ofstream(servers) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
                                << R"({"region": "Europe", "protocol": "https", "domain": ")" << server->domain()
                                << R"(", "netPostfix": "e"},)"
                                << R"({"region": "Asia", "protocol": "https", "domain": ")" << server->domain()
                                << R"(", "netPostfix": "a"}]}])";
-        return RunClient({"--data-dir", (temp / "client").string(), "--servers", servers.string(), "--key-file",
-                          server->keyFile().string(), "--ca-file", server->caFile().string(), "--content-host",
-                          server->url(), "--autopilot"},
-                         temp.Path());
+        std::vector<std::string> args{"--data-dir", (temp / "client").string(), "--servers", servers.string(),
+                                      "--key-file", server->keyFile().string(), "--ca-file", server->caFile().string(),
+                                      "--content-host", server->url(), "--autopilot"};
+        for (const std::string& scene : then) args.insert(args.end(), {"--then", scene});
+        return RunClient(args, temp.Path());
     }
 
-    // Requests of every bundle the packed set lists, manifests left out.
-    int BundleRequests() const {
+    // The bundles the packed set lists, manifests left out.
+    static std::vector<std::string> Bundles() {
         const nlohmann::json sizes = nlohmann::json::parse(Text(fs::path(KR_BUNDLES_DIR) / kSet / "Linux.json"), nullptr, false);
         EXPECT_TRUE(sizes.is_object() && !sizes.empty());
+        std::vector<std::string> names;
+        if (!sizes.is_object()) return names;
+        for (const auto& [name, size] : sizes.items()) names.push_back(std::string(kSet) + "/" + name);
+        return names;
+    }
+
+    // Requests of every bundle of the set.
+    int BundleRequests() const {
         int requests = 0;
-        if (!sizes.is_object()) return requests;
-        for (const auto& [name, size] : sizes.items()) requests += server->content()->Requests(std::string(kSet) + "/" + name);
+        for (const std::string& name : Bundles()) requests += server->content()->Requests(name);
         return requests;
     }
 
@@ -156,6 +165,12 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     EXPECT_EQ(second.err.find("[Autopilot] choosing"), std::string::npos) << "the stored server was offered again";
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 int Saves(const devserver::DevServer& server) {
     int saves = 0;
     for (const devserver::DevServer::Received& received : server.ReceivedRequests()) saves += received.path == "/player/save";
@@ -179,6 +194,30 @@ TEST_F(ClientStartTest, AMandatoryUpdateOpensTheHangarWithoutSaving) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(PlayerId(run).empty()) << run.out;
     EXPECT_EQ(Saves(*server), 0);
+}
+
+// A later pass through the loading scene neither downloads, nor loads the patterns, nor saves:
+// it opens the hangar again from the bundles already open.
+TEST_F(ClientStartTest, ASecondPassThroughTheLoadingSceneOpensTheHangarAgainWithoutStartingOver) {
+    StartServer();
+    const ClientRun run = StartClient({"-"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 2) << run.err;
+    EXPECT_EQ(BundleRequests(), static_cast<int>(Bundles().size()));
+    EXPECT_EQ(Count(run.err, "Assets Bundles URL: "), 2) << run.err;  // the content host's and the folder's, once
+    EXPECT_EQ(Count(run.err, "[PatternStorage] Load patterns"), 1) << run.err;
+    EXPECT_EQ(Count(run.err, "[GameData] /options/load"), 1) << run.err;
+    EXPECT_EQ(Saves(*server), 1);
+}
+
+// A scene that fails to open stays the loading scene's target, so the next pass asks for it again
+// instead of quietly opening the hangar.
+TEST_F(ClientStartTest, AFailedSceneLoadIsAskedForAgainOnTheNextPass) {
+    StartServer();
+    const ClientRun run = StartClient({"scnb_ug_nowhere", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 1) << run.err;
+    EXPECT_EQ(Count(run.err, "No assets bundle found with name starts with 'ugrastan/scnb_ug_nowhere'"), 2) << run.err;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/hit_box.h"
+#include "platform/ui/text_mesh.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -30,6 +33,30 @@ protected:
 };
 
 struct Marker : engine::Component {};
+
+// A highlighted row lifted by 10: its sprites and labels at every depth, its hit boxes only when asked.
+TEST_F(TransformExtensionsTest, AddToSortingOrderRecursivelyLiftsTheChosenKindsOfTheWholeTree) {
+    Transform* row = Make("Row");
+    Transform* icon = Make("Icon", row);
+    Transform* caption = Make("Caption", Make("Text", icon));
+    auto* rowSprite = row->gameObject()->AddComponent<ui::Sprite>();
+    auto* iconSprite = icon->gameObject()->AddComponent<ui::Sprite>();
+    iconSprite->SetSortingOrder(3);
+    auto* label = caption->gameObject()->AddComponent<ui::TextMesh>();
+    auto* box = row->gameObject()->AddComponent<ui::HitBox>();
+    icon->gameObject()->SetActive(false);  // inactive objects change too
+
+    TransformExtensions::AddToSortingOrderRecursively(row, 10, true, true, false);
+    EXPECT_EQ(rowSprite->SortingOrder(), 10);
+    EXPECT_EQ(iconSprite->SortingOrder(), 13);
+    EXPECT_EQ(label->SortingOrder(), 10);
+    EXPECT_EQ(box->center.z, 0.0f);
+
+    TransformExtensions::AddToSortingOrderRecursively(row, -20, false, false, true);
+    EXPECT_EQ(rowSprite->SortingOrder(), 10);
+    EXPECT_EQ(box->center.z, -20.0f);
+    TransformExtensions::AddToSortingOrderRecursively(nullptr, 10, true, true, true);
+}
 
 TEST_F(TransformExtensionsTest, FindInHierarchyTestsChildrenBeforeDescending) {
     // root ─ a ─ target(deep)

@@ -9,9 +9,13 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/system_info.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_camera.h"
 #include "src/core/dispatcher.h"
+#include "src/core/game_state_lookup.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/gui_camera_source.h"
 #include "src/data/quality_manager.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -92,6 +96,56 @@ TEST_F(GameDataCreationTest, TheFirstHangarMakesThePushNotificationObjectOnce) {
     EXPECT_EQ(made->name(), "PushNotifications");
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
     EXPECT_EQ(GameData::instance()->pushNotifications.Get(), made);
+}
+
+// One scene controller's cameras, as its layer reports them.
+template <class Kind>
+class FakeCameras : public Kind {
+public:
+    explicit FakeCameras(const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        gui = object->AddComponent<render::Camera>();
+        sprite = object->AddComponent<ui::UICamera>();
+        UpwardLink<Kind>::Install(this);
+    }
+    ~FakeCameras() override { UpwardLink<Kind>::Install(nullptr); }
+
+    bool Exists() const override { return exists; }
+    render::Camera* GuiCamera() const override { return exists && hasGui ? gui : nullptr; }
+    ui::UICamera* SpriteGuiCamera() const override { return exists ? sprite : nullptr; }
+
+    bool exists = false;
+    bool hasGui = true;
+    render::Camera* gui = nullptr;
+    ui::UICamera* sprite = nullptr;
+};
+
+// The hangar's cameras before the battle interface's, those before the loading scene's; the loading
+// scene's sprite camera only while it has its interface camera.
+TEST_F(GameDataCreationTest, TheOpenScenesCamerasComeFromTheFirstControllerThatIsThere) {
+    FakeCameras<HangarGuiCameras> hangar("Hangar");
+    FakeCameras<BattleGuiCameras> battle("Battle");
+    FakeCameras<LoadingGuiCameras> loading("Loading");
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), nullptr);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), nullptr);
+
+    loading.exists = true;
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), loading.gui);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), loading.sprite);
+    loading.hasGui = false;
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), nullptr);
+    loading.hasGui = true;
+
+    battle.exists = true;
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), battle.gui);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), battle.sprite);
+    battle.hasGui = false;  // its sprite camera still wins, its missing interface camera does not
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), loading.gui);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), battle.sprite);
+
+    hangar.exists = true;
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), hangar.gui);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), hangar.sprite);
 }
 
 }  // namespace

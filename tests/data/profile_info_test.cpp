@@ -1,5 +1,6 @@
 #include "src/data/profile_info.h"
 
+#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,29 @@ TEST(ProfileInfo, SettersAnnounceNameAndVehicle) {
     EXPECT_EQ(ProfileInfo::InstalledVehicle(), 12);
     EXPECT_THAT(events.entries, ElementsAre("NickNameChanged: EventInfo_SimpleEvent",
                                             "VehicleSelected: EventInfo_I: int1 = 12"));
+}
+
+// A change of clan is announced once, with no payload; none to none or an equal clan is no change.
+TEST(ProfileInfo, ClanChangesAreAnnouncedOnlyWhenTheClanDiffers) {
+    kr_test::EventLog events({EventId::ClanChanged});
+    const auto clan = [](std::int32_t score) {
+        auto made = std::make_shared<Clan>();
+        made->id = 3;
+        made->name = "Steel";
+        made->score = score;
+        return made;
+    };
+    ProfileInfo::SetClan(nullptr);
+    EXPECT_TRUE(events.entries.empty());
+    ProfileInfo::SetClan(clan(10));
+    const std::shared_ptr<Clan> held = ProfileInfo::Clan();
+    ProfileInfo::SetClan(clan(10));
+    EXPECT_EQ(ProfileInfo::Clan(), held);
+    ProfileInfo::SetClan(clan(11));
+    EXPECT_EQ(ProfileInfo::Clan()->score, 11);
+    ProfileInfo::SetClan(nullptr);
+    EXPECT_EQ(ProfileInfo::Clan(), nullptr);
+    EXPECT_THAT(events.entries, ElementsAre("ClanChanged: null", "ClanChanged: null", "ClanChanged: null"));
 }
 
 class ProfileDeviceIdTest : public kr_test::EngineTest {

@@ -10,6 +10,8 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_source.h"
 #include "platform/engine/transform.h"
 
 namespace {
@@ -92,6 +94,30 @@ TEST_F(SceneObjectsTest, NewObjectsAreNamedAndDieWithTheirContext) {
     runtime.RunFrame(0.02f);
     EXPECT_EQ(sceneOne, nullptr);
     EXPECT_NE(projectOne, nullptr);
+}
+
+// Every scene name reads as an empty scene.
+class EmptyScenes : public engine::SceneSource {
+public:
+    std::optional<SceneFile> Read(std::string_view sceneName) override {
+        return SceneFile{R"({ "objects": [] })", std::string(sceneName)};
+    }
+};
+
+// A project object first asked for while a scene is open still serves after that scene is gone.
+TEST_F(SceneObjectsTest, ProjectObjectsMadeDuringASceneOutliveItAndSceneObjectsDoNot) {
+    engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+    engine::SceneManager::LoadScene("LoadingScene");
+    project.Bind<Dispatcher>().FromNewComponentOnNewGameObject().AsSingle();
+    auto scene = di::Context::CreateScene(project, [](di::Context& c) {
+        c.Bind<ChatButton>().FromNewComponentOnNewGameObject().AsSingle();
+    });
+    engine::Ref<Dispatcher> projectOne = scene->Resolve<Dispatcher>().get();
+    engine::Ref<ChatButton> sceneOne = scene->Resolve<ChatButton>().get();
+    engine::SceneManager::LoadScene("Hangar");
+    runtime.RunFrame(0.02f);
+    EXPECT_NE(projectOne, nullptr);
+    EXPECT_EQ(sceneOne, nullptr);
 }
 
 TEST_F(SceneObjectsTest, ComponentFoundInTheSceneIncludingInactiveObjects) {

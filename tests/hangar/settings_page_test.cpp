@@ -21,7 +21,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/profile_info.h"
 #include "src/core/upward_link.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/param_dict.h"

@@ -7,6 +7,7 @@
 #include "src/core/game_data_link.h"
 #include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
+#include "src/data/gui_camera_source.h"
 #include "src/data/offer_record_makers.h"
 #include "src/data/profile_hangar.h"
 #include "src/data/profile_language.h"
@@ -23,13 +24,13 @@
 
 namespace {
 
-std::array<const void*, 11> InstalledLinks() {
+std::array<const void*, 12> InstalledLinks() {
     return {UpwardLink<GameDataLink>::Installed(),     UpwardLink<TitleLookup>::Installed(),
             UpwardLink<ProfileServer>::Installed(),    UpwardLink<StartupServices>::Installed(),
             UpwardLink<ProfileLanguage>::Installed(),  UpwardLink<HangarEntry>::Installed(),
             UpwardLink<ProfileHangar>::Installed(),    UpwardLink<OfferRecordMakers>::Installed(),
             UpwardLink<PagerHangarLink>::Installed(),  UpwardLink<LoadingOverlayLink>::Installed(),
-            UpwardLink<ScreenAnalytics>::Installed()};
+            UpwardLink<ScreenAnalytics>::Installed(), UpwardLink<LoadingGuiCameras>::Installed()};
 }
 
 TEST(LinksInstallerTest, EveryLinkOfThisBuildGetsItsImplementationOnceForAll) {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/text_mesh.h"
-#include "src/gui/progress_bar.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -12,12 +12,17 @@
 #include "platform/engine/locale.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_camera.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/message_box.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
+#include "src/startup/loading_gui_cameras.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -55,6 +60,29 @@ TEST_F(LoadingSceneTest, TheGameDataOfTheSceneGivesCoreTheCultureAndThePlayersSt
         EXPECT_EQ(vipOnly->activeSelf(), state);
         EXPECT_EQ(sandboxOnly->activeSelf(), !state);
     }
+}
+
+// While the loading scene is open its controller's cameras are the scene's, for core's screen
+// helpers too.
+TEST_F(LoadingSceneTest, TheLoadingScenesCamerasAreTheOpenScenesUntilItCloses) {
+    LoadingGuiCamerasLink link;
+    UpwardLink<LoadingGuiCameras>::Install(&link);
+    engine::SceneManager::LoadScene("LoadingScene");
+    ASSERT_NE(Loading::Instance(), nullptr);
+    render::Camera* gui = Loading::Instance()->GuiCamera();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->gameObject(), Loading::Instance()->gameObject());
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), gui);
+    EXPECT_EQ(GameStateLookup::CurSceneGuiCamera(), gui);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), Loading::Instance()->SpriteGuiCamera());
+    EXPECT_NE(GameData::CurSceneSpriteGuiCamera(), nullptr);
+
+    kr_test::WriteTextFile(dataDir.Path(), "scenes/Empty.json", R"({ "objects": [] })");
+    engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
+    engine::SceneManager::LoadScene("Empty");
+    EXPECT_EQ(GameData::CurSceneGuiCamera(), nullptr);
+    EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), nullptr);
+    UpwardLink<LoadingGuiCameras>::Install(nullptr);
 }
 
 TEST_F(LoadingSceneTest, AnUnknownLocaleFallsBackToEnUs) {

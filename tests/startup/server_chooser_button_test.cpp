@@ -11,7 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "src/gui/param_dict.h"
-#include "src/gui/activation_script.h"
+#include "src/gui/widgets/activation_script.h"
 #include "src/startup/ping_indicator.h"
 #include "tests/testing/engine_fixture.h"
 

@@ -32,6 +32,9 @@ protected:
             response.set_header("X-Seen", request.get_header_value("X-Extra"));
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
         });
+        server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content("n=" + request.get_param_value("n"), "text/plain");
+        });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("nothing here", "text/plain");
@@ -136,11 +139,11 @@ TEST_F(WebRequestTest, RefusingHandlerStopsTheDownloadWithAnError) {
 }
 
 TEST_F(WebRequestTest, BurstStartsOverSeveralPollsAndDroppingAWaitingOneLeavesTheRest) {
+    // GETs: under load the server can close a connection the client is reusing, and only a GET is
+    // then sent again (a POST goes out at most once).
     std::vector<std::shared_ptr<web::WebRequest>> burst;
     for (int i = 0; i < 30; ++i) {
-        web::WWWForm form;
-        form.AddField("n", std::to_string(i));
-        burst.push_back(web::WebRequest::Post(Url("/echo"), form));
+        burst.push_back(web::WebRequest::Get(Url("/echo?n=") + std::to_string(i)));
         burst.back()->Send();
     }
     // The first, one in the middle and the last of the waiting ones leave the queue.
@@ -149,7 +152,7 @@ TEST_F(WebRequestTest, BurstStartsOverSeveralPollsAndDroppingAWaitingOneLeavesTh
     for (const auto& request : burst) {
         ASSERT_TRUE(Wait(*request));
         EXPECT_EQ(request->error(), "");
-        EXPECT_TRUE(request->text().ends_with("n=" + request->body().substr(2)));
+        EXPECT_TRUE(request->url().ends_with(request->text()));
     }
     EXPECT_EQ(web::WebService::ActiveCount(), 0);
 }

@@ -210,7 +210,7 @@ void Factory::ReshapeLayout() {
     float target = 0.0f;
     if (const std::optional<engine::Bounds> bar = DrawnBounds(bottomSpriteRenderer.Get())) {
         target = bar->max().y;
-    } else if (const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera()) {
+    } else if (const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera()) {
         target = ScreenBottomEdge(*camera);
     } else {
         return;
@@ -222,6 +222,6 @@ void Factory::Start() { ReshapeLayout(); }
 
 void Factory::LateUpdate() {
     if (!mainLayout) return;
-    const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     if (camera != nullptr && m_screenBottom.Moved(*camera)) ReshapeLayout();
 }

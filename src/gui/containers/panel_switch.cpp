@@ -9,7 +9,7 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 #include "src/core/upward_link.h"
-#include "src/gui/activated_up_down_button.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/containers/interface_sound_link.h"
 #include "src/gui/containers/scores_link.h"
 #include "src/gui/containers/title_label_link.h"

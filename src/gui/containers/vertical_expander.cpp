@@ -14,7 +14,7 @@ KR_COMPONENT(VerticalExpander, KR_FIELD(mainLayout), KR_FIELD(bottomSpriteRender
              KR_FIELD(spritesToExpand));
 
 void VerticalExpander::VerticalAlign() {
-    const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     if (camera == nullptr) return;
     float offset = manualBottomOffset;
     if (offset == 0.0f) offset = DrawnBounds(bottomSpriteRenderer.Get()).value_or(engine::Bounds()).size().y;
@@ -26,6 +26,6 @@ void VerticalExpander::VerticalAlign() {
 }
 
 void VerticalExpander::LateUpdate() {
-    const ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     if (camera != nullptr && m_screenBottom.Moved(*camera)) VerticalAlign();
 }

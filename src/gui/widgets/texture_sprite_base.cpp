@@ -12,7 +12,7 @@ KR_COMPONENT(TextureSpriteBase, KR_FIELD(sprFromTex), KR_FIELD(controlledAnchor)
 
 void TextureSpriteBase::Init(std::shared_ptr<engine::Texture2D>& placeholder) {
     if (controlledAnchor && controlledAnchor->AnchorCamera() == nullptr) {
-        if (ui::UICamera* camera = GameStateLookup::CurSceneGuiCamera()) controlledAnchor->SetAnchorCamera(camera);
+        if (ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera()) controlledAnchor->SetAnchorCamera(camera);
     }
     if (!placeholder) placeholder = engine::Resources::Load<engine::Texture2D>("Common/Textures/white");
     if (!m_sprite && sprFromTex) m_sprite = sprFromTex->GetComponent<ui::BaseSprite>();

@@ -12,10 +12,15 @@
 #include "platform/render/renderer.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/core/layer.h"
 #include "src/data/game_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_battle_services.h"
+#include "src/vehicles/base/vehicle_fx_services.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 
 using Kroval::Constants::Layer;
 
@@ -36,11 +41,14 @@ VehicleController::VehicleController() {
     // Not yet worked out in any frame, the first one included.
     cachedIsMine.lastFrameUpdated = -1;
     cachedIsMain.lastFrameUpdated = -1;
+    effectsToCancel.reserve(3);
 }
 
 VehicleController::~VehicleController() = default;
 
 void VehicleController::Awake() {
+    netView.AddObserved(this);
+    RegisterRespawnCall();
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &VehicleController::OnMainTankAppeared}, 3);
     Dispatcher::Subscribe(EventId::NewLayerInTeamMask, {this, &VehicleController::OnNewLayerInTeamMask}, 3);
     Dispatcher::Subscribe(EventId::OffLayerInTeamMask, {this, &VehicleController::OnOffLayerInTeamMask}, 3);
@@ -49,12 +57,36 @@ void VehicleController::Awake() {
 }
 
 void VehicleController::OnDestroy() {
-    Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &VehicleController::OnMainTankAppeared});
-    Dispatcher::Unsubscribe(EventId::NewLayerInTeamMask, {this, &VehicleController::OnNewLayerInTeamMask});
-    Dispatcher::Unsubscribe(EventId::OffLayerInTeamMask, {this, &VehicleController::OnOffLayerInTeamMask});
-    Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &VehicleController::OnIamMaster});
-    Dispatcher::Unsubscribe(EventId::SwitchMasterFromMe, {this, &VehicleController::OnSwitchMasterFromMe});
-    Dispatcher::Unsubscribe(EventId::NetRoomCustomPropertiesChanged, {this, &VehicleController::RoomPropsChanged});
+    if (data != nullptr && data->playerId == BattleState::MyPlayerId()) {
+        UpwardLink<VehicleBattleServices>::Get().StoreValue("MyOdometer", odometer);
+    }
+    UpwardLink<VehicleBattleServices>::Get().RemoveNetMessageTarget(*gameObject());
+    if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().RemoveIndicator(*indicator);
+    indicator = nullptr;
+    Unsubscriptions();
+    // Effects playing on the gun outlive the vehicle.
+    if (engine::Transform* effectsParent = UpwardLink<VehicleFxServices>::Get().GetEffectsParent()) {
+        for (engine::Transform* point : shootEffectPoints) {
+            if (point == nullptr) continue;
+            while (point->childCount() > 0) point->GetChild(0)->SetParent(effectsParent);
+        }
+    }
+    if (data != nullptr && IsBot()) {
+        EventInfo_II offLayer(data->teamId, ownLayer);
+        Dispatcher::Send(EventId::OffLayerInTeamMask, &offLayer, Dispatcher::EventTargetType::Local);
+        EventInfo_I outOfTime(data->playerId);
+        Dispatcher::Send(EventId::TankOutOfTime, &outOfTime, Dispatcher::EventTargetType::Local);
+    }
+    aimingController = nullptr;
+    if (data != nullptr) {
+        EventInfo_I left(data->playerId);
+        Dispatcher::Send(EventId::TankLeftTheGame, &left, Dispatcher::EventTargetType::Local);
+    }
+    if (changingVehicleMaterialTask) {
+        cts.Cancel();
+        changingVehicleMaterialTask = false;
+    }
+    netView.RemoveObserved(this);
     // The registries hold plain pointers: a vehicle that ends takes itself out.
     for (auto it = BattleState::allVehicles.begin(); it != BattleState::allVehicles.end();) {
         it = it->second == this ? BattleState::allVehicles.erase(it) : std::next(it);
@@ -150,8 +182,7 @@ bool VehicleController::IsSeenByCamera() const {
 bool VehicleController::IsInParallelWorld() const { return Layer::IsEqual(*gameObject(), Layer::PARALLEL_WORLD); }
 
 void VehicleController::SetIsInParallelWorld(bool value) {
-    SetLayerForObjectAndChildrens(*gameObject(),
-                                  value ? engine::LayerMask::NameToLayer(Layer::PARALLEL_WORLD) : ownLayer);
+    SetLayerForObjectAndChildrens(value ? engine::LayerMask::NameToLayer(Layer::PARALLEL_WORLD) : ownLayer);
 }
 
 void VehicleController::Log(std::string_view message) const {

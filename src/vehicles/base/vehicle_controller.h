@@ -3,9 +3,13 @@
 // client, the master for a bot) drives it; every other client holds a copy. It holds the vehicle's
 // record and score row, its statistics with their clamps (vehicle_controller_parameters.cpp), its
 // property keys, layers and masks (vehicle_controller_membership.cpp), the take-over of bots and
-// their statistics (vehicle_controller_bots.cpp) and its consumables
-// (vehicle_controller_consumables.cpp). Hooks of the vehicle kinds are the virtual members; those
-// without a base body every kind supplies. Owned by its object; main thread only.
+// their statistics (vehicle_controller_bots.cpp), its consumables (vehicle_controller_consumables.cpp),
+// its set-up, availability and destruction (vehicle_controller_setup.cpp), the state stream
+// (vehicle_controller_stream.cpp), hits and damage (vehicle_controller_damage.cpp), per-frame upkeep
+// and respawn (vehicle_controller_upkeep.cpp), effects (vehicle_controller_effects.cpp), bonuses
+// (vehicle_controller_bonuses.cpp) and sounds and looks (vehicle_controller_looks.cpp). Hooks of the
+// vehicle kinds are the virtual members; those without a base body every kind supplies. Owned by its
+// object; main thread only.
 #pragma once
 
 #include <array>
@@ -16,10 +20,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/bounds.h"
+#include "platform/engine/cancellation.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/task.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/net/network_view.h"
@@ -29,13 +38,31 @@
 #include "src/core/cached_value_frame.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
+#include "src/data/bonus_type.h"
+#include "src/fx/audio/sound_enums.h"
 
 namespace render {
 class Renderer;
+class Mesh;
 }
 namespace physics {
 class Rigidbody;
+class Collider;
 }
+namespace nav {
+class NavMeshObstacle;
+}
+namespace audio {
+class AudioSource;
+}
+class Weapon;
+class GunShellInfo;
+class VehicleEffect;
+class TankIndicator;
+class VehicleMarker;
+class VehicleBodykit;
+class SoundsCollectionData;
+class AudioSourceInsert;
 class TankData;
 class PlayerStat;
 class VehicleInfo;
@@ -194,8 +221,112 @@ public:
     bool UseItem(std::string_view /*itemName*/) { return true; }
     virtual engine::Vector3 GetConsumableInstantiatePosition(std::string_view templateName);
 
+    // --- Set-up, availability and destruction (vehicle_controller_setup.cpp) ---
+    // The set-up sequence; the battle flow awaits it. Ends quietly when the object goes meanwhile.
+    virtual engine::Task<> OnNetInstantiate(net::MessageInfo info);
+    bool IsAvailable() const { return isAvailable; }
+    void SetIsAvailable(bool value);
+    // Applies `isAvailable`: layer, physics, obstacle, sounds, indicator, event 205.
+    virtual void ApplyAvailability();
+    // An exploded copy ignores streamed availability for a second of real time.
+    engine::Routine LockAvailabilityAsync();
+    void Subscriptions();
+    void Unsubscriptions();
+    void RegisterForNet();
+    void FillVehicleData();
+
+    // --- State stream (vehicle_controller_stream.cpp) ---
+    void OnNetSerializeView(net::NetStream& stream, const net::MessageInfo& info) override;
+    // Shows a copy where its owner was `interpolationBackTime` ago.
+    virtual void MoveClone();
+    bool IsRespawned() const;
+    void ForgetBufferedStates();
+
+    // --- Hits, damage and explosion (vehicle_controller_damage.cpp) ---
+    virtual void CollectBoundColliders();
+    // The box around every bound collider; a zero box at the vehicle (one warning) without one.
+    engine::Bounds GetEntireAimBounds() const;
+    BoundsVertZone DetermineColliderPlace(const physics::Collider& collider) const;
+    static bool TryGetHitTarget(const physics::RaycastHit& hit, VehicleController*& vehicle);
+    // Whether the gun reaches the point a camera ray hit.
+    virtual bool CheckHitPoint(const physics::RaycastHit& hit, AimPointInfo& aimPoint);
+    // The damage this vehicle takes from one hit of `attack`.
+    virtual std::int32_t CalcDamage(std::int32_t attack, bool critHit);
+    void OnShellHit(EventId id, EventInfo* info);
+    virtual void OnVehicleTakesDamage(EventId id, EventInfo* info);
+    virtual void Explode();
+    void OnVehiceExploded(EventId id, EventInfo* info);
+    void SetNavMeshObstacle();
+    // Writes the armour under the health key: a bot's room property, a player's "hl".
+    void PublishHealth();
+    const std::vector<engine::Ref<physics::Collider>>& BoundColliders() const { return boundColliders; }
+    nav::NavMeshObstacle* SelfObstacle() const;
+
+    // --- Upkeep and respawn (vehicle_controller_upkeep.cpp) ---
+    void MarkActivity(std::string_view cause);
+    void StoreVehiclePosition();
+    void MakeRespawn(bool restoreLife, bool firstTime);
+    void MakeRespawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife);
+    void MakeRespawnForced(bool restoreLife);
+    // The receiver of the remote call "Respawn" on every client.
+    virtual void Respawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife);
+    void RemoveAllItems();
+    void OnReconnect(EventId id, EventInfo* info);
+    Weapon* GetWeapon(ShellType type) const;
+
+    // --- Effects and regeneration (vehicle_controller_effects.cpp) ---
+    // Owner only: puts a copy under a new id on every client (event 1100).
+    void ApplyEffect(const VehicleEffect& effect);
+    // An arriving effect: prolongs, joins or replaces; true when the panel needs a new cell.
+    bool FixateEffect(const std::shared_ptr<VehicleEffect>& effect);
+    virtual void EffectItself(const std::shared_ptr<VehicleEffect>& effect, bool inverted);
+    void TakeEffectAway(std::int32_t effectId);
+    void UpdateEffects();
+    void CancelAllEffects();
+    void CancelAllEffectsForUI_ID(std::int32_t uiId);
+    std::shared_ptr<VehicleEffect> FindRelatedEffect(const std::shared_ptr<VehicleEffect>& effect) const;
+    const std::map<std::int32_t, std::shared_ptr<VehicleEffect>>& Effects() const { return effects; }
+    engine::Routine RegenerationAsync();
+
+    // --- Bonuses (vehicle_controller_bonuses.cpp) ---
+    void TakeBonus(BonusType type, std::int32_t amount);
+    virtual void TakeExperienceBonus(std::int32_t amount);
+    virtual void TakeGoldBonus(std::int32_t amount);
+    virtual void TakeSilverBonus(std::int32_t amount);
+    virtual void TakeHealthBonus();
+    virtual void TakeFuelBonus();
+    virtual void TakeGoldRushBonus();
+
+    // --- Sounds, looks and body parts (vehicle_controller_looks.cpp) ---
+    // Start or stop the vehicle's source of that sound type; the flag changes nothing.
+    void AudioSourcesPlay(SoundsCollectionEnum type, bool checkIsPlaying);
+    void AudioSourcesStop(SoundsCollectionEnum type, bool checkIsPlaying);
+    virtual void SetEngineAudio();
+    virtual void SetTurretAudio();
+    // t from 0 (idle) to 1 (full).
+    virtual void SetEngineNoise(float t);
+    virtual void PlayExplosionSound();
+    virtual void PlayExplosionEffect();
+    // The hierarchy's layer, with the bumper's and the crit zones' own rule.
+    void SetLayerForObjectAndChildrens(std::int32_t layer);
+    bool HasCamouflage() const;
+    bool HasSticker() const;
+    void RefreshRenderers();
+    bool IsMarked() const;
+    void SetIsMarked(bool value);
+    virtual engine::Transform* Body();
+    virtual engine::Transform* BodyMeshTransform();
+    virtual engine::Transform* ForCam();
+    virtual void SetForCam(engine::Transform* value) { forCam = value; }
+    audio::AudioSource* EngineAudio() const;
+    audio::AudioSource* TurretAudio() const;
+    void OnStartTurretRotation(EventId id, EventInfo* info);
+    void OnStopTurretRotation(EventId id, EventInfo* info);
+    void OnBattleSettingsSubmited(EventId id, EventInfo* info);
+    void OnBattleVehicleMaterialsChanged(EventId id, EventInfo* info);
+    void OnBattleStickerDrawn(EventId id, EventInfo* info);
+
     // --- Hooks of the vehicle kinds ---
-    void OnNetSerializeView(net::NetStream& /*stream*/, const net::MessageInfo& /*info*/) override {}
     virtual float TurretRotationSpeedQualifier() const;
     virtual bool IsCrashing() const { return false; }
     virtual void SetIsCrashing(bool) {}
@@ -226,6 +357,13 @@ public:
     virtual float HorizAimCapture() const { return 0.1f; }
     virtual float MaxAimDistance() const { return 500.0f; }
     virtual engine::Routine ParametersRegistration();
+    // The owner's aim each frame (players only).
+    virtual void Aiming() {}
+    virtual void OnTargetAimed(EventId /*id*/, EventInfo* /*info*/) {}
+    virtual engine::Transform* LookPoint() const { return lookPoint; }
+    virtual void SetLookPoint(engine::Transform* value) { lookPoint = value; }
+    virtual engine::Transform* CameraEndPoint() const { return cameraEndPoint; }
+    virtual void SetCameraEndPoint(engine::Transform* value) { cameraEndPoint = value; }
     virtual void AnimateClone() {}
     virtual void StoreCloneRotation() {}
     virtual void MovePlayer() = 0;
@@ -276,6 +414,7 @@ public:
     engine::Vector3 correctVelocity;
     engine::Quaternion correctRotation;
     float correctTurretAngle = 0.0f;
+    float lastTurretLocalRotationY = 0.0f;
     engine::Vector3 storedVehiclePosition;
     float odometer = 0.0f;
     double interpolationBackTime = 0.6;
@@ -299,11 +438,44 @@ public:
 
     std::vector<engine::Ref<render::Renderer>> renderers;
     engine::Vector3 indicatorDelta;
+    engine::Vector3 CameraTranslationAxis;
+    std::shared_ptr<render::Mesh> BodyMesh;
+    engine::Bounds BodyMeshBounds;
+    float MaxShootAngleCos = 1.0f;
+
+    std::map<ShellType, std::shared_ptr<Weapon>> weapons;
+    std::shared_ptr<const GunShellInfo> primaryShellInfo;
+    std::shared_ptr<const GunShellInfo> secondaryShellInfo;
+    std::map<std::int32_t, std::shared_ptr<VehicleEffect>> effects;
+    std::vector<std::int32_t> effectsToCancel;
+    std::map<std::string, std::int32_t> items;
+    std::shared_ptr<TankIndicator> indicator;
+    engine::Ref<VehicleMarker> vehicleMarker;
+    VehicleBodykit* bodykitController = nullptr;
+    engine::CancellationSource cts;
+    bool changingVehicleMaterialTask = false;
+    net::ObjectArray instantiationData;
+    std::int32_t superWeaponId = 0;
+
+    std::shared_ptr<const SoundsCollectionData> soundsCD;
+    std::map<SoundsCollectionEnum, std::shared_ptr<AudioSourceInsert>> audioSources;
+    audio::AudioClipPtr engineSound;
+    audio::AudioClipPtr turretRotationSound;
+    audio::AudioClipPtr explosionSound;
+    audio::AudioClipPtr respawnSound;
+    std::shared_ptr<const engine::ObjectTemplate> explosionEffect;
+    std::vector<engine::Transform*> shootEffectPoints;
+    engine::Transform* lookPoint = nullptr;
+    engine::Transform* cameraEndPoint = nullptr;
+    engine::Transform* forCam = nullptr;
+    engine::Transform* body = nullptr;
+    engine::Transform* bodyMeshTransform = nullptr;
     // By consumable id, in the battle inventory's order.
     std::vector<std::pair<std::int32_t, std::shared_ptr<BattleConsumable>>> consumables;
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnNewLayerInTeamMask(EventId id, EventInfo* info);
@@ -311,7 +483,23 @@ protected:
     void RoomPropsChanged(EventId id, EventInfo* info);
 
 private:
+    // One state read off the stream; false (logged) when an item is missing, mistyped or not finite.
+    bool ReadState(net::NetStream& stream, State& state);
+    // Registers the remote call "Respawn" on the view.
+    void RegisterRespawnCall();
+    // The looping and one-shot sources of the sound collection's static items under "Audio".
+    void CreateStaticSoundSources();
+    // The upkeep's battle inputs of the local player's own vehicle.
+    void ReadConsumableInputs();
+
     net::NetworkView netView;
+    std::vector<engine::Ref<physics::Collider>> boundColliders;
+    engine::Ref<nav::NavMeshObstacle> selfObstacle;
+    engine::Ref<audio::AudioSource> engineAudio;
+    engine::Ref<audio::AudioSource> turretAudio;
+    engine::RoutineHandle regeneration{};
+    mutable bool m_noBoundsWarned = false;
+    bool m_removed = false;
     std::shared_ptr<AimingController> aimingController;
     std::int32_t m_hitExceptSelfLayer = 0;
     // The rigid body's mass before the first take-over: each take-over scales from it.

@@ -73,7 +73,7 @@ void VehicleController::SetMembership() {
 
 void VehicleController::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {
     SetMembership();
-    SetLayerForObjectAndChildrens(*gameObject(), ownLayer);
+    SetLayerForObjectAndChildrens(ownLayer);
 }
 
 engine::Routine VehicleController::ResetMasksAsync() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
@@ -58,7 +59,13 @@ float VehicleController::IRCMROF() const { return data->ircmRof; }
 void VehicleController::SetIRCMROF(float value) { data->ircmRof = NotNegative(value); }
 
 std::int32_t VehicleController::Regeneration() const { return data->regeneration; }
-void VehicleController::SetRegeneration(std::int32_t value) { data->regeneration = value; }
+void VehicleController::SetRegeneration(std::int32_t value) {
+    data->regeneration = value;
+    // The owner heals; every new non-zero value starts the count of seconds again.
+    if (!IsMine() || !gameObject()->activeInHierarchy()) return;
+    if (regeneration) StopRoutine(regeneration);
+    regeneration = value != 0 ? StartRoutine(RegenerationAsync()) : engine::RoutineHandle{};
+}
 
 std::int32_t VehicleController::Shield() const { return data->shield; }
 void VehicleController::SetShield(std::int32_t value) { data->shield = value; }

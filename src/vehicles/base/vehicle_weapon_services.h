@@ -1,14 +1,34 @@
 // `VehicleWeaponServices`: the weapons' side of a vehicle, reached through `UpwardLink` (the weapons
-// install it): its automatic aim for the title and its consumable slots. The defaults stand for "no
-// weapons in this program": no aim, no slot, nothing used. Main thread only.
+// install it): its automatic aim for the title, its consumable slots, its weapons and shells, the
+// timed effects on it and the effects panel's cells. The vehicle holds the weapons' objects by
+// pointer and asks here for what they know. The defaults stand for "no weapons in this program": no
+// aim, no slot, no weapon, an effect that changes nothing. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+
+#include "platform/engine/vector3.h"
+#include "src/battle/base/effect_parameter_type.h"
+#include "src/battle/base/shell_type.h"
 
 class VehicleController;
 class AimingController;
 class BattleConsumable;
 class ConsumableInfo;
+class Weapon;
+class GunShellInfo;
+class VehicleEffect;
+
+// What the vehicle reads of a `VehicleEffect`.
+struct VehicleEffectFacts {
+    std::int32_t Id = 0;
+    EffectParameterType Type = EffectParameterType::None;
+    std::int32_t UI_Id = 0;
+    double EndTime = 0.0;
+    bool MustBeReturned = false;
+};
 
 class VehicleWeaponServices {
 public:
@@ -21,4 +41,27 @@ public:
     }
     // Whether the consumable could be used.
     virtual bool Use(BattleConsumable& /*consumable*/) { return false; }
+
+    // `Weapon` (vehicle, shell type) and its reload.
+    virtual std::shared_ptr<Weapon> MakeWeapon(VehicleController& /*vehicle*/, ShellType /*type*/) { return nullptr; }
+    virtual void InstantReload(Weapon& /*weapon*/) {}
+    virtual void UpdateReloadingProgress(Weapon& /*weapon*/) {}
+    // `GunShellInfo.UsualShell`.
+    virtual std::shared_ptr<const GunShellInfo> UsualShell() { return nullptr; }
+    // A pooled shell of the type's template explodes at the world point as a hit on the vehicle.
+    virtual void DoShellExplosion(VehicleController& /*vehicle*/, ShellType /*type*/, engine::Vector3 /*point*/) {}
+
+    // `VehicleEffect`.
+    virtual VehicleEffectFacts Facts(const VehicleEffect& /*effect*/) { return {}; }
+    virtual void SetEndTime(VehicleEffect& /*effect*/, double /*time*/) {}
+    virtual void ApplyToVehicle(VehicleEffect& /*effect*/, VehicleController& /*vehicle*/, bool /*inverted*/) {}
+    // A copy under a new id (`VehicleEffect.GetNewId`) that starts at `startTime`.
+    virtual std::shared_ptr<VehicleEffect> CopyWithNewId(const VehicleEffect& /*effect*/, double /*startTime*/) {
+        return nullptr;
+    }
+
+    // `IEPanel`: the cells of the effects and items panel.
+    virtual void AddCell(std::int32_t /*uiId*/, const std::string& /*iconName*/) {}
+    virtual void RemoveCell(std::int32_t /*uiId*/) {}
+    virtual void RemoveAllItemsCells() {}
 };

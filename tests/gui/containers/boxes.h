@@ -29,7 +29,7 @@ struct GuiCameraScene : GameStateLookup {
         UpwardLink<GameStateLookup>::Install(this);
     }
     ~GuiCameraScene() override { UpwardLink<GameStateLookup>::Install(nullptr); }
-    ui::UICamera* GuiCamera() const override { return camera; }
+    ui::UICamera* SpriteGuiCamera() const override { return camera; }
 
     ui::UICamera* camera;
 };

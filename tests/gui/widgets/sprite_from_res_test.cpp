@@ -144,7 +144,7 @@ TEST_F(SpriteFromResTest, TheTutorFollowsTheLanguageOnTheTitlesThatHaveOne) {
 
 TEST_F(SpriteFromResTest, TheFirstLoadGivesAnAnchorWithoutACameraTheScenesInterfaceCamera) {
     struct Scene : GameStateLookup {
-        ui::UICamera* GuiCamera() const override { return camera; }
+        ui::UICamera* SpriteGuiCamera() const override { return camera; }
         ui::UICamera* camera = nullptr;
     } scene;
     scene.camera = engine::GameObject::Create("GuiCamera")->AddComponent<ui::UICamera>();

@@ -1,0 +1,26 @@
+#include "src/hangar/consumables_page.h"
+
+#include <utility>
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "src/gui/param_dict.h"
+#include "src/hangar/hangar_controller.h"
+
+KR_DERIVED_COMPONENT(ConsumablesPage, HangarPage);
+
+engine::Task<> ConsumablesPage::OnWindowDataChanged(const ParamDict* windowData) {
+    const std::int32_t* mapId = windowData != nullptr ? windowData->Get<std::int32_t>("mapId") : nullptr;
+    const di::ExtraBindings* bindings = windowData != nullptr ? windowData->Get<di::ExtraBindings>("extraBindings") : nullptr;
+    m_mapId = mapId != nullptr ? std::optional(*mapId) : std::nullopt;
+    m_extraBindings = bindings != nullptr ? *bindings : di::ExtraBindings{};
+    co_return;
+}
+
+void ConsumablesPage::EnterBattle() {
+    if (!m_mapId) {
+        engine::Debug::LogError("ConsumablesPage: no map to enter");
+        return;
+    }
+    HangarController::EnterBattle(*m_mapId, m_extraBindings);
+}

@@ -1,0 +1,30 @@
+// `VehicleStorage`: the hangar's store of its vehicle models by vehicle id, and its side of the
+// profile's `HangarVehicles` (`VehicleStorageLink`, stateless, installed by `LinksInstaller`). One
+// per hangar scene, ending with it; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "src/data/hangar_vehicles.h"
+#include "src/hangar/hangar_vehicle.h"
+
+class VehicleStorage : public engine::Behaviour {
+public:
+    // The live storage, or null.
+    static VehicleStorage* Instance();
+
+    // None until the hangar has made its models.
+    std::optional<std::map<std::int32_t, engine::Ref<HangarVehicle>>> hangarVehicles;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class VehicleStorageLink : public HangarVehicles {
+public:
+    HangarVehicle* Find(std::int32_t vehicleId) const override;
+};

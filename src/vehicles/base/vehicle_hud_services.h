@@ -1,0 +1,33 @@
+// `VehicleHudServices`: what a battle vehicle shows through the battle interface above it (its
+// overhead indicator, the bonus notification, the critical-time offer) and reports to analytics,
+// reached through `UpwardLink` (the interface installs it). The defaults stand for "no battle
+// interface in this program": no indicator, nothing shown. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "src/data/bonus_type.h"
+
+class VehicleController;
+class TankIndicator;
+
+class VehicleHudServices {
+public:
+    virtual ~VehicleHudServices() = default;
+
+    // `TankIndicators.AddIndicator`: the vehicle's overhead indicator, or null.
+    virtual std::shared_ptr<TankIndicator> AddIndicator(VehicleController& /*vehicle*/) { return nullptr; }
+    virtual void RemoveIndicator(TankIndicator& /*indicator*/) {}
+    virtual void RedrawHealthBar(TankIndicator& /*indicator*/, std::int32_t /*maxArmor*/) {}
+    virtual void SetIndicatorHidden(TankIndicator& /*indicator*/, bool /*hidden*/) {}
+
+    // `Notifier.ShowBonus`.
+    virtual void ShowBonus(BonusType /*type*/, std::int32_t /*amount*/) {}
+    // `TopPanelValues.ShowCriticalTime`.
+    virtual void ShowCriticalTime(bool /*shown*/, std::int32_t /*seconds*/) {}
+
+    // The `PickedUpBonus` analytics event of a taken bonus, logged with its two labels.
+    virtual void LogPickedUpBonus(BonusType /*type*/, std::int32_t /*mapId*/, std::int64_t /*playerLevel*/,
+                                  std::int32_t /*vehicleId*/) {}
+};

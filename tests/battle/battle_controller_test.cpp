@@ -1,0 +1,216 @@
+#include "src/battle/battle_controller.h"
+
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/audio/audio_source.h"
+#include "src/battle/battle_connection_state.h"
+#include "src/battle/gold_rush.h"
+#include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/tutorials.h"
+#include "src/fx/audio/music_box.h"
+#include "src/hud/battle_gui.h"
+#include "src/tutorials/tutorials_controller.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+using kr_test::TestVehicle;
+using Mode = GameData::GameMode;
+
+class FakeConnection : public BattleConnectionState {
+public:
+    bool InBattle() const override { return inBattle; }
+    bool inBattle = true;
+};
+
+class BattleControllerTest : public kr_test::VehicleTest {
+protected:
+    BattleControllerTest() {
+        SetMode(static_cast<std::int32_t>(Mode::Deathmatch));
+        UpwardLink<BattleConnectionState>::Install(&connection);
+    }
+    ~BattleControllerTest() override { UpwardLink<BattleConnectionState>::Install(nullptr); }
+
+    // A fresh controller, so that it takes the battle's mode and duration as they are now.
+    void Restart() {
+        engine::Object::DestroyImmediate(battle->gameObject());
+        battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+    }
+    // Frames of 0.1 s, the room clock moving with them.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            now += 0.1;
+            runtime.RunFrames(1, 0.1f);
+        }
+    }
+    // The own vehicle comes into play and a vehicle joins: the clocks run.
+    void StartClocks() {
+        MakeMine(Spawn(1));
+        Dispatcher::Send(EventId::TankJoinedBattle, nullptr, Dispatcher::EventTargetType::Local);
+        ASSERT_TRUE(battle->roomWasFulled);
+    }
+
+    FakeConnection connection;
+};
+
+TEST_F(BattleControllerTest, WithoutAControllerTheAccessorsAnswerDefaults) {
+    battle->myPlayerId = 3;
+    BattleState::myPlayerTeamId = 1;
+    engine::Object::DestroyImmediate(battle->gameObject());
+    EXPECT_EQ(BattleController::Instance(), nullptr);
+    EXPECT_EQ(BattleController::MyPlayerId(), -1);
+    EXPECT_EQ(BattleController::MyVehicle(), nullptr);
+    EXPECT_EQ(BattleController::MyPlayerTeamId(), 0);
+    EXPECT_TRUE(BattleController::IsBattleFinished());
+    EXPECT_FALSE(BattleController::PlayerInBattle());
+    EXPECT_EQ(BattleController::TimeInBattleNet(), 0.0f);
+    EXPECT_EQ(BattleState::myPlayerTeamId, 1) << "the team is kept for the next battle scene";
+}
+
+TEST_F(BattleControllerTest, ASecondControllerStaysInert) {
+    auto* second = engine::GameObject::Create("Battle2")->AddComponent<BattleController>();
+    EXPECT_EQ(BattleController::Instance(), battle);
+    engine::Object::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(BattleController::Instance(), battle);
+}
+
+TEST_F(BattleControllerTest, TheClocksCountOnlyInBattleAndSkipJumps) {
+    Frames(5);
+    EXPECT_EQ(battle->timeInBattleEngine, 0.0f) << "before the clocks start";
+    StartClocks();
+    Frames(10);
+    EXPECT_NEAR(battle->timeInBattleEngine, 1.0f, 1e-4f);
+    EXPECT_NEAR(battle->timeInBattleNet, 1.0f, 1e-4f);
+
+    connection.inBattle = false;
+    Frames(30);
+    EXPECT_NEAR(battle->timeInBattleEngine, 1.0f, 1e-4f) << "a reconnect adds nothing";
+    EXPECT_NEAR(battle->timeInBattleNet, 1.0f, 1e-4f);
+    connection.inBattle = true;
+    runtime.RunFrames(1, 0.1f);  // the room clock stands still: the stretch left no step behind
+    EXPECT_NEAR(battle->timeInBattleNet, 1.0f, 1e-4f);
+    EXPECT_NEAR(battle->timeInBattleEngine, 1.1f, 1e-4f);
+
+    now += GameData::reconnectTimeout + 1.0;
+    Frames(1);
+    EXPECT_NEAR(battle->timeInBattleNet, 1.0f, 1e-4f) << "a jump above reconnectTimeout adds 0";
+    Frames(1);
+    EXPECT_NEAR(battle->timeInBattleNet, 1.1f, 1e-4f);
+}
+
+TEST_F(BattleControllerTest, AVehicleJoiningStartsTheClocksOnceAndClearsTheStatusLine) {
+    engine::GameObject* label = engine::GameObject::Create("Status");
+    engine::GameObject::Create("BattleGUI")->AddComponent<BattleGUI>()->statusLabel = label->AddComponent<ui::TextMesh>();
+    Dispatcher::Send(EventId::TankJoinedBattle, nullptr, Dispatcher::EventTargetType::Local);
+    EXPECT_FALSE(battle->roomWasFulled) << "not without the own vehicle";
+    EXPECT_TRUE(label->activeSelf());
+    StartClocks();
+    EXPECT_FALSE(label->activeSelf());
+}
+
+TEST_F(BattleControllerTest, TheBattleEndsByTheNetworkClock) {
+    GameData::battleDuration = 2.0f;
+    Restart();
+    StartClocks();
+    battle->playerInBattle = true;
+    Frames(5);
+    EXPECT_EQ(BattleController::TimeRemaining(), 1);
+    EXPECT_FALSE(BattleController::IsBattleFinished());
+    Frames(20);
+    EXPECT_TRUE(BattleController::IsBattleFinished());
+    EXPECT_TRUE(BattleController::BattleAccomplished());
+    EXPECT_FALSE(battle->enabled()) << "its per-frame work stops";
+}
+
+TEST_F(BattleControllerTest, TheBattleTutorialNeverEndsByTime) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    Restart();
+    EXPECT_EQ(BattleController::TimeRemaining(), std::numeric_limits<std::int32_t>::max());
+    StartClocks();
+    battle->playerInBattle = true;
+    Frames(20);
+    EXPECT_FALSE(BattleController::IsBattleFinished());
+}
+
+TEST_F(BattleControllerTest, TheBattleTutorialGetsItsControllerAndWaitsForItsLessons) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    Restart();
+    runtime.RunFrames(3, 0.1f);
+    engine::GameObject* holder = engine::GameObject::Find("TutorialsController");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->GetComponent<TutorialsController>(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("BattleTutorial"), nullptr) << "its lessons wait for the tutorials bundle";
+}
+
+TEST_F(BattleControllerTest, BeforeReconnectingEmptiesTheRegistryAndKeepsTheClocks) {
+    StartClocks();
+    Frames(3);
+    battle->myPlayerId = 1;
+    Dispatcher::Send(EventId::BeforeReconnecting, nullptr, Dispatcher::EventTargetType::Local);
+    EXPECT_TRUE(BattleState::allVehicles.empty());
+    EXPECT_EQ(battle->myVehicle, nullptr);
+    EXPECT_EQ(battle->myPlayerId, 1);
+    EXPECT_TRUE(battle->roomWasFulled);
+    EXPECT_NEAR(battle->timeInBattleEngine, 0.3f, 1e-4f);
+}
+
+TEST_F(BattleControllerTest, VehicleListsLeaveOutBotsAndInTeamModeTheOtherTeam) {
+    using Set = BattleController::VehiclesSet;
+    const auto build = [this] {
+        MakeMine(Spawn(1, 0));
+        Spawn(2, 1);
+        Spawn(3, 0);
+        SpawnBot(905, 0);
+    };
+    build();
+    const std::vector<std::int32_t> all{1, 2, 3};
+    EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllExcludeBots), all);
+    EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllInDeathMatchOrYourTeamExcludeBots), all);
+    EXPECT_TRUE(BattleController::GetVehiclesIdList(static_cast<Set>(7)).empty());
+
+    SetMode(static_cast<std::int32_t>(Mode::Team));
+    Restart();
+    build();
+    EXPECT_TRUE(battle->IsTeamMode());
+    EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllExcludeBots), all);
+    EXPECT_EQ(BattleController::GetVehiclesIdList(Set::AllInDeathMatchOrYourTeamExcludeBots),
+              (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(BattleControllerTest, TheGoldRushAndTheMusicEndWithTheBattle) {
+    GameData::IsGoldRushEnabled = true;
+    Restart();
+    EXPECT_TRUE(GoldRush::Activated());
+    ASSERT_NE(GoldRush::Instance(), nullptr);
+    EXPECT_EQ(GoldRush::Instance()->leader, 0);
+
+    engine::GameObject* music = engine::GameObject::Create("Music");
+    auto* source = music->AddComponent<audio::AudioSource>();
+    source->SetClip(audio::AudioClip::Create("battle", 60.0f));
+    music->AddComponent<MusicBox>();
+    MusicBox::Play();
+    EXPECT_TRUE(source->isPlaying());
+
+    engine::Object::DestroyImmediate(battle->gameObject());
+    EXPECT_FALSE(GoldRush::Activated());
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(BattleControllerTest, TheMasksAreTheBattlesLayers) {
+    EXPECT_EQ(BattleState::PlayerLayer(), engine::LayerMask::NameToLayer("Player"));
+    EXPECT_EQ(BattleState::TerrainLayerMask(), engine::LayerMask::GetMask({"Terrain"}));
+    EXPECT_NE(BattleState::HitMask() & engine::LayerMask::GetMask({"CritZone", "Bot9", "Water"}), 0);
+    const std::int32_t common = BattleState::CommonVehicleMask();
+    EXPECT_EQ(common, engine::LayerMask::GetMask({"Player", "Enemy", "Friend"}) | BattleState::BotLayersMask());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "tests/vehicles/support/vehicle_links_fake.h"
+
+#include "src/battle/base/battle_state.h"
+#include "src/core/upward_link.h"
+#include "src/hud/tank_indicator.h"
+#include "src/vehicles/base/tank_data.h"
+
+namespace kr_test {
+
+std::optional<VehicleInstantiation> FakeBattleServices::ParseInstantiation(const net::ObjectArray& data, bool) {
+    if (data.empty()) return std::nullopt;
+    VehicleInstantiation made = payload;
+    if (const auto record = data[0].GetCustom<TankData>()) {
+        made.VehicleData = std::make_shared<TankData>(*record);
+        return made;
+    }
+    if (payload.VehicleData == nullptr) return std::nullopt;
+    made.VehicleData = std::make_shared<TankData>(*payload.VehicleData);
+    if (const auto* playerId = data[0].Get<std::int32_t>()) made.VehicleData->playerId = *playerId;
+    return made;
+}
+
+std::optional<engine::Vector3> FakeBattleServices::GetCorrectPosition(VehicleController&) { return ground; }
+
+std::optional<SpawnPose> FakeBattleServices::GetRandomPoint(VehicleController&, std::int32_t teamId) {
+    spawnTeams.push_back(teamId);
+    return spawn;
+}
+
+std::optional<float> FakeBattleServices::GetStoredValue(std::string_view name) {
+    const auto found = stored.find(std::string(name));
+    return found != stored.end() ? std::optional<float>(found->second) : std::nullopt;
+}
+
+void FakeBattleServices::EndBattleForInactivity() {
+    ++inactivityEnds;
+    if (battle != nullptr) battle->playerInBattle = false;
+}
+
+std::shared_ptr<TankIndicator> FakeHudServices::AddIndicator(VehicleController&) {
+    ++addedIndicators;
+    return std::make_shared<TankIndicator>();
+}
+
+VehicleLinksFake::VehicleLinksFake() {
+    UpwardLink<VehicleBattleServices>::Install(&battle);
+    UpwardLink<VehicleHudServices>::Install(&hud);
+    UpwardLink<VehicleFxServices>::Install(&fx);
+}
+
+VehicleLinksFake::~VehicleLinksFake() {
+    UpwardLink<VehicleBattleServices>::Install(nullptr);
+    UpwardLink<VehicleHudServices>::Install(nullptr);
+    UpwardLink<VehicleFxServices>::Install(nullptr);
+}
+
+}  // namespace kr_test
