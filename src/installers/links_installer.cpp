@@ -4,6 +4,7 @@
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/vehicle_bots_link.h"
@@ -55,6 +56,7 @@ VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
 BattleGuiLink g_battleHud;
 BattleTutorialLink g_battleTutorial;
+VehicleBattleLink g_vehicleBattle;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void LinksInstaller::Install() {
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
+    UpwardLink<VehicleBattleServices>::Install(&g_vehicleBattle);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
