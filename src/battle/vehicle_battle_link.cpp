@@ -31,7 +31,9 @@ std::optional<VehicleInstantiation> VehicleBattleLink::ParseInstantiation(const 
     if (payload->VehicleData() != nullptr) made.VehicleData = std::make_shared<TankData>(*payload->VehicleData());
     made.SuperWeaponId = payload->SuperWeaponId();
     made.VehicleId = payload->VehicleId();
-    if (const InstantiationDataBot* bot = InstantiationDataPlayer::AsBot(payload.get())) made.KickBotAt = bot->KickBotAt();
+    if (const InstantiationDataBot* bot = InstantiationDataPlayer::AsBot(payload.get())) {
+        made.KickBotAt = bot->KickBotAt();
+    }
     return made;
 }
 
@@ -55,7 +57,8 @@ std::optional<SpawnPose> VehicleBattleLink::GetRandomPoint(VehicleController& ve
 std::optional<SpawnPose> VehicleBattleLink::GetRandomPointForced(VehicleController& vehicle) {
     SpawnPoints* points = SpawnPoints::Instance();
     if (points == nullptr) return std::nullopt;
-    const auto [position, rotation] = points->GetRandomPointForced(vehicle, vehicle.data != nullptr ? vehicle.data->teamId : 0);
+    const auto [position, rotation] =
+        points->GetRandomPointForced(vehicle, vehicle.data != nullptr ? vehicle.data->teamId : 0);
     return SpawnPose{position, rotation};
 }
 
