@@ -5,6 +5,7 @@
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/vehicle_bots_link.h"
@@ -67,6 +68,7 @@ VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
 BattleGuiLink g_battleHud;
 BattleTutorialLink g_battleTutorial;
+VehicleBattleLink g_vehicleBattle;
 
 }  // namespace
 
@@ -104,6 +106,7 @@ void LinksInstaller::Install() {
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
+    UpwardLink<VehicleBattleServices>::Install(&g_vehicleBattle);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
