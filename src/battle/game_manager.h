@@ -3,6 +3,7 @@
 // thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,14 @@ public:
     static constexpr const char* ROOM_VERSION = "v9.6";
     static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
 
+    // The networking service's application id of each title, by `Interface` value.
+    static const std::array<const char*, 11> netAppIds;
+
     // The live one, or null.
     static GameManager* Instance();
+    // Connects to the networking service as the player (offline: makes the offline room); nothing
+    // when already connected. Needs no manager, so the hangar calls it too.
+    static void ConnectToNet();
     // "v9.6", the region's postfix, and "m" on a mobile platform when mobile players play apart:
     // clients with different versions never see each other's rooms.
     static std::string NetRoomVersion();
