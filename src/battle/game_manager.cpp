@@ -2,15 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "platform/di/injector.h"
 #include "platform/engine/application.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/net/network.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/i_match_maker.h"
 #include "src/battle/map_id.h"
 #include "src/battle/match_maker.h"
+#include "src/core/dispatcher.h"
+#include "src/core/enum_names.h"
+#include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
-#include "src/data/profile_info.h"
 #include "src/data/game_titles.h"
+#include "src/data/profile_info.h"
 #include "src/server/manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
@@ -57,14 +64,55 @@ std::string GameManager::NetRoomVersion() {
     return version;
 }
 
+std::int32_t GameManager::CurrentMap() {
+    const auto id = EnumNames::Parse<MapId>(engine::SceneManager::GetActiveScene().name(), false);
+    return id ? static_cast<std::int32_t>(*id) : -1;
+}
+
 void GameManager::ReturnToHangar() {
     engine::Debug::Log("!!! EXIT BATTLE !!!");
     if (KrovalSplashScreen::Instance() != nullptr) KrovalSplashScreen::SetActiveWaitingIndicator(false);
     Loading::LoadScene(GameTitles::HangarSceneName());
 }
 
-void GameManager::Awake() { g_instance = this; }
+void GameManager::Inject(di::Injector& injector) { matchMaker = injector.TryResolve<IMatchMaker>(); }
+
+void GameManager::Awake() {
+    BattleConnectManager::AddNetMessageTarget(this);
+    if (engine::SceneManager::GetActiveScene().name().find(LOADING_SCENE_NAME) != std::string::npos) return;
+    active = true;
+    g_instance = this;
+    Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &GameManager::BeforeReconnecting}, 3);
+    Dispatcher::Subscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster}, 2);
+    Dispatcher::Subscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListReceived}, 3);
+    Dispatcher::Subscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom}, 3);
+    Dispatcher::Subscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed}, 3);
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged}, 3);
+    Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged}, 3);
+}
+
+void GameManager::Start() {
+    if (active) StartRoutine(OpenBattle());
+}
 
 void GameManager::OnDestroy() {
+    BattleConnectManager::RemoveNetMessageTarget(this);
+    if (!active) return;
+    Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &GameManager::BeforeReconnecting});
+    Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster});
+    Dispatcher::Unsubscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListReceived});
+    Dispatcher::Unsubscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom});
+    Dispatcher::Unsubscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed});
+    Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged});
+    Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged});
     if (g_instance == this) g_instance = nullptr;
+}
+
+void GameManager::DisconnectFor(const std::string& cause) {
+    if (auto* server = Http::Manager::Instance()) {
+        server->ReportStats("battle", "disconnect",
+                            {{"tankId", std::to_string(ProfileInfo::InstalledVehicle())}, {"cause", cause}});
+    }
+    EventInfo_S info(cause);
+    Dispatcher::SendLocalEvent(EventId::NetDisconnectWithCause, &info);
 }

@@ -1,0 +1,233 @@
+#include "src/battle/game_manager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/net/network.h"
+#include "platform/net/scripted_peer.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/i_match_maker.h"
+#include "src/battle/listed_room.h"
+#include "src/battle/room_country_info.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/server/manager.h"
+#include "src/startup/loading.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+// Answers as scripted and counts what it was asked.
+class FakeMatchMaker : public IMatchMaker {
+public:
+    std::int32_t GetTeamForNewPlayer(const TankData& /*record*/) override { return 0; }
+    std::optional<std::string> SelectExistingRoom(const std::string& roomName) override {
+        existingAsked.push_back(roomName);
+        return existing;
+    }
+    std::optional<std::string> SelectNewRoom(std::int32_t /*mapId*/, bool /*createIfNeeded*/, std::int32_t& playersCount,
+                                             std::int32_t /*vehicleGroup*/) override {
+        ++newAsked;
+        playersCount = newCount;
+        return newRoom;
+    }
+
+    std::optional<std::string> newRoom = "r";
+    std::int32_t newCount = 1;
+    std::optional<std::string> existing;
+    int newAsked = 0;
+    std::vector<std::string> existingAsked;
+};
+
+// The causes the battle is left with.
+class Causes {
+public:
+    Causes() { Dispatcher::Subscribe(EventId::NetDisconnectWithCause, {this, &Causes::On}, 3); }
+    ~Causes() { Dispatcher::Unsubscribe(EventId::NetDisconnectWithCause, {this, &Causes::On}); }
+    std::vector<std::string> lines;
+
+private:
+    void On(EventId /*id*/, EventInfo* info) {
+        if (auto* text = dynamic_cast<EventInfo_S*>(info)) lines.push_back(text->str1);
+    }
+};
+
+class GameManagerTest : public kr_test::VehicleTest {
+protected:
+    GameManagerTest() {
+        GameData::reconnectTimeout = 45.0f;
+        connect = engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
+        engine::GameObject* holder = engine::GameObject::Create("GameManager");
+        holder->SetActive(false);
+        manager = holder->AddComponent<GameManager>();
+        manager->matchMaker = matchMaker;
+    }
+
+    // A peer of the battle's lobby (made before the manager connects, so it is listed at once).
+    net::ScriptedPeer& Peer(const std::string& id) {
+        return room.AddPeer(id, GameManager::netAppIds[static_cast<std::size_t>(GameData::CurInterface())],
+                            GameManager::NetRoomVersion());
+    }
+    void OpenScene() {
+        manager->gameObject()->SetActive(true);
+        Step(0.5);
+    }
+    void Step(double seconds) {
+        for (const double end = now + seconds; now < end - 1e-9;) {
+            now += 0.1;
+            runtime.RunFrames(1, 0.1f);
+        }
+    }
+    const net::Room& CurrentRoom() const { return *net::Network::CurrentRoom(); }
+
+    std::shared_ptr<FakeMatchMaker> matchMaker = std::make_shared<FakeMatchMaker>();
+    BattleConnectManager* connect = nullptr;
+    GameManager* manager = nullptr;
+    Causes causes;
+};
+
+TEST_F(GameManagerTest, TheRoomListLeadsIntoTheRoomTheMatchMakerChose) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(CurrentRoom().Name, "r");
+    EXPECT_EQ(matchMaker->newAsked, 1);
+    EXPECT_GT(manager->MyJoinRoomTime, 0.0);
+    EXPECT_EQ(net::Network::AppId(), GameManager::netAppIds[8]);
+}
+
+TEST_F(GameManagerTest, APreviousRoomFromTheHangarIsLookedForAndWithoutItTheBattleIsLeft) {
+    matchMaker->SetPreviousRoom("gone");
+    OpenScene();
+    EXPECT_EQ(matchMaker->existingAsked, (std::vector<std::string>{"gone"}));
+    EXPECT_EQ(matchMaker->newAsked, 0);
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(GameManagerTest, ACreatedRoomWaitsForItsOwnJoin) {
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
+}
+
+TEST_F(GameManagerTest, AReconnectRejoinsTheListedRoomWithoutTheMatchMaker) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("old", net::RoomOptions{});
+    connect->LastRoomName = "old";
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(CurrentRoom().Name, "old");
+    EXPECT_EQ(matchMaker->newAsked, 0);
+}
+
+TEST_F(GameManagerTest, ASecondRoomListInBattleEndsTheBattle) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    battle->playerInBattle = true;
+    Dispatcher::SendLocalEvent(EventId::NetRoomListReceived);
+    EXPECT_TRUE(BattleController::IsBattleFinished());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "EndBattle: AlreadyInBattle"));
+}
+
+TEST_F(GameManagerTest, ARoomThatNeverOpensGivesUpAfterTheReconnectTimeout) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    net::RoomOptions closed;
+    closed.IsOpen = false;
+    master.CreateRoom("r", closed);
+    OpenScene();
+    Step(44.0);
+    EXPECT_TRUE(causes.lines.empty());
+    Step(2.0);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"RoomWasNotOpened"}));
+    EXPECT_FALSE(net::Network::InRoom());
+}
+
+TEST_F(GameManagerTest, ARefusedRoomCreationGoesBackToTheHangar) {
+    net::ScriptedPeer& other = Peer("a");
+    Step(0.1);
+    other.CreateRoom("taken", net::RoomOptions{});
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("taken", net::RoomOptions{});
+    Step(0.3);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"CreateRoomFailed"}));
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(GameManagerTest, TheCreatorWritesTheCreationTimeAndHidesTheRoomWhenItIsOld) {
+    GameData::BattleRoomLifetime = 5.0f;
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_TRUE(manager->isRoomCreator);
+    const double created = CurrentRoom().CustomProperties.Find("ct")->AsDouble();
+    EXPECT_NEAR(created, now, 0.3);
+    Step(299.0);
+    EXPECT_TRUE(CurrentRoom().IsVisible);
+    Step(2.0);
+    EXPECT_FALSE(CurrentRoom().IsVisible);
+    EXPECT_FALSE(CurrentRoom().IsOpen);
+}
+
+TEST_F(GameManagerTest, AMasterByTheSwitchKeepsTheCreatorsTime) {
+    GameData::BattleRoomLifetime = 0.5f;
+    net::ScriptedPeer& creator = Peer("a");
+    Step(0.1);
+    net::RoomOptions options;
+    options.CustomRoomProperties = {{"ct", -50.0}};
+    creator.CreateRoom("r", options);
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    creator.SetMasterClient(net::Network::LocalPlayer().ActorNumber);
+    Step(1.5);
+    EXPECT_FALSE(manager->isRoomCreator);
+    EXPECT_EQ(CurrentRoom().CustomProperties.Find("ct")->AsDouble(), -50.0);
+    EXPECT_FALSE(CurrentRoom().IsVisible) << "the age counts from the creator's time";
+}
+
+TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {
+    GameData::NetSerializersRegistration();
+    SetMode(2);
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::RoomOptions options;
+    options.CustomRoomProperties = {
+        {"cntr", net::ObjectArray{RoomCountryInfo("RU", 0).ToValue(), RoomCountryInfo("**", 0).ToValue()}}};
+    net::Network::CreateRoom("mine", options);
+    Step(0.3);
+    SpawnBot(901, 0);
+    SpawnBot(902, 1);
+    SpawnBot(903, 1);
+    Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
+    Step(0.1);
+    const auto countries = ListedRoom::Countries(CurrentRoom().CustomProperties);
+    ASSERT_TRUE(countries);
+    EXPECT_EQ((*countries)[0], RoomCountryInfo("RU", 1));
+    EXPECT_EQ((*countries)[1], RoomCountryInfo("**", 2));
+}
+
+TEST_F(GameManagerTest, TheRoomVersionCarriesTheRegionAndOnlyOnMobileTheMobileMark) {
+    GameData::divideMobilePlayers = true;
+    EXPECT_EQ(GameManager::NetRoomVersion(), std::string("v9.6") + Http::Manager::NetPostfix());
+}
+
+}  // namespace
