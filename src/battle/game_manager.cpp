@@ -89,6 +89,8 @@ void GameManager::Awake() {
     Dispatcher::Subscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed}, 3);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged}, 3);
+    Dispatcher::Subscribe(EventId::FirstRequestToMaster, {this, &GameManager::OnFirstRequestToMaster}, 3);
+    Dispatcher::Subscribe(EventId::TakeYourTeamId, {this, &GameManager::OnTeamIdReceived}, 3);
 }
 
 void GameManager::Start() {
@@ -105,6 +107,8 @@ void GameManager::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed});
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged});
+    Dispatcher::Unsubscribe(EventId::FirstRequestToMaster, {this, &GameManager::OnFirstRequestToMaster});
+    Dispatcher::Unsubscribe(EventId::TakeYourTeamId, {this, &GameManager::OnTeamIdReceived});
     if (g_instance == this) g_instance = nullptr;
 }
 

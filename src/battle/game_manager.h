@@ -82,6 +82,9 @@ private:
     void OnNetJoinedRoom(EventId id, EventInfo* info);
     void OnImMaster(EventId id, EventInfo* info);
     void OnJoinFailed(EventId id, EventInfo* info);
+    // The master's answer to a newcomer's request for a team, sent to the one who asked.
+    void OnFirstRequestToMaster(EventId id, EventInfo* info);
+    void OnTeamIdReceived(EventId id, EventInfo* info);
     void BeforeReconnecting(EventId id, EventInfo* info);
     void OnVehiclesChanged(EventId id, EventInfo* info);
 

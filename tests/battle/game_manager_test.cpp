@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/net/custom_types.h"
 #include "platform/net/network.h"
+#include "platform/net/writer.h"
 #include "platform/net/scripted_peer.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
@@ -15,6 +17,7 @@
 #include "src/battle/listed_room.h"
 #include "src/battle/room_country_info.h"
 #include "src/core/dispatcher.h"
+#include "src/core/net_event_adapter.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/server/manager.h"
@@ -27,7 +30,7 @@ namespace {
 // Answers as scripted and counts what it was asked.
 class FakeMatchMaker : public IMatchMaker {
 public:
-    std::int32_t GetTeamForNewPlayer(const TankData& /*record*/) override { return 0; }
+    std::int32_t GetTeamForNewPlayer(const TankData& /*record*/) override { return team; }
     std::optional<std::string> SelectExistingRoom(const std::string& roomName) override {
         existingAsked.push_back(roomName);
         return existing;
@@ -39,6 +42,7 @@ public:
         return newRoom;
     }
 
+    std::int32_t team = 1;
     std::optional<std::string> newRoom = "r";
     std::int32_t newCount = 1;
     std::optional<std::string> existing;
@@ -223,6 +227,79 @@ TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {
     ASSERT_TRUE(countries);
     EXPECT_EQ((*countries)[0], RoomCountryInfo("RU", 1));
     EXPECT_EQ((*countries)[1], RoomCountryInfo("**", 2));
+}
+
+// A team request as a peer's client sends it over the network.
+void RequestTeamFrom(std::int32_t sender, std::int32_t recordPlayerId) {
+    TankData record;
+    record.playerId = recordPlayerId;
+    const EventInfo_U request(net::ObjectArray{net::CustomTypes::Make(record)});
+    net::Writer out;
+    Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(EventId::FirstRequestToMaster), &request);
+    net::CustomValue body;
+    body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+    body.bytes = out.Take();
+    Dispatcher::OnNetEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), sender);
+}
+
+std::size_t DispatcherEvents(const net::ScriptedPeer& peer) {
+    std::size_t count = 0;
+    for (const net::EventMessage& event : peer.Events()) count += event.Code == Dispatcher::DISPATCHER_EVENT_CODE;
+    return count;
+}
+
+TEST_F(GameManagerTest, TheMasterAnswersATeamRequestOnlyToItsOwnSender) {
+    GameData::NetSerializersRegistration();
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    net::ScriptedPeer& asker = Peer("a");
+    net::ScriptedPeer& bystander = Peer("b");
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    asker.JoinRoom("mine");
+    bystander.JoinRoom("mine");
+    Step(0.3);
+    asker.ClearReceived();
+    bystander.ClearReceived();
+
+    RequestTeamFrom(asker.Actor(), bystander.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 0u) << "a record of another player is refused";
+
+    RequestTeamFrom(asker.Actor(), asker.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 1u);
+    EXPECT_EQ(DispatcherEvents(bystander), 0u);
+}
+
+TEST_F(GameManagerTest, TheMasterKnowsItsOwnTeamWithinItsRequest) {
+    GameData::NetSerializersRegistration();
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    TankData record;
+    record.playerId = net::Network::LocalPlayer().ActorNumber;
+    EventInfo_U request(net::ObjectArray{net::CustomTypes::Make(record)});
+    Dispatcher::Send(EventId::FirstRequestToMaster, &request, Dispatcher::EventTargetType::ToMaster);
+    EXPECT_EQ(manager->MatchedTeam, 1);
+}
+
+TEST_F(GameManagerTest, ANonMasterIgnoresTeamRequests) {
+    GameData::NetSerializersRegistration();
+    net::ScriptedPeer& master = Peer("a");
+    net::ScriptedPeer& asker = Peer("b");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    asker.JoinRoom("r");
+    Step(0.3);
+    asker.ClearReceived();
+    RequestTeamFrom(asker.Actor(), asker.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 0u);
 }
 
 TEST_F(GameManagerTest, TheRoomVersionCarriesTheRegionAndOnlyOnMobileTheMobileMark) {
