@@ -36,6 +36,15 @@ std::optional<std::int32_t> BattleConnectManager::GetDisconnectInfoForPlayer(std
 
 std::vector<std::int32_t> BattleConnectManager::HeldSeatTeams(const net::Hashtable& /*roomProperties*/) { return {}; }
 
+void BattleConnectManager::ForcedDisconnect(std::function<void()> then) {
+    if (g_instance != nullptr) {
+        g_instance->state = CatcherState::ForcedDisconnect;
+        g_instance->leaveHandled = static_cast<bool>(then);
+    }
+    net::Network::Disconnect();
+    if (then) then();
+}
+
 void BattleConnectManager::AddNetMessageTarget(net::NetCallbacks* target) { net::Network::AddCallbackTarget(target); }
 
 void BattleConnectManager::RemoveNetMessageTarget(net::NetCallbacks* target) {

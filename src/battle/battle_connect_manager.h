@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ public:
     static std::optional<std::int32_t> GetDisconnectInfoForPlayer(std::int32_t profileId);
     // The team of each seat held in the room's "bs", oldest first.
     static std::vector<std::int32_t> HeldSeatTeams(const net::Hashtable& roomProperties);
+
+    // Leaves the room by this client's own decision: disconnects at once, then runs `then` (may be
+    // empty). A following loss of connection is then no drop.
+    static void ForcedDisconnect(std::function<void()> then);
 
     // The set of objects that receive the networking client's callbacks.
     static void AddNetMessageTarget(net::NetCallbacks* target);
@@ -106,4 +111,6 @@ private:
     CatcherState state = CatcherState::Sleep;
     std::int32_t playersCount = 0;
     std::unordered_map<std::string, net::Value> storeForReconnect;
+    // A forced disconnect's follow-up has taken the player out: its loss of connection is no trouble.
+    bool leaveHandled = false;
 };

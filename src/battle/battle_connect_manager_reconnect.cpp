@@ -45,6 +45,7 @@ void BattleConnectManager::OnDropped() {
         StartRoutine(Reconnect());
         return;
     }
+    if (leaveHandled) return;
     if (const BattleController* battle = BattleController::Instance(); battle != nullptr && battle->NormalDisconnect())
         return;
     StopAllRoutines();

@@ -18,6 +18,8 @@
 
 class EventInfo;
 class IMatchMaker;
+class PlayerStat;
+class TankData;
 
 class GameManager : public engine::Behaviour, public di::Injectable, public net::NetCallbacks {
 public:
@@ -47,6 +49,12 @@ public:
     // Reports why this client leaves the battle, to the game server's log and as
     // `NetDisconnectWithCause`.
     void DisconnectFor(const std::string& cause);
+    // Publishes the player's custom properties of the record and the score row (none: zeros).
+    static void SetPlayerProperties(const TankData& record, const PlayerStat* statistics);
+    // Asks the master for a team (in a deathmatch team 0 at once) and leaves the battle when the
+    // master has no place or gives no answer within `MAX_ENTER_ROOM_WAITING`.
+    engine::Routine ObtainTeam(std::shared_ptr<TankData> record);
+
     // The master's per-team counts of the room's "cntr", kept with their countries.
     void RecalcCountryMembers();
 

@@ -12,6 +12,7 @@
 #include "platform/net/writer.h"
 #include "platform/net/scripted_peer.h"
 #include "src/battle/battle_connect_manager.h"
+#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"
@@ -300,6 +301,90 @@ TEST_F(GameManagerTest, ANonMasterIgnoresTeamRequests) {
     RequestTeamFrom(asker.Actor(), asker.Actor());
     Step(0.2);
     EXPECT_EQ(DispatcherEvents(asker), 0u);
+}
+
+TEST_F(GameManagerTest, ThePlayersPropertiesCarryTheRecordAndTheKeptScores) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    TankData record;
+    record.armor = 80;
+    record.maxArmor = 100;
+    record.speed = 12.5f;
+    record.takenDamageRatio = 1.0f;
+    PlayerStat kept;
+    kept.score = 30;
+    kept.deaths = 2;
+    kept.kills = 4;
+    GameManager::SetPlayerProperties(record, &kept);
+    const net::Hashtable& mine = net::Network::LocalPlayer().CustomProperties;
+    EXPECT_EQ(*mine.Find("hl"), net::Value(80));
+    EXPECT_EQ(*mine.Find("mar"), net::Value(100));
+    EXPECT_EQ(*mine.Find("sp"), net::Value(12.5f));
+    EXPECT_EQ(*mine.Find("tdr"), net::Value(1.0f));
+    EXPECT_EQ(*mine.Find("sc"), net::Value(30));
+    EXPECT_EQ(*mine.Find("dt"), net::Value(2));
+    EXPECT_EQ(*mine.Find("kl"), net::Value(4));
+    EXPECT_FALSE(mine.Contains("pl")) << "no platoons, no list";
+    GameManager::SetPlayerProperties(record, nullptr);
+    EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(0));
+}
+
+class TeamTest : public GameManagerTest {
+protected:
+    TeamTest() {
+        GameData::NetSerializersRegistration();
+        SetMode(2);
+        record->playerId = 1;
+    }
+    void AsMaster() {
+        matchMaker->newRoom.reset();
+        matchMaker->newCount = 0;
+        OpenScene();
+        net::Network::CreateRoom("mine", net::RoomOptions{});
+        Step(0.3);
+        record->playerId = net::Network::LocalPlayer().ActorNumber;
+    }
+    std::shared_ptr<TankData> record = std::make_shared<TankData>();
+};
+
+TEST_F(TeamTest, InADeathmatchEveryoneIsInTeamZeroWithoutAsking) {
+    SetMode(1);
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, 0);
+}
+
+TEST_F(TeamTest, TheMasterKnowsItsTeamInTheFrameItAsks) {
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, 1);
+}
+
+TEST_F(TeamTest, NoPlaceLeavesTheBattle) {
+    matchMaker->team = -1;
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    Step(0.2);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoPlaceInRoomForPlayer"}));
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(TeamTest, NoAnswerWithinSixSecondsLeavesTheBattle) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    record->playerId = net::Network::LocalPlayer().ActorNumber;
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, -2);
+    Step(5.9);
+    EXPECT_TRUE(causes.lines.empty());
+    Step(0.5);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoResponseFromMaster"}));
+    EXPECT_FALSE(net::Network::IsConnected());
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
 }
 
 TEST_F(GameManagerTest, TheRoomVersionCarriesTheRegionAndOnlyOnMobileTheMobileMark) {
