@@ -77,13 +77,11 @@ void BattleConnectManager::Awake() {
     g_instance = this;
     AddNetMessageTarget(this);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared}, 3);
-    Dispatcher::Subscribe(EventId::NowImMaster, {this, &BattleConnectManager::OnImMaster}, 3);
 }
 
 void BattleConnectManager::OnDestroy() {
     RemoveNetMessageTarget(this);
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared});
-    Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &BattleConnectManager::OnImMaster});
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -96,9 +94,6 @@ void BattleConnectManager::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*
         playersCount = room->PlayerCount();
     }
 }
-
-// The held seats are not kept in this build, so becoming master starts nothing here.
-void BattleConnectManager::OnImMaster(EventId /*id*/, EventInfo* /*info*/) {}
 
 void BattleConnectManager::OnConnected() { state = CatcherState::Connected; }
 

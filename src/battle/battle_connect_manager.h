@@ -101,7 +101,6 @@ public:
 
 private:
     void OnMainTankAppeared(EventId id, EventInfo* info);
-    void OnImMaster(EventId id, EventInfo* info);
     // Keeps the record for the way back and stops the component's routines.
     void BeforeReconnect();
     engine::Routine Reconnect();
