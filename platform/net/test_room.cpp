@@ -1,5 +1,7 @@
 #include "platform/net/test_room.h"
 
+#include <variant>
+
 #include "platform/net/network.h"
 
 namespace net {
@@ -50,7 +52,18 @@ ScriptedPeer& TestRoom::AddPeer(const std::string& userId, const std::string& ap
     return *m_peers.back();
 }
 
+void TestRoom::CutClient() {
+    std::erase_if(m_up, [](const Upward& up) { return up.session == kClientSession; });
+    std::erase_if(m_down, [](const Downward& down) { return down.session == kClientSession; });
+    m_service.Drop(kClientSession);
+    Deliver(kClientSession, DisconnectedMessage{DisconnectCause::ServerTimeout});
+}
+
 void TestRoom::SendFrom(SessionId session, Request request) {
+    if (session == kClientSession && m_clientRefused && std::holds_alternative<ConnectRequest>(request)) {
+        Deliver(kClientSession, DisconnectedMessage{DisconnectCause::ServiceUnavailable});
+        return;
+    }
     m_up.push_back({m_clock() + m_latency, session, std::move(request)});
     Update();
 }

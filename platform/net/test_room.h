@@ -29,10 +29,18 @@ public:
     // A scripted player, connected to the lobby of `appId` and `appVersion`.
     ScriptedPeer& AddPeer(const std::string& userId, const std::string& appId, const std::string& appVersion);
 
+    // Cuts this process's client off: the service forgets its session at once, messages on the way
+    // are lost, and the client hears of it after the latency.
+    void CutClient();
+    // While set, the client's connect attempts fail as if nothing answered.
+    void SetClientRefused(bool refused) { m_clientRefused = refused; }
+
     // Moves every message whose time has come; `Network::Service()` calls it too.
     void Update();
 
     double OneWayLatency() const { return m_latency; }
+    // Applies to messages sent from now on.
+    void SetOneWayLatency(double seconds) { m_latency = seconds; }
     RoomService& Service() { return m_service; }
 
 private:
@@ -62,6 +70,7 @@ private:
     std::unique_ptr<ClientBackend> m_client;
     std::vector<std::unique_ptr<ScriptedPeer>> m_peers;
     bool m_installed = false;
+    bool m_clientRefused = false;
 };
 
 }  // namespace net

@@ -105,6 +105,8 @@ void BattleController::Awake() {
 }
 
 void BattleController::Start() {
+    // The vehicle templates come with the battle scene's content.
+    isReady = true;
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
 

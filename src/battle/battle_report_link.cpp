@@ -21,10 +21,7 @@ std::int32_t BattleReportLink::MatchedTeam() const {
     return manager != nullptr ? manager->MatchedTeam : BattleReportServices::MatchedTeam();
 }
 
-std::string BattleReportLink::NetRoomVersion() const {
-    const GameManager* manager = GameManager::Instance();
-    return manager != nullptr ? manager->NetRoomVersion : BattleReportServices::NetRoomVersion();
-}
+std::string BattleReportLink::NetRoomVersion() const { return GameManager::NetRoomVersion(); }
 
 std::int32_t BattleReportLink::MyPlayerId() const { return BattleController::MyPlayerId(); }
 

@@ -1,26 +1,101 @@
-// `GameManager`: the battle's game manager: the matched team and the networking room
-// version that the battle start report carries. One per battle, ending with it; main thread only.
+// `GameManager`: the battle scene's manager of room entry. It connects to the networking service,
+// lets the bound matchmaker pick or create a room on the room list, joins it, and while this client
+// is the room's master keeps the room's age and its per-team counts ("cntr"). It also gives the
+// networking room version and the way back to the hangar. One per battle scene (none in the loading
+// scene), ending with it; main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
+#include "platform/net/net_callbacks.h"
+#include "src/core/event_id.h"
 
-class GameManager : public engine::Behaviour {
+class EventInfo;
+class IMatchMaker;
+class PlayerStat;
+class TankData;
+
+class GameManager : public engine::Behaviour, public di::Injectable, public net::NetCallbacks {
 public:
     // Gold price of the battle's first prolongation.
     static constexpr std::int32_t PROLONG_START_PRICE = 4;
+    static constexpr const char* ROOM_VERSION = "v9.6";
+    static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
+    static constexpr float MAX_ENTER_ROOM_WAITING = 6.0f;
+    // The networking service's application id of each title, by `Interface` value.
+    static const std::array<const char*, 11> netAppIds;
 
     // The live one, or null.
     static GameManager* Instance();
+    // Connects to the networking service as the player (offline: makes the offline room); nothing
+    // when already connected. Needs no manager, so the hangar calls it too.
+    static void ConnectToNet();
+    // "v9.6", the region's postfix, and "m" on a mobile platform when mobile players play apart:
+    // clients with different versions never see each other's rooms.
+    static std::string NetRoomVersion();
+    // The open scene's id; none for a name that is no `MapId`.
+    static std::int32_t CurrentMap();
+    // Leaves the battle for the hangar of the player's VIP state.
+    static void ReturnToHangar();
 
-    // Given by the master: -2 waiting, -1 no place.
-    std::int32_t MatchedTeam = -2;
-    std::string NetRoomVersion;
-    // Network clock seconds at which this client joined the room.
-    double MyJoinRoomTime = 0.0;
+    // Starts a join routine for a non-empty name.
+    void JoinRoom(const std::string& roomName);
+    // Reports why this client leaves the battle, to the game server's log and as
+    // `NetDisconnectWithCause`.
+    void DisconnectFor(const std::string& cause);
+    // Publishes the player's custom properties of the record and the score row (none: zeros).
+    static void SetPlayerProperties(const TankData& record, const PlayerStat* statistics);
+    // Asks the master for a team (in a deathmatch team 0 at once) and leaves the battle when the
+    // master has no place or gives no answer within `MAX_ENTER_ROOM_WAITING`.
+    engine::Routine ObtainTeam(std::shared_ptr<TankData> record);
 
+    // The master's per-team counts of the room's "cntr", kept with their countries.
+    void RecalcCountryMembers();
+
+    void Inject(di::Injector& injector) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // A refused room creation would leave the player in an empty battle scene.
+    void OnCreateRoomFailed(const std::string& message) override;
+
+    // The catalogue group of the vehicle taken into battle, set in the hangar.
+    inline static std::int32_t vehicleGroup = 0;
+
+    bool isRoomCreator = false;
+    bool joinFailed = false;
+    bool battleOptionsReceived = false;
+    // Given by the master: -2 waiting, -1 no place.
+    std::int32_t MatchedTeam = -1;
+    // Network clock seconds at which this client joined the room.
+    double MyJoinRoomTime = -1.0;
+    std::int32_t mapId = 0;
+    std::shared_ptr<IMatchMaker> matchMaker;
+
+private:
+    engine::Routine OpenBattle();
+    engine::Routine JoinRoomRoutine(std::string roomName);
+    engine::Routine CheckIfRoomIsOld();
+    // Back to the hangar with the connection-error message.
+    void GiveUp(const std::string& cause);
+
+    void OnRoomListReceived(EventId id, EventInfo* info);
+    void OnNetJoinedRoom(EventId id, EventInfo* info);
+    void OnImMaster(EventId id, EventInfo* info);
+    void OnJoinFailed(EventId id, EventInfo* info);
+    // The master's answer to a newcomer's request for a team, sent to the one who asked.
+    void OnFirstRequestToMaster(EventId id, EventInfo* info);
+    void OnTeamIdReceived(EventId id, EventInfo* info);
+    void BeforeReconnecting(EventId id, EventInfo* info);
+    void OnVehiclesChanged(EventId id, EventInfo* info);
+
+    // False in the loading scene, where the manager stays idle.
+    bool active = false;
 };

@@ -1,5 +1,6 @@
 #include "src/installers/links_installer.h"
 
+#include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/countdown_battle_link.h"
@@ -67,6 +68,7 @@ TextureBundlesLink g_textureBundles;
 VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
 BattleGuiLink g_battleHud;
+BattleConnectionStateLink g_battleConnectionState;
 BattleTutorialLink g_battleTutorial;
 VehicleBattleLink g_vehicleBattle;
 
@@ -105,6 +107,7 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);
+    UpwardLink<BattleConnectionState>::Install(&g_battleConnectionState);
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     UpwardLink<VehicleBattleServices>::Install(&g_vehicleBattle);
     MatchMaker::RegisterOptionsReaders();

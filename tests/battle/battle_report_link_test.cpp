@@ -21,7 +21,6 @@ protected:
 TEST_F(BattleReportLinkTest, WithoutABattleEveryAnswerIsTheDefault) {
     const Http::BattleReportServices defaults;
     EXPECT_EQ(link.MatchedTeam(), defaults.MatchedTeam());
-    EXPECT_EQ(link.NetRoomVersion(), defaults.NetRoomVersion());
     EXPECT_EQ(link.MyPlayerId(), -1);
     EXPECT_EQ(link.TimeInBattleEngine(), 0);
     EXPECT_EQ(link.TimeInBattleNet(), 0);
@@ -40,7 +39,6 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     controller->timeInBattleNet = 93.2f;
     auto* manager = battle->AddComponent<GameManager>();
     manager->MatchedTeam = 1;
-    manager->NetRoomVersion = "v9.6eu";
     auto* statistics = battle->AddComponent<BattleStatisticsManager>();
     statistics->BattleStats["Shoots"] = 12;
     auto* table = battle->AddComponent<StatTable>();
@@ -54,7 +52,7 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     EXPECT_EQ(link.TimeInBattleEngine(), 95);
     EXPECT_EQ(link.TimeInBattleNet(), 93);
     EXPECT_EQ(link.MatchedTeam(), 1);
-    EXPECT_EQ(link.NetRoomVersion(), "v9.6eu");
+    EXPECT_EQ(link.NetRoomVersion(), GameManager::NetRoomVersion());
     EXPECT_EQ(link.BattleStat("Shoots"), 12);
     EXPECT_EQ(link.BattleStat("Hits"), 0);
     EXPECT_EQ(link.MyVehicleRank(), 2);

@@ -1,0 +1,395 @@
+#include "src/battle/game_manager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/net/custom_types.h"
+#include "platform/net/network.h"
+#include "platform/net/writer.h"
+#include "platform/net/scripted_peer.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/base/player_stat.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/i_match_maker.h"
+#include "src/battle/listed_room.h"
+#include "src/battle/room_country_info.h"
+#include "src/core/dispatcher.h"
+#include "src/core/net_event_adapter.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/server/manager.h"
+#include "src/startup/loading.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+// Answers as scripted and counts what it was asked.
+class FakeMatchMaker : public IMatchMaker {
+public:
+    std::int32_t GetTeamForNewPlayer(const TankData& /*record*/) override { return team; }
+    std::optional<std::string> SelectExistingRoom(const std::string& roomName) override {
+        existingAsked.push_back(roomName);
+        return existing;
+    }
+    std::optional<std::string> SelectNewRoom(std::int32_t /*mapId*/, bool /*createIfNeeded*/, std::int32_t& playersCount,
+                                             std::int32_t /*vehicleGroup*/) override {
+        ++newAsked;
+        playersCount = newCount;
+        return newRoom;
+    }
+
+    std::int32_t team = 1;
+    std::optional<std::string> newRoom = "r";
+    std::int32_t newCount = 1;
+    std::optional<std::string> existing;
+    int newAsked = 0;
+    std::vector<std::string> existingAsked;
+};
+
+// The causes the battle is left with.
+class Causes {
+public:
+    Causes() { Dispatcher::Subscribe(EventId::NetDisconnectWithCause, {this, &Causes::On}, 3); }
+    ~Causes() { Dispatcher::Unsubscribe(EventId::NetDisconnectWithCause, {this, &Causes::On}); }
+    std::vector<std::string> lines;
+
+private:
+    void On(EventId /*id*/, EventInfo* info) {
+        if (auto* text = dynamic_cast<EventInfo_S*>(info)) lines.push_back(text->str1);
+    }
+};
+
+class GameManagerTest : public kr_test::VehicleTest {
+protected:
+    GameManagerTest() {
+        GameData::reconnectTimeout = 45.0f;
+        connect = engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
+        engine::GameObject* holder = engine::GameObject::Create("GameManager");
+        holder->SetActive(false);
+        manager = holder->AddComponent<GameManager>();
+        manager->matchMaker = matchMaker;
+    }
+
+    // A peer of the battle's lobby (made before the manager connects, so it is listed at once).
+    net::ScriptedPeer& Peer(const std::string& id) {
+        return room.AddPeer(id, GameManager::netAppIds[static_cast<std::size_t>(GameData::CurInterface())],
+                            GameManager::NetRoomVersion());
+    }
+    void OpenScene() {
+        manager->gameObject()->SetActive(true);
+        Step(0.5);
+    }
+    void Step(double seconds) {
+        for (const double end = now + seconds; now < end - 1e-9;) {
+            now += 0.1;
+            runtime.RunFrames(1, 0.1f);
+        }
+    }
+    const net::Room& CurrentRoom() const { return *net::Network::CurrentRoom(); }
+
+    std::shared_ptr<FakeMatchMaker> matchMaker = std::make_shared<FakeMatchMaker>();
+    BattleConnectManager* connect = nullptr;
+    GameManager* manager = nullptr;
+    Causes causes;
+};
+
+TEST_F(GameManagerTest, TheRoomListLeadsIntoTheRoomTheMatchMakerChose) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(CurrentRoom().Name, "r");
+    EXPECT_EQ(matchMaker->newAsked, 1);
+    EXPECT_GT(manager->MyJoinRoomTime, 0.0);
+    EXPECT_EQ(net::Network::AppId(), GameManager::netAppIds[8]);
+}
+
+TEST_F(GameManagerTest, APreviousRoomFromTheHangarIsLookedForAndWithoutItTheBattleIsLeft) {
+    matchMaker->SetPreviousRoom("gone");
+    OpenScene();
+    EXPECT_EQ(matchMaker->existingAsked, (std::vector<std::string>{"gone"}));
+    EXPECT_EQ(matchMaker->newAsked, 0);
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(GameManagerTest, ACreatedRoomWaitsForItsOwnJoin) {
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
+}
+
+TEST_F(GameManagerTest, AReconnectRejoinsTheListedRoomWithoutTheMatchMaker) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("old", net::RoomOptions{});
+    connect->LastRoomName = "old";
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(CurrentRoom().Name, "old");
+    EXPECT_EQ(matchMaker->newAsked, 0);
+}
+
+TEST_F(GameManagerTest, ASecondRoomListInBattleEndsTheBattle) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    battle->playerInBattle = true;
+    Dispatcher::SendLocalEvent(EventId::NetRoomListReceived);
+    EXPECT_TRUE(BattleController::IsBattleFinished());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "EndBattle: AlreadyInBattle"));
+}
+
+TEST_F(GameManagerTest, ARoomThatNeverOpensGivesUpAfterTheReconnectTimeout) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    net::RoomOptions closed;
+    closed.IsOpen = false;
+    master.CreateRoom("r", closed);
+    OpenScene();
+    Step(44.0);
+    EXPECT_TRUE(causes.lines.empty());
+    Step(2.0);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"RoomWasNotOpened"}));
+    EXPECT_FALSE(net::Network::InRoom());
+}
+
+TEST_F(GameManagerTest, ARefusedRoomCreationGoesBackToTheHangar) {
+    net::ScriptedPeer& other = Peer("a");
+    Step(0.1);
+    other.CreateRoom("taken", net::RoomOptions{});
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("taken", net::RoomOptions{});
+    Step(0.3);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"CreateRoomFailed"}));
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(GameManagerTest, TheCreatorWritesTheCreationTimeAndHidesTheRoomWhenItIsOld) {
+    GameData::BattleRoomLifetime = 5.0f;
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_TRUE(manager->isRoomCreator);
+    const double created = CurrentRoom().CustomProperties.Find("ct")->AsDouble();
+    EXPECT_NEAR(created, now, 0.3);
+    Step(299.0);
+    EXPECT_TRUE(CurrentRoom().IsVisible);
+    Step(2.0);
+    EXPECT_FALSE(CurrentRoom().IsVisible);
+    EXPECT_FALSE(CurrentRoom().IsOpen);
+}
+
+TEST_F(GameManagerTest, AMasterByTheSwitchKeepsTheCreatorsTime) {
+    GameData::BattleRoomLifetime = 0.5f;
+    net::ScriptedPeer& creator = Peer("a");
+    Step(0.1);
+    net::RoomOptions options;
+    options.CustomRoomProperties = {{"ct", -50.0}};
+    creator.CreateRoom("r", options);
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    creator.SetMasterClient(net::Network::LocalPlayer().ActorNumber);
+    Step(1.5);
+    EXPECT_FALSE(manager->isRoomCreator);
+    EXPECT_EQ(CurrentRoom().CustomProperties.Find("ct")->AsDouble(), -50.0);
+    EXPECT_FALSE(CurrentRoom().IsVisible) << "the age counts from the creator's time";
+}
+
+TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {
+    GameData::NetSerializersRegistration();
+    SetMode(2);
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::RoomOptions options;
+    options.CustomRoomProperties = {
+        {"cntr", net::ObjectArray{RoomCountryInfo("RU", 0).ToValue(), RoomCountryInfo("**", 0).ToValue()}}};
+    net::Network::CreateRoom("mine", options);
+    Step(0.3);
+    SpawnBot(901, 0);
+    SpawnBot(902, 1);
+    SpawnBot(903, 1);
+    Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
+    Step(0.1);
+    const auto countries = ListedRoom::Countries(CurrentRoom().CustomProperties);
+    ASSERT_TRUE(countries);
+    EXPECT_EQ((*countries)[0], RoomCountryInfo("RU", 1));
+    EXPECT_EQ((*countries)[1], RoomCountryInfo("**", 2));
+}
+
+// A team request as a peer's client sends it over the network.
+void RequestTeamFrom(std::int32_t sender, std::int32_t recordPlayerId) {
+    TankData record;
+    record.playerId = recordPlayerId;
+    const EventInfo_U request(net::ObjectArray{net::CustomTypes::Make(record)});
+    net::Writer out;
+    Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(EventId::FirstRequestToMaster), &request);
+    net::CustomValue body;
+    body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+    body.bytes = out.Take();
+    Dispatcher::OnNetEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), sender);
+}
+
+std::size_t DispatcherEvents(const net::ScriptedPeer& peer) {
+    std::size_t count = 0;
+    for (const net::EventMessage& event : peer.Events()) count += event.Code == Dispatcher::DISPATCHER_EVENT_CODE;
+    return count;
+}
+
+TEST_F(GameManagerTest, TheMasterAnswersATeamRequestOnlyToItsOwnSender) {
+    GameData::NetSerializersRegistration();
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    net::ScriptedPeer& asker = Peer("a");
+    net::ScriptedPeer& bystander = Peer("b");
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    asker.JoinRoom("mine");
+    bystander.JoinRoom("mine");
+    Step(0.3);
+    asker.ClearReceived();
+    bystander.ClearReceived();
+
+    RequestTeamFrom(asker.Actor(), bystander.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 0u) << "a record of another player is refused";
+
+    RequestTeamFrom(asker.Actor(), asker.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 1u);
+    EXPECT_EQ(DispatcherEvents(bystander), 0u);
+}
+
+TEST_F(GameManagerTest, TheMasterKnowsItsOwnTeamWithinItsRequest) {
+    GameData::NetSerializersRegistration();
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    net::Network::CreateRoom("mine", net::RoomOptions{});
+    Step(0.3);
+    TankData record;
+    record.playerId = net::Network::LocalPlayer().ActorNumber;
+    EventInfo_U request(net::ObjectArray{net::CustomTypes::Make(record)});
+    Dispatcher::Send(EventId::FirstRequestToMaster, &request, Dispatcher::EventTargetType::ToMaster);
+    EXPECT_EQ(manager->MatchedTeam, 1);
+}
+
+TEST_F(GameManagerTest, ANonMasterIgnoresTeamRequests) {
+    GameData::NetSerializersRegistration();
+    net::ScriptedPeer& master = Peer("a");
+    net::ScriptedPeer& asker = Peer("b");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    asker.JoinRoom("r");
+    Step(0.3);
+    asker.ClearReceived();
+    RequestTeamFrom(asker.Actor(), asker.Actor());
+    Step(0.2);
+    EXPECT_EQ(DispatcherEvents(asker), 0u);
+}
+
+TEST_F(GameManagerTest, ThePlayersPropertiesCarryTheRecordAndTheKeptScores) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    TankData record;
+    record.armor = 80;
+    record.maxArmor = 100;
+    record.speed = 12.5f;
+    record.takenDamageRatio = 1.0f;
+    PlayerStat kept;
+    kept.score = 30;
+    kept.deaths = 2;
+    kept.kills = 4;
+    GameManager::SetPlayerProperties(record, &kept);
+    const net::Hashtable& mine = net::Network::LocalPlayer().CustomProperties;
+    EXPECT_EQ(*mine.Find("hl"), net::Value(80));
+    EXPECT_EQ(*mine.Find("mar"), net::Value(100));
+    EXPECT_EQ(*mine.Find("sp"), net::Value(12.5f));
+    EXPECT_EQ(*mine.Find("tdr"), net::Value(1.0f));
+    EXPECT_EQ(*mine.Find("sc"), net::Value(30));
+    EXPECT_EQ(*mine.Find("dt"), net::Value(2));
+    EXPECT_EQ(*mine.Find("kl"), net::Value(4));
+    EXPECT_FALSE(mine.Contains("pl")) << "no platoons, no list";
+    GameManager::SetPlayerProperties(record, nullptr);
+    EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(0));
+}
+
+class TeamTest : public GameManagerTest {
+protected:
+    TeamTest() {
+        GameData::NetSerializersRegistration();
+        SetMode(2);
+        record->playerId = 1;
+    }
+    void AsMaster() {
+        matchMaker->newRoom.reset();
+        matchMaker->newCount = 0;
+        OpenScene();
+        net::Network::CreateRoom("mine", net::RoomOptions{});
+        Step(0.3);
+        record->playerId = net::Network::LocalPlayer().ActorNumber;
+    }
+    std::shared_ptr<TankData> record = std::make_shared<TankData>();
+};
+
+TEST_F(TeamTest, InADeathmatchEveryoneIsInTeamZeroWithoutAsking) {
+    SetMode(1);
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, 0);
+}
+
+TEST_F(TeamTest, TheMasterKnowsItsTeamInTheFrameItAsks) {
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, 1);
+}
+
+TEST_F(TeamTest, NoPlaceLeavesTheBattle) {
+    matchMaker->team = -1;
+    AsMaster();
+    manager->StartRoutine(manager->ObtainTeam(record));
+    Step(0.2);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoPlaceInRoomForPlayer"}));
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(TeamTest, NoAnswerWithinSixSecondsLeavesTheBattle) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    record->playerId = net::Network::LocalPlayer().ActorNumber;
+    manager->StartRoutine(manager->ObtainTeam(record));
+    EXPECT_EQ(manager->MatchedTeam, -2);
+    Step(5.9);
+    EXPECT_TRUE(causes.lines.empty());
+    Step(0.5);
+    EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoResponseFromMaster"}));
+    EXPECT_FALSE(net::Network::IsConnected());
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
+}
+
+TEST_F(GameManagerTest, TheRoomVersionCarriesTheRegionAndOnlyOnMobileTheMobileMark) {
+    GameData::divideMobilePlayers = true;
+    EXPECT_EQ(GameManager::NetRoomVersion(), std::string("v9.6") + Http::Manager::NetPostfix());
+}
+
+}  // namespace
