@@ -11,6 +11,7 @@
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
+#include "src/fx/effects/material_switchers_link.h"
 #include "src/hangar/battle_entry_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
@@ -42,6 +43,7 @@ LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
+MaterialSwitchersLink g_materialSwitchers;
 BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
@@ -72,6 +74,7 @@ void LinksInstaller::Install() {
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
+    UpwardLink<MaterialSwitchers>::Install(&g_materialSwitchers);
     UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
