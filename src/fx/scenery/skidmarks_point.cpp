@@ -14,7 +14,9 @@ KR_COMPONENT(SkidmarksPoint, KR_FIELD(skidmarkWidth));
 
 void SkidmarksPoint::Awake() {
     vehicleController = gameObject()->GetComponentInParent<FxVehicle>();
-    if (vehicleController != nullptr) m_vehicleObject = dynamic_cast<engine::Component*>(vehicleController)->gameObject();
+    if (const auto* vehicle = dynamic_cast<const engine::Component*>(vehicleController)) {
+        m_vehicleObject = vehicle->gameObject();
+    }
     skidmarks = Skidmarks::Instance();
     closestWheel = FindClosestWheelOrDefault();
     if (closestWheel != nullptr) m_wheelComponent = dynamic_cast<engine::Component*>(closestWheel);
