@@ -12,7 +12,7 @@
 #include "src/data/game_data.h"
 #include "src/data/material_variants.h"
 #include "src/data/settings.h"
-#include "src/data/quality/material_switcher.h"
+#include "src/data/quality/material_switchers.h"
 
 KR_COMPONENT(QualityManager);
 
@@ -109,11 +109,10 @@ engine::Task<> QualityManager::ChangeMaterials(render::Renderer* renderer, Mater
     if (alive) alive->SetSharedMaterials(std::move(materials));
 }
 
-engine::Task<> QualityManager::MaterialsSwitching(std::vector<MaterialSwitcher*> materialSwitchers,
+engine::Task<> QualityManager::MaterialsSwitching(std::vector<engine::Ref<engine::Behaviour>> materialSwitchers,
                                                   engine::CancellationToken cts) {
-    std::vector<engine::Ref<MaterialSwitcher>> switchers(materialSwitchers.begin(), materialSwitchers.end());
-    for (const engine::Ref<MaterialSwitcher>& switcher : switchers) {
-        if (switcher) switcher->Switch(Settings::GraphicsLevel());
+    for (const engine::Ref<engine::Behaviour>& switcher : materialSwitchers) {
+        if (switcher) UpwardLink<MaterialSwitchers>::Get().Switch(*switcher, Settings::GraphicsLevel());
         if (cts.IsCancellationRequested()) co_return;
         co_await engine::NextFrame{};
     }
@@ -122,8 +121,7 @@ engine::Task<> QualityManager::MaterialsSwitching(std::vector<MaterialSwitcher*>
 engine::Task<> QualityManager::MaterialsSetting(engine::GameObject* obj, ::GraphicsLevel graphicsLevel,
                                                 engine::CancellationToken cts, std::int32_t rendererChangesPerFrame) {
     if (obj == nullptr) co_return;
-    std::vector<MaterialSwitcher*> switchers = obj->GetComponentsInChildren<MaterialSwitcher>();
-    std::erase_if(switchers, [](MaterialSwitcher* s) { return !s->isActiveAndEnabled(); });
+    std::vector<engine::Ref<engine::Behaviour>> switchers = UpwardLink<MaterialSwitchers>::Get().ActiveIn(*obj);
     if (!switchers.empty()) {
         co_await MaterialsSwitching(std::move(switchers), cts);
         co_return;

@@ -11,6 +11,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/cancellation.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/task.h"
 #include "platform/render/material.h"
 #include "src/core/enum_names.h"
@@ -19,7 +20,6 @@
 namespace render {
 class Renderer;
 }
-class MaterialSwitcher;
 
 enum class MaterialQualityLevel : std::int32_t { mobile_default = 0, mobile_max = 1, pc_max = 2 };
 KR_ENUM_NAMES(MaterialQualityLevel, mobile_default, mobile_max, pc_max)
@@ -62,7 +62,8 @@ public:
 
     static engine::Task<> MaterialsSetting(engine::GameObject* obj, ::GraphicsLevel graphicsLevel,
                                            engine::CancellationToken cts, std::int32_t rendererChangesPerFrame);
-    static engine::Task<> MaterialsSwitching(std::vector<MaterialSwitcher*> materialSwitchers,
+    // Applies the chosen graphics level through each switcher still alive, one a frame.
+    static engine::Task<> MaterialsSwitching(std::vector<engine::Ref<engine::Behaviour>> materialSwitchers,
                                              engine::CancellationToken cts);
     // The loaded variant, or null (logged) when it could not be loaded.
     static engine::Task<render::MaterialPtr> MaterialLoading(render::MaterialPtr sharedMaterial,

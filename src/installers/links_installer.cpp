@@ -14,17 +14,17 @@
 #include "src/data/game_data_core_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
-#include "src/hangar/hangar_bottom_bar.h"
-#include "src/installers/interface_sound_source.h"
-#include "src/progression/scores_controller.h"
-#include "src/startup/title_label_source.h"
+#include "src/fx/effects/material_switchers_link.h"
 #include "src/hangar/battle_entry_link.h"
+#include "src/hangar/hangar_bottom_bar.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/installers/interface_sound_source.h"
 #include "src/progression/leagues.h"
+#include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
@@ -34,6 +34,7 @@
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/startup/texture_bundles_link.h"
+#include "src/startup/title_label_source.h"
 #include "src/tutorials/battle_tutorial_link.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
@@ -55,6 +56,7 @@ LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
+MaterialSwitchersLink g_materialSwitchers;
 BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
 VehicleBotsLink g_vehicleBots;
@@ -93,6 +95,7 @@ void LinksInstaller::Install() {
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
+    UpwardLink<MaterialSwitchers>::Install(&g_materialSwitchers);
     UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
