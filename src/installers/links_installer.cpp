@@ -12,6 +12,7 @@
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/battle_entry_link.h"
+#include "src/installers/audio_game_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
@@ -21,6 +22,7 @@
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
@@ -54,6 +56,8 @@ VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
 BattleGuiLink g_battleHud;
 BattleTutorialLink g_battleTutorial;
+AudioContentLink g_audioContent;
+AudioGameLink g_audioGame;
 
 }  // namespace
 
@@ -84,6 +88,8 @@ void LinksInstaller::Install() {
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
+    UpwardLink<AudioContent>::Install(&g_audioContent);
+    UpwardLink<AudioGame>::Install(&g_audioGame);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

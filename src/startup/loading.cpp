@@ -25,6 +25,7 @@
 #include "src/data/records/pattern.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/records/pattern_entity.h"
+#include "src/fx/audio/music_box.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
@@ -35,7 +36,7 @@
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
-KR_COMPONENT(Loading);
+KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate));
 
 namespace {
 
@@ -181,6 +182,7 @@ engine::Routine Loading::StartUp() {
             engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", kAtlasesManagerAsset, kOtherBundle));
         }
     }
+    if (MusicBox::Instance() == nullptr && musicBoxTemplate) engine::Instantiate(*musicBoxTemplate);
     co_yield StartAndLoading();
 }
 
