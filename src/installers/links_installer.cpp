@@ -12,12 +12,13 @@
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/hangar/battle_entry_link.h"
-#include "src/installers/audio_game_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/installers/announcer_voice_link.h"
+#include "src/installers/audio_game_link.h"
 #include "src/progression/leagues.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
@@ -58,6 +59,7 @@ BattleGuiLink g_battleHud;
 BattleTutorialLink g_battleTutorial;
 AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
+AnnouncerVoiceLink g_announcerVoice;
 
 }  // namespace
 
@@ -90,6 +92,7 @@ void LinksInstaller::Install() {
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     UpwardLink<AudioContent>::Install(&g_audioContent);
     UpwardLink<AudioGame>::Install(&g_audioGame);
+    UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
