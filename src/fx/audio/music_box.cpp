@@ -242,10 +242,10 @@ engine::Task<> MusicBox::LoadMusicAsset(engine::Ref<MusicBox> self, std::uint32_
         self->ChooseAndLoad(self->currentLoopMode == MBLoopMode::Single);
         co_return;
     }
-    self->OnClipLoaded(track, clip);
+    self->OnClipLoaded(clip);
 }
 
-void MusicBox::OnClipLoaded(const std::string&, const audio::AudioClipPtr& clip) {
+void MusicBox::OnClipLoaded(const audio::AudioClipPtr& clip) {
     audioSource->SetClip(clip);
     RunNextAudioClip();
     if (GameData::IsHangarScene()) {

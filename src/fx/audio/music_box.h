@@ -18,8 +18,8 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/json.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/task.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/task.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
 
@@ -60,8 +60,6 @@ public:
     MBLoopMode LoadMode() const;
 
     MBLoopMode CurrentLoopMode() const { return currentLoopMode; }
-    const std::vector<std::string>& CurrentListMusic() const { return currentListMusic; }
-    std::int32_t CurrentIndexMusic() const { return currentIndexMusic; }
     audio::AudioSource* Source() const;
 
 private:
@@ -74,7 +72,7 @@ private:
     // Both end quietly once the box is gone or a newer load or wait has begun.
     static engine::Task<> LoadMusicAsset(engine::Ref<MusicBox> self, std::uint32_t load, std::string track);
     static engine::Task<> WaitNextAudioClip(engine::Ref<MusicBox> self, std::uint32_t wait, float delay);
-    void OnClipLoaded(const std::string& track, const audio::AudioClipPtr& clip);
+    void OnClipLoaded(const audio::AudioClipPtr& clip);
     void RunNextAudioClip();
     void OnActiveSceneChanged(engine::Scene previous, engine::Scene next);
     void OnAfterHangarInit(EventId id, EventInfo* info);
