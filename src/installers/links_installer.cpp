@@ -22,6 +22,8 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/installers/announcer_voice_link.h"
+#include "src/installers/audio_game_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
@@ -29,6 +31,7 @@
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
+#include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
 #include "src/startup/localizer_profile_link.h"
@@ -73,6 +76,9 @@ BattleGuiLink g_battleHud;
 BattleConnectionStateLink g_battleConnectionState;
 BattleTutorialLink g_battleTutorial;
 VehicleBattleLink g_vehicleBattle;
+AudioContentLink g_audioContent;
+AudioGameLink g_audioGame;
+AnnouncerVoiceLink g_announcerVoice;
 
 }  // namespace
 
@@ -113,6 +119,9 @@ void LinksInstaller::Install() {
     UpwardLink<BattleConnectionState>::Install(&g_battleConnectionState);
     UpwardLink<BattleTutorial>::Install(&g_battleTutorial);
     UpwardLink<VehicleBattleServices>::Install(&g_vehicleBattle);
+    UpwardLink<AudioContent>::Install(&g_audioContent);
+    UpwardLink<AudioGame>::Install(&g_audioGame);
+    UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -25,6 +25,8 @@
 #include "src/data/records/pattern.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/records/pattern_entity.h"
+#include "src/fx/audio/music_box.h"
+#include "src/fx/audio/screenplays_switcher.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
@@ -35,7 +37,7 @@
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
-KR_COMPONENT(Loading);
+KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate));
 
 namespace {
 
@@ -168,7 +170,13 @@ engine::Routine Loading::StartUp() {
             engine::Debug::LogError(fmt::format("MessageBox not found at 'Resources/{0}'!", path));
         }
     }
-    KrovalSplashScreen::SetActive(true, !FirstEnter());
+    bool showOverlay = true;
+    if (GameData::IsGame(Game::Vyndral)) {
+        // The Vyndral title shows its screenplays instead while a battle loads.
+        showOverlay = !g_loadScene || g_loadScene->empty() || *g_loadScene == GameData::HangarSceneName() || FirstEnter();
+        if (showOverlay) ScreenplaysSwitcher::ScreenplaysOff();
+    }
+    KrovalSplashScreen::SetActive(showOverlay, !FirstEnter());
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
     if (!g_isAssetsManagerLoaded) co_yield DownloadBundles();
     if (AtlasesManager::Instance() == nullptr) {
@@ -181,6 +189,7 @@ engine::Routine Loading::StartUp() {
             engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", kAtlasesManagerAsset, kOtherBundle));
         }
     }
+    if (MusicBox::Instance() == nullptr && musicBoxTemplate) engine::Instantiate(*musicBoxTemplate);
     co_yield StartAndLoading();
 }
 
@@ -279,6 +288,13 @@ engine::Routine Loading::Load() {
         return report != nullptr && report->IsWaitingForBattleEnd();
     }};
     const std::string scene = g_loadScene && !g_loadScene->empty() ? *g_loadScene : GameData::HangarSceneName();
+    if (GameData::IsGame(Game::Vyndral) && scene != GameData::HangarSceneName()) {
+        for (std::int32_t step = 0; step < ScreenplaysSwitcher::CountSp(); ++step) {
+            co_yield engine::WaitRealtime{static_cast<float>(ScreenplaysSwitcher::Delay())};
+            ScreenplaysSwitcher::SwitchScreenplay();
+        }
+        ScreenplaysSwitcher::End();
+    }
     LoadSceneAssetBundle(scene);
 }
 

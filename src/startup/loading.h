@@ -13,6 +13,7 @@
 #include "platform/di/context.h"
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/task.h"
@@ -58,6 +59,8 @@ public:
 
     // The player agreed to the download question.
     bool isUserAgreeToDownload = false;
+    // The music player, made when none exists.
+    std::shared_ptr<engine::ObjectTemplate> musicBoxTemplate;
 
     // The interface cameras on the controller's own object, taken when it wakes; the game data
     // reports them as the open scene's while the loading scene is open.
