@@ -19,7 +19,6 @@
 #include "src/data/records/vehicle_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_battle_services.h"
-#include "src/vehicles/base/vehicle_fx_services.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 
 using Kroval::Constants::Layer;
@@ -65,7 +64,7 @@ void VehicleController::OnDestroy() {
     indicator = nullptr;
     Unsubscriptions();
     // Effects playing on the gun outlive the vehicle.
-    if (engine::Transform* effectsParent = UpwardLink<VehicleFxServices>::Get().GetEffectsParent()) {
+    if (engine::Transform* effectsParent = EffectPoolDispatcher::GetEffectsParent()) {
         for (engine::Transform* point : shootEffectPoints) {
             if (point == nullptr) continue;
             while (point->childCount() > 0) point->GetChild(0)->SetParent(effectsParent);

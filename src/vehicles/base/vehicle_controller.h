@@ -40,6 +40,8 @@
 #include "src/core/event_id.h"
 #include "src/data/bonus_type.h"
 #include "src/fx/audio/sound_enums.h"
+#include "src/fx/effects/effect_pool_dispatcher.h"
+#include "src/fx/effects/vehicle_settings.h"
 
 namespace render {
 class Renderer;
@@ -457,13 +459,14 @@ public:
     net::ObjectArray instantiationData;
     std::int32_t superWeaponId = 0;
 
+    VehicleSettings vehicleSettings;
     std::shared_ptr<const SoundsCollectionData> soundsCD;
     std::map<SoundsCollectionEnum, std::shared_ptr<AudioSourceInsert>> audioSources;
     audio::AudioClipPtr engineSound;
     audio::AudioClipPtr turretRotationSound;
     audio::AudioClipPtr explosionSound;
     audio::AudioClipPtr respawnSound;
-    std::shared_ptr<const engine::ObjectTemplate> explosionEffect;
+    EffectPoolDispatcher::TemplatePtr explosionEffect;
     std::vector<engine::Transform*> shootEffectPoints;
     engine::Transform* lookPoint = nullptr;
     engine::Transform* cameraEndPoint = nullptr;

@@ -23,7 +23,6 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_bodykit.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "src/vehicles/base/vehicle_fx_services.h"
 
 using Kroval::Constants::Layer;
 
@@ -65,7 +64,7 @@ void VehicleController::CreateStaticSoundSources() {
     audioRoot->SetParent(transform(), false);
     audioRoot->SetLocalPosition({});
     audioRoot->SetLocalRotation(engine::Quaternion::identity());
-    const Kroval::ObjectEnum objectType = UpwardLink<VehicleFxServices>::Get().ObjectType(*this);
+    const Kroval::ObjectEnum objectType = vehicleSettings.objectType;
     for (const SoundsCollectionItem& item : soundsCD->soundsCollectionItemArray) {
         if (!item.IsStaticSource()) continue;
         SoundEventsKit kit = soundsCD->Kit(item.SoundType());
@@ -143,8 +142,8 @@ void VehicleController::PlayExplosionEffect() {
     if (explosionEffect == nullptr || camera == nullptr) return;
     const engine::Vector3 position = transform()->position();
     const engine::Vector3 towardsCamera = (camera->transform()->position() - position).normalized();
-    UpwardLink<VehicleFxServices>::Get().GetFromPool(*explosionEffect, position,
-                                                     engine::Quaternion::LookRotation(towardsCamera));
+    EffectPoolDispatcher::GetFromPool(explosionEffect, position, engine::Quaternion::LookRotation(towardsCamera), false,
+                                      nullptr, false);
 }
 
 void VehicleController::SetLayerForObjectAndChildrens(std::int32_t layer) {

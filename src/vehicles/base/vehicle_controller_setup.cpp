@@ -36,7 +36,6 @@
 #include "src/vehicles/base/vehicle_bodykit.h"
 #include "src/vehicles/base/vehicle_bot_services.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "src/vehicles/base/vehicle_fx_services.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_weapon_services.h"
 
@@ -188,7 +187,7 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     changingVehicleMaterialTask = false;
 
     if (IsMain() || GameData::IsGame(Game::Dolquay)) {
-        soundsCD = UpwardLink<VehicleFxServices>::Get().SoundsCD(*this);
+        soundsCD = vehicleSettings.soundsCD;
         if (soundsCD != nullptr) {
             CreateStaticSoundSources();
         } else {

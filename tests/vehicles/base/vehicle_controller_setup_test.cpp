@@ -234,10 +234,10 @@ TEST_F(VehicleSetupTest, TheOwnVehiclesStaticSoundsLoopWhileItIsInPlay) {
     shot.soundType = SoundsCollectionEnum::Shot;
     shot.staticSource = false;
     sounds->soundsCollectionItemArray = {engineItem, shot};
-    links.fx.sounds = sounds;
 
     Join(false);
     TestVehicle* mine = Make(net::Network::LocalPlayer().ActorNumber, 1);
+    mine->vehicleSettings.soundsCD = sounds;
     mine->OnNetInstantiate({});
     Frames(10);
     ASSERT_EQ(mine->audioSources.size(), 1u);

@@ -45,13 +45,11 @@ std::shared_ptr<TankIndicator> FakeHudServices::AddIndicator(VehicleController&)
 VehicleLinksFake::VehicleLinksFake() {
     UpwardLink<VehicleBattleServices>::Install(&battle);
     UpwardLink<VehicleHudServices>::Install(&hud);
-    UpwardLink<VehicleFxServices>::Install(&fx);
 }
 
 VehicleLinksFake::~VehicleLinksFake() {
     UpwardLink<VehicleBattleServices>::Install(nullptr);
     UpwardLink<VehicleHudServices>::Install(nullptr);
-    UpwardLink<VehicleFxServices>::Install(nullptr);
 }
 
 }  // namespace kr_test

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "src/vehicles/base/vehicle_battle_services.h"
-#include "src/vehicles/base/vehicle_fx_services.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 
 class BattleState;
@@ -84,27 +83,13 @@ public:
     int criticalTimeCalls = 0;
 };
 
-class FakeFxServices : public VehicleFxServices {
-public:
-    void GetFromPool(const engine::ObjectTemplate&, engine::Vector3 position, engine::Quaternion) override {
-        pooledAt.push_back(position);
-    }
-    engine::Transform* GetEffectsParent() override { return effectsParent; }
-    std::shared_ptr<const SoundsCollectionData> SoundsCD(const VehicleController&) override { return sounds; }
-
-    std::vector<engine::Vector3> pooledAt;
-    std::shared_ptr<const SoundsCollectionData> sounds;
-    engine::Transform* effectsParent = nullptr;
-};
-
-// The three fakes, installed while it lives.
+// The two fakes, installed while they live.
 struct VehicleLinksFake {
     VehicleLinksFake();
     ~VehicleLinksFake();
 
     FakeBattleServices battle;
     FakeHudServices hud;
-    FakeFxServices fx;
 };
 
 }  // namespace kr_test
