@@ -3,6 +3,7 @@
 #include "src/data/game_data.h"
 #include "src/weapons/aiming_controller.h"
 #include "src/weapons/battle_consumable.h"
+#include "src/weapons/gun_shell_info.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/weapon.h"
 
@@ -25,6 +26,10 @@ std::shared_ptr<Weapon> VehicleWeaponsLink::MakeWeapon(VehicleController& vehicl
 void VehicleWeaponsLink::InstantReload(Weapon& weapon) { weapon.InstantReload(); }
 
 void VehicleWeaponsLink::UpdateReloadingProgress(Weapon& weapon) { weapon.UpdateReloadingProgress(); }
+
+std::shared_ptr<const GunShellInfo> VehicleWeaponsLink::UsualShell() {
+    return std::make_shared<const GunShellInfo>(GunShellInfo::UsualShell());
+}
 
 VehicleEffectFacts VehicleWeaponsLink::Facts(const VehicleEffect& effect) {
     return {effect.Id(), effect.Type(), effect.UI_Id(), effect.EndTime(), effect.MustBeReturned()};
