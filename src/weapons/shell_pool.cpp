@@ -18,13 +18,18 @@ constexpr const char* kShellsBundle = "shells";
 
 }  // namespace
 
-engine::Task<Shell*> ShellPool::FromPool(std::optional<Placement> placement) {
-    const std::shared_ptr<ShellPool> self = shared_from_this();
+Shell* ShellPool::TakeQueued() {
     while (!shells.empty()) {
         Shell* shell = shells.front().Get();
         shells.pop_front();
-        if (shell != nullptr) co_return shell;
+        if (shell != nullptr) return shell;
     }
+    return nullptr;
+}
+
+engine::Task<Shell*> ShellPool::FromPool(std::optional<Placement> placement) {
+    const std::shared_ptr<ShellPool> self = shared_from_this();
+    if (Shell* queued = TakeQueued()) co_return queued;
     const engine::Task<Shell*> added = AddShell(placement);
     co_await added;
     co_return added.Result();

@@ -31,6 +31,8 @@ public:
     // A shell, inactive: from the queue at once, else a new copy (placed, when given a placement).
     engine::Task<Shell*> FromPool(std::optional<Placement> placement = std::nullopt);
     engine::Task<Shell*> AddShell(std::optional<Placement> placement = std::nullopt);
+    // The shell put away longest ago, or null when none is left.
+    Shell* TakeQueued();
     // Puts the shell at the back of the queue; a missing shell is ignored.
     void Return(Shell* shell);
     // Loads the template again; fails when the bundle has no such object.

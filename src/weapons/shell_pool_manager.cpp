@@ -37,6 +37,13 @@ engine::Task<Shell*> ShellPoolManager::GetShell(const std::string& name, engine:
 
 engine::Task<Shell*> ShellPoolManager::GetShell(const std::string& name) { return FindOrMake(name)->FromPool(); }
 
+Shell* ShellPoolManager::TryGetShell(const std::string& name, engine::Vector3 position, engine::Quaternion rotation) {
+    const std::shared_ptr<ShellPool> pool = Find(name);
+    Shell* shell = pool != nullptr ? pool->TakeQueued() : nullptr;
+    if (shell != nullptr) shell->SetPositionAndRotation(position, rotation);
+    return shell;
+}
+
 void ShellPoolManager::ReturnToPool(Shell& shell) {
     const std::shared_ptr<ShellPool> pool = Find(shell.shellName);
     if (pool == nullptr) {

@@ -20,6 +20,9 @@ public:
     // A shell of the pool of that name, placed at the position and rotation.
     static engine::Task<Shell*> GetShell(const std::string& name, engine::Vector3 position, engine::Quaternion rotation);
     static engine::Task<Shell*> GetShell(const std::string& name);
+    // The same at once, without a task, when the pool has a shell put away; else null (and
+    // `GetShell` makes one). The form for the frame loop: it allocates nothing.
+    static Shell* TryGetShell(const std::string& name, engine::Vector3 position, engine::Quaternion rotation);
     // Back into the pool its `shellName` names; without that pool it is logged and dropped.
     static void ReturnToPool(Shell& shell);
     // Pools for the title's preload list, each loading its template.

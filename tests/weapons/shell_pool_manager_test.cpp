@@ -34,6 +34,10 @@ TEST_F(ShellPoolManagerTest, AnEmptyPoolMakesCopiesAndReusesThemInTheOrderReturn
     EXPECT_EQ(Take("Shell_1", {5, 1, 0}), second);
     EXPECT_EQ(second->transform()->position().x, 5.0f);
     EXPECT_EQ(Take(), first);
+    EXPECT_EQ(ShellPoolManager::TryGetShell("Shell_1", {}, {}), nullptr);  // all are out
+    ShellPoolManager::ReturnToPool(*first);
+    EXPECT_EQ(ShellPoolManager::TryGetShell("Shell_1", {7, 1, 0}, {}), first);
+    EXPECT_EQ(first->transform()->position().x, 7.0f);
 }
 
 TEST_F(ShellPoolManagerTest, AShellReturnedToAForgottenPoolIsLoggedAndDropped) {
