@@ -4,7 +4,6 @@
 // and a spring force per body each step); the step reports our time, the floor and the ratio, and
 // the heap allocations per steady step, counted from operator new and from Bullet's allocator.
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +11,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/cpu_clock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/transform.h"
@@ -44,12 +44,6 @@ const bool g_bulletCounted = [] {
     btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
     return true;
 }();
-
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 std::vector<float> Heights() {
     std::vector<float> heights(kResolution * kResolution);
@@ -213,12 +207,12 @@ void BM_PhysicsStep(benchmark::State& state) {
     constexpr int kPerRound = 100;
     double oursSeconds = 0.0, rawSeconds = 0.0;
     for (int round = 0; round < kRounds; ++round) {
-        double start = CpuSeconds();
+        double start = kr_bench::CpuSeconds();
         for (int i = 0; i < kPerRound; ++i) world->Step(kStep);
-        oursSeconds += CpuSeconds() - start;
-        start = CpuSeconds();
+        oursSeconds += kr_bench::CpuSeconds() - start;
+        start = kr_bench::CpuSeconds();
         for (int i = 0; i < kPerRound; ++i) raw.Step();
-        rawSeconds += CpuSeconds() - start;
+        rawSeconds += kr_bench::CpuSeconds() - start;
     }
     const double oursMs = oursSeconds * 1e3 / (kRounds * kPerRound);
     const double floorMs = rawSeconds * 1e3 / (kRounds * kPerRound);

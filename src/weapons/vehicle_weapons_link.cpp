@@ -1,8 +1,13 @@
 #include "src/weapons/vehicle_weapons_link.h"
 
+#include "platform/engine/ref.h"
 #include "src/data/game_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/aiming_controller.h"
 #include "src/weapons/battle_consumable.h"
+#include "src/weapons/gun_shell_info.h"
+#include "src/weapons/shell.h"
+#include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/weapon.h"
 
@@ -25,6 +30,25 @@ std::shared_ptr<Weapon> VehicleWeaponsLink::MakeWeapon(VehicleController& vehicl
 void VehicleWeaponsLink::InstantReload(Weapon& weapon) { weapon.InstantReload(); }
 
 void VehicleWeaponsLink::UpdateReloadingProgress(Weapon& weapon) { weapon.UpdateReloadingProgress(); }
+
+std::shared_ptr<const GunShellInfo> VehicleWeaponsLink::UsualShell() {
+    return std::make_shared<const GunShellInfo>(GunShellInfo::UsualShell());
+}
+
+namespace {
+
+engine::Task<> ExplodeShellAt(engine::Ref<VehicleController> vehicle, ShellType type, engine::Vector3 point) {
+    const engine::Task<Shell*> taking =
+        ShellPoolManager::GetShell(GunShellInfo::GetShellInfoForType(type).shellPrefabName);
+    co_await taking;
+    taking.Result()->Explosion(point, true, vehicle.Get());
+}
+
+}  // namespace
+
+void VehicleWeaponsLink::DoShellExplosion(VehicleController& vehicle, ShellType type, engine::Vector3 point) {
+    [[maybe_unused]] const engine::Task<> exploding = ExplodeShellAt(&vehicle, type, point);
+}
 
 VehicleEffectFacts VehicleWeaponsLink::Facts(const VehicleEffect& effect) {
     return {effect.Id(), effect.Type(), effect.UI_Id(), effect.EndTime(), effect.MustBeReturned()};

@@ -15,6 +15,8 @@ public:
     std::shared_ptr<Weapon> MakeWeapon(VehicleController& vehicle, ShellType type) override;
     void InstantReload(Weapon& weapon) override;
     void UpdateReloadingProgress(Weapon& weapon) override;
+    std::shared_ptr<const GunShellInfo> UsualShell() override;
+    void DoShellExplosion(VehicleController& vehicle, ShellType type, engine::Vector3 point) override;
 
     VehicleEffectFacts Facts(const VehicleEffect& effect) override;
     void SetEndTime(VehicleEffect& effect, double time) override;

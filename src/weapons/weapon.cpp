@@ -1,28 +1,51 @@
 #include "src/weapons/weapon.h"
 
-#include <algorithm>
+#include <stdexcept>
 
+#include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
-void Weapon::RegisterShot() {
-    m_reload = 0.0f;
-    m_heat = std::min(1.0f, m_heat + m_vehicle.GetHeating(m_shellType));
+bool Weapon::IsOverheat() {
+    if (!m_vehicle.IsMain()) return false;
+    if (m_heatingProgress <= 1.0f - m_vehicle.GetHeating(m_shellType)) return false;
+    EventInfo_I info(static_cast<std::int32_t>(m_shellType));
+    Dispatcher::SendLocalEvent(EventId::WeaponOverheated, &info);
+    return true;
 }
+
+float Weapon::ReloadingTimeSeconds() const { return FIRE_RATE_SECONDS / GetROF(); }
 
 void Weapon::UpdateReloadingProgress() {
     const float dt = engine::Time::deltaTime();
-    m_heat = std::max(0.0f, m_heat - m_vehicle.GetCooling(m_shellType) * dt);
-    const float rate = RateOfFire();
-    if (rate > 0.0f) m_reload = std::min(1.0f, m_reload + dt * rate / FIRE_PERIOD);
+    m_heatingProgress = engine::Mathf::Clamp01(m_heatingProgress - m_vehicle.GetCooling(m_shellType) * dt);
+    if (m_isReloaded) return;
+    m_reloadingProgress += dt / ReloadingTimeSeconds();
+    if (m_reloadingProgress < 1.0f) return;
+    m_isReloaded = true;
+    if (!m_vehicle.IsMain()) return;
+    EventInfo_I info(static_cast<std::int32_t>(m_shellType));
+    Dispatcher::SendLocalEvent(EventId::WeaponReloaded, &info);
+}
+
+void Weapon::RegisterShot() {
+    m_isReloaded = false;
+    m_reloadingProgress = 0.0f;
+    m_heatingProgress += m_vehicle.GetHeating(m_shellType);
 }
 
 void Weapon::InstantReload() {
-    m_reload = 1.0f;
-    m_heat = 0.0f;
+    m_reloadingProgress = 1.0f;
+    m_heatingProgress = 0.0f;
 }
 
-float Weapon::RateOfFire() const {
-    if (m_vehicle.data == nullptr) return 0.0f;
-    return m_shellType == ShellType::IRCM ? m_vehicle.IRCMROF() : m_vehicle.ROF();
+float Weapon::GetROF() const {
+    switch (m_shellType) {
+        case ShellType::Usual: return m_vehicle.ROF();
+        case ShellType::Missile_SACLOS: return VehicleController::DEFAULT_ROCKET_FIRE_RATE;
+        case ShellType::IRCM: return m_vehicle.IRCMROF();
+        default: throw std::out_of_range("shellType");
+    }
 }

@@ -1,7 +1,8 @@
 // `Weapon`: the per-vehicle state of one kind of shot: reload and heat. The vehicle makes one per
-// shell type at set-up and advances them every frame while it is in play. The reload time is the
-// fire period divided by the vehicle's rate of fire for the shell type. Owned by the vehicle; main
-// thread only.
+// shell type at set-up and advances them every frame while it is in play; it asks `IsReady` before
+// a shot and calls `RegisterShot` after it. The tuning (rate of fire, heat per shot, cooling) is the
+// vehicle's, asked afresh each time, so an effect on the rate of fire changes a reload under way.
+// Owned by the vehicle; main thread only.
 #pragma once
 
 #include "src/battle/base/shell_type.h"
@@ -10,25 +11,41 @@ class VehicleController;
 
 class Weapon {
 public:
-    static constexpr float FIRE_PERIOD = 1.0f;
+    // Rates of fire are in shots per minute.
+    static constexpr float FIRE_RATE_SECONDS = 60.0f;
 
     Weapon(VehicleController& vehicle, ShellType shellType) : m_vehicle(vehicle), m_shellType(shellType) {}
 
-    // Reloaded and not overheated.
-    bool IsReady() const { return m_reload >= 1.0f && m_heat < 1.0f; }
-    void RegisterShot();
-    // Heat loss and reload over the frame's time.
+    // Reloaded and not overheated; the heat is asked only of a reloaded weapon.
+    bool IsReady() { return m_isReloaded && !IsOverheat(); }
+    bool IsReloaded() const { return m_isReloaded; }
+    void SetIsReloaded(bool value) { m_isReloaded = value; }
+    // The own vehicle's weapon whose next shot would push the heat above 1; sends `WeaponOverheated`
+    // each time it answers true. Remote and bot weapons never overheat.
+    bool IsOverheat();
+
+    float ReloadingProgress() const { return m_reloadingProgress; }
+    void SetReloadingProgress(float value) { m_reloadingProgress = value; }
+    float HeatingProgress() const { return m_heatingProgress; }
+    void SetHeatingProgress(float value) { m_heatingProgress = value; }
+    float ReloadingTimeSeconds() const;
+    float ReloadRemainingSeconds() const { return ReloadingTimeSeconds() * (1.0f - m_reloadingProgress); }
+
+    // Cooling and reload over the frame's time; the own vehicle's weapon sends `WeaponReloaded` in
+    // the frame its reload completes.
     void UpdateReloadingProgress();
+    void RegisterShot();
+    // Progress 1 and no heat; the next frame's step marks the weapon reloaded.
     void InstantReload();
-    float ReloadingProgress() const { return m_reload; }
-    float HeatingProgress() const { return m_heat; }
     ShellType Type() const { return m_shellType; }
 
 private:
-    float RateOfFire() const;
+    // Shots per minute of the shell type; only the gun, the guided missile and the flares have one.
+    float GetROF() const;
 
     VehicleController& m_vehicle;
     ShellType m_shellType;
-    float m_reload = 0.0f;
-    float m_heat = 0.0f;
+    bool m_isReloaded = false;
+    float m_reloadingProgress = 0.0f;
+    float m_heatingProgress = 0.0f;
 };

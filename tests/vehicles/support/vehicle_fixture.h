@@ -27,11 +27,15 @@ public:
     void UpdateBotPrefabs() override {}
     BotAI* GetBotAI() const override { return brain.get(); }
     engine::GameObject* CritZones() const override { return critZones; }
+    float GetHeating(ShellType /*shellType*/) const override { return heating; }
+    float GetCooling(ShellType /*shellType*/) const override { return cooling; }
 
     float legacySpeedRatio = 2.0f;
     float legacyOdometerRatio = 1.0f;
     std::unique_ptr<BotAI> brain;
     engine::GameObject* critZones = nullptr;
+    float heating = 0.0f;
+    float cooling = 0.0f;
 };
 
 class VehicleTest : public EngineTest {

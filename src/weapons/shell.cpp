@@ -1,0 +1,182 @@
+#include "src/weapons/shell.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "src/battle/base/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/shell_hit_dispatcher.h"
+#include "src/weapons/shell_pool_manager.h"
+#include "src/weapons/shell_services.h"
+
+KR_COMPONENT(Shell, KR_FIELD(shellName), KR_FIELD(trackingOwnersEnabled), KR_FIELD(speed), KR_FIELD(maxDistance));
+
+namespace {
+
+// Bots have player ids above 899.
+constexpr std::int32_t kLastPlayerId = 899;
+// A newbie's shells carry twice their damage, as newbie victims take half.
+constexpr float kNewbieDamageRatio = 2.0f;
+constexpr const char* kCloneMarker = "(Clone)";
+constexpr const char* kCritZoneTag = "CritZone";
+
+VehicleController* RegisteredVehicle(std::int32_t playerId) {
+    const auto found = BattleState::allVehicles.find(playerId);
+    return found != BattleState::allVehicles.end() ? found->second : nullptr;
+}
+
+// The values of the local damage event, kept between hits; each event is a fresh payload that
+// borrows them while it is delivered.
+net::ObjectArray g_damageValues(6);
+
+}  // namespace
+
+bool Shell::IsMain() const { return ownerId == BattleState::MyPlayerId(); }
+
+bool Shell::BotOwns() const { return ownerId > kLastPlayerId; }
+
+bool Shell::IsLocal() const { return IsMain() || (BotOwns() && BattleState::IsMasterClient()); }
+
+void Shell::Activate(VehicleController& owner, std::int32_t damage, std::int32_t mask, std::int32_t victim,
+                     ShellType type) {
+    m_damage = damage;
+    ownerId = owner.data != nullptr ? owner.data->playerId : 0;
+    if (owner.data != nullptr && owner.data->newbie) {
+        m_damage = static_cast<std::int32_t>(kNewbieDamageRatio * static_cast<float>(damage));
+    }
+    victimId = victim;
+    hitMask = mask;
+    shellType = type;
+    isExploded = false;
+    gameObject()->SetActive(true);
+    if (IsLocal() && !BotOwns()) {
+        EventInfo_I shot(static_cast<std::int32_t>(shellType));
+        Dispatcher::SendLocalEvent(EventId::MyTankShots, &shot);
+    }
+}
+
+void Shell::Disactivate() {
+    flightDistance = 0.0f;
+    gameObject()->SetActive(false);
+    ShellPoolManager::ReturnToPool(*this);
+}
+
+void Shell::Update() {
+    if (flightDistance > maxDistance) {
+        Disactivate();
+        return;
+    }
+    VehicleController* aimed = victimId == -1 ? nullptr : RegisteredVehicle(victimId);
+    engine::Transform& self = *transform();
+    deltaPos = (speed + m_ownerSpeed) * engine::Time::deltaTime();
+    hit = {};
+    const bool met = physics::Physics::SphereCast(self.position(), SHELL_RADIUS, self.forward(), hit, deltaPos, hitMask);
+    ShellServices& services = UpwardLink<ShellServices>::Get();
+    if (met && services.CheckHit(hitMask, hit)) {
+        engine::GameObject& hitObject = *hit.collider->gameObject();
+        if (hitObject.transform()->parent() != nullptr && services.CrashScenery(hitObject)) {
+            self.SetPosition(hit.point + self.forward() * CRASH_STEP);
+            return;
+        }
+        VehicleController* victim = IsLocal() ? ResolveHit(hit) : nullptr;
+        if (victim == nullptr) {
+            EventInfo_II missed(ownerId, static_cast<std::int32_t>(shellType));
+            Dispatcher::SendLocalEvent(EventId::TankShotMissed, &missed);
+        }
+        Explosion(victim != nullptr, victim);
+        return;
+    }
+    if (!IsLocal() && aimed != nullptr) self.LookAt(aimed->TargetPoint());
+    self.Translate(engine::Vector3::forward() * deltaPos);
+    flightDistance += deltaPos;
+}
+
+VehicleController* Shell::ResolveHit(const physics::RaycastHit& contact) {
+    VehicleController* victim = nullptr;
+    if (!VehicleController::TryGetHitTarget(contact, victim)) return nullptr;
+    VehicleController* shooter = RegisteredVehicle(ownerId);
+    if (shooter == nullptr || VehicleController::AreFriends(shooter, victim)) return victim;
+    const bool critHit = contact.collider->gameObject()->CompareTag(kCritZoneTag);
+    const std::int32_t damage = victim->CalcDamage(m_damage, critHit);
+    if (critHit && victim->IsBot()) UpwardLink<ShellServices>::Get().OnCritHit(*victim, *shooter);
+    const std::int32_t victimPlayerId = victim->data->playerId;
+    ShellHitDispatcher::AccumulateDamage(victimPlayerId, ownerId, damage,
+                                         victim->transform()->InverseTransformPoint(contact.point), shellType);
+    // The client that owns the victim applies the batch itself; predicting here as well would
+    // lower its armour twice (a bot's on the master, by a player's shell).
+    if (victim->IsMine()) return victim;
+    if (victim->Armor() > 0) {
+        EventInfo_U taken(std::move(g_damageValues));
+        taken.objects.resize(6);
+        taken[0] = net::Value(victimPlayerId);
+        taken[1] = net::Value(damage);
+        taken[2] = net::Value(ownerId);
+        taken[3] = net::Value(static_cast<std::int32_t>(shellType));
+        taken[4] = net::Value(std::int32_t{1});
+        taken[5] = net::Value(contact.point);
+        Dispatcher::SendLocalEvent(EventId::TankTakesDamage, &taken);
+        g_damageValues = std::move(taken.objects);
+    }
+    victim->SetArmor(victim->Armor() - static_cast<std::int32_t>(victim->TakenDamageRatio() * static_cast<float>(damage)));
+    EventInfo_II health(victimPlayerId, victim->Armor());
+    Dispatcher::SendLocalEvent(EventId::TankHealthChanged, &health);
+    return victim;
+}
+
+void Shell::Explosion(bool hitsVehicle, VehicleController* victim) {
+    const engine::Quaternion facing = engine::Quaternion::LookRotation(hit.normal);
+    UpwardLink<ShellServices>::Get().PlayExplosion(*this, &hit, hit.point, facing, hitsVehicle, victim);
+    Disactivate();
+}
+
+void Shell::Explosion(engine::Vector3 position, bool hitsVehicle, VehicleController* victim) {
+    isExploded = true;
+    UpwardLink<ShellServices>::Get().PlayExplosion(*this, nullptr, position, engine::Quaternion::identity(),
+                                                   hitsVehicle, victim);
+    Disactivate();
+}
+
+void Shell::SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation) {
+    transform()->SetPosition(position);
+    transform()->SetRotation(rotation);
+}
+
+std::string Shell::ToString() const {
+    return fmt::format("Shell {{ shellName = {0}, shellType = {1}, ownerId = {2} }}", shellName,
+                       EnumNames::Name(shellType), ownerId);
+}
+
+void Shell::Awake() {
+    // A pool's copy wakes at its first activation, after the pool has named it.
+    if (!shellName.empty()) return;
+    const std::string& name = gameObject()->name();
+    shellName = name.substr(0, name.find(kCloneMarker));
+}
+
+void Shell::OnEnable() {
+    id = currentId++;
+    if (trackingOwnersEnabled) allActiveShells[ownerId].push_back(this);
+}
+
+void Shell::OnDisable() { Untrack(); }
+
+void Shell::OnDestroy() { Untrack(); }
+
+void Shell::Untrack() {
+    if (!trackingOwnersEnabled) return;
+    const auto found = allActiveShells.find(ownerId);
+    if (found == allActiveShells.end()) return;
+    std::vector<Shell*>& shells = found->second;
+    shells.erase(std::remove(shells.begin(), shells.end(), this), shells.end());
+}

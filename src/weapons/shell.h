@@ -1,0 +1,103 @@
+// `Shell`: a pooled projectile. It flies straight ahead from where its vehicle fired it, sweeps a
+// thin sphere along each frame's step, crashes destructible scenery and flies on, or explodes and
+// goes back to its pool. Shells fly on every client that shows the shot; only the client for which
+// the shell `IsLocal` (the shooter's, or the master for a bot's) resolves the damage: it asks the
+// victim for it, adds it to `ShellHitDispatcher` and predicts the loss of armour. The object
+// belongs to the battle scene and its pool; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/vector3.h"
+#include "platform/physics/raycast_hit.h"
+#include "src/battle/base/shell_type.h"
+
+class VehicleController;
+
+class Shell : public engine::Behaviour {
+public:
+    static constexpr float SHELL_RADIUS = 0.05f;
+    // Past a crashed piece of scenery the shell goes on from just behind its contact.
+    static constexpr float CRASH_STEP = 0.01f;
+
+    // Arms the shell for its owner and makes it active; the caller has placed it.
+    virtual void Activate(VehicleController& owner, std::int32_t damage, std::int32_t hitMask, std::int32_t victimId,
+                          ShellType shellType);
+    // Puts the shell away into its pool.
+    virtual void Disactivate();
+    // Ends the flight at the recorded sweep contact.
+    void Explosion(bool hitsVehicle, VehicleController* victim);
+    // Ends the flight at a given point (a remote hit shown by its victim, the guided weapons).
+    void Explosion(engine::Vector3 position, bool hitsVehicle, VehicleController* victim);
+    void SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation);
+    void SetAimPoint(engine::Vector3 localPoint) { aimPointLocalToTarget = localPoint; }
+
+    // The first active shell of the owner's that is a T; only tracked shells are listed.
+    template <class T>
+    static T* SelectFirstShellOrDefault(std::int32_t ownerId) {
+        const auto found = allActiveShells.find(ownerId);
+        if (found == allActiveShells.end()) return nullptr;
+        for (Shell* shell : found->second) {
+            if (auto* typed = dynamic_cast<T*>(shell)) return typed;
+        }
+        return nullptr;
+    }
+
+    std::string ToString() const;
+
+    // Shot by the local player.
+    bool IsMain() const;
+    bool BotOwns() const;
+    // This client resolves the shell's damage.
+    bool IsLocal() const;
+    std::int32_t Damage() const { return m_damage; }
+    void SetDamage(std::int32_t value) { m_damage = value; }
+    float OwnerSpeed() const { return m_ownerSpeed; }
+    void SetOwnerSpeed(float value) { m_ownerSpeed = value; }
+    std::int32_t OwnerId() const { return ownerId; }
+    std::int32_t VictimId() const { return victimId; }
+    ShellType Type() const { return shellType; }
+    std::int32_t Id() const { return id; }
+    float FlightDistance() const { return flightDistance; }
+    bool IsExploded() const { return isExploded; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // One step of the flight.
+    void Update() override;
+
+    std::string shellName;
+    bool trackingOwnersEnabled = false;
+    float speed = 1000.0f;
+    float maxDistance = 1500.0f;
+
+protected:
+    // The victim of a counted contact on the resolving client, or null; the damage goes to the
+    // batch and, for a victim this client does not own, into the shown armour at once.
+    VehicleController* ResolveHit(const physics::RaycastHit& contact);
+    void Untrack();
+
+    inline static std::int32_t currentId = 0;
+    inline static std::map<std::int32_t, std::vector<Shell*>> allActiveShells;
+
+    ShellType shellType = ShellType::Usual;
+    std::int32_t id = 0;
+    std::int32_t victimId = -1;
+    float deltaPos = 0.0f;
+    float flightDistance = 0.0f;
+    engine::Vector3 aimPointLocalToTarget;
+    physics::RaycastHit hit;
+    std::int32_t ownerId = 0;
+    std::int32_t hitMask = 0;
+    bool isExploded = false;
+
+private:
+    std::int32_t m_damage = 0;
+    float m_ownerSpeed = 0.0f;
+};

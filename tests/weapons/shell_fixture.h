@@ -1,0 +1,107 @@
+// A battle for shell tests: the vehicle fixture's room and vehicles, the bundle "shells" packed from
+// the content and opened, a fake of the shell's services above the weapons (the battle's hit filter
+// and the scenery's crash triggers), and the shells' local events recorded. One per test.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/raycast_hit.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/layer.h"
+#include "src/core/upward_link.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/startup/asset_bundle_utility.h"
+#include "src/weapons/shell.h"
+#include "src/weapons/shell_pool_manager.h"
+#include "src/weapons/shell_services.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+#include "tools/bundler/bundle_packer.h"
+
+namespace kr_test {
+
+// A contact on "CritZone" counts only when its root lies on a layer of the mask; objects named
+// "Crashable..." crash.
+class FakeShellServices : public ShellServices {
+public:
+    bool CheckHit(int hitMask, const physics::RaycastHit& hit) override {
+        engine::GameObject& object = *hit.collider->gameObject();
+        if (object.layer() != engine::LayerMask::NameToLayer(Kroval::Constants::Layer::CRIT_ZONE)) return true;
+        return (hitMask & (1 << object.transform()->root()->gameObject()->layer())) != 0;
+    }
+    bool CrashScenery(engine::GameObject& hitObject) override {
+        if (hitObject.name().rfind("Crashable", 0) != 0) return false;
+        crashed.push_back(hitObject.name());
+        return true;
+    }
+    std::vector<std::string> crashed;
+};
+
+class ShellTest : public VehicleTest {
+protected:
+    ShellTest() {
+        namespace fs = std::filesystem;
+        const fs::path content = dataDir / "content";
+        fs::create_directories(content / "ugrastan");
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", content / "ugrastan" / "shells");
+        EXPECT_EQ(bundler::PackBundles(content, dataDir / "assets" / Utility::GetPlatformName(),
+                                       Utility::GetPlatformName()),
+                  "");
+        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
+        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
+        AssetBundleManager::Initialize();
+        Frames(1);
+        UpwardLink<ShellServices>::Install(&services);
+        for (EventId id : {EventId::MyTankShots, EventId::TankShotMissed, EventId::TankTakesDamage,
+                           EventId::TankHealthChanged}) {
+            Dispatcher::Subscribe(id, {this, &ShellTest::OnEvent}, 3);
+        }
+    }
+    ~ShellTest() override {
+        UpwardLink<ShellServices>::Install(nullptr);
+        ShellPoolManager::ClearAllPools();
+    }
+
+    void OnEvent(EventId id, EventInfo* /*info*/) { events.push_back(id); }
+
+    // A shell of the pool, inactive, at the point looking along +x.
+    Shell* Take(const std::string& name = "Shell_1", engine::Vector3 at = {0, 1, 0}) {
+        const engine::Task<Shell*> taking =
+            ShellPoolManager::GetShell(name, at, engine::Quaternion::LookRotation(engine::Vector3::right()));
+        Frames(3);
+        EXPECT_TRUE(taking.isDone());
+        return taking.isDone() && !taking.IsFaulted() ? taking.Result() : nullptr;
+    }
+    // A box of the layer, centred at x on the line of fire.
+    static engine::GameObject* Box(const std::string& name, float x, std::string_view layer,
+                                   engine::Transform* parent = nullptr) {
+        engine::GameObject* box = engine::GameObject::Create(name);
+        if (parent != nullptr) box->transform()->SetParent(parent);
+        box->transform()->SetPosition({x, 1, 0});
+        box->SetLayer(engine::LayerMask::NameToLayer(layer));
+        box->AddComponent<physics::BoxCollider>()->SetSize({1, 2, 2});
+        return box;
+    }
+    static int Mask(std::initializer_list<std::string_view> layers) {
+        int mask = 0;
+        for (std::string_view layer : layers) mask |= 1 << engine::LayerMask::NameToLayer(layer);
+        return mask;
+    }
+
+    FakeShellServices services;
+    std::vector<EventId> events;
+};
+
+}  // namespace kr_test
