@@ -52,6 +52,22 @@ void Material::SetTexture(std::string_view name, std::string textureName) {
     m_properties.insert_or_assign(std::string(name), Texture{std::move(textureName)});
 }
 
+std::span<const engine::Vector4> Material::GetVectorArray(std::string_view name) const {
+    const auto* values = Find<std::vector<engine::Vector4>>(name);
+    return values != nullptr ? std::span<const engine::Vector4>(*values) : std::span<const engine::Vector4>();
+}
+
+void Material::SetVectorArray(std::string_view name, std::span<const engine::Vector4> values) {
+    const auto found = m_properties.find(name);
+    if (found != m_properties.end()) {
+        if (auto* held = std::get_if<std::vector<engine::Vector4>>(&found->second)) {
+            held->assign(values.begin(), values.end());
+            return;
+        }
+    }
+    m_properties.insert_or_assign(std::string(name), std::vector<engine::Vector4>(values.begin(), values.end()));
+}
+
 Material::Placement& Material::PlacementOf(std::string_view name) {
     auto found = m_placements.find(name);
     if (found == m_placements.end()) found = m_placements.emplace(std::string(name), Placement{}).first;

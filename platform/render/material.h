@@ -6,9 +6,11 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/color.h"
 #include "platform/engine/vector2.h"
@@ -41,12 +43,16 @@ public:
     engine::Vector4 GetVector(std::string_view name, engine::Vector4 defaultValue = {}) const;
     // The texture's asset name, empty when none.
     std::string GetTexture(std::string_view name) const;
+    // A vector array, empty when none; the view lasts until the property is set again.
+    std::span<const engine::Vector4> GetVectorArray(std::string_view name) const;
 
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value);
     void SetColor(std::string_view name, engine::Color value);
     void SetVector(std::string_view name, engine::Vector4 value);
     void SetTexture(std::string_view name, std::string textureName);
+    // Setting an array of the same length again reuses its storage, so a per-frame set allocates nothing.
+    void SetVectorArray(std::string_view name, std::span<const engine::Vector4> values);
 
     // Where a texture property samples: offset (0, 0) and scale (1, 1) until set.
     engine::Vector2 GetTextureOffset(std::string_view name) const;
@@ -67,7 +73,7 @@ private:
     struct Texture {
         std::string name;
     };
-    using Value = std::variant<float, int, engine::Color, engine::Vector4, Texture>;
+    using Value = std::variant<float, int, engine::Color, engine::Vector4, Texture, std::vector<engine::Vector4>>;
 
     template <class T>
     const T* Find(std::string_view name) const;

@@ -64,4 +64,30 @@ TEST(Material, TexturePlacementInstancingAndCopiesByShader) {
     EXPECT_TRUE(marked.enableInstancing());
 }
 
+TEST(Material, VectorArraysAreHeldByValueAndReusedWhenSetAgain) {
+    render::Material ripples("Ripples", "FX/Ripples");
+    EXPECT_TRUE(ripples.GetVectorArray("_Array").empty());
+    const engine::Vector4 first[] = {{1, 0, 0, 0}, {0, 1, 0, 0.5f}, {0, 0, 1, 1}};
+    ripples.SetVectorArray("_Array", first);
+    const std::span<const engine::Vector4> held = ripples.GetVectorArray("_Array");
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[1], (engine::Vector4{0, 1, 0, 0.5f}));
+    EXPECT_EQ(ripples.GetVector("_Array", {9, 9, 9, 9}), (engine::Vector4{9, 9, 9, 9})) << "an array is no vector";
+
+    const engine::Vector4 second[] = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
+    ripples.SetVectorArray("_Array", second);
+    EXPECT_EQ(ripples.GetVectorArray("_Array").data(), held.data()) << "the same length keeps its storage";
+    EXPECT_EQ(ripples.GetVectorArray("_Array")[1].w, 1.0f);
+
+    render::Material copy("Copy", "FX/Ripples");
+    copy.CopyPropertiesFromMaterial(ripples);
+    copy.SetVectorArray("_Array", std::span(first, 2));
+    EXPECT_EQ(copy.GetVectorArray("_Array").size(), 2u);
+    EXPECT_EQ(ripples.GetVectorArray("_Array").size(), 3u) << "a copy's array is its own";
+
+    ripples.SetFloat("_Array", 2.0f);
+    EXPECT_TRUE(ripples.GetVectorArray("_Array").empty());
+    EXPECT_EQ(ripples.GetFloat("_Array"), 2.0f);
+}
+
 }  // namespace

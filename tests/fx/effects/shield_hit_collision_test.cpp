@@ -6,6 +6,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -40,6 +41,22 @@ TEST_F(EngineTest, AFourthHitWhileThreeRipplesRunIsSkipped) {
 
     For(0.6f);
     EXPECT_GE(ripples->array[0].w, 1.0f) << "free again after half a second at speed 2";
+}
+
+TEST_F(EngineTest, ShieldRipplesReachNoMaterial) {
+    engine::GameObject* shield = engine::GameObject::Create("Shield");
+    auto* renderer = shield->AddComponent<render::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<render::Material>("Hex", "FX/Hex"));
+    auto* ripples = shield->AddComponent<test_Shield_Hit_Collision>();
+    ripples->obj = shield;
+    ripples->speed = 1.0f;
+    auto* bullets = engine::GameObject::Create("Gun")->AddComponent<render::ParticleSystem>();
+    Frames(1);
+    const render::ParticleCollisionEvent hits[] = {{{0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, {}}};
+    render::ParticleCollisions::Report(*bullets, *shield, hits);
+    Frames(2);
+    EXPECT_NEAR(ripples->array[0].w, 0.2f, 1e-5f);
+    EXPECT_FALSE(renderer->sharedMaterial()->HasProperty("_Array"));
 }
 
 }  // namespace
