@@ -41,6 +41,9 @@
 #include "src/data/bonus_type.h"
 #include "src/fx/audio/sound_enums.h"
 
+namespace engine {
+class Animation;
+}
 namespace render {
 class Renderer;
 class Mesh;
@@ -326,6 +329,22 @@ public:
     void OnBattleVehicleMaterialsChanged(EventId id, EventInfo* info);
     void OnBattleStickerDrawn(EventId id, EventInfo* info);
 
+    // --- Aim and inputs (vehicle_controller_aiming.cpp) ---
+    // The aiming controller's target when there is one, else `target`.
+    VehicleController* Target() const;
+    void SetTarget(VehicleController* value) { target = value; }
+    bool TargetAimed() const { return Target() != nullptr; }
+    std::int32_t TargetId() const;
+    engine::Vector3 TargetPosition() const;
+    void SetTargetPosition(engine::Vector3 value) { targetPosition = value; }
+    // The aiming controller's own flag; false without one.
+    bool CritZoneAimed() const;
+    // The movement axes, each read at most once a frame.
+    virtual float XAxisControl();
+    virtual float YAxisControl();
+    virtual float XAxisAltControl();
+    virtual float YAxisAltControl();
+
     // --- Hooks of the vehicle kinds ---
     virtual float TurretRotationSpeedQualifier() const;
     virtual bool IsCrashing() const { return false; }
@@ -401,6 +420,7 @@ public:
     bool burst = false;
     engine::Vector3 targetPosition;
     bool targetAimed = false;
+    engine::Ref<VehicleController> target;
 
     bool isAvailable = true;
     bool isExploded = false;
@@ -421,8 +441,9 @@ public:
     std::array<State, kBufferedStates> m_BufferedState{};
     std::int32_t m_TimestampCount = 0;
 
-    engine::Transform* turret = nullptr;
-    engine::Transform* shotPoint = nullptr;
+    // Found by path on first use by the vehicle kinds' getters.
+    mutable engine::Transform* turret = nullptr;
+    mutable engine::Transform* shotPoint = nullptr;
     std::int32_t turretTouchId = -1;
     engine::Vector2 turretTouchCenter;
 
@@ -463,6 +484,11 @@ public:
     audio::AudioClipPtr turretRotationSound;
     audio::AudioClipPtr explosionSound;
     audio::AudioClipPtr respawnSound;
+    audio::AudioClipPtr shotSound;
+    audio::AudioClipPtr blowSound;
+    std::shared_ptr<const engine::ObjectTemplate> shotPrefab;
+    std::shared_ptr<const engine::ObjectTemplate> hitPrefab;
+    engine::Ref<engine::Animation> shootAnimation;
     std::shared_ptr<const engine::ObjectTemplate> explosionEffect;
     std::vector<engine::Transform*> shootEffectPoints;
     engine::Transform* lookPoint = nullptr;
@@ -506,4 +532,8 @@ private:
     float m_massBeforeTakeOver = -1.0f;
     CachedValueFrame<bool> cachedIsMine;
     CachedValueFrame<bool> cachedIsMain;
+    CachedValueFrame<float> cachedXAxis;
+    CachedValueFrame<float> cachedYAxis;
+    CachedValueFrame<float> cachedXAltAxis;
+    CachedValueFrame<float> cachedYAltAxis;
 };

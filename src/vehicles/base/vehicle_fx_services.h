@@ -25,6 +25,10 @@ public:
     // `EffectPoolDispatcher.GetFromPool`, without an effect mover.
     virtual void GetFromPool(const engine::ObjectTemplate& /*effect*/, engine::Vector3 /*position*/,
                              engine::Quaternion /*rotation*/) {}
+    // `EffectPoolDispatcher.GetFromPool` following `target` (and its rotation when asked).
+    virtual void GetFromPoolFollowing(const engine::ObjectTemplate& /*effect*/, engine::Vector3 /*position*/,
+                                      engine::Quaternion /*rotation*/, engine::Transform& /*target*/,
+                                      bool /*keepTargetRotation*/) {}
     // `EffectPoolDispatcher.GetEffectsParent`.
     virtual engine::Transform* GetEffectsParent() { return nullptr; }
     // `vehicleSettings.SoundsCD` and `vehicleSettings.objectType` of the vehicle.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "src/battle/base/shell_type.h"
 #include "src/data/bonus_type.h"
 
 class VehicleController;
@@ -21,6 +22,9 @@ public:
     virtual void RemoveIndicator(TankIndicator& /*indicator*/) {}
     virtual void RedrawHealthBar(TankIndicator& /*indicator*/, std::int32_t /*maxArmor*/) {}
     virtual void SetIndicatorHidden(TankIndicator& /*indicator*/, bool /*hidden*/) {}
+
+    // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
+    virtual void SimulateReloading(ShellType /*type*/) {}
 
     // `Notifier.ShowBonus`.
     virtual void ShowBonus(BonusType /*type*/, std::int32_t /*amount*/) {}
