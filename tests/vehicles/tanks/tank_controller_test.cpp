@@ -325,6 +325,7 @@ TEST_F(TankControllerTest, SpeedRatioOfTheTitles) {
     EXPECT_EQ(notices, 1);
     GameData::SetCurrentGame(Game::Vyndral);
     EXPECT_THROW(tank->SpeedRatioLegacy(), std::runtime_error);
+    GameData::SetCurrentGame(Game::Ugrastan);
 }
 
 }  // namespace
