@@ -72,6 +72,8 @@ public:
     float steeringBacklash = 3.0f;
     float vSqr = 0.0f;
     float stopCoeff = 0.0f;
+    // The owner's streamed steering angle, which the copy's wheels show.
+    float cloneSteer = 0.0f;
 
 protected:
     void Update() override;
