@@ -345,6 +345,16 @@ public:
     virtual float XAxisAltControl();
     virtual float YAxisAltControl();
 
+    // --- Turret and fire input (vehicle_controller_turret.cpp) ---
+    // The turret's step of this frame in degrees, from the axis "Turret Rotation".
+    virtual float TurretAxisControl();
+    // Turns the turret by the axis or back to straight ahead; events 139 and 140 on changes.
+    virtual void TurretRotation();
+    bool TurretCentering() const { return turretCentering; }
+    void SetTurretCentering(bool value) { turretCentering = value; }
+    virtual bool FireButtonPressed();
+    virtual bool IsRequirePrimaryFire();
+
     // --- Hooks of the vehicle kinds ---
     virtual float TurretRotationSpeedQualifier() const;
     virtual bool IsCrashing() const { return false; }
@@ -435,6 +445,8 @@ public:
     engine::Quaternion correctRotation;
     float correctTurretAngle = 0.0f;
     float lastTurretLocalRotationY = 0.0f;
+    bool isTurretIdleFrameBefore = false;
+    bool turretCentering = false;
     engine::Vector3 storedVehiclePosition;
     float odometer = 0.0f;
     double interpolationBackTime = 0.6;
@@ -517,6 +529,8 @@ private:
     void CreateStaticSoundSources();
     // The upkeep's battle inputs of the local player's own vehicle.
     void ReadConsumableInputs();
+    // Centring on request, the turret's turn and primary fire with its bursts.
+    void TurretAndFireInputs();
 
     net::NetworkView netView;
     std::vector<engine::Ref<physics::Collider>> boundColliders;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "src/battle/base/shell_type.h"
 #include "src/data/bonus_type.h"
@@ -22,6 +23,11 @@ public:
     virtual void RemoveIndicator(TankIndicator& /*indicator*/) {}
     virtual void RedrawHealthBar(TankIndicator& /*indicator*/, std::int32_t /*maxArmor*/) {}
     virtual void SetIndicatorHidden(TankIndicator& /*indicator*/, bool /*hidden*/) {}
+
+    // `BattleGUI.IsWindowOnScreen`: the stat table or the battle settings are shown.
+    virtual bool IsWindowOnScreen() { return false; }
+    // `BattleSettings.TurretRotationSensitivity`; none without battle settings.
+    virtual std::optional<float> TurretRotationSensitivity() { return std::nullopt; }
 
     // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
     virtual void SimulateReloading(ShellType /*type*/) {}
