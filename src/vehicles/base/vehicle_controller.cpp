@@ -46,6 +46,7 @@ VehicleController::VehicleController() {
     cachedXAltAxis.lastFrameUpdated = -1;
     cachedYAltAxis.lastFrameUpdated = -1;
     effectsToCancel.reserve(3);
+    aimPoints.reserve(kAimPointsCapacity);
 }
 
 VehicleController::~VehicleController() = default;

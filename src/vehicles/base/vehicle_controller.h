@@ -109,6 +109,7 @@ public:
     static constexpr float DEFAULT_ROCKET_FIRE_RATE = 6.0f;
     static constexpr ShellType DEFAULT_SHELL_TYPE = ShellType::Usual;
     static constexpr std::size_t kBufferedStates = 20;
+    static constexpr std::size_t kAimPointsCapacity = 50;
 
     VehicleController();
     ~VehicleController() override;
@@ -339,6 +340,14 @@ public:
     void SetTargetPosition(engine::Vector3 value) { targetPosition = value; }
     // The aiming controller's own flag; false without one.
     bool CritZoneAimed() const;
+    const AimPointInfo& AimPoint() const { return aimPointInfo; }
+    void SetAimPoint(const AimPointInfo& value) { aimPointInfo = value; }
+    // Unmarks the old target and marks the new one (players' vehicles only).
+    void SetNewAimPointInfo(const AimPointInfo& aimPoint);
+    // Drops the target: gun sight hidden, event 1700 with false.
+    virtual void ResetGunsight();
+    // The capsule sweep along the gun for the nearest enemy it may hit.
+    void OutdatedAiming();
     // The movement axes, each read at most once a frame.
     virtual float XAxisControl();
     virtual float YAxisControl();
@@ -386,8 +395,8 @@ public:
     virtual float HorizAimCapture() const { return 0.1f; }
     virtual float MaxAimDistance() const { return 500.0f; }
     virtual engine::Routine ParametersRegistration();
-    // The owner's aim each frame (players only).
-    virtual void Aiming() {}
+    // The owner's aim each frame (players only): the aiming controller's, else `OutdatedAiming`.
+    virtual void Aiming();
     virtual void OnTargetAimed(EventId /*id*/, EventInfo* /*info*/) {}
     virtual engine::Transform* LookPoint() const { return lookPoint; }
     virtual void SetLookPoint(engine::Transform* value) { lookPoint = value; }
@@ -431,6 +440,9 @@ public:
     engine::Vector3 targetPosition;
     bool targetAimed = false;
     engine::Ref<VehicleController> target;
+    AimPointInfo aimPointInfo;
+    std::vector<AimPointInfo> aimPoints;
+    std::array<physics::RaycastHit, 32> aimingHits{};
 
     bool isAvailable = true;
     bool isExploded = false;

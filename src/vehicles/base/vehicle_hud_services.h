@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/vector3.h"
 #include "src/battle/base/shell_type.h"
 #include "src/data/bonus_type.h"
 
@@ -28,6 +29,10 @@ public:
     virtual bool IsWindowOnScreen() { return false; }
     // `BattleSettings.TurretRotationSensitivity`; none without battle settings.
     virtual std::optional<float> TurretRotationSensitivity() { return std::nullopt; }
+
+    // `BattleGUI.ShowGunSightForWorld` and `BattleGUI.HideGunSight`.
+    virtual void ShowGunSightForWorld(engine::Vector3 /*point*/, float /*distance*/) {}
+    virtual void HideGunSight() {}
 
     // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
     virtual void SimulateReloading(ShellType /*type*/) {}

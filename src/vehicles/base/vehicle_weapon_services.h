@@ -43,6 +43,8 @@ public:
     // The title's aiming controller for the vehicle.
     virtual std::shared_ptr<AimingController> MakeAimingController(VehicleController& /*vehicle*/) { return nullptr; }
     virtual AimFacts Aim(const AimingController& /*aiming*/) { return {}; }
+    // `AimingController.Aiming`: the controller's search of this frame.
+    virtual void Aiming(AimingController& /*aiming*/) {}
     virtual std::shared_ptr<BattleConsumable> MakeConsumable(VehicleController& /*vehicle*/,
                                                              std::shared_ptr<const ConsumableInfo> /*info*/) {
         return nullptr;
