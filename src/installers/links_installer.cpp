@@ -57,6 +57,7 @@ BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
 LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
+AnalyticsErrorLink g_errorAnalytics;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
 MaterialSwitchersLink g_materialSwitchers;
@@ -99,6 +100,7 @@ void LinksInstaller::Install() {
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
+    UpwardLink<ErrorAnalytics>::Install(&g_errorAnalytics);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
     UpwardLink<MaterialSwitchers>::Install(&g_materialSwitchers);

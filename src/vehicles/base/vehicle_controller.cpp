@@ -40,7 +40,12 @@ VehicleController::VehicleController() {
     // Not yet worked out in any frame, the first one included.
     cachedIsMine.lastFrameUpdated = -1;
     cachedIsMain.lastFrameUpdated = -1;
+    cachedXAxis.lastFrameUpdated = -1;
+    cachedYAxis.lastFrameUpdated = -1;
+    cachedXAltAxis.lastFrameUpdated = -1;
+    cachedYAltAxis.lastFrameUpdated = -1;
     effectsToCancel.reserve(3);
+    aimPoints.reserve(kAimPointsCapacity);
 }
 
 VehicleController::~VehicleController() = default;

@@ -43,6 +43,9 @@
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/effects/vehicle_settings.h"
 
+namespace engine {
+class Animation;
+}
 namespace render {
 class Renderer;
 class Mesh;
@@ -108,6 +111,7 @@ public:
     static constexpr float DEFAULT_ROCKET_FIRE_RATE = 6.0f;
     static constexpr ShellType DEFAULT_SHELL_TYPE = ShellType::Usual;
     static constexpr std::size_t kBufferedStates = 20;
+    static constexpr std::size_t kAimPointsCapacity = 50;
 
     VehicleController();
     ~VehicleController() override;
@@ -328,6 +332,40 @@ public:
     void OnBattleVehicleMaterialsChanged(EventId id, EventInfo* info);
     void OnBattleStickerDrawn(EventId id, EventInfo* info);
 
+    // --- Aim and inputs (vehicle_controller_aiming.cpp) ---
+    // The aiming controller's target when there is one, else `target`.
+    VehicleController* Target() const;
+    void SetTarget(VehicleController* value) { target = value; }
+    bool TargetAimed() const { return Target() != nullptr; }
+    std::int32_t TargetId() const;
+    engine::Vector3 TargetPosition() const;
+    void SetTargetPosition(engine::Vector3 value) { targetPosition = value; }
+    // The aiming controller's own flag; false without one.
+    bool CritZoneAimed() const;
+    const AimPointInfo& AimPoint() const { return aimPointInfo; }
+    void SetAimPoint(const AimPointInfo& value) { aimPointInfo = value; }
+    // Unmarks the old target and marks the new one (players' vehicles only).
+    void SetNewAimPointInfo(const AimPointInfo& aimPoint);
+    // Drops the target: gun sight hidden, event 1700 with false.
+    virtual void ResetGunsight();
+    // The capsule sweep along the gun for the nearest enemy it may hit.
+    void OutdatedAiming();
+    // The movement axes, each read at most once a frame.
+    virtual float XAxisControl();
+    virtual float YAxisControl();
+    virtual float XAxisAltControl();
+    virtual float YAxisAltControl();
+
+    // --- Turret and fire input (vehicle_controller_turret.cpp) ---
+    // The turret's step of this frame in degrees, from the axis "Turret Rotation".
+    virtual float TurretAxisControl();
+    // Turns the turret by the axis or back to straight ahead; events 139 and 140 on changes.
+    virtual void TurretRotation();
+    bool TurretCentering() const { return turretCentering; }
+    void SetTurretCentering(bool value) { turretCentering = value; }
+    virtual bool FireButtonPressed();
+    virtual bool IsRequirePrimaryFire();
+
     // --- Hooks of the vehicle kinds ---
     virtual float TurretRotationSpeedQualifier() const;
     virtual bool IsCrashing() const { return false; }
@@ -359,8 +397,8 @@ public:
     virtual float HorizAimCapture() const { return 0.1f; }
     virtual float MaxAimDistance() const { return 500.0f; }
     virtual engine::Routine ParametersRegistration();
-    // The owner's aim each frame (players only).
-    virtual void Aiming() {}
+    // The owner's aim each frame (players only): the aiming controller's, else `OutdatedAiming`.
+    virtual void Aiming();
     virtual void OnTargetAimed(EventId /*id*/, EventInfo* /*info*/) {}
     virtual engine::Transform* LookPoint() const { return lookPoint; }
     virtual void SetLookPoint(engine::Transform* value) { lookPoint = value; }
@@ -403,6 +441,10 @@ public:
     bool burst = false;
     engine::Vector3 targetPosition;
     bool targetAimed = false;
+    engine::Ref<VehicleController> target;
+    AimPointInfo aimPointInfo;
+    std::vector<AimPointInfo> aimPoints;
+    std::array<physics::RaycastHit, 32> aimingHits{};
 
     bool isAvailable = true;
     bool isExploded = false;
@@ -417,14 +459,17 @@ public:
     engine::Quaternion correctRotation;
     float correctTurretAngle = 0.0f;
     float lastTurretLocalRotationY = 0.0f;
+    bool isTurretIdleFrameBefore = false;
+    bool turretCentering = false;
     engine::Vector3 storedVehiclePosition;
     float odometer = 0.0f;
     double interpolationBackTime = 0.6;
     std::array<State, kBufferedStates> m_BufferedState{};
     std::int32_t m_TimestampCount = 0;
 
-    engine::Transform* turret = nullptr;
-    engine::Transform* shotPoint = nullptr;
+    // Found by path on first use by the vehicle kinds' getters.
+    mutable engine::Transform* turret = nullptr;
+    mutable engine::Transform* shotPoint = nullptr;
     std::int32_t turretTouchId = -1;
     engine::Vector2 turretTouchCenter;
 
@@ -466,6 +511,11 @@ public:
     audio::AudioClipPtr turretRotationSound;
     audio::AudioClipPtr explosionSound;
     audio::AudioClipPtr respawnSound;
+    audio::AudioClipPtr shotSound;
+    audio::AudioClipPtr blowSound;
+    EffectPoolDispatcher::TemplatePtr shotPrefab;
+    EffectPoolDispatcher::TemplatePtr hitPrefab;
+    engine::Ref<engine::Animation> shootAnimation;
     EffectPoolDispatcher::TemplatePtr explosionEffect;
     std::vector<engine::Transform*> shootEffectPoints;
     engine::Transform* lookPoint = nullptr;
@@ -494,6 +544,8 @@ private:
     void CreateStaticSoundSources();
     // The upkeep's battle inputs of the local player's own vehicle.
     void ReadConsumableInputs();
+    // Centring on request, the turret's turn and primary fire with its bursts.
+    void TurretAndFireInputs();
 
     net::NetworkView netView;
     std::vector<engine::Ref<physics::Collider>> boundColliders;
@@ -509,4 +561,8 @@ private:
     float m_massBeforeTakeOver = -1.0f;
     CachedValueFrame<bool> cachedIsMine;
     CachedValueFrame<bool> cachedIsMain;
+    CachedValueFrame<float> cachedXAxis;
+    CachedValueFrame<float> cachedYAxis;
+    CachedValueFrame<float> cachedXAltAxis;
+    CachedValueFrame<float> cachedYAltAxis;
 };

@@ -46,6 +46,7 @@ void VehicleController::Update() {
         if (weapon != nullptr) UpwardLink<VehicleWeaponServices>::Get().UpdateReloadingProgress(*weapon);
     }
     if (!IsMain()) return;
+    TurretAndFireInputs();
     ReadConsumableInputs();
 }
 

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "platform/engine/vector3.h"
+#include "src/battle/base/shell_type.h"
 #include "src/data/bonus_type.h"
 
 class VehicleController;
@@ -21,6 +24,18 @@ public:
     virtual void RemoveIndicator(TankIndicator& /*indicator*/) {}
     virtual void RedrawHealthBar(TankIndicator& /*indicator*/, std::int32_t /*maxArmor*/) {}
     virtual void SetIndicatorHidden(TankIndicator& /*indicator*/, bool /*hidden*/) {}
+
+    // `BattleGUI.IsWindowOnScreen`: the stat table or the battle settings are shown.
+    virtual bool IsWindowOnScreen() { return false; }
+    // `BattleSettings.TurretRotationSensitivity`; none without battle settings.
+    virtual std::optional<float> TurretRotationSensitivity() { return std::nullopt; }
+
+    // `BattleGUI.ShowGunSightForWorld` and `BattleGUI.HideGunSight`.
+    virtual void ShowGunSightForWorld(engine::Vector3 /*point*/, float /*distance*/) {}
+    virtual void HideGunSight() {}
+
+    // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
+    virtual void SimulateReloading(ShellType /*type*/) {}
 
     // `Notifier.ShowBonus`.
     virtual void ShowBonus(BonusType /*type*/, std::int32_t /*amount*/) {}

@@ -43,6 +43,12 @@ bool FromOwnerOrMaster(const VehicleController& vehicle, std::int32_t sender, st
                                     vehicle.data != nullptr ? vehicle.data->playerId : 0));
 }
 
+bool FromController(const VehicleController& vehicle, std::int32_t sender, std::string_view what) {
+    if (sender == 0 || vehicle.OwnerId() == sender) return true;
+    return Refuse(what, fmt::format("sender {0} does not control vehicle {1}", sender,
+                                    vehicle.data != nullptr ? vehicle.data->playerId : 0));
+}
+
 bool VictimId(const net::ObjectArray& objects, std::int32_t& victimId) {
     const std::int32_t* id = objects.empty() ? nullptr : objects[0].Get<std::int32_t>();
     if (id == nullptr) return false;

@@ -23,6 +23,9 @@ bool Finite(engine::Quaternion q);
 // Whether `sender` may speak for `vehicle`; logs the refusal of `what` otherwise.
 bool FromOwnerOrMaster(const VehicleController& vehicle, std::int32_t sender, std::string_view what);
 
+// Whether `sender` controls the vehicle's view: this client, the owner, the master for a bot.
+bool FromController(const VehicleController& vehicle, std::int32_t sender, std::string_view what);
+
 // The six values of a damage or hit-batch payload.
 struct Hit {
     std::int32_t victimId = 0;

@@ -30,11 +30,21 @@ struct VehicleEffectFacts {
     bool MustBeReturned = false;
 };
 
+// What the vehicle reads of its `AimingController`.
+struct AimFacts {
+    VehicleController* Target = nullptr;
+    engine::Vector3 TargetPosition;
+    bool CritZoneAimed = false;
+};
+
 class VehicleWeaponServices {
 public:
     virtual ~VehicleWeaponServices() = default;
     // The title's aiming controller for the vehicle.
     virtual std::shared_ptr<AimingController> MakeAimingController(VehicleController& /*vehicle*/) { return nullptr; }
+    virtual AimFacts Aim(const AimingController& /*aiming*/) { return {}; }
+    // `AimingController.Aiming`: the controller's search of this frame.
+    virtual void Aiming(AimingController& /*aiming*/) {}
     virtual std::shared_ptr<BattleConsumable> MakeConsumable(VehicleController& /*vehicle*/,
                                                              std::shared_ptr<const ConsumableInfo> /*info*/) {
         return nullptr;
@@ -45,6 +55,9 @@ public:
     // `Weapon` (vehicle, shell type) and its reload.
     virtual std::shared_ptr<Weapon> MakeWeapon(VehicleController& /*vehicle*/, ShellType /*type*/) { return nullptr; }
     virtual void InstantReload(Weapon& /*weapon*/) {}
+    // `Weapon.IsReady` and `Weapon.RegisterShot`.
+    virtual bool IsReady(const Weapon& /*weapon*/) { return true; }
+    virtual void RegisterShot(Weapon& /*weapon*/) {}
     virtual void UpdateReloadingProgress(Weapon& /*weapon*/) {}
     // `GunShellInfo.UsualShell`.
     virtual std::shared_ptr<const GunShellInfo> UsualShell() { return nullptr; }

@@ -55,8 +55,8 @@ void VehicleTest::Join(bool peerIsMaster) {
 
 namespace {
 
-TestVehicle* Make(std::int32_t playerId, std::int32_t teamId, std::string clanName, int viewId, int owner) {
-    auto* vehicle = engine::GameObject::Create("Vehicle" + std::to_string(playerId))->AddComponent<TestVehicle>();
+void Fill(VehicleController* vehicle, std::int32_t playerId, std::int32_t teamId, std::string clanName, int viewId,
+          int owner) {
     vehicle->data = std::make_shared<TankData>();
     vehicle->data->playerId = playerId;
     vehicle->data->teamId = teamId;
@@ -68,16 +68,31 @@ TestVehicle* Make(std::int32_t playerId, std::int32_t teamId, std::string clanNa
     vehicle->NetView().OwnerActorNr = owner;
     vehicle->SetPropertyKeys();
     BattleState::allVehicles[playerId] = vehicle;
+}
+
+TestVehicle* Make(std::int32_t playerId, std::int32_t teamId, std::string clanName, int viewId, int owner) {
+    auto* vehicle = engine::GameObject::Create("Vehicle" + std::to_string(playerId))->AddComponent<TestVehicle>();
+    Fill(vehicle, playerId, teamId, std::move(clanName), viewId, owner);
     return vehicle;
+}
+
+// Outside a room this client has no actor number; player views still need an owner.
+std::int32_t OwnerOf(std::int32_t actor) {
+    const std::int32_t local = net::Network::LocalPlayer().ActorNumber;
+    return actor != 0 ? actor : (local != 0 ? local : 1);
 }
 
 }  // namespace
 
 TestVehicle* VehicleTest::Spawn(std::int32_t playerId, std::int32_t teamId, std::string clanName, std::int32_t actor) {
-    // Outside a room this client has no actor number; player views still need an owner.
-    const std::int32_t local = net::Network::LocalPlayer().ActorNumber;
-    const std::int32_t owner = actor != 0 ? actor : (local != 0 ? local : 1);
+    const std::int32_t owner = OwnerOf(actor);
     return Make(playerId, teamId, std::move(clanName), owner * 100000 + playerId, owner);
+}
+
+void VehicleTest::SetUpPlayerVehicle(VehicleController& vehicle, std::int32_t playerId, std::int32_t teamId,
+                                     std::int32_t actor) {
+    const std::int32_t owner = OwnerOf(actor);
+    Fill(&vehicle, playerId, teamId, {}, owner * 100000 + playerId, owner);
 }
 
 TestVehicle* VehicleTest::SpawnBot(std::int32_t playerId, std::int32_t teamId) {

@@ -51,6 +51,9 @@ protected:
     // A registered player vehicle of `actor` (0: this client), with 100 of 100 armour.
     TestVehicle* Spawn(std::int32_t playerId, std::int32_t teamId = 0, std::string clanName = {},
                        std::int32_t actor = 0);
+    // Gives `vehicle` (of any kind) what `Spawn` gives a test vehicle, and registers it.
+    void SetUpPlayerVehicle(VehicleController& vehicle, std::int32_t playerId, std::int32_t teamId = 0,
+                            std::int32_t actor = 0);
     // A registered bot (a room-owned view).
     TestVehicle* SpawnBot(std::int32_t playerId, std::int32_t teamId = 0);
     // The battle's mode, whatever the hangar would allow (Unknown included).

@@ -1,0 +1,103 @@
+// The own vehicle's turret: centring, the axis step and the start and stop events.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/net/network.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+#include "tests/vehicles/support/vehicle_links_fake.h"
+
+namespace {
+
+class TurretVehicle : public kr_test::TestVehicle {
+public:
+    engine::Transform* Turret() const override { return turretPart; }
+    float TurretAxisControl() override { return axis ? *axis : TestVehicle::TurretAxisControl(); }
+
+    engine::Transform* turretPart = nullptr;
+    std::optional<float> axis;
+};
+
+class VehicleTurretTest : public kr_test::VehicleTest {
+protected:
+    VehicleTurretTest() {
+        Join(false);
+        vehicle = engine::GameObject::Create("Vehicle")->AddComponent<TurretVehicle>();
+        SetUpPlayerVehicle(*vehicle, net::Network::LocalPlayer().ActorNumber);
+        vehicle->turretPart = engine::GameObject::Create("Turret")->transform();
+        vehicle->turretPart->SetParent(vehicle->transform(), false);
+        vehicle->data->speed = 2.0f;                  // MaxSpeed 1
+        vehicle->turretRotationSpeedQualifier = 20.0f;  // × speed ratio 2: 40 degrees a second
+        for (const EventId id : {EventId::StartTurretRotation, EventId::StopTurretRotation}) {
+            Dispatcher::Subscribe(id, Dispatcher::EventSubscribeHandler([this](EventId seen, EventInfo*) {
+                                      events.push_back(static_cast<int>(seen));
+                                  }),
+                                  3);
+        }
+        Frames(1);  // frames of 0.1 s: a step of at most 4 degrees
+    }
+    float Yaw() const { return vehicle->turretPart->localEulerAngles().y; }
+
+    kr_test::VehicleLinksFake links;
+    TurretVehicle* vehicle = nullptr;
+    std::vector<int> events;
+};
+
+TEST_F(VehicleTurretTest, CentringTurnsBackTheShortWayAndEndsAtZero) {
+    vehicle->turretPart->SetLocalRotation(engine::Quaternion::Euler(0.0f, 350.0f, 0.0f));
+    vehicle->axis = 0.0f;
+    vehicle->SetTurretCentering(true);
+    float turned = 0.0f;
+    for (int frame = 0; frame < 10 && vehicle->TurretCentering(); ++frame) {
+        const float before = Yaw();
+        vehicle->TurretRotation();
+        const float step = std::remainder(Yaw() - before, 360.0f);
+        EXPECT_LE(step, 4.0f + 1e-3f);
+        EXPECT_GE(step, 0.0f);
+        turned += step;
+    }
+    EXPECT_FALSE(vehicle->TurretCentering());
+    EXPECT_NEAR(turned, 10.0f, 0.01f);
+    EXPECT_NEAR(std::remainder(Yaw(), 360.0f), 0.0f, 0.01f);
+
+    vehicle->SetTurretCentering(true);
+    vehicle->axis = 1.0f;  // moving the turret cancels the centring
+    vehicle->TurretRotation();
+    EXPECT_FALSE(vehicle->TurretCentering());
+}
+
+TEST_F(VehicleTurretTest, StartAndStopAreSentOnlyWhenTheTurretChanges) {
+    vehicle->axis = 0.0f;
+    vehicle->TurretRotation();  // still from the first frame: stopped
+    vehicle->TurretRotation();
+    vehicle->axis = 2.0f;
+    vehicle->TurretRotation();  // turns after its check
+    vehicle->TurretRotation();
+    vehicle->TurretRotation();
+    vehicle->axis = 0.0f;
+    vehicle->TurretRotation();
+    vehicle->TurretRotation();
+    vehicle->TurretRotation();
+    EXPECT_EQ(events, (std::vector<int>{140, 139, 140}));
+}
+
+TEST_F(VehicleTurretTest, TheAxisGivesNothingWhileABattleWindowIsShown) {
+    struct Window : VehicleHudServices {
+        bool IsWindowOnScreen() override { return true; }
+    } window;
+    UpwardLink<VehicleHudServices>::Install(&window);
+    EXPECT_FLOAT_EQ(vehicle->TestVehicle::TurretAxisControl(), 0.0f);
+    EXPECT_FALSE(vehicle->IsRequirePrimaryFire());
+    UpwardLink<VehicleHudServices>::Install(&links.hud);
+}
+
+}  // namespace
