@@ -39,6 +39,7 @@
 #include "src/startup/texture_bundles_link.h"
 #include "src/startup/title_label_source.h"
 #include "src/tutorials/battle_tutorial_link.h"
+#include "src/vehicles/parts/falling_object_guard.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
@@ -58,6 +59,7 @@ LoadingOverlay g_loadingOverlay;
 LoadingGuiCamerasLink g_loadingGuiCameras;
 AnalyticsScreenLink g_screenAnalytics;
 AnalyticsErrorLink g_errorAnalytics;
+FallingObjectGuard g_fallingObjectGuard;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
 MaterialSwitchersLink g_materialSwitchers;
@@ -101,6 +103,7 @@ void LinksInstaller::Install() {
     UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
     UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
     UpwardLink<ErrorAnalytics>::Install(&g_errorAnalytics);
+    UpwardLink<FallingObjectValidation>::Install(&g_fallingObjectGuard);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
     UpwardLink<MaterialSwitchers>::Install(&g_materialSwitchers);
