@@ -22,6 +22,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             options.verbose = true;
             continue;
         }
+        if (flag == "--fast") {
+            options.fast = true;
+            continue;
+        }
         if (flag == "--autopilot") {
             options.autopilot = true;
             continue;
@@ -31,7 +35,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             continue;
         }
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
-            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then") {
+            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -52,6 +56,16 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.then.emplace_back(value);
+        } else if (flag == "--relay") {
+            const std::size_t colon = value.rfind(':');
+            int port = 0;
+            if (colon == std::string_view::npos || colon == 0 || !ParseNumber(value.substr(colon + 1), port) || port < 1 ||
+                port > 65535) {
+                error = "--relay needs HOST:PORT, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.relayHost = std::string(value.substr(0, colon));
+            options.relayPort = static_cast<std::uint16_t>(port);
         } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host") {
             if (value.empty()) {
                 error = std::string(flag) + " needs a value";

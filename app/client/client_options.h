@@ -2,6 +2,7 @@
 // much it logs. Parsed once by main before anything starts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +27,20 @@ struct ClientOptions {
     std::optional<double> seconds;  // run this long, then quit with 0
     std::optional<long> frames;     // run this many frames, then quit with 0
     int fps = 60;
+    // Frames of 1/fps game time back to back, as fast as the CPU allows; they keep the real pace
+    // only while a web request is out or a relay is used (whose room clock is real time).
+    bool fast = false;
+    // The room relay ("host:port"); without one the battle runs in the offline room.
+    std::optional<std::string> relayHost;
+    std::uint16_t relayPort = 0;
     bool verbose = false;
     bool help = false;
 };
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
-    "              [--autopilot [--then SCENE]...] [--seconds N] [--frames N] [--fps N] [--verbose]";
+    "              [--relay HOST:PORT] [--autopilot [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
+    "              [--fast] [--verbose]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

@@ -23,6 +23,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/net/network.h"
+#include "platform/net/relay_backend.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
@@ -83,10 +84,16 @@ int main(int argc, char** argv) {
     Loading::contentHost = options.contentHost;
 
     engine::Prefs prefs(Application::persistentDataPath());
+    // Made before the runtime, so the objects' last calls at its end still reach the relay.
+    std::unique_ptr<net::RelayBackend> relay;
+    if (options.relayHost) {
+        relay = std::make_unique<net::RelayBackend>(net::RelayBackend::Settings{*options.relayHost, options.relayPort});
+        net::Network::SetBackend(relay.get());
+    }
     engine::Runtime runtime;
     LinksInstaller::Install();
-    net::Network::SetOfflineRegions(kOfflineRegions);
-    net::Network::SetOfflineMode(true);
+    if (!relay) net::Network::SetOfflineRegions(kOfflineRegions);
+    net::Network::SetOfflineMode(!relay);
     client::SceneContexts contexts;
 
     engine::GameObject* driver = engine::GameObject::Create("Client");
@@ -108,7 +115,16 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     // A limit of nothing runs no frame at all (RunRealtime reads 0 s as "no limit").
     const bool empty = (options.frames && *options.frames == 0) || (options.seconds && *options.seconds <= 0.0);
-    if (!empty) exitCode = runtime.RunRealtime(static_cast<float>(options.seconds.value_or(0.0)));
+    if (!empty) {
+        const auto seconds = static_cast<float>(options.seconds.value_or(0.0));
+        if (options.fast) {
+            const bool realRoomClock = relay != nullptr;
+            exitCode = runtime.RunFast(seconds, 1.0f / static_cast<float>(options.fps),
+                                       [realRoomClock] { return realRoomClock || web::WebService::ActiveCount() > 0; });
+        } else {
+            exitCode = runtime.RunRealtime(seconds);
+        }
+    }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     try {

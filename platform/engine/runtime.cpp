@@ -132,6 +132,22 @@ int Runtime::RunRealtime(float maxSeconds) {
     return Application::ExitCode();
 }
 
+int Runtime::RunFast(float maxSeconds, float deltaTime, const std::function<bool()>& keepPace) {
+    using Clock = std::chrono::steady_clock;
+    if (ToMicros(deltaTime) <= 0) {
+        Debug::LogError(fmt::format("RunFast needs a frame length above 0, not {0}", deltaTime));
+        return 1;
+    }
+    const Micros limit = maxSeconds > 0.0f ? m_clock.unscaledTime() + ToMicros(maxSeconds) : 0;
+    const auto frameLength = std::chrono::microseconds(ToMicros(deltaTime));
+    while (!Application::IsQuitRequested() && (limit == 0 || m_clock.unscaledTime() < limit)) {
+        const Clock::time_point begin = Clock::now();
+        RunFrame(deltaTime);
+        if (keepPace && keepPace()) std::this_thread::sleep_until(begin + frameLength);
+    }
+    return Application::ExitCode();
+}
+
 void Runtime::Quit(int exitCode) {
     Application::Quit(exitCode);
     if (!m_inFrame) {

@@ -44,6 +44,11 @@ public:
     // Frames on the real clock at the application's target frame rate (60 when unset) until
     // quit is asked for, or until `maxSeconds` (when above 0) have passed. Returns the exit code.
     int RunRealtime(float maxSeconds = 0.0f);
+    // Frames of `deltaTime` back to back, as fast as the CPU allows, until quit is asked for or
+    // until `maxSeconds` (when above 0) of game time have passed; the real clock stays unused, so
+    // every reading of time is game time. While `keepPace` answers true a frame lasts at least its
+    // real length, so outside work (a web answer) arrives after the game time it would take.
+    int RunFast(float maxSeconds, float deltaTime, const std::function<bool()>& keepPace);
     // Asks the loop to end (see Application::Quit); behaviours get OnApplicationQuit once, at the
     // end of the current frame or at once outside a frame.
     void Quit(int exitCode = 0);

@@ -11,6 +11,9 @@
 #include <chrono>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/sha512.h"
 #include "platform/web/web_request.h"
 #include "platform/web/web_service.h"
 #include "platform/web/www_form.h"
@@ -102,6 +105,26 @@ TEST(DevServerTest, StopDoesNotWaitForTheIdleConnectionsOfAClient) {
     const auto start = std::chrono::steady_clock::now();
     server.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(DevServerTest, AChosenBattleDurationReplacesTheFixturesOne) {
+    for (const double duration : {0.0, 60.0}) {
+        kr_test::TempDir folder;
+        devserver::Options options = OptionsIn(folder);
+        options.battleDuration = duration;
+        devserver::DevServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        web::WWWForm form;
+        form.AddField("device", "d1");
+        auto request = web::WebRequest::Post(server.url() + "/options/load", form);
+        request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex("test-key" + form.Data()));
+        request->Send();
+        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
+        const nlohmann::json answer = nlohmann::json::parse(request->text(), nullptr, false);
+        ASSERT_TRUE(answer.contains("options")) << request->text();
+        EXPECT_EQ(answer["options"]["GameData"]["battleDuration"].get<double>(), duration > 0.0 ? duration : 420.0);
+    }
 }
 
 }  // namespace

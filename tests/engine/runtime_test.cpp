@@ -122,3 +122,12 @@ TEST_F(RuntimeFrames, MainThreadQueueIsDrainedAtTheStartOfAFrame) {
 }
 
 }  // namespace
+
+TEST_F(RuntimeFrames, RunFastRunsGameTimeOnlyUntilItsLimit) {
+    int asked = 0;
+    EXPECT_EQ(runtime.RunFast(2.0f, 0.02f, [&asked] { return ++asked < 0; }), 0);
+    EXPECT_EQ(Time::frameCount(), 100);
+    EXPECT_EQ(asked, 100);
+    // The real clock was never started: every reading is the driven one.
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), Time::unscaledTime());
+}

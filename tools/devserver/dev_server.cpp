@@ -234,7 +234,9 @@ void DevServer::Route() {
 
 Json DevServer::OptionsFixture() const {
     Json fixture = Json::parse(ReadFile(m_options.contentDir / kOptionsFixture), nullptr, false);
-    return fixture.is_object() ? fixture : Json::object();
+    if (!fixture.is_object()) return Json::object();
+    if (m_options.battleDuration > 0.0) fixture["GameData"]["battleDuration"] = m_options.battleDuration;
+    return fixture;
 }
 
 Json DevServer::Envelope(const std::string& path, const Received& received, bool& known) {

@@ -65,6 +65,8 @@ struct Options {
     std::string netRegion = "eu";
     // The bundler's output served under "/assets/"; empty serves no content.
     std::filesystem::path bundlesDir;
+    // Above 0: the "GameData" "battleDuration" of the served options, in seconds, in place of the fixture's.
+    double battleDuration = 0.0;
 };
 
 class DevServer {

@@ -1,6 +1,6 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
 //   devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]
-//             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR]
+//             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -24,7 +24,7 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 
 int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]\n"
-                 "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR]\n";
+                 "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n";
     return 2;
 }
 
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
             options.netRegion = argv[++i];
         } else if (arg == "--bundles") {
             options.bundlesDir = argv[++i];
+        } else if (arg == "--battle-duration") {
+            options.battleDuration = std::atof(argv[++i]);
+            if (!(options.battleDuration > 0.0)) return Usage();
         } else {
             return Usage();
         }
