@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -22,6 +24,8 @@
 #include "platform/engine/prefs.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/input/input_configuration.h"
+#include "platform/input/input_manager.h"
 #include "platform/net/network.h"
 #include "platform/net/relay_backend.h"
 #include "platform/web/web_service.h"
@@ -37,6 +41,9 @@ namespace {
 // The networking service is not reachable from this build: offline, it reports its regions
 // with these fixed round trips.
 const std::vector<net::Region> kOfflineRegions = {{"eu", 40}, {"us", 90}, {"asia", 120}};
+
+// The input actions and the on-screen controls' bindings, below the content folder.
+constexpr const char* kInputConfiguration = "input/input.json";
 
 }  // namespace
 
@@ -91,6 +98,19 @@ int main(int argc, char** argv) {
         net::Network::SetBackend(relay.get());
     }
     engine::Runtime runtime;
+    input::InputManager inputManager;
+    {
+        const std::string path = Application::streamingAssetsPath() + "/" + kInputConfiguration;
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string inputError;
+        if (!file || !input::LoadConfiguration(inputManager, text.str(), inputError)) {
+            std::fprintf(stderr, "client: cannot read the input configuration %s: %s\n", path.c_str(),
+                         file ? inputError.c_str() : "no such file");
+            return 1;
+        }
+    }
     LinksInstaller::Install();
     if (!relay) net::Network::SetOfflineRegions(kOfflineRegions);
     net::Network::SetOfflineMode(!relay);

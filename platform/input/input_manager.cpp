@@ -68,6 +68,13 @@ CustomController& InputManager::AddCustomController(std::string name, std::strin
     return *m_custom.back();
 }
 
+CustomController* InputManager::FindCustomController(std::string_view tag) const {
+    for (const auto& custom : m_custom) {
+        if (custom->tag() == tag) return custom.get();
+    }
+    return nullptr;
+}
+
 ControllerType InputManager::GetLastActiveControllerType() const {
     return m_lastActive != nullptr ? m_lastActive->type() : ControllerType::Keyboard;
 }

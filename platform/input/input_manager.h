@@ -49,6 +49,8 @@ public:
     MouseController& mouse() { return m_mouse; }
     // A new custom controller (ids 0, 1, ...); assign it to a player to use it.
     CustomController& AddCustomController(std::string name, std::string tag);
+    // The first custom controller with this tag, or null.
+    CustomController* FindCustomController(std::string_view tag) const;
 
     // The controller that was used last, null before any was; its kind reads Keyboard before.
     Controller* GetLastActiveController() const { return m_lastActive; }

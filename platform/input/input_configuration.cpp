@@ -1,0 +1,145 @@
+#include "platform/input/input_configuration.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/json.h"
+#include "platform/input/input_manager.h"
+
+namespace input {
+namespace {
+
+
+// What went wrong with one entry; the loader stops at the first.
+struct Refusal {
+    std::string what;
+};
+
+const std::string& TextOf(const Json& entry, const char* key, const std::string& where) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
+        throw Refusal{fmt::format("{0}: \"{1}\" must be a non-empty text", where, key)};
+    }
+    return found->get_ref<const std::string&>();
+}
+
+const Json& ListOf(const Json& entry, const char* key, const std::string& where) {
+    static const Json kNone = Json::array();
+    const auto found = entry.find(key);
+    if (found == entry.end()) return kNone;
+    if (!found->is_array()) throw Refusal{fmt::format("{0}: \"{1}\" must be a list", where, key)};
+    return *found;
+}
+
+void AddActions(InputManager& manager, const Json& actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const std::string where = fmt::format("action {0}", i);
+        const std::string& name = TextOf(actions[i], "name", where);
+        const std::string& type = TextOf(actions[i], "type", where);
+        if (type != "axis" && type != "button") throw Refusal{where + ": \"type\" must be \"axis\" or \"button\""};
+        if (manager.AddAction(name, type == "axis" ? ActionType::Axis : ActionType::Button) < 0) {
+            throw Refusal{where + ": \"" + name + "\" is defined twice"};
+        }
+    }
+}
+
+void AddElements(CustomController& controller, const Json& elements, ElementType type, const std::string& where) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::string at = fmt::format("{0} {1} {2}", where, type == ElementType::Axis ? "axis" : "button", i);
+        const auto id = elements[i].find("id");
+        if (id == elements[i].end() || !id->is_number_integer()) throw Refusal{at + ": \"id\" must be a whole number"};
+        const std::string& name = TextOf(elements[i], "name", at);
+        if (type == ElementType::Axis) {
+            controller.AddAxis(id->get<std::int32_t>(), name);
+        } else {
+            controller.AddButton(id->get<std::int32_t>(), name);
+        }
+    }
+}
+
+void AddCustomControllers(InputManager& manager, const Json& controllers) {
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const std::string where = fmt::format("custom controller {0}", i);
+        CustomController& controller =
+            manager.AddCustomController(TextOf(controllers[i], "name", where), TextOf(controllers[i], "tag", where));
+        AddElements(controller, ListOf(controllers[i], "axes", where), ElementType::Axis, where);
+        AddElements(controller, ListOf(controllers[i], "buttons", where), ElementType::Button, where);
+    }
+}
+
+ActionElementMap Binding(const InputManager& manager, const Controller& controller, const Json& binding,
+                         const std::string& where) {
+    const std::string& action = TextOf(binding, "action", where);
+    const int actionIndex = manager.IndexOfAction(action);
+    if (actionIndex < 0) throw Refusal{where + ": no action \"" + action + "\""};
+    ActionElementMap element;
+    element.actionId = manager.actions()[static_cast<std::size_t>(actionIndex)].id;
+    element.invert = binding.value("invert", false);
+    if (const auto axis = binding.find("axis"); axis != binding.end()) {
+        element.elementType = ElementType::Axis;
+        element.elementIndex = axis->is_string() ? controller.FindAxis(axis->get<std::string>()) : -1;
+    } else if (const auto button = binding.find("button"); button != binding.end()) {
+        element.elementType = ElementType::Button;
+        if (button->is_string()) {
+            element.elementIndex = controller.FindButton(button->get<std::string>());
+        } else if (button->is_number_integer() && button->get<int>() >= 0 && button->get<int>() < controller.buttonCount()) {
+            element.elementIndex = button->get<int>();
+        } else {
+            element.elementIndex = -1;
+        }
+    } else {
+        throw Refusal{where + ": a binding needs an \"axis\" or a \"button\""};
+    }
+    if (element.elementIndex < 0) throw Refusal{where + ": " + controller.name() + " has no such element"};
+    return element;
+}
+
+void AddPlayers(InputManager& manager, const Json& players) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::string where = fmt::format("player {0}", i);
+        Player& player = manager.AddPlayer(TextOf(players[i], "name", where));
+        if (players[i].value("keyboard", false)) player.AddController(manager.keyboard());
+        if (players[i].value("mouse", false)) player.AddController(manager.mouse());
+        for (const Json& tag : ListOf(players[i], "controllers", where)) {
+            CustomController* custom = tag.is_string() ? manager.FindCustomController(tag.get<std::string>()) : nullptr;
+            if (custom == nullptr) throw Refusal{where + ": no custom controller tagged " + tag.dump()};
+            player.AddController(*custom);
+        }
+        const Json& maps = ListOf(players[i], "maps", where);
+        for (std::size_t m = 0; m < maps.size(); ++m) {
+            const std::string at = fmt::format("{0} map {1}", where, m);
+            ControllerMap map;
+            map.categoryName = TextOf(maps[m], "category", at);
+            const std::string& tag = TextOf(maps[m], "controller", at);
+            const Controller* controller = player.FindCustomControllerWithTag(tag);
+            if (controller == nullptr) throw Refusal{at + ": the player has no custom controller tagged " + tag};
+            map.controllerType = ControllerType::Custom;
+            map.controllerId = controller->id();
+            const Json& bindings = ListOf(maps[m], "bindings", at);
+            for (std::size_t b = 0; b < bindings.size(); ++b) {
+                map.elements.push_back(Binding(manager, *controller, bindings[b], fmt::format("{0} binding {1}", at, b)));
+            }
+            player.AddMap(std::move(map));
+        }
+    }
+}
+
+}  // namespace
+
+bool LoadConfiguration(InputManager& manager, std::string_view text, std::string& error) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        error = "the input configuration is not a JSON object";
+        return false;
+    }
+    try {
+        AddActions(manager, ListOf(root, "actions", "the configuration"));
+        AddCustomControllers(manager, ListOf(root, "customControllers", "the configuration"));
+        AddPlayers(manager, ListOf(root, "players", "the configuration"));
+    } catch (const Refusal& refusal) {
+        error = refusal.what;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace input
