@@ -22,6 +22,7 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/interface_sound_source.h"
@@ -84,6 +85,7 @@ AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
 VehicleShellsLink g_vehicleShells;
+VehicleHudLink g_vehicleHud;
 
 }  // namespace
 
@@ -130,6 +132,7 @@ void LinksInstaller::Install() {
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     UpwardLink<VehicleShellServices>::Install(&g_vehicleShells);
+    UpwardLink<VehicleHudServices>::Install(&g_vehicleHud);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -51,6 +51,10 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     engine::Input::InjectKey(engine::KeyCode::W, false);
     EXPECT_GT(engine::Mathf::DeltaAngle(yaw, tank->transform()->eulerAngles().y), 5.0f);
     Step(3.0);
+    // The static sight far along the turret.
+    ASSERT_TRUE(links.hud.staticSight.has_value());
+    const engine::Transform* turret = tank->Turret();
+    EXPECT_LT(engine::Vector3::Distance(*links.hud.staticSight, turret->position() + turret->forward() * 2000.0f), 1e-2f);
 
     // "Fire Primary": a pooled shell with the muzzle effect, announced once to the peer.
     tank->shotPrefab = std::make_shared<engine::ObjectTemplate>();
@@ -87,6 +91,9 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     EXPECT_EQ(std::count(killed.begin(), killed.end(), 504), 1);
     EXPECT_FALSE(tank->IsAvailable());
     EXPECT_EQ(deathAnimations, 1);
+    links.hud.staticSight.reset();
+    Step(0.1);
+    EXPECT_FALSE(links.hud.staticSight.has_value()) << "no sight while out of play";
 
     // The wreck: detached, its turret where the live one pointed, sinking 3.5 at 0.33 a second.
     auto* crash = tank->GetComponent<CrashableVehicleTank>();
@@ -98,7 +105,7 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     EXPECT_EQ(wreck->playerId, me);
     const float bottom = crash->destination.y;
     const float sunkAtStart = bottom + 3.5f - wreck->transform()->position().y;
-    EXPECT_LT(sunkAtStart, 0.05f);
+    EXPECT_LT(sunkAtStart, 0.1f);  // 0.2 s of sinking so far
     Step(5.0, 0.1f);
     EXPECT_NEAR(bottom + 3.5f - wreck->transform()->position().y, sunkAtStart + 5.0f * 0.33f, 1e-3f);
     EXPECT_TRUE(crash->isDescending);
