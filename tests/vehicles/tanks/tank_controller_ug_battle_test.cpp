@@ -2,7 +2,13 @@
 // actions, hit by the peer's batches until it dies, its wreck sinking, and its respawn.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/input.h"
+#include "platform/render/camera.h"
+#include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/audio_source_insert.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
@@ -131,6 +137,29 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     }
     EXPECT_NEAR(tank->transform()->position().x, 20.0f, 0.5f);
     (void)attacker;
+}
+
+TEST_F(TankUGBattleTest, AHitBatchOnThisTankSoundsAtItsPoint) {
+    auto* camera = engine::GameObject::Create("Camera");
+    camera->SetTag(std::string(render::Camera::kMainCameraTag));
+    camera->AddComponent<render::Camera>();
+    camera->AddComponent<audio::AudioListener>();
+    auto* dispatcher = engine::GameObject::Create("AudioDispatcher")->AddComponent<AudioDispatcher>();
+    TankControllerUG* tank = SpawnTank(0, {0.0f, 0.6f, 0.0f});
+    ASSERT_NE(tank, nullptr);
+    Spawn(peer->Actor(), 0, "", peer->Actor());
+    tank->blowSound = audio::AudioClip::Create("blow", 1.0f);
+    auto hit = std::make_shared<EventInfo_U>(net::ObjectArray{me, 10, peer->Actor(), 1, 1, engine::Vector3{0.0f, 1.0f, 2.0f}});
+    const engine::Vector3 expected = tank->transform()->TransformPoint({0.0f, 1.0f, 2.0f});
+    peer->RaiseEvent(1, NetEvent(EventId::ShellHit, hit));
+    Run(0.1);
+    int playing = 0;
+    for (const auto& insert : dispatcher->audioSourceInserts) {
+        if (!insert->source || !insert->source->isPlaying() || insert->source->clip() != tank->blowSound) continue;
+        ++playing;
+        EXPECT_LT(engine::Vector3::Distance(insert->source->transform()->position(), expected), 1e-3f);
+    }
+    EXPECT_EQ(playing, 1);
 }
 
 TEST_F(TankUGBattleTest, MissilesAlternateSidesAndUnknownItemsUseTheShotPoint) {
