@@ -69,7 +69,7 @@ BrainBot* BrainTest::MakeBot(std::int32_t playerId, engine::Vector3 position, fl
     SetUpPlayerVehicle(*bot, playerId, teamId);
     bot->NetView().ViewId = playerId;
     bot->NetView().OwnerActorNr = 0;
-    bot->data->country = "de";
+    bot->data->country = "c" + std::to_string(playerId);
     bot->data->attack = 30;
     bot->transform()->SetPosition(position);
     bot->transform()->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
