@@ -85,8 +85,9 @@ void BrainTest::BringToLife(BrainBot& bot, BotBehaviours behaviour) {
     brain.StartBotAICoroutines();
 }
 
-engine::GameObject* BrainTest::MakeBox(engine::Vector3 center, engine::Vector3 size) {
+engine::GameObject* BrainTest::MakeBox(engine::Vector3 center, engine::Vector3 size, int layer) {
     engine::GameObject* box = engine::GameObject::Create("Box");
+    box->SetLayer(layer);
     box->transform()->SetPosition(center);
     box->AddComponent<physics::BoxCollider>()->SetSize(size);
     return box;

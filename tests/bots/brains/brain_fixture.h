@@ -47,8 +47,8 @@ protected:
     // Init with the behaviour, the handlers, the delayed start and the routines, as the controller does.
     static void BringToLife(BrainBot& bot, BotBehaviours behaviour);
     static BotAI& Brain(BrainBot& bot) { return *bot.brain; }
-    // A static box collider (a wall or the ground) on the "Default" layer.
-    static engine::GameObject* MakeBox(engine::Vector3 center, engine::Vector3 size);
+    // A static box collider (a wall or the ground), on the "Default" layer unless told.
+    static engine::GameObject* MakeBox(engine::Vector3 center, engine::Vector3 size, int layer = 0);
     // Logged lines, of any level, that contain `fragment`.
     int LinesWith(std::string_view fragment) const;
 
