@@ -100,9 +100,7 @@ void BotBehaviour::TakeRevenge(VehicleController& attacker) {
     m_brain->GetDirectionsToTarget();
 }
 
-void BotBehaviour::OnCritHit(VehicleController* attacker) {
-    if (attacker != nullptr) TakeRevenge(*attacker);
-}
+void BotBehaviour::OnCritHit(VehicleController& attacker) { TakeRevenge(attacker); }
 
 void BotBehaviour::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     if (const auto* killed = dynamic_cast<const EventInfo_III*>(info)) DropChasedTarget(killed->int1);

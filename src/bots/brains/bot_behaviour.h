@@ -45,7 +45,7 @@ public:
     void OnBotTakesDamage(EventId id, EventInfo* info);
     void OnBonusDestroyed(EventId id, EventInfo* info);
     // A shot of `attacker` hit a crit zone of the bot.
-    void OnCritHit(VehicleController* attacker);
+    void OnCritHit(VehicleController& attacker);
     void CheckAttacker(std::int32_t attackerId);
     void ForgiveBro(std::int32_t broId);
     // The vehicle must be spared: a free-for-all, the bot's country and no unforgiven attack.

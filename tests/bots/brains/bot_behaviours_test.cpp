@@ -53,7 +53,7 @@ TEST_F(BotBehavioursTest, ABroThatAttacksIsAnEnemyUntilForgivenAndASecondHitRest
 TEST_F(BotBehavioursTest, ABrosCritHitMakesItTheRevengeTargetAllTheSame) {
     BotAI& brain = Brain(*bot);
     brain.Init(BotBehaviours::Agressor);
-    brain.CurrentBehaviour()->OnCritHit(bro);
+    brain.CurrentBehaviour()->OnCritHit(*bro);
     EXPECT_EQ(brain.Target(), bro);
     EXPECT_EQ(brain.CurrentState(), brain.RevengeState());
     EXPECT_FALSE(brain.IsEnemyCandidate(bro)) << "the bro test is for the searches only";
