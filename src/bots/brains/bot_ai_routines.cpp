@@ -11,6 +11,7 @@
 #include "src/bots/brains/bot_bonus_board.h"
 #include "src/bots/brains/bot_state.h"
 #include "src/bots/brains/brain_settings.h"
+#include "src/core/layer.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -89,7 +90,7 @@ engine::Routine BotAI::GettingClosestBonus() {
 
 engine::Component* BotAI::GetClosestBonus() {
     const engine::Vector3 own = m_vehicle.transform()->position();
-    const int bonusMask = 1 << engine::LayerMask::NameToLayer("Bonus");
+    const int bonusMask = engine::LayerMask::GetMask({Kroval::Constants::Layer::BONUS});
     if (!physics::Physics::CheckSphere(own, BrainSettings().bonusSeekingRadius, bonusMask,
                                        physics::QueryTriggerInteraction::Collide)) {
         return nullptr;

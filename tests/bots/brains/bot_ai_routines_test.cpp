@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "src/bots/bot_ai.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
 #include "src/bots/brains/bot_behaviour.h"
+#include "src/bots/brains/bot_bonus_board.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/bots/brains/bot_state.h"
 #include "src/core/routine_controller.h"
 #include "src/vehicles/base/tank_data.h"
@@ -64,6 +72,66 @@ TEST_F(BotAIRoutinesTest, TheOneShotSwitchHappensOnce) {
     brain.SetState(brain.NormalState(), false);
     For(30.0f);
     EXPECT_NE(brain.Target(), second) << "the routine ended for good; resuming its controller changes nothing";
+}
+
+// The battle's bonuses as the brains see them.
+class Board : public BotBonusBoard {
+public:
+    std::span<engine::Component* const> Bonuses() override { return items; }
+    bool IsTaken(const engine::Component& bonus) override { return &bonus == taken; }
+    std::int32_t Id(const engine::Component& bonus) override {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] == &bonus) return static_cast<std::int32_t>(i) + 1;
+        }
+        return -1;
+    }
+    std::vector<engine::Component*> items;
+    const engine::Component* taken = nullptr;
+};
+
+class BotBonusTest : public BotAIRoutinesTest {
+protected:
+    BotBonusTest() { UpwardLink<BotBonusBoard>::Install(&board); }
+    ~BotBonusTest() override { UpwardLink<BotBonusBoard>::Install(nullptr); }
+
+    engine::Component* Bonus(engine::Vector3 at) {
+        engine::GameObject* item = MakeBox(at, {1.0f, 1.0f, 1.0f}, engine::LayerMask::NameToLayer("Bonus"));
+        board.items.push_back(item->GetComponent<physics::BoxCollider>());
+        return board.items.back();
+    }
+
+    Board board;
+};
+
+TEST_F(BotBonusTest, TheClosestUntakenAccessibleBonusIsSoughtOnlyWithABonusNear) {
+    engine::Component* far = Bonus({0.0f, 0.0f, 40.0f});
+    engine::Component* nearer = Bonus({30.0f, 0.0f, 0.0f});
+    Frames(1);
+    BotAI& brain = Brain(*bot);
+    EXPECT_EQ(brain.GetClosestBonus(), nullptr) << "nothing of the bonus layer within 20 m";
+
+    engine::Component* close = Bonus({0.0f, 0.0f, 10.0f});
+    Frames(1);
+    EXPECT_EQ(brain.GetClosestBonus(), close);
+    board.taken = close;
+    EXPECT_EQ(brain.GetClosestBonus(), nearer) << "a bonus beyond the radius is chosen once one is near";
+    brain.MarkBonusInaccessible(*nearer);
+    EXPECT_EQ(brain.GetClosestBonus(), far);
+
+    EventInfo_II destroyed(0, 2);
+    brain.OnBotBehaviourBonusDestroyed(EventId::BonusDestroyed, &destroyed);
+    EXPECT_EQ(brain.InaccessibleBonusCount(), 0u) << "a destroyed bonus is forgotten";
+}
+
+TEST_F(BotBonusTest, ABonusThatCannotBeReachedIsMarkedAndTheBotReturns) {
+    BotAI& brain = Brain(*bot);
+    brain.SetClosestBonus(Bonus({0.0f, 0.0f, 10.0f}));
+    brain.SetState(brain.StuckState(), false);
+    brain.SetState(brain.TakingBonusState(), true);
+    ASSERT_EQ(brain.CurrentState(), brain.TakingBonusState());
+    brain.FindPositionToMove();  // no mesh: no complete path
+    EXPECT_EQ(brain.InaccessibleBonusCount(), 1u);
+    EXPECT_EQ(brain.CurrentState(), brain.StuckState()) << "the state saved before the bonus";
 }
 
 }  // namespace

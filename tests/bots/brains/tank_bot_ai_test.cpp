@@ -145,6 +145,18 @@ TEST_F(TankBotAITest, AWallMakesTheBotStuckItBacksOutAndReturnsToTheSavedState) 
     EXPECT_TRUE(returned);
 }
 
+TEST_F(TankBotAITest, WithAStuckAngleOfZeroTheStuckCheckNeverFires) {
+    settings->stuckAngle = 0.0f;
+    BrainBot* walled = SpawnBrainBot<StraightBrain>(906, {20.0f, 0.0f, 0.0f});
+    walled->drives = true;
+    MakeBox({20.0f, 1.0f, 4.0f}, {10.0f, 2.0f, 1.0f});
+    BringToLife(*walled, BotBehaviours::Target);
+    for (int frame = 0; frame < 200; ++frame) {
+        Frames(1);
+        ASSERT_NE(Brain(*walled).CurrentState(), Brain(*walled).StuckState()) << frame;
+    }
+}
+
 TEST_F(TankBotAITest, AnAimedFighterStandsAndLeavesOnItsSecondFrameOnceTheAimIsLost) {
     SetMode(2);  // a team battle: no preference for human targets
     BrainBot* fighter = SpawnBrainBot<StraightBrain>(906, {20.0f, 0.0f, 0.0f});
