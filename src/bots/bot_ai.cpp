@@ -205,26 +205,30 @@ bool BotAI::CheckBotLifetime() {
     return false;
 }
 
+const std::int32_t* BotAI::DamageVictim(const EventInfo* info) {
+    const auto* payload = dynamic_cast<const EventInfo_U*>(info);
+    const bool wellFormed = payload != nullptr && payload->objects.size() > 3 &&
+                            payload->objects[0].Get<std::int32_t>() != nullptr &&
+                            payload->objects[2].Get<std::int32_t>() != nullptr &&
+                            payload->objects[3].Get<std::int32_t>() != nullptr;
+    if (wellFormed) return payload->objects[0].Get<std::int32_t>();
+    if (!m_badDamageLogged) m_vehicle.Log("a damage event (1501) for the brain is not victim, attacker and shell type");
+    m_badDamageLogged = true;
+    return nullptr;
+}
+
 void BotAI::OnBotTakesDamage(EventId /*id*/, EventInfo* info) {
     const TankData* own = VehicleData();
     if (own == nullptr || !m_vehicle.IsMine()) return;
-    const auto* payload = dynamic_cast<const EventInfo_U*>(info);
-    const std::int32_t* victim = payload != nullptr && payload->objects.size() > 3 ? payload->objects[0].Get<std::int32_t>() : nullptr;
-    const bool wellFormed = victim != nullptr && payload->objects[2].Get<std::int32_t>() != nullptr &&
-                            payload->objects[3].Get<std::int32_t>() != nullptr;
-    if (!wellFormed) {
-        if (!m_badDamageLogged) m_vehicle.Log("a damage event (1501) for the brain is not victim, attacker and shell type");
-        m_badDamageLogged = true;
-        return;
-    }
-    if (*victim != own->playerId) return;
+    const std::int32_t* victim = DamageVictim(info);
+    if (victim == nullptr || *victim != own->playerId) return;
     // The vehicle's own damage handler has raised TankKilled already.
     EventInfo_II health(own->playerId, m_vehicle.Armor());
     Dispatcher::SendLocalEvent(EventId::TankHealthChanged, &health);
 }
 
 void BotAI::OnBotBehaviourTakesDamage(EventId id, EventInfo* info) {
-    if (m_currentBehaviour != nullptr) m_currentBehaviour->OnBotTakesDamage(id, info);
+    if (m_currentBehaviour != nullptr && DamageVictim(info) != nullptr) m_currentBehaviour->OnBotTakesDamage(id, info);
 }
 
 void BotAI::OnBotBehaviourVehicleKilled(EventId id, EventInfo* info) {

@@ -206,6 +206,8 @@ private:
     void InitBotBehaviours(BotBehaviours behaviour);
     void InitBotStates();
     void OnTargetChangedHandler(VehicleController* newTarget);
+    // The victim of a well-formed damage payload (integers at 0, 2 and 3); null, logged once, else.
+    const std::int32_t* DamageVictim(const EventInfo* info);
     void PushState(BotState* state);
     BotState* PopState();
 

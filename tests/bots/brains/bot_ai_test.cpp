@@ -238,7 +238,7 @@ TEST_F(BotAITest, AMalformedDamageEventIsLoggedOnce) {
     BotAI& brain = Brain(*bot);
     EventInfo_U wrong({905, 10, std::string("x")});
     brain.OnBotTakesDamage(EventId::TankTakesDamage, &wrong);
-    brain.OnBotTakesDamage(EventId::TankTakesDamage, &wrong);
+    brain.OnBotBehaviourTakesDamage(EventId::TankTakesDamage, &wrong);
     EXPECT_EQ(LinesWith("a damage event (1501) for the brain"), 1);
 }
 
