@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/box_collider.h"
@@ -108,6 +109,18 @@ TEST_F(TankBotAITest, AfterFindPathCornerZeroIsTheBotAndTheFirstMoveLeavesIt) {
     EXPECT_EQ(Tank().Path().corners()[0], bot->transform()->position());
     Tank().Move(true);
     EXPECT_EQ(Tank().CurrentWaypoint(), 1);
+}
+
+TEST_F(TankBotAITest, RandomPointsLieAheadOfTheCentreAlongTheBotsHeading) {
+    MakeBox({0.0f, -0.5f, 0.0f}, {120.0f, 1.0f, 120.0f});
+    ASSERT_TRUE(engine::GameObject::Create("NavMesh")->AddComponent<nav::NavMeshSurface>()->BuildNavMesh());
+    bot->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));  // facing +x
+    for (int i = 0; i < 50; ++i) {
+        const engine::Vector3 point = Tank().FindRandomPointNearPosition({0.0f, 0.0f, 0.0f}, 25);
+        EXPECT_GE(point.x, -0.5f) << "never behind the centre";
+        EXPECT_LE(point.x, 24.5f);
+        EXPECT_LE(std::fabs(point.z), 25.5f);
+    }
 }
 
 TEST_F(TankBotAITest, TenFailedProjectionsGiveASpawnPointOfTheTeam) {
