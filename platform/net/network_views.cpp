@@ -225,10 +225,9 @@ void Network::HandleEvent(EventMessage& m) {
             NetworkView* view = state ? FindView(state->ViewId) : nullptr;
             if (view == nullptr || !SenderControls(*view, m.Sender)) return;
             const MessageInfo streamInfo{m.Sender, m.ServerTime, view};
-            for (NetObserved* observed : view->Observed()) {
-                s.stream.BeginRead(state->Items);
-                observed->OnNetSerializeView(s.stream, streamInfo);
-            }
+            // The observers read on where the one before stopped, as they wrote.
+            s.stream.BeginRead(std::move(state->Items));
+            for (NetObserved* observed : view->Observed()) observed->OnNetSerializeView(s.stream, streamInfo);
             return;
         }
         default:

@@ -42,6 +42,7 @@
 #include "src/vehicles/parts/falling_object_guard.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
+#include "src/weapons/vehicle_shells_link.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ VehicleBattleLink g_vehicleBattle;
 AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
+VehicleShellsLink g_vehicleShells;
 
 }  // namespace
 
@@ -127,6 +129,7 @@ void LinksInstaller::Install() {
     UpwardLink<AudioContent>::Install(&g_audioContent);
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
+    UpwardLink<VehicleShellServices>::Install(&g_vehicleShells);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
