@@ -1,5 +1,6 @@
-// The Ugrastan bot's shells: the shot registered with the gun, the shell taken from its pool (at
-// once when the pool has one put away, else when it is made) and sent off with the bot as owner.
+// The Ugrastan bot's shells: the shot registered with the owner's gun, the shell taken from its
+// pool (at once when the pool has one put away, else when it is made) and sent off with the bot as
+// owner. A copy flies the same shell for show when the owner announces the shot.
 #include <cmath>
 
 #include "platform/engine/animation.h"
@@ -20,7 +21,8 @@ constexpr float kShotVolume = 1.1f;
 }  // namespace
 
 bool TankBotControllerUG::PrimaryFire() {
-    if (!BotVehicle::RegisterShotIfReady(*this)) return false;
+    // A copy fires only to show a shot its owner announced: its gun reloads on the owner alone.
+    if (IsMine() && !BotVehicle::RegisterShotIfReady(*this)) return false;
     engine::Vector3 position;
     engine::Quaternion rotation;
     ShotPose(position, rotation);

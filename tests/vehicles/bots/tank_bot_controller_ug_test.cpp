@@ -1,6 +1,7 @@
 // The Ugrastan bot: eased controls, one reload a frame, no idle end of the battle, heavier
 // physics on every client that do not grow with master switches, a fresh brain for each new
 // master, wheel colliders only where it is owned, the copy's turn, and the reverse manoeuvre.
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
@@ -21,9 +25,11 @@
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/tank_bot_controller_ug.h"
 #include "src/vehicles/parts/wheel_ug.h"
+#include "src/vehicles/tanks/dust_controller.h"
 #include "src/weapons/weapon.h"
 #include "tests/vehicles/bots/bot_tank_fixture.h"
 
@@ -162,6 +168,73 @@ TEST_F(TankBotControllerUGTest, ACopyGetsAPlaceholderBrainTheSameWeightAndNoWhee
     EXPECT_FLOAT_EQ(copy->rb->mass(), 2.5f * kTemplateMass);
     EXPECT_FLOAT_EQ(copy->engineTorque, 900.0f);
     EXPECT_FALSE(WheelColliderActive(*copy));
+}
+
+TEST_F(TankBotControllerUGTest, ADamageEventReachesTheBrainOnlyForItsOwnBot) {
+    TankBotControllerUG* bot = DrivenBot();
+    auto* other = MakeBot<TankBotControllerUG>(902, {10.0f, 0.0f, 0.0f});
+    bot->data->takenDamageRatio = 1.0f;
+    bot->Subscriptions();
+    std::vector<std::int32_t> healthOf;
+    Dispatcher::Subscribe(EventId::TankHealthChanged, Dispatcher::EventSubscribeHandler([&](EventId, EventInfo* info) {
+                              healthOf.push_back(dynamic_cast<EventInfo_II*>(info)->int1);
+                          }),
+                          3);
+    const auto hit = [&](std::int32_t victim) {
+        EventInfo_U taken({victim, 30, other->data->playerId, static_cast<std::int32_t>(ShellType::Usual), 1,
+                           engine::Vector3{}});
+        Dispatcher::Send(EventId::TankTakesDamage, &taken, Dispatcher::EventTargetType::Local);
+    };
+    hit(902);
+    EXPECT_TRUE(healthOf.empty());
+    hit(901);
+    EXPECT_EQ(healthOf, (std::vector<std::int32_t>{901}));
+    EXPECT_EQ(bot->Armor(), 70);
+}
+
+TEST_F(TankBotControllerUGTest, ACopyTurningFromTheStreamShowsItsTurn) {
+    Join(true);
+    auto* copy = MakeBot<TankBotControllerUG>(901, {});
+    copy->tankBotAI = std::make_unique<DummyTankBotAI>(*copy);
+    ASSERT_FALSE(copy->IsMine());
+    // The stream turns the copy 9 degrees between frames of 0.05 s: pi radians a second.
+    for (int i = 0; i < 3; ++i) {
+        copy->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 9.0f * static_cast<float>(i), 0.0f));
+        Frames(1, 0.05f);
+    }
+    EXPECT_NEAR(copy->AngularVelocity().magnitude(), 3.14159f, 0.01f);
+}
+
+TEST_F(TankBotControllerUGTest, TheBotTemplateSetsUpAsAHeavierBotOnTheMaster) {
+    Join(false);
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto original = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/Vehicles/TankUG_bot");
+    engine::Resources::SetRoot({});
+    ASSERT_NE(original, nullptr);
+    engine::GameObject* object = engine::Instantiate(*original, {}, engine::Quaternion::identity());
+    auto* bot = object->GetComponent<TankBotControllerUG>();
+    ASSERT_NE(bot, nullptr);
+    EXPECT_NE(object->GetComponent<DustController>(), nullptr);
+    ASSERT_EQ(bot->axleInfos.size(), 2u);
+    const float templateMass = object->GetComponent<physics::Rigidbody>()->mass();
+    auto record = std::make_shared<TankData>();
+    record->playerId = 901;
+    record->maxArmor = 100;
+    bot->NetView().ViewId = 901;
+    bot->NetView().InstantiationData =
+        InstantiationDataBot::Create(record, BotBehaviours::Agressor, 1e9, 0, 1)->GetObjectArray();
+    links.battle.payload.VehicleData = record;
+    links.battle.payload.KickBotAt = 1e9;
+    net::Network::RegisterView(bot->NetView());
+    engine::Task<> setUp = bot->OnNetInstantiate({});
+    // The materials change a few renderers a frame.
+    for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
+    ASSERT_TRUE(setUp.isDone());
+    EXPECT_FALSE(setUp.IsFaulted());
+    EXPECT_NE(dynamic_cast<TankBotAIUG*>(bot->GetBotAI()), nullptr);
+    EXPECT_FLOAT_EQ(bot->rb->mass(), 2.5f * templateMass);
+    EXPECT_TRUE(WheelColliderActive(*bot));
+    EXPECT_NE(bot->ShotPoint(), nullptr);
 }
 
 class ReverseTest : public TankBotControllerUGTest {
