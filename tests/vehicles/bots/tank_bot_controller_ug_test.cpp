@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
@@ -25,12 +27,18 @@
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
 #include "src/core/dispatcher.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/startup/asset_bundle_utility.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/tank_bot_controller_ug.h"
 #include "src/vehicles/parts/wheel_ug.h"
 #include "src/vehicles/tanks/dust_controller.h"
+#include "src/weapons/gun_shell_info.h"
+#include "src/weapons/shell.h"
+#include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/weapon.h"
+#include "tools/bundler/bundle_packer.h"
 #include "tests/vehicles/bots/bot_tank_fixture.h"
 
 namespace {
@@ -235,6 +243,43 @@ TEST_F(TankBotControllerUGTest, TheBotTemplateSetsUpAsAHeavierBotOnTheMaster) {
     EXPECT_FLOAT_EQ(bot->rb->mass(), 2.5f * templateMass);
     EXPECT_TRUE(WheelColliderActive(*bot));
     EXPECT_NE(bot->ShotPoint(), nullptr);
+}
+
+// The title's shell bundle packed and opened, so the pools can make shells.
+class ShellFireTest : public TankBotControllerUGTest {
+protected:
+    ShellFireTest() {
+        namespace fs = std::filesystem;
+        fs::create_directories(dataDir / "content" / "ugrastan");
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", dataDir / "content" / "ugrastan" / "shells");
+        const std::string platform = Utility::GetPlatformName();
+        EXPECT_EQ(bundler::PackBundles(dataDir / "content", dataDir / "assets" / platform, platform), "");
+        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
+        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
+        AssetBundleManager::Initialize();
+        Frames(1);
+    }
+    ~ShellFireTest() override { ShellPoolManager::ClearAllPools(); }
+
+    static std::vector<Shell*> Flying() {
+        std::vector<Shell*> active;
+        for (Shell* shell : engine::FindObjectsOfType<Shell>(false)) {
+            if (shell->isActiveAndEnabled()) active.push_back(shell);
+        }
+        return active;
+    }
+};
+
+TEST_F(ShellFireTest, AReloadedGunSendsOffOneShellOfTheBotsAttack) {
+    TankBotControllerUG* bot = DrivenBot();
+    bot->primaryShellInfo = std::make_shared<const GunShellInfo>(GunShellInfo::UsualShell());
+    EXPECT_TRUE(bot->PrimaryFire());
+    EXPECT_FALSE(bot->PrimaryFire()) << "reloading";
+    for (int frame = 0; frame < 20 && Flying().empty(); ++frame) Frames(1, 0.02f);
+    const std::vector<Shell*> flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->Damage(), 40);
 }
 
 class ReverseTest : public TankBotControllerUGTest {
