@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
@@ -27,8 +26,6 @@
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
 #include "src/core/dispatcher.h"
-#include "src/startup/asset_bundle_manager.h"
-#include "src/startup/asset_bundle_utility.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/tank_bot_controller_ug.h"
@@ -38,8 +35,8 @@
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/weapon.h"
-#include "tools/bundler/bundle_packer.h"
 #include "tests/vehicles/bots/bot_tank_fixture.h"
+#include "tests/vehicles/support/shell_bundle.h"
 
 namespace {
 
@@ -249,15 +246,7 @@ TEST_F(TankBotControllerUGTest, TheBotTemplateSetsUpAsAHeavierBotOnTheMaster) {
 class ShellFireTest : public TankBotControllerUGTest {
 protected:
     ShellFireTest() {
-        namespace fs = std::filesystem;
-        fs::create_directories(dataDir / "content" / "ugrastan");
-        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", dataDir / "content" / "ugrastan" / "shells");
-        const std::string platform = Utility::GetPlatformName();
-        EXPECT_EQ(bundler::PackBundles(dataDir / "content", dataDir / "assets" / platform, platform), "");
-        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
-        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
-        AssetBundleManager::Initialize();
+        kr_test::OpenShellBundle(dataDir);
         Frames(1);
     }
     ~ShellFireTest() override { ShellPoolManager::ClearAllPools(); }
