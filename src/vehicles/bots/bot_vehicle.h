@@ -1,7 +1,7 @@
 // `BotVehicle`: what every bot controller of the ground titles does alike, whatever title
-// controller it derives from: the brain it reads, the turret it turns toward the brain's target,
-// the effects it lets act and the spawn event it takes back from the room's cache. Stateless;
-// main thread only.
+// controller it derives from: the behaviour its brain starts with, the gun's readiness for a shot,
+// the turret it turns toward the brain's target, the effects it lets act and the spawn event it
+// takes back from the room's cache. Stateless; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/nav/nav_mesh_path.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
@@ -14,7 +15,6 @@
 #include "src/bots/brains/tank_bot_ai_ug.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
-#include "platform/nav/nav_mesh_path.h"
 #include "src/vehicles/bots/bot_vehicle.h"
 #include "src/vehicles/parts/wheel_ug.h"
 
@@ -49,7 +49,7 @@ void TankBotControllerUG::ReanimateBot() {
     brain->Init(BotVehicle::BehaviourOf(instantiationData));
     m_brainUG = brain.get();
     tankBotAI = std::move(brain);
-    // The take-over's weight is for the other bots' physics; this one keeps its own.
+    // The common take-over makes a bot a hundred times heavier; this one keeps its own weight.
     physics::Rigidbody* body = rb.Get();
     const float mass = body != nullptr ? body->mass() : 0.0f;
     VehicleController::ReanimateBot();

@@ -1,6 +1,6 @@
-// The generic bot tank: its hit-scan shot of 500, a crit that turns a bot on its shooter, the
-// effects that act on it, its turret speed under zoom, neutral controls without a brain, and the
-// withdrawal of its spawn event from the room's cache.
+// The generic bot tank: its brains after the set-up, its hit-scan shot of 500, a crit that turns a
+// bot on its shooter, the effects that act on it, its turret speed under zoom, neutral controls
+// without a brain, and the withdrawal of its spawn event from the room's cache.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +17,9 @@
 #include "platform/physics/box_collider.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/base/instantiation_data.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/base/battle_camera_state.h"
 #include "src/vehicles/base/tank_data.h"
@@ -46,6 +48,21 @@ protected:
         enemy->transform()->SetPosition({0.0f, 0.0f, faceZ + 2.0f});
         enemy->gameObject()->AddComponent<physics::BoxCollider>()->SetSize({2.0f, 1.0f, 4.0f});
         return enemy;
+    }
+
+    // A bot of the Fighter behaviour set up as the network makes it; its brain afterwards.
+    BotAI* SetUpFighter() {
+        auto* bot = MakeBot<TankBotController>(901, {});
+        bot->m_isInitialized = false;
+        auto record = std::make_shared<TankData>(*bot->data);
+        bot->NetView().InstantiationData =
+            InstantiationDataBot::Create(record, BotBehaviours::Fighter, 1e9, 0, 1)->GetObjectArray();
+        links.battle.payload.VehicleData = record;
+        links.battle.payload.KickBotAt = 1e9;
+        engine::Task<> setUp = bot->OnNetInstantiate({});
+        Frames(10);
+        EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
+        return bot->GetBotAI();
     }
 
     void RaiseSpawnEvent(std::int32_t botNetId) {
@@ -185,6 +202,21 @@ TEST_F(TankBotControllerTest, WithoutABrainTheControlsAreNeutral) {
     EXPECT_EQ(bot->TurretAxisControl(), 0.0f);
     Frames(3);
     EXPECT_TRUE(CallsSeen(TankController::kShootCall).empty());
+}
+
+TEST_F(TankBotControllerTest, TheSetUpGivesTheMasterAWorkingBrain) {
+    Join(false);
+    BotAI* brain = SetUpFighter();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(dynamic_cast<DummyTankBotAI*>(brain), nullptr);
+    EXPECT_EQ(brain->CurrentBehaviour(), brain->FighterBehaviour());
+}
+
+TEST_F(TankBotControllerTest, TheSetUpGivesACopyAPlaceholderBrain) {
+    Join(true);
+    BotAI* brain = SetUpFighter();
+    EXPECT_NE(dynamic_cast<DummyTankBotAI*>(brain), nullptr);
+    EXPECT_EQ(brain->CurrentBehaviour(), brain->FighterBehaviour());
 }
 
 TEST_F(TankBotControllerTest, TheMastersDestroyedBotLeavesNoSpawnEventForLaterJoiners) {
