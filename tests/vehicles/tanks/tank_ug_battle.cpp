@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/engine/application.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
@@ -17,12 +16,10 @@
 #include "src/core/dispatcher.h"
 #include "src/core/net_event_adapter.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
-#include "src/startup/asset_bundle_manager.h"
-#include "src/startup/asset_bundle_utility.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
-#include "tools/bundler/bundle_packer.h"
+#include "tests/vehicles/support/shell_bundle.h"
 
 namespace kr_test {
 
@@ -36,15 +33,7 @@ input::ActionElementMap Key(std::int32_t action, engine::KeyCode key,
 }  // namespace
 
 TankUGBattle::TankUGBattle() {
-    namespace fs = std::filesystem;
-    fs::create_directories(dataDir / "content" / "ugrastan");
-    fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", dataDir / "content" / "ugrastan" / "shells");
-    const std::string platform = Utility::GetPlatformName();
-    EXPECT_EQ(bundler::PackBundles(dataDir / "content", dataDir / "assets" / platform, platform), "");
-    engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
-    engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-    AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
-    AssetBundleManager::Initialize();
+    OpenShellBundle(dataDir);
     Frames(1);
     net::CustomTypes::Register<Dispatcher::NetEventAdapter>('A', &Dispatcher::NetEventAdapter::SerializeAdapter,
                                                             &Dispatcher::NetEventAdapter::DeserializeAdapter);
