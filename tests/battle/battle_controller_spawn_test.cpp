@@ -1,11 +1,7 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/application.h"
-#include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/net/custom_types.h"
 #include "platform/net/network.h"
@@ -14,22 +10,16 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
-#include "src/startup/asset_bundle_manager.h"
-#include "src/startup/asset_bundle_utility.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tools/bundler/bundle_packer.h"
+#include "tests/battle/vehicle_bundle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
-
-// The bundle's vehicle kind.
-class SpawnTestVehicle : public kr_test::TestVehicle {};
-KR_DERIVED_COMPONENT(SpawnTestVehicle, VehicleController);
 
 namespace {
 
 using net::ObjectArray;
 using net::Value;
 
-constexpr const char* kTemplate = "Tank_T";
+constexpr const char* kTemplate = kr_test::kBundleVehicleTemplate;
 
 std::shared_ptr<TankData> Record(std::int32_t playerId) {
     auto record = std::make_shared<TankData>();
@@ -58,27 +48,12 @@ net::RaiseEventOptions ToAll(net::EventCaching caching = net::EventCaching::DoNo
     return options;
 }
 
-void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // A battle whose bundle "vehicles" holds one vehicle template and one object that is no vehicle.
 class SpawnTest : public kr_test::VehicleTest {
 protected:
     SpawnTest() {
         GameData::NetSerializersRegistration();
-        const std::filesystem::path content = dataDir / "content";
-        WriteTextFile(content / "ugrastan/vehicles/bundle.json", "{}");
-        WriteTextFile(content / "ugrastan/vehicles/Tank_T.template.json",
-                               R"({"objects": [{"name": "Tank_T", "components": [{"type": "SpawnTestVehicle"}]}]})");
-        WriteTextFile(content / "ugrastan/vehicles/Rock.template.json", R"({"objects": [{"name": "Rock", "components": []}]})");
-        EXPECT_EQ(bundler::PackBundles(content, dataDir / "assets" / Utility::GetPlatformName(), Utility::GetPlatformName()),
-                  "");
-        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
-        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
-        AssetBundleManager::Initialize();
+        kr_test::OpenVehicleBundle(dataDir.Path());
         Frames(2);
         // The fixture's controller started before the bundles were there.
         engine::Object::DestroyImmediate(battle->gameObject());
