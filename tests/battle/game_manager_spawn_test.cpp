@@ -15,6 +15,7 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "platform/web/web_service.h"
+#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
@@ -208,6 +209,34 @@ TEST_F(OwnSpawnTest, ARoomLostBeforeTheSpawnShowsTheConnectionErrorAndSpawnsNoth
     Pump([] { return false; }, true, 5);
     EXPECT_EQ(BattleState::MyVehicle(), nullptr);
     EXPECT_EQ(shown, (std::vector<std::string>{Localizer::GetText("NTPConnectionError")}));
+}
+
+TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
+    SetMode(1);
+    CreateClosedRoom();
+    net::ScriptedPeer& other = room.AddPeer("b", GameManager::netAppIds[8], GameManager::NetRoomVersion());
+    ASSERT_TRUE(Pump([this] { return BattleState::MyVehicle() != nullptr; }));
+    other.JoinRoom("mine");
+    ASSERT_TRUE(Pump([] { return net::Network::CurrentRoom()->PlayerCount() == 2; }));
+    Pump([] { return false; }, true, 5);
+    VehicleController* before = BattleState::MyVehicle();
+    before->transform()->SetPosition({5, 0, 7});
+    const std::shared_ptr<TankData> record = before->data;
+    const std::shared_ptr<PlayerStat> row = before->statistics;
+    row->score = 12;
+
+    room.CutClient();
+    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() == nullptr; }));
+    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() != nullptr; }, true, 2000));
+    const VehicleController* after = BattleState::MyVehicle();
+    EXPECT_EQ(net::Network::CurrentRoom()->Name, "mine");
+    EXPECT_EQ(after->transform()->position(), (engine::Vector3{5, 0, 7}));
+    EXPECT_EQ(after->data->playerId, net::Network::LocalPlayer().ActorNumber);
+    EXPECT_EQ(after->data->playerName, record->playerName);
+    EXPECT_EQ(after->statistics, row) << "the score row goes on";
+    EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(12));
+    EXPECT_EQ(server->battle().Starts().size(), 1u) << "the start is reported once";
+    EXPECT_EQ(mainTankAppeared, 2);
 }
 
 }  // namespace
