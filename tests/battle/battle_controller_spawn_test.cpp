@@ -11,7 +11,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tests/battle/vehicle_bundle.h"
+#include "tests/battle/support/vehicle_bundle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ class SpawnTest : public kr_test::VehicleTest {
 protected:
     SpawnTest() {
         GameData::NetSerializersRegistration();
-        kr_test::OpenVehicleBundle(dataDir.Path());
+        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path()), "");
         Frames(2);
         // The fixture's controller started before the bundles were there.
         engine::Object::DestroyImmediate(battle->gameObject());

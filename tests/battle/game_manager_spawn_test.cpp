@@ -33,7 +33,7 @@
 #include "src/startup/loading.h"
 #include "src/startup/localizer.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tests/battle/vehicle_bundle.h"
+#include "tests/battle/support/vehicle_bundle.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/dev_server.h"
 
@@ -71,7 +71,7 @@ protected:
         GameManager::mainVehicleId = 1;
         StartServer();
 
-        kr_test::OpenVehicleBundle(dataDir.Path());
+        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path()), "");
         Frames(2);
         engine::Object::DestroyImmediate(battle->gameObject());
         battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();

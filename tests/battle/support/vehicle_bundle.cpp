@@ -1,9 +1,7 @@
-#include "tests/battle/vehicle_bundle.h"
+#include "tests/battle/support/vehicle_bundle.h"
 
 #include <fstream>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
 #include "platform/engine/component_registry.h"
@@ -25,19 +23,21 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
 
 }  // namespace
 
-void OpenVehicleBundle(const std::filesystem::path& dataDir) {
+std::string OpenVehicleBundle(const std::filesystem::path& dataDir) {
     const std::filesystem::path content = dataDir / "content" / "ugrastan" / "vehicles";
     WriteTextFile(content / "bundle.json", "{}");
     WriteTextFile(content / "Tank_T.template.json",
                   R"({"objects": [{"name": "Tank_T", "components": [{"type": "kr_test::BundleVehicle"}]}]})");
     WriteTextFile(content / "Rock.template.json", R"({"objects": [{"name": "Rock", "components": []}]})");
     const std::filesystem::path assets = dataDir / "assets";
-    EXPECT_EQ(bundler::PackBundles(dataDir / "content", assets / Utility::GetPlatformName(), Utility::GetPlatformName()),
-              "");
+    std::string failure =
+        bundler::PackBundles(dataDir / "content", assets / Utility::GetPlatformName(), Utility::GetPlatformName());
+    if (!failure.empty()) return failure;
     engine::Application::SetStreamingAssetsPath(dataDir.string());
     engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
     AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory(assets.string());
     AssetBundleManager::Initialize();
+    return {};
 }
 
 }  // namespace kr_test
