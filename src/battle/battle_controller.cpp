@@ -64,14 +64,6 @@ std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
     return ids;
 }
 
-void BattleController::EndBattle(EndBattleCause cause) {
-    if (g_instance == nullptr) return;
-    engine::Debug::Log(fmt::format("EndBattle: {0}", EnumNames::Name(cause)));
-    if (cause == EndBattleCause::Timeouted) battleAccomplished = true;
-    g_instance->isBattleFinished = true;
-    g_instance->playerInBattle = false;
-}
-
 std::int32_t BattleController::LastOffender() { return g_instance != nullptr ? g_instance->lastOffender : 0; }
 
 float BattleController::DeltaTimeNet() {
@@ -100,6 +92,9 @@ void BattleController::Awake() {
     BattleEventGuard::Subscribe();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    SubscribeRoomHandlers(true);
+    SubscribeEndHandlers(true);
+    net::Network::AddCallbackTarget(this);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
     else GoldRush::Disactivate();
 }
@@ -107,6 +102,8 @@ void BattleController::Awake() {
 void BattleController::Start() {
     // The vehicle templates come with the battle scene's content.
     isReady = true;
+    countdownTable = StatTable::Instance();
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
 
@@ -126,6 +123,8 @@ engine::Routine BattleController::AddBattleTutorialComponent() {
 }
 
 void BattleController::Update() {
+    WatchPause();
+    CheckCriticalTime();
     CountBattleTime();
     if (!ProfileInfo::IsBattleTutorial() && timeInBattleNet >= battleDuration && playerInBattle) {
         SetEnabled(false);
@@ -169,6 +168,11 @@ void BattleController::OnDestroy() {
     BattleEventGuard::Unsubscribe();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    SubscribeRoomHandlers(false);
+    SubscribeEndHandlers(false);
+    net::Network::RemoveCallbackTarget(this);
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter -= {this, &BattleController::AfterCountdown};
+    workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();
     LeaveBattle();

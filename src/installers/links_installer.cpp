@@ -3,6 +3,7 @@
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/battle_statistics_links.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
 #include "src/battle/match_maker.h"
@@ -82,6 +83,8 @@ VehicleBattleLink g_vehicleBattle;
 AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
+ProfileBattleStatsLink g_profileBattleStats;
+BattleNetworkOptionsLink g_battleNetworkOptions;
 
 }  // namespace
 
@@ -127,6 +130,8 @@ void LinksInstaller::Install() {
     UpwardLink<AudioContent>::Install(&g_audioContent);
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
+    UpwardLink<ProfileBattleStats>::Install(&g_profileBattleStats);
+    UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
