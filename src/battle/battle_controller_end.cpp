@@ -131,7 +131,7 @@ void BattleController::ExitToHangar(bool normalExit) {
         if (battle != nullptr) battle->CheckIfBattleAccomplished();
         GameManager::ReturnToHangar();
     };
-    if (net::Network::IsConnected() && !net::Network::OfflineMode()) BattleConnectManager::ForcedDisconnect(toHangar);
+    if (net::Network::IsConnected()) BattleConnectManager::ForcedDisconnect(toHangar);
     else toHangar();
 }
 
@@ -147,7 +147,8 @@ void BattleController::OnTroubleDisconnect(EventId /*id*/, EventInfo* /*info*/) 
     playerInBattle = false;
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("NetDisconnect"));
     auto* report = engine::FindObjectOfType<Http::BattleServer>();
-    if (report == nullptr || !report->isBattleBegin) {
+    // The report sends no end, and calls nothing back, for a battle the game server never started.
+    if (report == nullptr || report->battleId < 1) {
         ExitToHangar(false);
         return;
     }

@@ -112,6 +112,22 @@ TEST_F(BattleControllerEndTest, TimeOutSendsOutOfTimeAndShowsTheFinalTableAfterT
     EXPECT_EQ(StatTable::State(), StatTable::TableState::BattleEnd);
 }
 
+TEST_F(BattleControllerEndTest, AMasterLeavingEarlyInOrderNamesItselfAndHasNotAccomplishedTheBattle) {
+    Join(false);
+    MakeMine(Spawn(battle->myPlayerId));
+    battle->battleAccomplishedTime = net::Network::Time() + 100.0;
+    Heard left(EventId::OnExitToHangar);
+    BattleController::ExitToHangar(true);
+    EXPECT_EQ(left.values.size(), 1u);
+    Step(0.2);
+    const net::Value* lastMaster = net::Network::CurrentRoom()->CustomProperties.Find("lm");
+    ASSERT_NE(lastMaster, nullptr);
+    EXPECT_EQ(lastMaster->AsInt(), battle->myPlayerId);
+    Step(3.0);
+    EXPECT_FALSE(net::Network::IsConnected());
+    EXPECT_FALSE(BattleController::BattleAccomplished());
+}
+
 TEST_F(BattleControllerEndTest, InactivityPutsTheOwnRankAt101) {
     MakeMine(Spawn(1));
     Heard kickout(EventId::PlayerKickout);

@@ -9,6 +9,8 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_info_ie.h"
+#include "src/core/net_event_adapter.h"
 #include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
 #include "src/vehicles/base/tank_data.h"
@@ -130,6 +132,34 @@ TEST_F(BattleControllerRoomTest, BonusesBoughtWhileDeadApplyAtTheOwnRespawnOnly)
     std::vector<EffectParameterType> types;
     for (const auto& [id, effect] : mine->Effects()) types.push_back(effect->Type());
     EXPECT_EQ(types, (std::vector{EffectParameterType::RoF, EffectParameterType::Attack}));
+}
+
+TEST_F(BattleControllerRoomTest, AnEffectRequestedByAPeerIsStampedByTheOwnerAndAnnouncedToAll) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    const VehicleEffect asked(0, EffectParameterType::Speed, VehicleEffect::ModifierType::Sum, 2.0f, 10.0f, 0.0,
+                              BonusType::Consumable, "", 7);
+    const EventInfo_IE request(battle->myPlayerId, std::make_shared<VehicleEffect>(asked));
+    net::Writer out;
+    Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(EventId::TankEffectRequest), &request);
+    net::CustomValue body;
+    body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+    body.bytes = out.Take();
+    net::RaiseEventOptions toMe;
+    toMe.Receivers = net::ReceiverGroup::MasterClient;
+    peer->ClearReceived();
+    now = 50.0;
+    peer->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), toMe);
+    Run(0.1);
+
+    ASSERT_EQ(mine->Effects().size(), 1u);
+    const VehicleEffect& fixed = *mine->Effects().begin()->second;
+    EXPECT_GT(fixed.Id(), 0) << "the owner's new id";
+    EXPECT_NEAR(fixed.StartTime(), net::Network::Time(), 0.1) << "the owner's network time";
+    EXPECT_EQ(peer->Events().size(), 1u) << "the stamped effect goes to the others too";
+
+    EventInfo_II cancelled(battle->myPlayerId, fixed.Id());
+    Dispatcher::SendLocalEvent(EventId::TankEffectCancelled, &cancelled);
+    EXPECT_TRUE(mine->Effects().empty());
 }
 
 TEST_F(BattleControllerRoomTest, ACriticalZoneCountsOnlyForAVehicleInTheMask) {
