@@ -19,6 +19,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/hud/top_panel_values.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -183,6 +184,24 @@ TEST_F(BattleControllerEndTest, APauseWithBackgroundConnectionStartsNoWatch) {
     HighPingDetector::backgroundTimeout = 60.0f;
     battle->OnApplicationPause(true);
     EXPECT_FALSE(battle->PauseWatch().IsBusy());
+}
+
+TEST_F(BattleControllerEndTest, TheProlongationOfferShowsOnceNearTheEndAndHidesInTheLastSeconds) {
+    engine::GameObject::Create("TopPanel")->AddComponent<TopPanelValues>();
+    GameData::IsProlongTimeEnabled = true;
+    GameData::ProlongTimeShow = 10.0f;
+    ProfileInfo::gold = 4;
+    MakeMine(Spawn(1));
+    Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
+    battle->battleDuration = 15.0f;
+    Step(4.5);
+    EXPECT_FALSE(TopPanelValues::CriticalTime());
+    Step(1.0);
+    EXPECT_TRUE(TopPanelValues::CriticalTime());
+    EXPECT_EQ(TopPanelValues::Instance()->OfferPrice(), 4);
+    Step(7.5);
+    EXPECT_FALSE(TopPanelValues::CriticalTime()) << "below 3 s";
+    EXPECT_FALSE(battle->mayShowCriticalTime) << "once per rise";
 }
 
 TEST_F(BattleControllerEndTest, ProlongationsDoubleThePriceAndStakeHalfOfIt) {
