@@ -218,7 +218,10 @@ engine::Routine BattleConnectManager::ForcedDisconnecting(std::function<void()> 
         co_yield engine::NextFrame{};
     }
     state = CatcherState::ForcedDisconnect;
+    // The room service reports only the disconnect, not the room left with it.
+    const bool leavesRoom = net::Network::InRoom();
     net::Network::Disconnect();
+    if (leavesRoom) Dispatcher::SendLocalEvent(EventId::LeftRoom);
     if (then) then();
 }
 

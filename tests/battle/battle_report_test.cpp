@@ -134,6 +134,9 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     EXPECT_EQ(end["stats"]["givenDamage"], 55);
     EXPECT_EQ(end["stats"]["takenDamage"], 40);
     EXPECT_EQ(end["stats"]["takenHits"], 1);
+    EXPECT_EQ(BattleStatisticsManager::BattleStats()["Frags"], 1) << "taken from the own row when the room is left";
+    EXPECT_EQ(BattleStatisticsManager::BattleStats()["Deaths"], 1);
+    EXPECT_GE(BattleStatisticsManager::BattleStats()["PlayedTime"], 44);
     EXPECT_EQ(Events("/battle/kill")[0]["stats"]["shoots"], 3) << "every event carries the statistics";
 }
 
