@@ -64,14 +64,6 @@ std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
     return ids;
 }
 
-void BattleController::EndBattle(EndBattleCause cause) {
-    if (g_instance == nullptr) return;
-    engine::Debug::Log(fmt::format("EndBattle: {0}", EnumNames::Name(cause)));
-    if (cause == EndBattleCause::Timeouted) battleAccomplished = true;
-    g_instance->isBattleFinished = true;
-    g_instance->playerInBattle = false;
-}
-
 std::int32_t BattleController::LastOffender() { return g_instance != nullptr ? g_instance->lastOffender : 0; }
 
 float BattleController::DeltaTimeNet() {
@@ -101,12 +93,17 @@ void BattleController::Awake() {
     SubscribeSpawning();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    SubscribeRoomHandlers(true);
+    SubscribeEndHandlers(true);
+    net::Network::AddCallbackTarget(this);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
     else GoldRush::Disactivate();
 }
 
 void BattleController::Start() {
     if (inert) return;
+    countdownTable = StatTable::Instance();
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
     LoadAllVehicles();
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
@@ -127,6 +124,8 @@ engine::Routine BattleController::AddBattleTutorialComponent() {
 }
 
 void BattleController::Update() {
+    WatchPause();
+    CheckCriticalTime();
     CountBattleTime();
     if (!ProfileInfo::IsBattleTutorial() && timeInBattleNet >= battleDuration && playerInBattle) {
         SetEnabled(false);
@@ -168,6 +167,11 @@ void BattleController::OnDestroy() {
     UnsubscribeSpawning();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    SubscribeRoomHandlers(false);
+    SubscribeEndHandlers(false);
+    net::Network::RemoveCallbackTarget(this);
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter -= {this, &BattleController::AfterCountdown};
+    workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();
     LeaveBattle();

@@ -9,6 +9,7 @@
 // it removes a leaver's vehicles. Main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -25,8 +26,11 @@
 #include "platform/net/network_view.h"
 #include "platform/net/value.h"
 #include "src/battle/base/battle_state.h"
+#include "src/battle/pause_watcher.h"
+#include "src/battle/stat_table.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
+#include "src/data/bonus_type.h"
 #include "src/data/game_data.h"
 
 class EventInfo;
@@ -34,6 +38,10 @@ struct BotSpawnEvent;
 struct VehicleSpawnCall;
 namespace engine {
 class ObjectTemplate;
+}
+
+namespace physics {
+struct RaycastHit;
 }
 
 class BattleController : public engine::Behaviour, public BattleState, public net::NetCallbacks {
@@ -67,8 +75,11 @@ public:
     // The player ids of the registered vehicles that are not bots, in id order; with
     // `AllInDeathMatchOrYourTeamExcludeBots` in team mode only the own team's. Empty for any other set.
     static std::vector<std::int32_t> GetVehiclesIdList(VehiclesSet set);
-    // Marks the battle finished; nothing without a controller.
+    // The ordered end of the battle: the room hears the own vehicle is gone, the battle is marked
+    // finished, the client disconnects in order and shows the final table. Nothing without a controller.
     static void EndBattle(EndBattleCause cause);
+    // Back to the hangar at any time, in order when `normalExit`; nothing without a controller.
+    static void ExitToHangar(bool normalExit);
     static bool BattleAccomplished() { return battleAccomplished; }
     // The player id of the vehicle that last killed the own vehicle, 0 for none.
     static std::int32_t LastOffender();
@@ -80,6 +91,24 @@ public:
     // becomes "sc" of bot 905); keys that name no bot are left out, a value of another kind than its
     // key's is dropped with one line.
     static std::map<std::int32_t, net::Hashtable> ConvertBotsPropertyToPlayers(const net::Hashtable& changed);
+
+    // A bonus bought while dead (`Reload` or `Attack`), applied at the next own respawn.
+    static void RememberBonus(BonusType type, std::int32_t price);
+    // Whether a shot's hit counts: a critical zone only of a vehicle on a layer of `hitMask`.
+    static bool CheckHit(std::int32_t hitMask, const physics::RaycastHit& hit);
+
+    std::int32_t CurrentProlongPrice() const { return currentProlongPrice; }
+    void ProlongGameForMoney();
+    // The missing seconds of the gold rush's bonus; the clocks move on the first connection only.
+    void ProlongGameForFree(float seconds);
+    // The stat table button: opens the table on request or closes it.
+    void ShowStatTable();
+    // The watch of an application pause.
+    const PauseWatcher& PauseWatch() const { return workerEndBattleCausePause; }
+
+    // ---- networking callbacks ----
+    void OnRoomPropertiesChanged(const net::Hashtable& changed) override;
+    void OnPlayerPropertiesChanged(net::Player& player, const net::Hashtable& changed) override;
 
     GameData::GameMode BattleMode() const { return battleMode; }
     bool IsTeamMode() const { return battleMode == GameData::GameMode::Team; }
@@ -107,6 +136,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     float battleDuration = 0.0f;
     bool roomWasFulled = false;
@@ -116,6 +146,12 @@ public:
     double battleAccomplishedTime = 0.0;
     double myCreationTime = -1.0;
     std::int32_t currentProlongPrice = 0;
+
+    struct AfterRespawnBonus {
+        BonusType type = BonusType::None;
+        std::int32_t price = 0;
+    };
+    std::vector<AfterRespawnBonus> afterRespawnBonuses;
 
 private:
     // ---- spawning (battle_controller_spawn.cpp) ----
@@ -137,6 +173,30 @@ private:
     void OnTankLeftTheGame(EventId id, EventInfo* info);
     // Destroys the vehicles made from spawn messages: all of them, or those in `owner`'s view ids.
     void DestroySpawned(std::optional<net::ActorNumber> owner);
+    // Room state, effects and kills (battle_controller_room.cpp).
+    void SubscribeRoomHandlers(bool on);
+    void OnVehicleEffectRequest(EventId id, EventInfo* info);
+    void OnVehicleEffectChanges(EventId id, EventInfo* info);
+    void OnShellEffect(EventId id, EventInfo* info);
+    void OnVehicleKilled(EventId id, EventInfo* info);
+    void OnDeathAnimationDone(EventId id, EventInfo* info);
+    void OnVehicleRespawned(EventId id, EventInfo* info);
+    void OnItemTaken(EventId id, EventInfo* info);
+    void OnMySideVictim(VehicleController& victim, VehicleController& attacker);
+    void OnMySideAttacker(VehicleController& victim, VehicleController& attacker);
+    void AfterCountdown();
+    void ApplyAfterRespawnBonus();
+    // The end of the battle (battle_controller_end.cpp).
+    void SubscribeEndHandlers(bool on);
+    void DisconnectAndShow_Continue();
+    void CheckIfBattleAccomplished();
+    // The prolongation offer's step of one frame.
+    void CheckCriticalTime();
+    void OnTroubleDisconnect(EventId id, EventInfo* info);
+    void OnGoldAcquired(EventId id, EventInfo* info);
+    void RunWorkerEndBattleCausePause();
+    // Ends the battle on the main thread once a pause watch has run out.
+    void WatchPause();
 
     void OnTankConnected(EventId id, EventInfo* info);
     void BeforeReconnecting(EventId id, EventInfo* info);
@@ -153,6 +213,11 @@ private:
     std::vector<net::ActorNumber> m_masters;
     // Not the `Instance`: a second controller of the scene does nothing.
     bool inert = false;
+    PauseWatcher workerEndBattleCausePause;
+    // `isBattleFinished` as the pause watch's thread reads it.
+    std::atomic<bool> battleFinishedFlag{false};
+    // The stat table whose respawn countdown `AfterCountdown` follows.
+    engine::Ref<StatTable> countdownTable;
 
     inline static bool battleAccomplished = false;
 };

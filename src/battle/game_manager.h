@@ -28,6 +28,8 @@ class GameManager : public engine::Behaviour, public di::Injectable, public net:
 public:
     // Gold price of the battle's first prolongation.
     static constexpr std::int32_t PROLONG_START_PRICE = 4;
+    // Each prolongation costs this many times the one before.
+    static constexpr std::int32_t PROLONG_PRICE_INCREASE_RATIO = 2;
     static constexpr const char* ROOM_VERSION = "v9.6";
     static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
     static constexpr float MAX_ENTER_ROOM_WAITING = 6.0f;

@@ -3,6 +3,7 @@
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/battle_statistics_links.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
 #include "src/battle/match_maker.h"
@@ -86,6 +87,8 @@ AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
 VehicleShellsLink g_vehicleShells;
 VehicleHudLink g_vehicleHud;
+ProfileBattleStatsLink g_profileBattleStats;
+BattleNetworkOptionsLink g_battleNetworkOptions;
 
 }  // namespace
 
@@ -133,6 +136,8 @@ void LinksInstaller::Install() {
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     UpwardLink<VehicleShellServices>::Install(&g_vehicleShells);
     UpwardLink<VehicleHudServices>::Install(&g_vehicleHud);
+    UpwardLink<ProfileBattleStats>::Install(&g_profileBattleStats);
+    UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

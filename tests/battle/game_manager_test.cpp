@@ -147,7 +147,7 @@ TEST_F(GameManagerTest, ASecondRoomListInBattleEndsTheBattle) {
     battle->playerInBattle = true;
     Dispatcher::SendLocalEvent(EventId::NetRoomListReceived);
     EXPECT_TRUE(BattleController::IsBattleFinished());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "EndBattle: AlreadyInBattle"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "<color=yellow>End battle! Cause = AlreadyInBattle; </color>"));
 }
 
 TEST_F(GameManagerTest, ARoomThatNeverOpensGivesUpAfterTheReconnectTimeout) {
@@ -368,7 +368,7 @@ TEST_F(TeamTest, TheMasterKnowsItsTeamInTheFrameItAsks) {
 TEST_F(TeamTest, NoPlaceLeavesTheBattle) {
     matchMaker->team = -1;
     AsMaster();
-    Step(0.2);
+    Step(3.2);  // a master alone waits out its own orderly disconnect
     EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoPlaceInRoomForPlayer"}));
     EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
 }
@@ -381,7 +381,7 @@ TEST_F(TeamTest, NoAnswerWithinSixSecondsLeavesTheBattle) {
     EXPECT_EQ(manager->MatchedTeam, -2) << "the own spawn asks on joining";
     Step(5.4);
     EXPECT_TRUE(causes.lines.empty());
-    Step(1.0);
+    Step(4.0);  // the silent master does not answer the orderly disconnect either
     EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoResponseFromMaster"}));
     EXPECT_FALSE(net::Network::IsConnected());
     EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");

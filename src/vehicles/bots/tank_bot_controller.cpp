@@ -85,7 +85,7 @@ void TankBotController::FindBotShotTarget(std::int32_t& victimId, engine::Vector
         victim = object->GetComponentInParent<VehicleController>();
         if (victim != nullptr && victim->IsBot()) {
             if (BotAI* brain = victim->GetBotAI(); brain != nullptr && brain->CurrentBehaviour() != nullptr) {
-                brain->CurrentBehaviour()->OnCritHit(this);
+                brain->CurrentBehaviour()->OnCritHit(*this);
             }
         }
     } else if (((1 << object->layer()) & hitMask) != 0) {
