@@ -43,8 +43,8 @@
 #include "src/tutorials/battle_tutorial_link.h"
 #include "src/vehicles/parts/falling_object_guard.h"
 #include "src/weapons/vehicle_effect.h"
-#include "src/weapons/vehicle_weapons_link.h"
 #include "src/weapons/vehicle_shells_link.h"
+#include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
 
