@@ -92,6 +92,8 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     report->StartBattle(*net::Network::CurrentRoom(), VehicleUpgrades(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0),
                         {}, {}, true, false, [&started](bool ok) { started = ok; });
     ASSERT_TRUE(Pump([&] { return started; }));
+    // The own spawn starts the clocks once the start is accepted.
+    report->StartTimer(0);
     MakeMine(mine);
     battle->playerInBattle = true;
     Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
