@@ -52,13 +52,15 @@ int Network::AllocateSceneViewId() {
         Debug::LogError("Network: only the master client hands out room view ids");
         return 0;
     }
-    if (s.lastSceneViewId + 1 >= kViewIdsPerActor) {
-        Debug::LogError("Network: no room view ids left");
-        return 0;
+    // Scene objects' own views (a battle controller's) keep their ids.
+    while (s.lastSceneViewId + 1 < kViewIdsPerActor) {
+        const int id = ++s.lastSceneViewId;
+        if (FindView(id) != nullptr) continue;
+        ActiveBackend()->Send(ClaimSceneViewIdRequest{id});
+        return id;
     }
-    const int id = ++s.lastSceneViewId;
-    ActiveBackend()->Send(ClaimSceneViewIdRequest{id});
-    return id;
+    Debug::LogError("Network: no room view ids left");
+    return 0;
 }
 
 void Network::RegisterView(NetworkView& view) {
@@ -233,7 +235,10 @@ void Network::HandleEvent(EventMessage& m) {
         }
         default:
             if (m.Code >= kFirstInternalEventCode) return;
-            s.Notify([&m](NetCallbacks& t) { t.OnEvent(m.Code, m.Content, m.Sender); });
+            s.Notify([&m](NetCallbacks& t) {
+                if (m.Replayed) t.OnCachedEvent(m.Code, m.Content, m.Sender);
+                else t.OnEvent(m.Code, m.Content, m.Sender);
+            });
     }
 }
 

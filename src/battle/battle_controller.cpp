@@ -98,6 +98,7 @@ void BattleController::Awake() {
                                                      : GameData::BattleDuration();
     currentProlongPrice = GameManager::PROLONG_START_PRICE;
     BattleEventGuard::Subscribe();
+    SubscribeSpawning();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
@@ -105,8 +106,8 @@ void BattleController::Awake() {
 }
 
 void BattleController::Start() {
-    // The vehicle templates come with the battle scene's content.
-    isReady = true;
+    if (inert) return;
+    LoadAllVehicles();
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
 
@@ -146,14 +147,11 @@ void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
     if (roomWasFulled || myVehicle == nullptr) return;
     roomWasFulled = true;
     UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
-        const GameManager* manager = GameManager::Instance();
-        const double joined = manager != nullptr ? manager->MyJoinRoomTime : net::Network::Time();
-        report->StartTimer(static_cast<std::int32_t>(net::Network::Time() - joined));
-    }
 }
 
 void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
+    // The rejoin replays every announcement of the room, the own vehicle's anew.
+    DestroySpawned(std::nullopt);
     allVehicles.clear();
     vehicleData.clear();
     GameStat.clear();
@@ -167,6 +165,7 @@ void BattleController::OnDestroy() {
     if (inert || g_instance != this) return;
     engine::Debug::Log("BattleController: my vehicle is now none");
     BattleEventGuard::Unsubscribe();
+    UnsubscribeSpawning();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
     MusicBox::Stop();

@@ -3,16 +3,26 @@
 // clocks), runs the clocks every frame while the connection is in battle and ends the battle by
 // time, answers the battle's mode and lists of player ids, and applies the players' changed
 // properties to their vehicles and score rows. One per battle scene (a second stays inert), ending
-// with it; it subscribes the battle's event guard for its life. Main thread only.
+// with it; it subscribes the battle's event guard for its life. It also makes the objects the room
+// announces (battle_controller_spawn.cpp): the players' vehicles from the remote call `VehicleSpawn`
+// on its own network view, the bots from event 2, each only from a sender that may announce it, and
+// it removes a leaver's vehicles. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/task.h"
+#include "platform/net/net_callbacks.h"
+#include "platform/net/network_view.h"
 #include "platform/net/value.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/enum_names.h"
@@ -20,8 +30,13 @@
 #include "src/data/game_data.h"
 
 class EventInfo;
+struct BotSpawnEvent;
+struct VehicleSpawnCall;
+namespace engine {
+class ObjectTemplate;
+}
 
-class BattleController : public engine::Behaviour, public BattleState {
+class BattleController : public engine::Behaviour, public BattleState, public net::NetCallbacks {
 public:
     enum class EndBattleCause : std::int32_t {
         Timeouted = 0,
@@ -38,6 +53,9 @@ public:
     KR_ENUM_NAMES_IN_CLASS(BattleEvent, BotSpawn, BonusSpawn, BattleItemSpawn)
     enum class VehiclesSet : std::int32_t { AllExcludeBots = 0, AllInDeathMatchOrYourTeamExcludeBots = 1 };
     KR_ENUM_NAMES_IN_CLASS(VehiclesSet, AllExcludeBots, AllInDeathMatchOrYourTeamExcludeBots)
+
+    // The room view id of the controller's own view, the same on every client.
+    static constexpr int kNetViewId = 1;
 
     // The live one, or null.
     static BattleController* Instance();
@@ -71,6 +89,19 @@ public:
     // longer than `GameData::reconnectTimeout`; takes the reading.
     float DeltaTimeNet();
 
+    net::NetworkView& NetView() { return netView; }
+    // The vehicle template of that object name from the bundle "vehicles", or null.
+    const engine::ObjectTemplate* VehicleTemplate(const std::string& name) const;
+    // Makes `vehicle` the own vehicle when there is none yet, and shows the player in the HUD.
+    void SetMainVehicle(VehicleController& vehicle);
+
+    // ---- networking callbacks: the bots' spawn event, live or from the room's cache, and leavers ----
+    void OnJoinedRoom() override;
+    void OnMasterClientSwitched(net::Player& newMaster) override;
+    void OnPlayerLeft(net::Player& player) override;
+    void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
+    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
+
     void Awake() override;
     // In the battle tutorial, sets up the tutorial's controller and its interface.
     void Start() override;
@@ -87,6 +118,26 @@ public:
     std::int32_t currentProlongPrice = 0;
 
 private:
+    // ---- spawning (battle_controller_spawn.cpp) ----
+    void SubscribeSpawning();
+    void UnsubscribeSpawning();
+    engine::Task<> LoadAllVehicles();
+    void OnVehicleSpawn(const net::ObjectArray& args, const net::MessageInfo& info);
+    void OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
+    engine::Task<> VehicleSpawnAsync(VehicleSpawnCall call);
+    engine::Task<> BotSpawnAsync(BotSpawnEvent bot);
+    // A vehicle object of the template at the place with the view's id and payload; null (logged)
+    // for an unknown template or a view id in use.
+    VehicleController* MakeVehicle(const std::string& templateName, engine::Vector3 position,
+                                   engine::Quaternion rotation, int viewId, net::ObjectArray payload);
+    // Whether `sender` is or was the room's master (0: this client offline).
+    bool WasMaster(net::ActorNumber sender) const;
+    void RememberMaster();
+    void OnMainTankAppeared(EventId id, EventInfo* info);
+    void OnTankLeftTheGame(EventId id, EventInfo* info);
+    // Destroys the vehicles made from spawn messages: all of them, or those in `owner`'s view ids.
+    void DestroySpawned(std::optional<net::ActorNumber> owner);
+
     void OnTankConnected(EventId id, EventInfo* info);
     void BeforeReconnecting(EventId id, EventInfo* info);
     engine::Routine AddBattleTutorialComponent();
@@ -96,6 +147,10 @@ private:
     GameData::GameMode battleMode = GameData::GameMode::Unknown;
     bool normalDisconnect = false;
     bool isReady = false;
+    net::NetworkView netView;
+    std::map<std::string, std::shared_ptr<engine::ObjectTemplate>> m_vehicles;
+    std::vector<engine::Ref<VehicleController>> m_spawned;
+    std::vector<net::ActorNumber> m_masters;
     // Not the `Instance`: a second controller of the scene does nothing.
     bool inert = false;
 
