@@ -19,6 +19,7 @@
 #include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
 #include "src/battle/base/bot_behaviours.h"
+#include "src/battle/spawn_messages.h"
 #include "src/bots/bot_names.h"
 #include "src/core/event_id.h"
 #include "src/data/records/vehicle_info.h"
@@ -33,7 +34,7 @@ class BotDispatcher : public engine::Behaviour, public di::Injectable {
 public:
     using BotBehaviours = ::BotBehaviours;
 
-    static constexpr std::int32_t DEFAULT_BOT_ID = 900;
+    static constexpr std::int32_t DEFAULT_BOT_ID = SpawnMessages::kBotIdOffset;
     // A creator that waits this long for a newcomer's vehicle gives up waiting.
     static constexpr float kGenerationDelayTimeout = 15.0f;
 

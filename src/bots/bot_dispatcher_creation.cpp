@@ -16,7 +16,7 @@
 #include "src/battle/i_match_maker.h"
 #include "src/battle/spawn_points.h"
 #include "src/bots/bot_dispatcher.h"
-#include "src/bots/bot_spawn_event.h"
+#include "src/bots/bot_spawn_announcement.h"
 #include "src/core/misc_tools.h"
 #include "src/core/random_source.h"
 #include "src/data/game_data.h"
@@ -181,16 +181,21 @@ engine::Task<> BotDispatcher::CreateBot(BotBehaviours botBehaviour, bool randomE
     const double kickBotAt =
         tutorial ? net::Network::Time() + kTutorialKickDelay
                  : net::Network::Time() + static_cast<double>(GameData::botLifetime * engine::Random::Range(0.9f, 1.0f));
-    engine::Vector3 position;
-    engine::Quaternion rotation = engine::Quaternion::identity();
+    BotSpawnEvent bot;
+    bot.botNetId = viewId;
+    bot.templateName = vehicle->PrefabNameBot();
+    bot.behaviour = botBehaviour;
+    bot.leaveAt = kickBotAt;
+    bot.vehicleId = vehicleId;
+    bot.rotation = engine::Quaternion::identity();
     if (SpawnPoints* points = SpawnPoints::Instance()) {
         if (engine::Transform* point = points->GetRandomPoint(data->teamId)) {
-            position = point->position();
-            rotation = point->rotation();
+            bot.position = point->position();
+            bot.rotation = point->rotation();
         }
     }
-    BotSpawnEvent::Raise(viewId, vehicle->PrefabNameBot(), std::move(data), botBehaviour, kickBotAt, vehicleId,
-                         position, rotation);
+    bot.record = std::move(data);
+    BotSpawnAnnouncement::Raise(bot);
 }
 
 BotDispatcher::BotBehaviours BotDispatcher::SelectRandomBotType() {
@@ -244,7 +249,7 @@ std::int32_t BotDispatcher::GiveBodykitIdForBot(bool randomEquipment,
     std::vector<std::int32_t> candidates{0};
     if (bodykits != nullptr) {
         for (const auto& [id, record] : *bodykits) {
-            if (record != nullptr && !record->VipCondition() && !record->IsHidden() && !IsSeasonal(*record)) {
+            if (record != nullptr && record->VipCondition() && !record->IsHidden() && !IsSeasonal(*record)) {
                 candidates.push_back(id);
             }
         }

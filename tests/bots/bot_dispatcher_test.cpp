@@ -19,8 +19,6 @@
 namespace kr_test {
 namespace {
 
-void StartFilling() { Dispatcher::Send(EventId::AfterLocalizationLoad, nullptr, Dispatcher::EventTargetType::Local); }
-
 struct FillCase {
     std::int32_t humans;  // besides this client's own vehicle
     std::int32_t held;    // "rp"

@@ -62,6 +62,10 @@ void BotRoomTest::StartAsMaster() {
     Step(0.1f);
 }
 
+void BotRoomTest::StartFilling() {
+    Dispatcher::Send(EventId::AfterLocalizationLoad, nullptr, Dispatcher::EventTargetType::Local);
+}
+
 void BotRoomTest::Step(float seconds, float dt) {
     for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
         Run(dt);

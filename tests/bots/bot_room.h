@@ -30,6 +30,8 @@ protected:
     // This client made the room ("rp" 0, "bcn" 0, "lv" 1), its own vehicle is in the battle, and
     // the dispatcher exists.
     void StartAsMaster();
+    // Localization is in: the dispatcher starts filling the room.
+    static void StartFilling();
     // Room time and frames together, `dt` a frame.
     void Step(float seconds, float dt = 0.1f);
     // The bots present, as the dispatcher keeps them.
