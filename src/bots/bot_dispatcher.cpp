@@ -9,6 +9,7 @@
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/bot_spawn_announcement.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -69,6 +70,7 @@ void BotDispatcher::RemoveBot(VehicleController& bot, bool withGenerationDelay) 
                                      {bot.KeyForDeaths, nullptr},
                                      {bot.KeyForKills, nullptr},
                                      {bot.KeyForScore, nullptr}});
+    BotSpawnAnnouncement::Withdraw(bot.NetView().ViewId);
     if (net::Network::FindView(bot.NetView().ViewId) == &bot.NetView()) net::Network::Destroy(bot.NetView());
     engine::Object::Destroy(bot.gameObject());
 }

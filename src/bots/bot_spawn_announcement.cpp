@@ -23,4 +23,11 @@ bool Raise(const BotSpawnEvent& bot) {
     return net::Network::RaiseEvent(kCode, Content(bot), options, true);
 }
 
+void Withdraw(std::int32_t botNetId) {
+    if (!net::Network::InRoom()) return;
+    net::RaiseEventOptions options;
+    options.CachingOption = net::EventCaching::RemoveFromRoomCache;
+    net::Network::RaiseEvent(kCode, net::Hashtable{{"botNetId", botNetId}}, options, true);
+}
+
 }  // namespace BotSpawnAnnouncement

@@ -102,6 +102,7 @@ void BotRoomTest::OnEvent(std::uint8_t code, const net::Value& content, net::Act
     if (record == nullptr || BattleState::allVehicles.contains(record->playerId)) return;
     TestVehicle* bot = SpawnBot(record->playerId, record->teamId);
     *bot->data = *record;
+    bot->NetView().ViewId = *table->Find("botNetId")->Get<std::int32_t>();
     bot->brain = std::make_unique<BotAI>(*bot);
     if (net::Network::IsMasterClient()) BotDispatcher::RegisterBotAI(*bot->brain);
     EventInfo_I joined(record->playerId);
