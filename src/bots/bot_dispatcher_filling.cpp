@@ -23,6 +23,7 @@
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/bots/bot_settings.h"
+#include "src/bots/brains/bot_behaviour.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
@@ -230,6 +231,7 @@ void BotDispatcher::RefreshBotCounter() {
 }
 
 void BotDispatcher::UnregisterBot(VehicleController& bot) {
+    const std::int32_t leaver = bot.data != nullptr ? bot.data->playerId : 0;
     for (auto it = allBots.begin(); it != allBots.end();) {
         it = it->second == &bot ? allBots.erase(it) : std::next(it);
     }
@@ -237,6 +239,9 @@ void BotDispatcher::UnregisterBot(VehicleController& bot) {
         it = &it->second->Vehicle() == &bot ? s_brains.erase(it) : std::next(it);
     }
     for (std::vector<VehicleController*>& side : teamBots) std::erase(side, &bot);
+    for (const auto& [playerId, brain] : s_brains) {
+        if (BotBehaviour* behaviour = brain->CurrentBehaviour()) behaviour->ForgiveBro(leaver);
+    }
 }
 
 void BotDispatcher::SetGenerationDelayed() {

@@ -6,7 +6,7 @@
 #include "platform/net/network.h"
 #include "platform/net/room.h"
 #include "src/battle/battle_controller.h"
-#include "src/bots/bot_ai.h"
+#include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/json_prefs.h"
@@ -103,7 +103,7 @@ void BotRoomTest::OnEvent(std::uint8_t code, const net::Value& content, net::Act
     TestVehicle* bot = SpawnBot(record->playerId, record->teamId);
     *bot->data = *record;
     bot->NetView().ViewId = *table->Find("botNetId")->Get<std::int32_t>();
-    bot->brain = std::make_unique<BotAI>(*bot);
+    bot->brain = std::make_unique<DummyTankBotAI>(*bot);
     if (net::Network::IsMasterClient()) BotDispatcher::RegisterBotAI(*bot->brain);
     EventInfo_I joined(record->playerId);
     Dispatcher::Send(EventId::TankJoinedBattle, &joined, Dispatcher::EventTargetType::Local);
