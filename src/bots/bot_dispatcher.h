@@ -153,7 +153,9 @@ private:
     double m_generationDelayedSince = 0.0;
     bool m_entryLoopRunning = false;
     std::int32_t m_creating = 0;
-    std::vector<engine::RoutineHandle> m_stepSequences;
+    // Counts reconnections: a step sequence started before one ends at its next wait.
+    std::uint32_t m_stepEpoch = 0;
+    bool m_epicentersRunning = false;
     // The battle start's names, read at the first bot.
     std::optional<BotNames> m_serverBotNames;
 

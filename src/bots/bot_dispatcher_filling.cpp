@@ -252,7 +252,10 @@ void BotDispatcher::SetGenerationDelayed() {
 void BotDispatcher::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {
     if (!BattleState::IsMasterClient() || !Localizer::Loaded()) return;
     StartFilling();
-    if (GameData::IsTeamMode()) m_stepSequences.push_back(StartRoutine(FindTeamsEpicenters()));
+    if (GameData::IsTeamMode() && !m_epicentersRunning) {
+        m_epicentersRunning = true;
+        StartRoutine(FindTeamsEpicenters());
+    }
 }
 
 void BotDispatcher::AfterLocalizationLoaded(EventId /*id*/, EventInfo* /*info*/) { StartFilling(); }
@@ -260,7 +263,7 @@ void BotDispatcher::AfterLocalizationLoaded(EventId /*id*/, EventInfo* /*info*/)
 void BotDispatcher::OnBotKilled(EventId /*id*/, EventInfo* info) {
     if (ProfileInfo::IsBattleTutorial()) return;
     const std::optional<std::int32_t> victim = FirstInt(info);
-    if (victim && s_brains.contains(*victim)) m_stepSequences.push_back(StartRoutine(RespawnBot(*victim)));
+    if (victim && s_brains.contains(*victim)) StartRoutine(RespawnBot(*victim));
 }
 
 void BotDispatcher::OnNewVehConnected(EventId /*id*/, EventInfo* info) {
@@ -311,12 +314,13 @@ void BotDispatcher::OnIamMaster(EventId /*id*/, EventInfo* info) {
     if (created == nullptr || created->bool1) return;
     CheckIfBotsRequired(false);
     BotEnterCoroutine();
-    m_stepSequences.push_back(StartRoutine(RespawnAllCauseMaster()));
+    StartRoutine(RespawnAllCauseMaster());
 }
 
 void BotDispatcher::OnReconnect(EventId /*id*/, EventInfo* /*info*/) {
-    for (const engine::RoutineHandle& handle : m_stepSequences) StopRoutine(handle);
-    m_stepSequences.clear();
+    // The respawns, the take-over's respawns and the epicentres end at their next wait.
+    ++m_stepEpoch;
+    m_epicentersRunning = false;
 }
 
 void BotDispatcher::OnNewPlayerConnected(EventId /*id*/, EventInfo* /*info*/) {
@@ -330,7 +334,9 @@ void BotDispatcher::OnNewPlayerConnected(EventId /*id*/, EventInfo* /*info*/) {
 void BotDispatcher::OnSwitchMasterFromMe(EventId /*id*/, EventInfo* /*info*/) { s_brains.clear(); }
 
 engine::Routine BotDispatcher::RespawnBot(std::int32_t playerId) {
+    const std::uint32_t epoch = m_stepEpoch;
     co_yield engine::WaitSeconds{static_cast<float>(GameData::respawnTime)};
+    if (epoch != m_stepEpoch) co_return;
     if (s_instance == nullptr) {
         engine::Debug::LogError("<color=orange>[BotDispatcher][RespawnBot] Instance is null</color>");
         co_return;
@@ -340,12 +346,14 @@ engine::Routine BotDispatcher::RespawnBot(std::int32_t playerId) {
 }
 
 engine::Routine BotDispatcher::RespawnAllCauseMaster() {
+    const std::uint32_t epoch = m_stepEpoch;
     co_yield engine::NextFrame{};
     std::vector<std::int32_t> dead;
     for (const auto& [playerId, bot] : allBots) {
         if (!bot->IsAvailable()) dead.push_back(playerId);
     }
     for (const std::int32_t playerId : dead) {
+        if (epoch != m_stepEpoch) co_return;
         // A bot removed meanwhile is passed over.
         if (VehicleController* bot = RegisteredVehicle(playerId); bot != nullptr && allBots.contains(playerId)) {
             bot->MakeRespawn(true, false);
@@ -355,10 +363,12 @@ engine::Routine BotDispatcher::RespawnAllCauseMaster() {
 }
 
 engine::Routine BotDispatcher::FindTeamsEpicenters() {
-    while (BattleState::MyVehicle() != nullptr) {
+    const std::uint32_t epoch = m_stepEpoch;
+    while (BattleState::MyVehicle() != nullptr && epoch == m_stepEpoch) {
         FindEpicentersOnce();
         co_yield engine::WaitSeconds{kEpicentersPeriod};
     }
+    if (epoch == m_stepEpoch) m_epicentersRunning = false;
 }
 
 void BotDispatcher::FindEpicentersOnce() {

@@ -137,6 +137,18 @@ TEST_F(BotRoomTest, AKilledBotIsBackAfterTheRespawnTime) {
     EXPECT_EQ(respawns.respawned, std::vector<std::int32_t>{victim});
 }
 
+TEST_F(BotRoomTest, AReconnectionDropsTheRespawnsUnderWay) {
+    GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
+    StartAsMaster();
+    StartFilling();
+    Step(2.0f);
+    Kill(dispatcher->AllBots().begin()->first);
+    Step(5.0f);
+    Dispatcher::Send(EventId::BeforeReconnecting, nullptr, Dispatcher::EventTargetType::Local);
+    Step(6.0f);
+    EXPECT_TRUE(respawns.respawned.empty());
+}
+
 TEST_F(BotRoomTest, AKickedBotIsReplaced) {
     GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
     StartAsMaster();
