@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
@@ -12,6 +13,8 @@
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+
+KR_COMPONENT(BotDispatcher, KR_FIELD(drawBotPaths));
 
 namespace {
 

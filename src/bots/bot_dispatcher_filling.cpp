@@ -62,7 +62,7 @@ float DrawEnterDelay() {
 
 }  // namespace
 
-void BotDispatcher::Inject(di::Injector& injector) { matchMaker = injector.Resolve<IMatchMaker>(); }
+void BotDispatcher::Inject(di::Injector& injector) { matchMaker = injector.TryResolve<IMatchMaker>(); }
 
 void BotDispatcher::Awake() {
     if (GameData::IsGame(Game::Corvell) && !ProfileInfo::IsBattleTutorial()) {
