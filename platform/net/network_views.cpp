@@ -52,13 +52,15 @@ int Network::AllocateSceneViewId() {
         Debug::LogError("Network: only the master client hands out room view ids");
         return 0;
     }
-    if (s.lastSceneViewId + 1 >= kViewIdsPerActor) {
-        Debug::LogError("Network: no room view ids left");
-        return 0;
+    // Scene objects' own views (a battle controller's) keep their ids.
+    while (s.lastSceneViewId + 1 < kViewIdsPerActor) {
+        const int id = ++s.lastSceneViewId;
+        if (FindView(id) != nullptr) continue;
+        ActiveBackend()->Send(ClaimSceneViewIdRequest{id});
+        return id;
     }
-    const int id = ++s.lastSceneViewId;
-    ActiveBackend()->Send(ClaimSceneViewIdRequest{id});
-    return id;
+    Debug::LogError("Network: no room view ids left");
+    return 0;
 }
 
 void Network::RegisterView(NetworkView& view) {
@@ -225,15 +227,17 @@ void Network::HandleEvent(EventMessage& m) {
             NetworkView* view = state ? FindView(state->ViewId) : nullptr;
             if (view == nullptr || !SenderControls(*view, m.Sender)) return;
             const MessageInfo streamInfo{m.Sender, m.ServerTime, view};
-            for (NetObserved* observed : view->Observed()) {
-                s.stream.BeginRead(state->Items);
-                observed->OnNetSerializeView(s.stream, streamInfo);
-            }
+            // The observers read on where the one before stopped, as they wrote.
+            s.stream.BeginRead(std::move(state->Items));
+            for (NetObserved* observed : view->Observed()) observed->OnNetSerializeView(s.stream, streamInfo);
             return;
         }
         default:
             if (m.Code >= kFirstInternalEventCode) return;
-            s.Notify([&m](NetCallbacks& t) { t.OnEvent(m.Code, m.Content, m.Sender); });
+            s.Notify([&m](NetCallbacks& t) {
+                if (m.Replayed) t.OnCachedEvent(m.Code, m.Content, m.Sender);
+                else t.OnEvent(m.Code, m.Content, m.Sender);
+            });
     }
 }
 

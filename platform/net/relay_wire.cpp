@@ -61,7 +61,8 @@ struct RelayFields {
             s("Changed", m.Changed)("IsOpen", m.IsOpen)("IsVisible", m.IsVisible);
         else if constexpr (std::is_same_v<T, PlayerPropertiesMessage>) s("Actor", m.Actor)("Changed", m.Changed);
         else if constexpr (std::is_same_v<T, EventMessage>)
-            s("Code", m.Code)("Content", m.Content)("Sender", m.Sender)("ServerTime", m.ServerTime);
+            s("Code", m.Code)("Content", m.Content)("Sender", m.Sender)("ServerTime", m.ServerTime)
+             ("Replayed", m.Replayed);
         else if constexpr (std::is_same_v<T, DisconnectedMessage>)
             s("Cause", UpTo(m.Cause, DisconnectCause::ClosedByServer));
         else if constexpr (std::is_same_v<T, ErrorMessage>) s("Text", m.Text);

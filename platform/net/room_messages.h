@@ -150,6 +150,7 @@ struct EventMessage {
     Value Content;
     ActorNumber Sender = 0;
     double ServerTime = 0.0;  // when the service took the event from its sender
+    bool Replayed = false;    // from the room's cache, to a joiner
     bool operator==(const EventMessage&) const = default;
 };
 struct LeftRoomMessage {

@@ -291,7 +291,7 @@ void RoomService::Enter(Session& s, Room& room, Hashtable playerProperties, bool
     m_sink.Deliver(s.Id, std::move(joined));
     // The cache reaches the joiner before anything that happens after its join.
     for (const CachedEvent& e : room.Cache)
-        m_sink.Deliver(s.Id, EventMessage{e.Code, e.Content, e.Sender, e.ServerTime});
+        m_sink.Deliver(s.Id, EventMessage{e.Code, e.Content, e.Sender, e.ServerTime, true});
     BroadcastRoom(room, PlayerEnteredMessage{entered}, s.Actor);
     ListChanged(room);
 }

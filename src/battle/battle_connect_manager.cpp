@@ -15,6 +15,7 @@
 #include "src/gui/pages/message_box.h"
 #include "src/server/manager.h"
 #include "src/startup/localizer.h"
+#include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(BattleConnectManager);
 
@@ -29,21 +30,6 @@ void SendLocal(EventId id, EventInfo* info = nullptr) { Dispatcher::SendLocalEve
 BattleConnectManager* BattleConnectManager::Instance() { return g_instance; }
 
 bool BattleConnectManager::IsMasterClient() { return BattleState::IsMasterClient(); }
-
-std::optional<std::int32_t> BattleConnectManager::GetDisconnectInfoForPlayer(std::int32_t /*profileId*/) {
-    return std::nullopt;
-}
-
-std::vector<std::int32_t> BattleConnectManager::HeldSeatTeams(const net::Hashtable& /*roomProperties*/) { return {}; }
-
-void BattleConnectManager::ForcedDisconnect(std::function<void()> then) {
-    if (g_instance != nullptr) {
-        g_instance->state = CatcherState::ForcedDisconnect;
-        g_instance->leaveHandled = static_cast<bool>(then);
-    }
-    net::Network::Disconnect();
-    if (then) then();
-}
 
 void BattleConnectManager::AddNetMessageTarget(net::NetCallbacks* target) { net::Network::AddCallbackTarget(target); }
 
@@ -77,11 +63,13 @@ void BattleConnectManager::Awake() {
     g_instance = this;
     AddNetMessageTarget(this);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared}, 3);
+    SubscribeSeatHandlers(true);
 }
 
 void BattleConnectManager::OnDestroy() {
     RemoveNetMessageTarget(this);
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared});
+    SubscribeSeatHandlers(false);
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -133,6 +121,10 @@ void BattleConnectManager::OnPlayerLeft(net::Player& player) {
     if (player.IsLocal) return;
     // The leaver is still listed while the callbacks run.
     if (const net::Room* room = net::Network::CurrentRoom()) playersCount = room->PlayerCount() - 1;
+    if (IsEnabled()) {
+        const auto vehicle = BattleState::allVehicles.find(player.ActorNumber);
+        if (vehicle != BattleState::allVehicles.end() && vehicle->second != nullptr) CatchOthersDisconnect(vehicle->second->data);
+    }
     EventInfo_I left(player.ActorNumber);
     SendLocal(EventId::PlayerDisconnected, &left);
 }
@@ -148,7 +140,7 @@ void BattleConnectManager::OnFailedToConnect(net::DisconnectCause cause) {
 }
 
 void BattleConnectManager::OnConnectionFailed(net::DisconnectCause cause) {
-    if (auto* statistics = BattleStatisticsManager::Instance()) statistics->BattleStats["NetDisconnect"] = 1;
+    BattleStatisticsManager::BattleStats()["NetDisconnect"] = 1;
     if (auto* server = Http::Manager::Instance()) {
         server->ReportStats("battle", "ConnectionFail",
                             {{"tankId", std::to_string(ProfileInfo::InstalledVehicle())},

@@ -2,12 +2,15 @@
 // client's connection and room callbacks for the battle, keeps the connection state, turns the
 // callbacks into local dispatcher events, and brings a player whose connection drops mid-battle
 // back into the same room with the same record, place and score row. It keeps named values across
-// a reconnect and answers the matchmakers' held-seat questions (no seat is held in this build).
-// One per battle scene, ending with it; main thread only.
+// a reconnect; on the master it holds the seats of dropped players in the room property "bs" (and
+// their count in "rp") until they return or their time runs out, and it leaves the room in order,
+// telling the (next) master first. One per battle scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "platform/net/net_callbacks.h"
 #include "platform/net/value.h"
 #include "src/battle/catcher_state.h"
+#include "src/battle/player_disconnect_info.h"
 #include "src/core/event_id.h"
 
 class EventInfo;
@@ -42,13 +46,18 @@ public:
     // This client is the room's master and still connected: the master test of all battle code.
     static bool IsMasterClient();
 
-    // The team of the seat held for that profile id; none when no seat is held.
+    // The team of the seat held for that profile id in this client's index; none when no seat is held.
     static std::optional<std::int32_t> GetDisconnectInfoForPlayer(std::int32_t profileId);
     // The team of each seat held in the room's "bs", oldest first.
     static std::vector<std::int32_t> HeldSeatTeams(const net::Hashtable& roomProperties);
+    // The held seats of a "bs" value; none for anything but an array of 'D' records.
+    static std::vector<Disconnect::PlayerDisconnectInfo> HeldSeats(const net::Hashtable& roomProperties);
+    // The lowest player id among the room's other players; -1 without any.
+    static std::int32_t GetNextMasterId();
 
-    // Leaves the room by this client's own decision: disconnects at once, then runs `then` (may be
-    // empty). A following loss of connection is then no drop.
+    // Leaves the room by this client's own decision, in order: tells the (next) master, waits up to
+    // `MAX_MASTER_RESPONSE_WAITING` for its answer, disconnects, then runs `then` (may be empty). A
+    // following loss of connection is then no drop.
     static void ForcedDisconnect(std::function<void()> then);
 
     // The set of objects that receive the networking client's callbacks.
@@ -100,6 +109,29 @@ public:
     bool FirstConnect = true;
 
 private:
+    // Held seats and the orderly disconnect (battle_connect_manager_disconnect.cpp).
+    void SubscribeSeatHandlers(bool on);
+    // The master's decision on a leaver's seat.
+    void CatchOthersDisconnect(const std::shared_ptr<TankData>& leaver);
+    void FillDisconnectDictionary(const std::vector<Disconnect::PlayerDisconnectInfo>& seats);
+    // Publishes "bs" (removed when `removeWhenEmpty` and nothing is left) and "rp", and rebuilds the index.
+    void PublishHeldSeats(const std::vector<Disconnect::PlayerDisconnectInfo>& seats, bool removeWhenEmpty);
+    engine::Routine CheckBusyList();
+    engine::Routine ForcedDisconnecting(std::function<void()> then);
+    void OnTankConnected(EventId id, EventInfo* info);
+    void OnDisconnectRequest(EventId id, EventInfo* info);
+    void OnMasterDisconnectResponse(EventId id, EventInfo* info);
+    void OnNowImMaster(EventId id, EventInfo* info);
+
+    std::set<std::int32_t> kicked;
+    std::set<std::int32_t> normalDisconnect;
+    std::map<std::int32_t, Disconnect::PlayerDisconnectInfo> disconnectDictionary;
+    // Leavers whose seat nobody could decide: the master itself had left; the next master decides.
+    std::vector<std::shared_ptr<TankData>> undecidedLeavers;
+    // The player the notice of the orderly disconnect went to; its answer alone counts.
+    std::int32_t noticeReceiver = 0;
+    float waitingSince = 0.0f;
+
     void OnMainTankAppeared(EventId id, EventInfo* info);
     // Keeps the record for the way back and stops the component's routines.
     void BeforeReconnect();

@@ -112,10 +112,8 @@ engine::Routine BattleConnectManager::Reconnect() {
 void BattleConnectManager::ToHangar(const std::string& cause) {
     MessageBox::HideHardMessage();
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("NTPConnectionError"));
-    if (auto* statistics = BattleStatisticsManager::Instance()) {
-        statistics->BattleStats["ConnectionFailed"] = 1;
-        statistics->BattleStats["NetDisconnect"] = 1;
-    }
+    BattleStatisticsManager::BattleStats()["ConnectionFailed"] = 1;
+    BattleStatisticsManager::BattleStats()["NetDisconnect"] = 1;
     if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) report->EndBattle(cause, {});
     GameManager::ReturnToHangar();
     SendCause(cause);

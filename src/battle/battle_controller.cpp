@@ -64,14 +64,6 @@ std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
     return ids;
 }
 
-void BattleController::EndBattle(EndBattleCause cause) {
-    if (g_instance == nullptr) return;
-    engine::Debug::Log(fmt::format("EndBattle: {0}", EnumNames::Name(cause)));
-    if (cause == EndBattleCause::Timeouted) battleAccomplished = true;
-    g_instance->isBattleFinished = true;
-    g_instance->playerInBattle = false;
-}
-
 std::int32_t BattleController::LastOffender() { return g_instance != nullptr ? g_instance->lastOffender : 0; }
 
 float BattleController::DeltaTimeNet() {
@@ -98,15 +90,21 @@ void BattleController::Awake() {
                                                      : GameData::BattleDuration();
     currentProlongPrice = GameManager::PROLONG_START_PRICE;
     BattleEventGuard::Subscribe();
+    SubscribeSpawning();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    SubscribeRoomHandlers(true);
+    SubscribeEndHandlers(true);
+    net::Network::AddCallbackTarget(this);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
     else GoldRush::Disactivate();
 }
 
 void BattleController::Start() {
-    // The vehicle templates come with the battle scene's content.
-    isReady = true;
+    if (inert) return;
+    countdownTable = StatTable::Instance();
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
+    LoadAllVehicles();
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
 
@@ -126,6 +124,8 @@ engine::Routine BattleController::AddBattleTutorialComponent() {
 }
 
 void BattleController::Update() {
+    WatchPause();
+    CheckCriticalTime();
     CountBattleTime();
     if (!ProfileInfo::IsBattleTutorial() && timeInBattleNet >= battleDuration && playerInBattle) {
         SetEnabled(false);
@@ -146,14 +146,11 @@ void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
     if (roomWasFulled || myVehicle == nullptr) return;
     roomWasFulled = true;
     UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
-        const GameManager* manager = GameManager::Instance();
-        const double joined = manager != nullptr ? manager->MyJoinRoomTime : net::Network::Time();
-        report->StartTimer(static_cast<std::int32_t>(net::Network::Time() - joined));
-    }
 }
 
 void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
+    // The rejoin replays every announcement of the room, the own vehicle's anew.
+    DestroySpawned(std::nullopt);
     allVehicles.clear();
     vehicleData.clear();
     GameStat.clear();
@@ -167,8 +164,14 @@ void BattleController::OnDestroy() {
     if (inert || g_instance != this) return;
     engine::Debug::Log("BattleController: my vehicle is now none");
     BattleEventGuard::Unsubscribe();
+    UnsubscribeSpawning();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    SubscribeRoomHandlers(false);
+    SubscribeEndHandlers(false);
+    net::Network::RemoveCallbackTarget(this);
+    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter -= {this, &BattleController::AfterCountdown};
+    workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();
     LeaveBattle();

@@ -9,6 +9,7 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
+#include "src/battle/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
@@ -26,17 +27,14 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// "<name>, True|False": the owner's name and whether the flag is hidden.
+// "<name>, True|False": the owner's name and whether the flag is hidden. The name may hold commas
+// itself, so the flag is what follows the last ", "; without one all is the name.
 void ApplyFlagSettings(std::int32_t playerId, const std::string& text, TankData& data, PlayerStat* row) {
     if (text.empty()) return;
     const std::string_view all(text);
-    const auto comma = all.find(',');
-    const std::string_view name = all.substr(0, comma);
-    std::string_view hidden;
-    if (comma != std::string_view::npos) {
-        const std::string_view rest = all.substr(comma + 1);
-        hidden = Trimmed(rest.substr(0, rest.find(',')));
-    }
+    const auto separator = all.rfind(", ");
+    const std::string_view name = all.substr(0, separator);
+    const std::string_view hidden = separator != std::string_view::npos ? Trimmed(all.substr(separator + 2)) : "";
     data.hideMyFlag = hidden == "True";
     data.playerName = std::string(name);
     if (row != nullptr) row->playerName = std::string(name);
@@ -86,6 +84,7 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
         } else if (key == "st") {
             ApplyFlagSettings(playerId, value.AsString(), data, row);
         }
+        if (key == "sc" || key == "kl" || key == "dt" || key == "st") StatTable::RefreshWhenShown();
     }
 }
 

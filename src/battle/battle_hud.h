@@ -1,8 +1,9 @@
 // `BattleHud`: what the battle controller asks of the battle interface: the status line above the
-// battle and the interface's root. Installed through `UpwardLink` by the interface; without one nothing is shown. Main
+// battle, the interface's root and the top panel's prolongation offer. Installed through `UpwardLink` by the interface; without one nothing is shown. Main
 // thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,4 +18,8 @@ public:
     virtual void SetStatusText(std::optional<std::string_view> /*text*/) {}
     // Null without an interface.
     virtual engine::Transform* Root() const { return nullptr; }
+    // `TopPanelValues.ShowCriticalTime`: shows or hides the prolongation offer with its gold price.
+    virtual void ShowCriticalTime(bool /*shown*/, std::int32_t /*price*/) {}
+    // `TopPanelValues.CriticalTime`: whether the offer is shown.
+    virtual bool CriticalTime() const { return false; }
 };

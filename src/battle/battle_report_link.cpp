@@ -36,21 +36,14 @@ std::int32_t BattleReportLink::TimeInBattleNet() const {
 }
 
 std::int32_t BattleReportLink::BattleStat(std::string_view key) const {
-    const BattleStatisticsManager* statistics = BattleStatisticsManager::Instance();
-    if (statistics == nullptr) return BattleReportServices::BattleStat(key);
-    const auto found = statistics->BattleStats.find(key);
-    return found == statistics->BattleStats.end() ? 0 : found->second;
+    const auto& stats = BattleStatisticsManager::BattleStats();
+    const auto found = stats.find(key);
+    return found == stats.end() ? 0 : found->second;
 }
 
-std::int32_t BattleReportLink::MyVehicleRank() const {
-    const StatTable* table = StatTable::Instance();
-    return table != nullptr ? table->MyVehicleRank : BattleReportServices::MyVehicleRank();
-}
+std::int32_t BattleReportLink::MyVehicleRank() const { return StatTable::MyVehicleRank; }
 
-bool BattleReportLink::IsEnoughPlayers() const {
-    const StatTable* table = StatTable::Instance();
-    return table != nullptr ? table->IsEnoughPlayers : BattleReportServices::IsEnoughPlayers();
-}
+bool BattleReportLink::IsEnoughPlayers() const { return StatTable::IsEnoughPlayers; }
 
 std::int32_t BattleReportLink::FriendTeamScore() const { return ScoreCounter::FriendTeamScore; }
 

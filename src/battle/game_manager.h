@@ -15,16 +15,21 @@
 #include "platform/engine/routine.h"
 #include "platform/net/net_callbacks.h"
 #include "src/core/event_id.h"
+#include "src/data/records/vehicle_info.h"
 
 class EventInfo;
 class IMatchMaker;
 class PlayerStat;
 class TankData;
+class UserVehicle;
+class VehicleUpgrades;
 
 class GameManager : public engine::Behaviour, public di::Injectable, public net::NetCallbacks {
 public:
     // Gold price of the battle's first prolongation.
     static constexpr std::int32_t PROLONG_START_PRICE = 4;
+    // Each prolongation costs this many times the one before.
+    static constexpr std::int32_t PROLONG_PRICE_INCREASE_RATIO = 2;
     static constexpr const char* ROOM_VERSION = "v9.6";
     static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
     static constexpr float MAX_ENTER_ROOM_WAITING = 6.0f;
@@ -43,6 +48,17 @@ public:
     static std::int32_t CurrentMap();
     // Leaves the battle for the hangar of the player's VIP state.
     static void ReturnToHangar();
+
+    // Fixes the vehicle taken into battle: its battle template, ids, upgrades and real parameters.
+    // Called by the hangar when the player goes into battle.
+    static void SetMainVehicle(const UserVehicle& vehicle);
+
+    // Brings the own vehicle into the room on every join: the record (kept across a reconnect),
+    // the published properties, the team, the battle's start report, the place, then `VehicleSpawn`
+    // to all, buffered in the room.
+    engine::Routine OwnFirstSpawn();
+    // Reports the battle's start to the game server; its answer opens a created room or leaves.
+    void StartBattleReport(bool roomWasFulled);
 
     // Starts a join routine for a non-empty name.
     void JoinRoom(const std::string& roomName);
@@ -66,8 +82,14 @@ public:
     // A refused room creation would leave the player in an empty battle scene.
     void OnCreateRoomFailed(const std::string& message) override;
 
-    // The catalogue group of the vehicle taken into battle, set in the hangar.
+    // The vehicle taken into battle, set in the hangar.
     inline static std::int32_t vehicleGroup = 0;
+    inline static std::string vehicleTemplateName;
+    inline static std::int32_t mainVehicleId = 0;
+    inline static std::int32_t mainVehicleCamouflageId = 0;
+    inline static std::int32_t mainVehicleDecalId = 0;
+    inline static std::shared_ptr<VehicleUpgrades> vehicleUpgrades;
+    inline static VehicleInfo::Parameters mainVehicleParameters;
 
     bool isRoomCreator = false;
     bool joinFailed = false;
@@ -83,6 +105,9 @@ private:
     engine::Routine OpenBattle();
     engine::Routine JoinRoomRoutine(std::string roomName);
     engine::Routine CheckIfRoomIsOld();
+    // A new record of the player and the vehicle for the battle's first connection.
+    static std::shared_ptr<TankData> NewRecord();
+    void OnBattleStartAnswer(bool accepted);
     // Back to the hangar with the connection-error message.
     void GiveUp(const std::string& cause);
 

@@ -103,7 +103,10 @@ engine::Routine GameManager::JoinRoomRoutine(std::string roomName) {
     }
 }
 
-void GameManager::OnNetJoinedRoom(EventId /*id*/, EventInfo* /*info*/) { MyJoinRoomTime = net::Network::Time(); }
+void GameManager::OnNetJoinedRoom(EventId /*id*/, EventInfo* /*info*/) {
+    MyJoinRoomTime = net::Network::Time();
+    StartRoutine(OwnFirstSpawn());
+}
 
 void GameManager::OnImMaster(EventId /*id*/, EventInfo* info) {
     const auto* created = dynamic_cast<const EventInfo_B*>(info);

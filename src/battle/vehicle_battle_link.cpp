@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "src/battle/base/instantiation_data.h"
+#include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/map_id.h"
@@ -79,6 +80,16 @@ std::int32_t VehicleBattleLink::GoldRushTotalStake() {
 
 void VehicleBattleLink::SetGoldRushAwardPermission(bool value) {
     if (GoldRush* rush = GoldRush::Instance(); GoldRush::Activated() && rush != nullptr) rush->awardPermission = value;
+}
+
+bool VehicleBattleLink::FirstConnect() {
+    const BattleConnectManager* connect = BattleConnectManager::Instance();
+    return connect == nullptr || connect->FirstConnect;
+}
+
+std::shared_ptr<PlayerStat> VehicleBattleLink::MyLastPlayerStat() {
+    const BattleConnectManager* connect = BattleConnectManager::Instance();
+    return connect != nullptr ? connect->MyLastPlayerStat : nullptr;
 }
 
 std::int32_t VehicleBattleLink::CurrentMap() {

@@ -1,7 +1,8 @@
 // `VehicleBattleLink`: the battle's answer to its vehicles: their instantiation payloads, the
 // scene's spawn points, the battle's end, clock and score, the gold rush and the current map.
-// Installed by `LinksInstaller`. The connection manager's share (callback targets, reconnect state,
-// stored values, the orderly disconnect) and the free prolongation keep the interface's answers.
+// Installed by `LinksInstaller`. Of the connection manager's share it answers the reconnect state
+// (the first connection, the kept score row); the callback targets, stored values, the orderly
+// disconnect and the free prolongation keep the interface's answers.
 // Stateless; main thread only.
 #pragma once
 
@@ -16,6 +17,10 @@ public:
     bool WasRaisedForSafeSpawn(const VehicleController& vehicle) override;
     std::optional<SpawnPose> GetRandomPoint(VehicleController& vehicle, std::int32_t teamId) override;
     std::optional<SpawnPose> GetRandomPointForced(VehicleController& vehicle) override;
+
+    // True without a connection manager.
+    bool FirstConnect() override;
+    std::shared_ptr<PlayerStat> MyLastPlayerStat() override;
 
     void EndBattleForInactivity() override;
     std::int32_t TimeRemaining() override;

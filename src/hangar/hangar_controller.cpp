@@ -58,6 +58,6 @@ void HangarController::EnterBattle(std::int32_t mapId, di::ExtraBindings extraBi
         }
         mapId = *chosen;
     }
-    if (BattleStatisticsManager* statistics = BattleStatisticsManager::Instance()) statistics->BattleStats.clear();
+    BattleStatisticsManager::ResetBattleStats();
     Loading::LoadScene(EnumNames::Name(static_cast<MapId>(mapId)), std::move(extraBindings));
 }

@@ -2,9 +2,11 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/ref_field.h"
 #include "platform/ui/text_mesh.h"
+#include "src/hud/gun_sight.h"
 
-KR_COMPONENT(BattleGUI, KR_FIELD(statusLabel));
+KR_COMPONENT(BattleGUI, KR_FIELD(statusLabel), KR_FIELD(iGunSight));
 
 namespace {
 

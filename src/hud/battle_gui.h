@@ -12,6 +12,7 @@
 namespace ui {
 class TextMesh;
 }
+class GunSight;
 
 class BattleGUI : public engine::Behaviour {
 public:
@@ -21,6 +22,7 @@ public:
     static void SetStatusText(std::optional<std::string_view> text);
 
     engine::Ref<ui::TextMesh> statusLabel;
+    engine::Ref<GunSight> iGunSight;
 
     void Awake() override;
     void OnDestroy() override;

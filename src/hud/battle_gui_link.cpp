@@ -1,6 +1,7 @@
 #include "src/hud/battle_gui_link.h"
 
 #include "src/hud/battle_gui.h"
+#include "src/hud/top_panel_values.h"
 
 void BattleGuiLink::SetStatusText(std::optional<std::string_view> text) { BattleGUI::SetStatusText(text); }
 
@@ -8,3 +9,7 @@ engine::Transform* BattleGuiLink::Root() const {
     BattleGUI* gui = BattleGUI::Instance();
     return gui != nullptr ? gui->transform() : nullptr;
 }
+
+void BattleGuiLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelValues::ShowCriticalTime(shown, price); }
+
+bool BattleGuiLink::CriticalTime() const { return TopPanelValues::CriticalTime(); }

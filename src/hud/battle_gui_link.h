@@ -8,4 +8,6 @@ class BattleGuiLink : public BattleHud {
 public:
     void SetStatusText(std::optional<std::string_view> text) override;
     engine::Transform* Root() const override;
+    void ShowCriticalTime(bool shown, std::int32_t price) override;
+    bool CriticalTime() const override;
 };

@@ -3,6 +3,7 @@
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/battle_statistics_links.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
 #include "src/battle/match_maker.h"
@@ -22,6 +23,7 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/interface_sound_source.h"
@@ -41,6 +43,7 @@
 #include "src/tutorials/battle_tutorial_link.h"
 #include "src/vehicles/parts/falling_object_guard.h"
 #include "src/weapons/vehicle_effect.h"
+#include "src/weapons/vehicle_shells_link.h"
 #include "src/weapons/vehicle_weapons_link.h"
 
 namespace {
@@ -82,6 +85,10 @@ VehicleBattleLink g_vehicleBattle;
 AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
+VehicleShellsLink g_vehicleShells;
+VehicleHudLink g_vehicleHud;
+ProfileBattleStatsLink g_profileBattleStats;
+BattleNetworkOptionsLink g_battleNetworkOptions;
 
 }  // namespace
 
@@ -127,6 +134,10 @@ void LinksInstaller::Install() {
     UpwardLink<AudioContent>::Install(&g_audioContent);
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
+    UpwardLink<VehicleShellServices>::Install(&g_vehicleShells);
+    UpwardLink<VehicleHudServices>::Install(&g_vehicleHud);
+    UpwardLink<ProfileBattleStats>::Install(&g_profileBattleStats);
+    UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

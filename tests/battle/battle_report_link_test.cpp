@@ -39,8 +39,8 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     controller->timeInBattleNet = 93.2f;
     auto* manager = battle->AddComponent<GameManager>();
     manager->MatchedTeam = 1;
-    auto* statistics = battle->AddComponent<BattleStatisticsManager>();
-    statistics->BattleStats["Shoots"] = 12;
+    battle->AddComponent<BattleStatisticsManager>();
+    BattleStatisticsManager::BattleStats()["Shoots"] = 12;
     auto* table = battle->AddComponent<StatTable>();
     table->MyVehicleRank = 2;
     table->IsEnoughPlayers = true;
@@ -64,7 +64,8 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     EXPECT_EQ(BattleController::Instance(), nullptr);
     EXPECT_EQ(link.MyPlayerId(), -1);
     EXPECT_EQ(link.MatchedTeam(), -2);
-    EXPECT_EQ(link.BattleStat("Shoots"), 0);
+    EXPECT_EQ(link.BattleStat("Shoots"), 12) << "the battle's statistics and place outlive the battle scene";
+    EXPECT_EQ(link.MyVehicleRank(), 2);
     EXPECT_EQ(link.FriendTeamScore(), 30) << "the team totals outlive the battle scene";
 }
 

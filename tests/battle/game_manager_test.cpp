@@ -68,6 +68,9 @@ class GameManagerTest : public kr_test::VehicleTest {
 protected:
     GameManagerTest() {
         GameData::reconnectTimeout = 45.0f;
+        using P = VehicleInfo::VehicleParameter;
+        GameManager::mainVehicleParameters = {{P::Armor, 100}, {P::Damage, 20},  {P::RocketDamage, 40},
+                                              {P::Speed, 12},  {P::RoF, 1.5f},   {P::IRCMRoF, 0.5f}};
         connect = engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
         engine::GameObject* holder = engine::GameObject::Create("GameManager");
         holder->SetActive(false);
@@ -144,7 +147,7 @@ TEST_F(GameManagerTest, ASecondRoomListInBattleEndsTheBattle) {
     battle->playerInBattle = true;
     Dispatcher::SendLocalEvent(EventId::NetRoomListReceived);
     EXPECT_TRUE(BattleController::IsBattleFinished());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "EndBattle: AlreadyInBattle"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "<color=yellow>End battle! Cause = AlreadyInBattle; </color>"));
 }
 
 TEST_F(GameManagerTest, ARoomThatNeverOpensGivesUpAfterTheReconnectTimeout) {
@@ -365,8 +368,7 @@ TEST_F(TeamTest, TheMasterKnowsItsTeamInTheFrameItAsks) {
 TEST_F(TeamTest, NoPlaceLeavesTheBattle) {
     matchMaker->team = -1;
     AsMaster();
-    manager->StartRoutine(manager->ObtainTeam(record));
-    Step(0.2);
+    Step(3.2);  // a master alone waits out its own orderly disconnect
     EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoPlaceInRoomForPlayer"}));
     EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");
 }
@@ -376,12 +378,10 @@ TEST_F(TeamTest, NoAnswerWithinSixSecondsLeavesTheBattle) {
     Step(0.1);
     master.CreateRoom("r", net::RoomOptions{});
     OpenScene();
-    record->playerId = net::Network::LocalPlayer().ActorNumber;
-    manager->StartRoutine(manager->ObtainTeam(record));
-    EXPECT_EQ(manager->MatchedTeam, -2);
-    Step(5.9);
+    EXPECT_EQ(manager->MatchedTeam, -2) << "the own spawn asks on joining";
+    Step(5.4);
     EXPECT_TRUE(causes.lines.empty());
-    Step(0.5);
+    Step(4.0);  // the silent master does not answer the orderly disconnect either
     EXPECT_EQ(causes.lines, (std::vector<std::string>{"NoResponseFromMaster"}));
     EXPECT_FALSE(net::Network::IsConnected());
     EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart");

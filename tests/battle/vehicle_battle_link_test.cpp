@@ -179,7 +179,7 @@ TEST_F(VehicleBattleLinkTest, TheBattlesClockEndAndScoreAnswerTheVehicle) {
     link.EndBattleForInactivity();
     EXPECT_TRUE(BattleState::IsBattleFinished());
     EXPECT_FALSE(BattleState::PlayerInBattle());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "EndBattle: Inactivity"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "<color=yellow>End battle! Cause = Inactivity; </color>"));
 }
 
 TEST_F(VehicleBattleLinkTest, TheGoldRushStakeAndPermissionCountOnlyWhileTheRuleIsOn) {

@@ -62,6 +62,18 @@ TEST_F(OfflineTest, RemoteCallToAllRunsAtOnce) {
     EXPECT_EQ(calls, std::vector<int>{3});
 }
 
+TEST_F(OfflineTest, RoomViewIdsSkipTheSceneViewsInUse) {
+    Network::SetOfflineMode(true);
+    Network::CreateRoom("solo", RoomOptions{});
+    Network::Service();
+    NetworkView scene;
+    scene.ViewId = 1;
+    Network::RegisterView(scene);
+    EXPECT_EQ(Network::AllocateSceneViewId(), 2);
+    EXPECT_EQ(Network::AllocateSceneViewId(), 3);
+    Network::UnregisterView(scene);
+}
+
 TEST(NetworkConnectTest, ConnectWithoutAServiceFailsWithACause) {
     NetRecorder recorder;
     ASSERT_TRUE(Network::Connect("v1"));

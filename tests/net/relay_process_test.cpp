@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/net/relay_wire.h"
-#include "tests/net/relay_harness.h"
+#include "tests/net/harness/relay_harness.h"
 
 namespace kr_test {
 namespace {
@@ -19,7 +19,7 @@ using net::DisconnectCause;
 class RelayProcessTest : public ::testing::Test {
 protected:
     PeerProcess& Start(const std::string& user) {
-        peers.push_back(std::make_unique<PeerProcess>(relay.Port(), user));
+        peers.push_back(std::make_unique<PeerProcess>(KR_RELAY_PEER, relay.Port(), user));
         PeerProcess& p = *peers.back();
         p.Send("connect");
         EXPECT_TRUE(p.WaitFor("connected")) << p.Transcript();

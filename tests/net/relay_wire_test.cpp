@@ -63,7 +63,7 @@ std::vector<Delivery> AllDeliveries() {
             MasterClientChangedMessage{4, 99},
             RoomPropertiesMessage{Hashtable{{"t", Value(int16_t{-2})}}, false, false},
             PlayerPropertiesMessage{2, Hashtable{{"hp", Value(0.25f)}}},
-            EventMessage{9, Value(engine::Vector3{1, 2, 3}), 2, 12.5},
+            EventMessage{9, Value(engine::Vector3{1, 2, 3}), 2, 12.5, true},
             LeftRoomMessage{},
             DisconnectedMessage{DisconnectCause::ClosedByMaster},
             ErrorMessage{"refused"},
@@ -161,8 +161,8 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
         // 8 | {} | closed | visible
         {RoomPropertiesMessage{{}, false, true}, "08 00 00 00 00 00 01"},
         {PlayerPropertiesMessage{2, {}}, "09 00 00 00 02 00 00 00 00"},
-        // 10 | code 9 | Short -2 | sender 2 | server time 0.5
-        {EventMessage{9, Value(int16_t{-2}), 2, 0.5}, "0A 09 03 FF FE 00 00 00 02 3F E0 00 00 00 00 00 00"},
+        // 10 | code 9 | Short -2 | sender 2 | server time 0.5 | replayed
+        {EventMessage{9, Value(int16_t{-2}), 2, 0.5, true}, "0A 09 03 FF FE 00 00 00 02 3F E0 00 00 00 00 00 00 01"},
         {LeftRoomMessage{}, "0B"},
         {DisconnectedMessage{DisconnectCause::ServerTimeout}, "0C 04"},
         {ErrorMessage{"x"}, "0D 00 00 00 01 78"},

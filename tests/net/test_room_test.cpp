@@ -193,7 +193,8 @@ TEST_F(TestRoomTest, LateJoinerGetsTheCacheInOrderBeforeLiveTraffic) {
     std::vector<std::string> order;
     for (const std::string& line : recorder.Take())
         if (line != "connected" && line.rfind("room list", 0) != 0) order.push_back(line);
-    EXPECT_THAT(order, ElementsAre("joined", "rpc tank from 1", "event 2 from 1", "event 4 from 1", "event 3 from 1"));
+    EXPECT_THAT(order, ElementsAre("joined", "rpc tank from 1", "cached event 2 from 1", "cached event 4 from 1",
+                                   "event 3 from 1"));
 }
 
 TEST_F(TestRoomTest, WhatWasCachedForALeaverAloneGoesWithIt) {
@@ -219,8 +220,8 @@ TEST_F(TestRoomTest, WhatWasCachedForALeaverAloneGoesWithIt) {
     ConnectAndJoin("r");
     std::vector<std::string> events;
     for (const std::string& line : recorder.Take())
-        if (line.rfind("event", 0) == 0) events.push_back(line);
-    EXPECT_THAT(events, ElementsAre("event 3 from 1", "event 5 from 2"));
+        if (line.rfind("cached event", 0) == 0) events.push_back(line);
+    EXPECT_THAT(events, ElementsAre("cached event 3 from 1", "cached event 5 from 2"));
 }
 
 TEST_F(TestRoomTest, EventsReachTheirReceiversWithTheRealSender) {

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/engine/task.h"
+
+namespace engine {
+class Transform;
+}
 
 class VehicleBodykit {
 public:
@@ -16,4 +21,6 @@ public:
     virtual void RefreshDefaultMaterials() = 0;
     virtual void DrawDecal(std::int32_t decalId) = 0;
     virtual void DrawCamouflage(std::int32_t patternId) = 0;
+    // The bodykit's special objects, which a wreck hides; none by default.
+    virtual std::span<engine::Transform* const> SpecialObjectTransforms() const { return {}; }
 };

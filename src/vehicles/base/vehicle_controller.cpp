@@ -91,6 +91,7 @@ void VehicleController::OnDestroy() {
         changingVehicleMaterialTask = false;
     }
     netView.RemoveObserved(this);
+    net::Network::UnregisterView(netView);
     // The registries hold plain pointers: a vehicle that ends takes itself out.
     for (auto it = BattleState::allVehicles.begin(); it != BattleState::allVehicles.end();) {
         it = it->second == this ? BattleState::allVehicles.erase(it) : std::next(it);

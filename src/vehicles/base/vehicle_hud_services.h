@@ -33,6 +33,8 @@ public:
     // `BattleGUI.ShowGunSightForWorld` and `BattleGUI.HideGunSight`.
     virtual void ShowGunSightForWorld(engine::Vector3 /*point*/, float /*distance*/) {}
     virtual void HideGunSight() {}
+    // `BattleGUI.iGunSight.ShowStaticGunSight`: the static sight at a world point.
+    virtual void ShowStaticGunSight(engine::Vector3 /*point*/) {}
 
     // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
     virtual void SimulateReloading(ShellType /*type*/) {}

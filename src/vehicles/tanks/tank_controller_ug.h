@@ -2,20 +2,38 @@
 // physics step the client that drives it sets motor torque, steering angle and brakes on every
 // axle, fades the motor out near the top speed, pushes the vehicle down with the square of its
 // speed and turns it back upright with a stabilising torque; every frame it works out braking and
-// turning on the spot from the inputs. The hit-scan gun and the stream are the base's. Owned by its
-// object; main thread only.
+// turning on the spot from the inputs. Its gun fires pooled shells and announces each own shot to
+// the room with `StartBurstFire`, on which the copies fly the same shell for show
+// (tank_controller_ug_fire.cpp). Its own stream carries steering, availability and turret yaw, while
+// the networking package's transform view carries the pose; copies turn their turret and steer their
+// wheels from it (tank_controller_ug_stream.cpp). Owned by its object; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "src/fx/audio/vehicle_state_dispatcher.h"
 #include "src/vehicles/parts/axle_info.h"
 #include "src/vehicles/tanks/tank_controller.h"
 
+namespace net {
+class TransformView;
+}
+class EventInfo;
+
+// The kinds of battle items with launch points of their own.
+enum class BattleItemKind : std::int32_t { None, MachineGun, GrenadeLauncher, ATGWMissile, Other };
+
 class TankControllerUG : public TankController {
 public:
+    static constexpr float CLONE_TURN_SPEED = 180.0f;
+    static constexpr float TRANSFORM_VIEW_PAUSE = 0.3f;
+    static constexpr engine::Vector3 kTeleportPoint{10000.0f, 0.0f, 0.0f};
+
     float CurrentSpeed() override { return speedKmH; }
     audio::AudioClipPtr CollisionSound() override { return collisionSound; }
     void SetEngineNoise(float /*t*/) override {}
@@ -27,6 +45,24 @@ public:
     engine::Task<> OnNetInstantiate(net::MessageInfo info) override;
     void MovePlayer() override;
     void Respawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife) override;
+
+    // Fire, shot points and sounds (tank_controller_ug_fire.cpp).
+    bool PrimaryFire() override;
+    // Announces the own shot to the room (`StartBurstFire`).
+    void StartBurst() override;
+    void PlayExplosionSound() override;
+    // The launch point of a battle item's kind; anything else logs and gives `ShotPoint`.
+    engine::Transform* GetShotPoint(BattleItemKind item);
+    engine::Transform* ShotPointMachineGun();
+    engine::Transform* ShotPointAGS();
+    // Left, then right, and so on.
+    engine::Transform* ShotPointATGW();
+
+    // The stream and the copies (tank_controller_ug_stream.cpp).
+    void OnNetSerializeView(net::NetStream& stream, const net::MessageInfo& info) override;
+    void MoveClone() override;
+    void StoreCloneRotation() override;
+    engine::Vector3 AngularVelocity() override;
 
     bool IsRotateOnPlace() const { return isRotateOnPlace; }
     void SetIsRotateOnPlace(bool value);
@@ -74,13 +110,35 @@ public:
     float stopCoeff = 0.0f;
     // The owner's streamed steering angle, which the copy's wheels show.
     float cloneSteer = 0.0f;
+    float deltaRotationMagnitude = 0.0f;
+    engine::Vector3 deltaRotationAxis;
+    engine::Quaternion lastRotation;
+    bool useLeftATGWShotPoint = false;
+    float correctSteering = 0.0f;
+    engine::Transform* shotPointMachineGun = nullptr;
+    engine::Transform* shotPointAGS = nullptr;
+    engine::Transform* shotPointATGWLeft = nullptr;
+    engine::Transform* shotPointATGWRight = nullptr;
+    engine::Ref<net::TransformView> m_netTransformView;
+    bool m_prepareTeleport = false;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void FixedUpdate() override;
 
 private:
     void SetUpWheelColliders();
+    engine::Task<> DoPrimaryFireAsync();
+    // The cached point at `path`; a missing one logs and gives `ShotPoint`.
+    engine::Transform* FindShotPoint(engine::Transform*& cached, std::string_view path);
+    engine::Routine EnableTransformViewAsync();
+    void OnStartBurstFire(EventId id, EventInfo* info);
+    void OnShellHitSound(EventId id, EventInfo* info);
+    // The stream's reading side, step by step.
+    void ReadStream(net::NetStream& stream, const net::MessageInfo& info);
 
     bool isRotateOnPlace = false;
     // The dispatcher names the vehicle only once it has been given one.

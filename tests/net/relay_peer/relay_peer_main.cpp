@@ -6,9 +6,6 @@
 //   event <code> <int> | cached <code> <int> | rpc <method> <int> [buffered] | master <actor> |
 //   freeze <ms> (stop serving the connection) | rejoin (after a lost connection, connect again and
 //   join the last room) | quit
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -17,6 +14,7 @@
 
 #include "platform/net/network.h"
 #include "platform/net/relay_backend.h"
+#include "tests/net/support/command_input.h"
 #include "tests/net/support/net_recorder.h"
 
 namespace {
@@ -39,6 +37,7 @@ public:
         const Value* n = table != nullptr ? table->Find("n") : nullptr;
         lines.push_back(fmt::format("event {0} n {1} from {2}", code, n != nullptr ? n->AsInt() : -1, sender));
     }
+    void OnCachedEvent(uint8_t code, const Value& content, ActorNumber sender) override { OnEvent(code, content, sender); }
     void OnRoomPropertiesChanged(const Hashtable& changed) override {
         for (const auto& [key, value] : changed) lines.push_back(fmt::format("room prop {0} = {1}", key, value.AsInt()));
     }
@@ -124,20 +123,12 @@ int main(int argc, char** argv) {
     Network::RegisterView(view);
 
     const auto end = std::chrono::steady_clock::now() + kLifetime;
-    std::string input;
+    kr_test::CommandInput input;
     bool quit = false;
-    while (!quit && std::chrono::steady_clock::now() < end) {
-        pollfd fd{STDIN_FILENO, POLLIN, 0};
-        if (poll(&fd, 1, 1) > 0) {
-            char buffer[4096];
-            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (got <= 0) break;
-            input.append(buffer, static_cast<size_t>(got));
-            for (size_t eol; (eol = input.find('\n')) != std::string::npos; input.erase(0, eol + 1)) {
-                const std::string line = input.substr(0, eol);
-                if (line == "quit") quit = true;
-                else Run(line, reporter, view);
-            }
+    while (!quit && input.Open() && std::chrono::steady_clock::now() < end) {
+        for (const std::string& line : input.Take(1)) {
+            if (line == "quit") quit = true;
+            else Run(line, reporter, view);
         }
         if (reporter.reconnect) {
             reporter.reconnect = false;

@@ -8,10 +8,11 @@
 
 namespace kr_test {
 
-ServerTest::ServerTest() {
+DevServerClient::DevServerClient(engine::Runtime& runtime, std::filesystem::path dataDir)
+    : m_runtime(runtime), m_dataDir(std::move(dataDir)) {
     Http::Manager::SetSessionToken({});
     Http::Manager::SetRequestNum(0);
-    prefs = std::make_unique<engine::Prefs>(dataDir.Path());
+    prefs = std::make_unique<engine::Prefs>(m_dataDir);
     gameData = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     gameData->AuthenticationKey = std::string(kKey);
     di::BindFactory<Http::Request::Factory>(project);
@@ -21,21 +22,25 @@ ServerTest::ServerTest() {
     project.Inject(*manager);
 }
 
-void ServerTest::TearDown() {
+void DevServerClient::StopServer() {
     if (server) server->Stop();
+}
+
+void ServerTest::TearDown() {
+    StopServer();
     EngineTest::TearDown();
 }
 
-void ServerTest::StartServer(bool https) {
+void DevServerClient::StartServer(bool https) {
     devserver::Options options;
-    options.dataDir = dataDir.Path() / "devserver";
+    options.dataDir = m_dataDir / "devserver";
     options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
     options.authKey = kKey;
     options.https = https;
     server = std::make_unique<devserver::DevServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(error)) << error;
-    const std::filesystem::path table = dataDir.Path() / "servers.json";
+    const std::filesystem::path table = m_dataDir / "servers.json";
     std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
                          << R"({"region": "Debug", "protocol": ")" << (https ? "https" : "http")
                          << R"(", "domain": ")" << server->domain() << R"(", "netPostfix": "d"}]}])";
@@ -44,11 +49,11 @@ void ServerTest::StartServer(bool https) {
     manager->SetRegion(WorldRegion::Debug);
 }
 
-bool ServerTest::Pump(const std::function<bool()>& done, int frames) {
+bool DevServerClient::Pump(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
         web::WebService::Poll(5);
-        runtime.RunFrame(0.02f);
+        m_runtime.RunFrame(0.02f);
     }
     return done();
 }

@@ -1,16 +1,19 @@
-// A client wired to an in-process devserver: a fresh runtime, preferences and data folder, the
-// game data with the shared signing key, the request and response factories in a project
-// context, the HTTP manager on its object, and a devserver on an ephemeral loopback port whose
-// host is the Debug server of this title. `Pump` moves web transfers and frames on until a
-// condition holds. One per test, on the test's thread.
+// A client wired to an in-process devserver: preferences in a data folder, the game data with the
+// shared signing key, the request and response factories in a project context, the HTTP manager
+// on its object, and a devserver on an ephemeral loopback port whose host is the Debug server of
+// this title. `DevServerClient` is the wiring, for a fixture that has its runtime already;
+// `ServerTest` is the fixture of a fresh runtime with it. `Pump` moves web transfers and frames on
+// until a condition holds. One per test, on the test's thread.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/di/context.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/runtime.h"
 #include "src/data/game_data.h"
 #include "src/server/manager.h"
 #include "tests/testing/engine_fixture.h"
@@ -18,12 +21,14 @@
 
 namespace kr_test {
 
-class ServerTest : public EngineTest {
-protected:
+class DevServerClient {
+public:
     static constexpr const char* kKey = "test-signing-key";
 
-    ServerTest();
-    void TearDown() override;
+    // Objects are made in the running `runtime`; files go below `dataDir`.
+    DevServerClient(engine::Runtime& runtime, std::filesystem::path dataDir);
+    // Stops the devserver.
+    void StopServer();
 
     // Starts the devserver and points the Debug server of the title at it.
     void StartServer(bool https = false);
@@ -36,6 +41,16 @@ protected:
     di::Context project;
     Http::Manager* manager = nullptr;
     std::unique_ptr<devserver::DevServer> server;
+
+private:
+    engine::Runtime& m_runtime;
+    std::filesystem::path m_dataDir;
+};
+
+class ServerTest : public EngineTest, public DevServerClient {
+protected:
+    ServerTest() : DevServerClient(runtime, dataDir.Path()) {}
+    void TearDown() override;
 };
 
 }  // namespace kr_test

@@ -46,17 +46,6 @@ std::shared_ptr<EventInfo_U> Hit(std::int32_t victim, std::int32_t damage, std::
     return std::make_shared<EventInfo_U>(net::ObjectArray{victim, damage, attacker, 0, 1, engine::Vector3{}});
 }
 
-// The ids of the dispatcher events a peer received.
-std::vector<std::int32_t> EventIds(const net::ScriptedPeer& peer) {
-    std::vector<std::int32_t> ids;
-    for (const net::EventMessage& e : peer.Events()) {
-        const auto* custom = e.Content.Get<net::CustomValue>();
-        if (e.Code != 1 || custom == nullptr || custom->bytes.size() < 4) continue;
-        ids.push_back(custom->bytes[0] | custom->bytes[1] << 8 | custom->bytes[2] << 16 | custom->bytes[3] << 24);
-    }
-    return ids;
-}
-
 class VehicleDamageTest : public kr_test::VehicleTest {
 protected:
     VehicleDamageTest() {

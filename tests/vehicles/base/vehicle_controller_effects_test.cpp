@@ -1,6 +1,6 @@
 // Effects in force on a vehicle: prolonged, joined, replaced, permanent, expired by the owner;
-// regeneration once a second. The battle flow's part (1100 fixes, 203 takes away) is played by
-// handlers of the test.
+// regeneration once a second. The battle controller of the fixture fixes them (1100) and takes
+// them away (203).
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,25 +42,12 @@ protected:
         Join(false);
         mine = Spawn(net::Network::LocalPlayer().ActorNumber);
         battle->myPlayerId = mine->data->playerId;
+        battle->myVehicle = mine;
         mine->m_isInitialized = true;
         mine->data->speed = 5.0f;
         mine->data->attack = 20;
         mine->data->takenDamageRatio = 1.0f;
         mine->Subscriptions();
-        Dispatcher::Subscribe(EventId::TankEffectApply, Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
-                                  const auto* payload = dynamic_cast<EventInfo_IE*>(info);
-                                  TestVehicle* vehicle = payload->int1 == mine->data->playerId ? mine : copy;
-                                  if (vehicle->FixateEffect(payload->effect) && vehicle == mine) {
-                                      panel.AddCell(payload->effect->UI_Id(), payload->effect->IconName());
-                                  }
-                              }),
-                              3);
-        Dispatcher::Subscribe(EventId::TankEffectCancelled,
-                              Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
-                                  const auto* payload = dynamic_cast<EventInfo_II*>(info);
-                                  (payload->int1 == mine->data->playerId ? mine : copy)->TakeEffectAway(payload->int2);
-                              }),
-                              3);
     }
     void TearDown() override {
         UpwardLink<VehicleWeaponServices>::Install(nullptr);

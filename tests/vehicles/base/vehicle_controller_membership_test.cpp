@@ -8,6 +8,7 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
@@ -118,7 +119,7 @@ TEST_F(VehicleTest, TakeOverAndHandOverKeepTheMassScaledOnce) {
     body->SetMass(20.0f);
     body->SetIsKinematic(true);
     bot->rb = body;
-    bot->brain = std::make_unique<BotAI>(*bot);
+    bot->brain = std::make_unique<DummyTankBotAI>(*bot);
     EXPECT_FALSE(bot->IsMine());
 
     for (int round = 0; round < 2; ++round) {

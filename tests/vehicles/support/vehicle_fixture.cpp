@@ -111,4 +111,14 @@ void VehicleTest::MakeMine(TestVehicle* vehicle) {
     Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
 }
 
+std::vector<std::int32_t> VehicleTest::EventIds(const net::ScriptedPeer& peer) {
+    std::vector<std::int32_t> ids;
+    for (const net::EventMessage& e : peer.Events()) {
+        const auto* custom = e.Content.Get<net::CustomValue>();
+        if (e.Code != 1 || custom == nullptr || custom->bytes.size() < 4) continue;
+        ids.push_back(custom->bytes[0] | custom->bytes[1] << 8 | custom->bytes[2] << 16 | custom->bytes[3] << 24);
+    }
+    return ids;
+}
+
 }  // namespace kr_test

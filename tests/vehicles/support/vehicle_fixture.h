@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/net/test_room.h"
 #include "src/bots/bot_ai.h"
@@ -60,6 +61,8 @@ protected:
     static void SetMode(std::int32_t mode);
     // Makes `vehicle` the local player's and sends MainTankAppeared.
     void MakeMine(TestVehicle* vehicle);
+    // The ids of the dispatcher events a peer received.
+    static std::vector<std::int32_t> EventIds(const net::ScriptedPeer& peer);
 
     double now = 0.0;
     net::TestRoom room;

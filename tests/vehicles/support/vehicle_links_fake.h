@@ -69,6 +69,7 @@ public:
     void SetIndicatorHidden(TankIndicator&, bool hidden) override { indicatorHidden = hidden; }
     void ShowBonus(BonusType type, std::int32_t amount) override { shownBonuses.emplace_back(type, amount); }
     void ShowCriticalTime(bool shown, std::int32_t) override { criticalTimeShown = shown; ++criticalTimeCalls; }
+    void ShowStaticGunSight(engine::Vector3 point) override { staticSight = point; }
     void LogPickedUpBonus(BonusType type, std::int32_t mapId, std::int64_t, std::int32_t) override {
         loggedBonuses.emplace_back(type, mapId);
     }
@@ -81,6 +82,7 @@ public:
     std::vector<std::pair<BonusType, std::int32_t>> loggedBonuses;
     bool criticalTimeShown = true;
     int criticalTimeCalls = 0;
+    std::optional<engine::Vector3> staticSight;
 };
 
 // The two fakes, installed while they live.

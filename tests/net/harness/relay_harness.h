@@ -1,5 +1,5 @@
 // The relay tests' harness: a relay served by its own thread in the test process, and client
-// processes (tests/net/relay_peer) started beside it, driven through their standard input and read
+// processes (tests/net/relay_peer, tests/battle/battle_peer) started beside it, driven through their standard input and read
 // through their standard output with deadlines. Everything stays on 127.0.0.1; each object ends
 // what it started (the thread is joined, the process killed and reaped). Test thread only.
 #pragma once
@@ -36,7 +36,9 @@ private:
 
 class PeerProcess {
 public:
-    PeerProcess(uint16_t port, const std::string& user, uint32_t timeoutMs = kRelayTestTimeoutMs);
+    // Runs `program` with the arguments <port> <user> <timeout ms>.
+    PeerProcess(const std::string& program, uint16_t port, const std::string& user,
+                uint32_t timeoutMs = kRelayTestTimeoutMs);
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;

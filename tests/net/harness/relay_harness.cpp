@@ -1,4 +1,4 @@
-#include "tests/net/relay_harness.h"
+#include "tests/net/harness/relay_harness.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -36,7 +36,7 @@ RelayThread::~RelayThread() {
     m_thread.join();
 }
 
-PeerProcess::PeerProcess(uint16_t port, const std::string& user, uint32_t timeoutMs) {
+PeerProcess::PeerProcess(const std::string& program, uint16_t port, const std::string& user, uint32_t timeoutMs) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     const std::string portText = std::to_string(port), timeoutText = std::to_string(timeoutMs);
@@ -45,7 +45,7 @@ PeerProcess::PeerProcess(uint16_t port, const std::string& user, uint32_t timeou
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        execl(KR_RELAY_PEER, KR_RELAY_PEER, portText.c_str(), user.c_str(), timeoutText.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), portText.c_str(), user.c_str(), timeoutText.c_str(), nullptr);
         _exit(127);
     }
     close(in[0]);

@@ -1,0 +1,155 @@
+// Cost of driving: ten Ugrastan tanks from their battle template, offline (this client owns them
+// all), driving in circles on a flat map on their wheel colliders under the held "Move
+// Forward/Backward" and "Turn Left/Right" actions (bots of this client, the master), with every tank's stream and pose written and
+// encoded in the relay's value form at every send (10 a second). One iteration is one frame of one
+// fixed step (0.02 s); the counters give the CPU of a whole step for the ten, physics included,
+// and the heap allocations per steady frame, send frames included.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/allocation_counter.h"
+#include "bench/cpu_clock.h"
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/input/input_manager.h"
+#include "platform/input/player.h"
+#include "platform/net/net_stream.h"
+#include "platform/net/network.h"
+#include "platform/net/value_codec.h"
+#include "platform/net/writer.h"
+#include "platform/physics/box_collider.h"
+#include "src/battle/battle_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
+#include "src/installers/links_installer.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_battle_services.h"
+#include "src/vehicles/tanks/tank_controller_ug.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kTanks = 10;
+constexpr float kSendPeriod = 0.1f;
+
+// Every tank's record is a copy of one, as the spawn would give it.
+class BenchBattleServices : public VehicleBattleServices {
+public:
+    std::optional<VehicleInstantiation> ParseInstantiation(const net::ObjectArray&, bool) override {
+        auto record = std::make_shared<TankData>();
+        record->playerId = 900 + m_made++;
+        record->maxArmor = record->armor = 1000;
+        record->speed = 72.0f;
+        return VehicleInstantiation{record, 0, 1, 0.0};
+    }
+
+private:
+    std::int32_t m_made = 0;
+};
+
+// Writes every tank's stream at the send rate and encodes it as the relay would carry it.
+class StreamSender : public engine::Behaviour {
+public:
+    void LateUpdate() override {
+        m_wait -= engine::Time::deltaTime();
+        if (m_wait > 0.0f) return;
+        m_wait += kSendPeriod;
+        for (TankControllerUG* tank : tanks) {
+            m_stream.BeginWrite();
+            const net::MessageInfo info{tank->NetView().OwnerActorNr, net::Network::Time(), &tank->NetView()};
+            for (net::NetObserved* observed : tank->NetView().Observed()) observed->OnNetSerializeView(m_stream, info);
+            m_writer.Clear();
+            for (const net::Value& item : m_stream.Items()) net::EncodeValue(m_writer, item);
+            bytes += static_cast<long>(m_writer.Bytes().size());
+        }
+    }
+
+    std::vector<TankControllerUG*> tanks;
+    long bytes = 0;
+
+private:
+    net::NetStream m_stream;
+    net::Writer m_writer;
+    float m_wait = 0.0f;
+};
+
+struct Drive {
+    BenchBattleServices services;
+    input::InputManager inputs;
+    StreamSender* sender = nullptr;
+
+    Drive() {
+        namespace fs = std::filesystem;
+        const fs::path root = fs::temp_directory_path() / "kr_ugrastan_drive_bench";
+        fs::remove_all(root);
+        engine::Application::SetPersistentDataPath((root / "data").string());
+        engine::Resources::SetRoot(fs::path(KR_SOURCE_DIR) / "content" / "resources");
+        LinksInstaller::Install();
+        UpwardLink<VehicleBattleServices>::Install(&services);
+        engine::GameObject::Create("Dispatcher")->AddComponent<Dispatcher>();
+        net::Network::SetOfflineMode(true);
+        net::Network::CreateRoom("bench", net::RoomOptions{});
+        auto* battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+        battle->myPlayerId = net::Network::LocalPlayer().ActorNumber;
+
+        const std::int32_t move = inputs.AddAction("Move Forward/Backward", input::ActionType::Axis);
+        const std::int32_t turn = inputs.AddAction("Turn Left/Right", input::ActionType::Axis);
+        input::Player& player = inputs.AddPlayer("Player0");
+        player.AddController(inputs.keyboard());
+        player.AddMap({"Ugrastan", "Default", input::ControllerType::Keyboard, 0, false,
+                       {{move, input::ElementType::Button, input::KeyboardController::ButtonOf(engine::KeyCode::W)},
+                        {turn, input::ElementType::Button, input::KeyboardController::ButtonOf(engine::KeyCode::D)}}});
+
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->transform()->SetPosition({0.0f, -1.0f, 0.0f});
+        ground->AddComponent<physics::BoxCollider>()->SetSize({2000.0f, 2.0f, 2000.0f});
+        sender = engine::GameObject::Create("Streams")->AddComponent<StreamSender>();
+        const auto tankTemplate = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/Vehicles/TankUG_battle");
+        for (int i = 0; i < kTanks; ++i) {
+            const engine::Vector3 at{static_cast<float>(i % 5) * 40.0f, 0.6f, static_cast<float>(i / 5) * 40.0f};
+            auto* tank = engine::Instantiate(*tankTemplate, at, engine::Quaternion::identity())->GetComponent<TankControllerUG>();
+            tank->NetView().ViewId = 900 + i;
+            tank->NetView().InstantiationData = {900 + i};
+            net::Network::RegisterView(tank->NetView());
+            setUps.push_back(tank->OnNetInstantiate({}));
+            sender->tanks.push_back(tank);
+        }
+    }
+
+    std::vector<engine::Task<>> setUps;
+};
+
+void BM_UgrastanDriveStep(benchmark::State& state) {
+    engine::Runtime runtime;
+    Drive drive;
+    for (int frame = 0; frame < 200; ++frame) runtime.RunFrames(1, kStep);  // the set-ups, the materials
+    for (TankControllerUG* tank : drive.sender->tanks) tank->SetIsAvailable(true);
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    engine::Input::InjectKey(engine::KeyCode::D, true);
+    runtime.RunFrames(500, kStep);  // 10 s: up to speed, every buffer at its size
+
+    const long before = kr_bench::Allocations();
+    const double start = kr_bench::CpuSeconds();
+    for (auto _ : state) runtime.RunFrames(1, kStep);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["cpu_ms_per_step"] = (kr_bench::CpuSeconds() - start) * 1e3 / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(kr_bench::Allocations() - before) / frames;
+    state.counters["speed_kmh"] = drive.sender->tanks[0]->speedKmH;
+    state.counters["stream_bytes_per_s"] = static_cast<double>(drive.sender->bytes) / engine::Time::time();
+}
+// One run: the battle is process-wide state (the room, the registry, the input).
+BENCHMARK(BM_UgrastanDriveStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,250 @@
+// The room's state applied on every client: changed room and player properties, the effect
+// exchange, kills booked on the owner's side, bonuses bought while dead and the shots' hit filter.
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/net/network.h"
+#include "platform/net/player.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/raycast_hit.h"
+#include "src/battle/base/player_stat.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/gold_rush.h"
+#include "src/battle/score_counter.h"
+#include "src/battle/stat_table.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_info_ie.h"
+#include "src/core/event_payloads.h"
+#include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_info.h"
+#include "src/server/battle_server.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
+#include "src/weapons/bonus_dispatcher.h"
+#include "src/weapons/vehicle_effect.h"
+
+namespace {
+
+constexpr float kAfterRespawnBonusDuration = 30.0f;
+
+VehicleController* Registered(std::int32_t playerId) {
+    const auto found = BattleState::allVehicles.find(playerId);
+    return found != BattleState::allVehicles.end() ? found->second : nullptr;
+}
+
+std::int32_t ProfileOf(const VehicleController& vehicle) {
+    return vehicle.data != nullptr ? vehicle.data->profileId : 0;
+}
+
+Http::BattleServer* Report() { return engine::FindObjectOfType<Http::BattleServer>(); }
+
+}  // namespace
+
+void BattleController::SubscribeRoomHandlers(bool on) {
+    using Handler = void (BattleController::*)(EventId, EventInfo*);
+    struct Entry {
+        EventId id;
+        Handler handler;
+    };
+    const Entry handlers[] = {
+        {EventId::TankEffectRequest, &BattleController::OnVehicleEffectRequest},
+        {EventId::TankEffectApply, &BattleController::OnVehicleEffectChanges},
+        {EventId::TankEffectCancelled, &BattleController::OnVehicleEffectChanges},
+        {EventId::ShellEffect, &BattleController::OnShellEffect},
+        {EventId::TankKilled, &BattleController::OnVehicleKilled},
+        {EventId::DeathAnimationDone, &BattleController::OnDeathAnimationDone},
+        {EventId::TankRespawned, &BattleController::OnVehicleRespawned},
+        {EventId::ItemTaken, &BattleController::OnItemTaken},
+    };
+    for (const Entry& entry : handlers) {
+        if (on) Dispatcher::Subscribe(entry.id, {this, entry.handler}, 3);
+        else Dispatcher::Unsubscribe(entry.id, {this, entry.handler});
+    }
+}
+
+void BattleController::OnRoomPropertiesChanged(const net::Hashtable& changed) {
+    net::Hashtable botProperties;
+    for (const auto& [key, value] : changed) {
+        if (value.IsNull()) continue;
+        const std::int32_t* number = value.Get<std::int32_t>();
+        GoldRush* goldRush = GoldRush::Instance();
+        if (key == "stake") {
+            if (number != nullptr && goldRush != nullptr) goldRush->currentStake = *number;
+        } else if (key == "goldLeader") {
+            if (number != nullptr && goldRush != nullptr) goldRush->leader = *number;
+            StatTable::RefreshWhenShown();
+        } else if (key == "awardPermission") {
+            if (const bool* permitted = value.Get<bool>(); permitted != nullptr && goldRush != nullptr) {
+                goldRush->awardPermission = *permitted;
+            }
+        } else if (key == "lm") {
+            if (BattleConnectManager* connection = BattleConnectManager::Instance(); connection != nullptr && number) {
+                connection->LastMasterId = *number;
+            }
+        } else if (key.starts_with("bt")) {
+            botProperties.Set(key, value);
+        }
+    }
+    if (botProperties.Empty()) return;
+    for (const auto& [botId, properties] : ConvertBotsPropertyToPlayers(botProperties)) {
+        OnPlayerPropertiesChanged(botId, properties);
+    }
+    Dispatcher::SendLocalEvent(EventId::NetRoomCustomPropertiesChanged);
+}
+
+void BattleController::OnPlayerPropertiesChanged(net::Player& player, const net::Hashtable& changed) {
+    OnPlayerPropertiesChanged(player.ActorNumber, changed);
+}
+
+void BattleController::OnVehicleEffectRequest(EventId /*id*/, EventInfo* info) {
+    const auto* request = dynamic_cast<EventInfo_IE*>(info);
+    if (request == nullptr || request->effect == nullptr) return;
+    VehicleController* target = Registered(request->int1);
+    // The owner stamps the effect with its time and id and announces it to all.
+    if (target == nullptr || !target->IsMine()) return;
+    target->ApplyEffect(*request->effect);
+}
+
+void BattleController::OnVehicleEffectChanges(EventId id, EventInfo* info) {
+    if (id == EventId::TankEffectApply) {
+        const auto* applied = dynamic_cast<EventInfo_IE*>(info);
+        if (applied == nullptr || applied->effect == nullptr) return;
+        VehicleController* target = Registered(applied->int1);
+        if (target == nullptr || !target->FixateEffect(applied->effect)) return;
+        if (target == myVehicle) {
+            UpwardLink<VehicleWeaponServices>::Get().AddCell(applied->effect->UI_Id(), applied->effect->IconName());
+        }
+        return;
+    }
+    const auto* cancelled = dynamic_cast<EventInfo_II*>(info);
+    if (cancelled == nullptr) return;
+    VehicleController* vehicle = Registered(cancelled->int1);
+    if (vehicle == nullptr) return;
+    if (vehicle == myVehicle) {
+        const auto& effects = vehicle->Effects();
+        if (const auto held = effects.find(cancelled->int2); held != effects.end() && held->second != nullptr) {
+            UpwardLink<VehicleWeaponServices>::Get().RemoveCell(held->second->UI_Id());
+        }
+    }
+    vehicle->TakeEffectAway(cancelled->int2);
+}
+
+void BattleController::OnShellEffect(EventId /*id*/, EventInfo* info) {
+    const auto* shell = dynamic_cast<EventInfo_IE*>(info);
+    if (shell == nullptr || shell->effect == nullptr || shell->int1 != myPlayerId || myVehicle == nullptr) return;
+    myVehicle->ApplyEffect(*shell->effect);
+}
+
+void BattleController::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
+    const auto* kill = dynamic_cast<EventInfo_III*>(info);
+    if (kill == nullptr) return;
+    VehicleController* victim = Registered(kill->int1);
+    VehicleController* attacker = Registered(kill->int2);
+    if (victim == nullptr || attacker == nullptr || !victim->IsAvailable()) return;
+    victim->Explode();
+    if (victim->IsMine()) OnMySideVictim(*victim, *attacker);
+    if (attacker->IsMine()) OnMySideAttacker(*victim, *attacker);
+}
+
+void BattleController::OnMySideVictim(VehicleController& victim, VehicleController& attacker) {
+    ScoreCounter::DeathInto(victim, 1);
+    if (victim.IsBot()) return;
+    lastOffender = attacker.data != nullptr ? attacker.data->playerId : 0;
+    if (Http::BattleServer* report = Report()) report->Death(ProfileOf(attacker));
+}
+
+void BattleController::OnMySideAttacker(VehicleController& victim, VehicleController& attacker) {
+    if (&victim == &attacker || VehicleController::AreFriends(&victim, &attacker)) return;
+    const std::int32_t experience = BonusDispatcher::ExperienceBonusAmount(victim, attacker, true);
+    if (!attacker.IsBot()) {
+        if (Http::BattleServer* report = Report()) report->Kill(ProfileOf(victim), experience);
+    }
+    ScoreCounter::KillInto(attacker, 1);
+    ScoreCounter::ScoreInto(attacker, experience);
+    if (attacker.IsBot()) return;
+    const std::int32_t victimId = victim.data != nullptr ? victim.data->playerId : 0;
+    if (!ProfileInfo::IsBattleTutorial() && lastOffender == victimId) {
+        lastOffender = 0;
+        EventInfo_I revenge(victimId);
+        Dispatcher::SendLocalEvent(EventId::RevengeDone, &revenge);
+    }
+    EventInfo_I acquired(experience);
+    Dispatcher::SendLocalEvent(EventId::ExperienceAcquired, &acquired);
+}
+
+void BattleController::OnDeathAnimationDone(EventId /*id*/, EventInfo* /*info*/) {
+    StatTable::Show(GameStat, myPlayerId, StatTable::TableState::AfterDeath);
+}
+
+void BattleController::AfterCountdown() {
+    if (myVehicle == nullptr || !net::Network::IsConnected()) return;
+    myVehicle->MakeRespawn(true, false);
+}
+
+void BattleController::OnVehicleRespawned(EventId /*id*/, EventInfo* info) {
+    const auto* respawned = dynamic_cast<EventInfo_I*>(info);
+    if (respawned == nullptr || respawned->int1 != myPlayerId) return;
+    StatTable::Hide();
+    ApplyAfterRespawnBonus();
+}
+
+void BattleController::RememberBonus(BonusType type, std::int32_t price) {
+    if (BattleController* battle = Instance()) battle->afterRespawnBonuses.push_back({type, price});
+}
+
+void BattleController::ApplyAfterRespawnBonus() {
+    if (afterRespawnBonuses.empty()) return;
+    for (const AfterRespawnBonus& bonus : afterRespawnBonuses) {
+        if (myVehicle == nullptr) break;
+        const double now = net::Network::Time();
+        if (bonus.type == BonusType::Reload) {
+            myVehicle->ApplyEffect(VehicleEffect(-1, EffectParameterType::RoF, VehicleEffect::ModifierType::Product, 2.0f,
+                                                 kAfterRespawnBonusDuration, now, BonusType::Reload, "Bonus_ROF", -1));
+        } else if (bonus.type == BonusType::Attack) {
+            myVehicle->ApplyEffect(VehicleEffect(-1, EffectParameterType::Attack, VehicleEffect::ModifierType::Product,
+                                                 1.5f, kAfterRespawnBonusDuration, now, BonusType::Attack,
+                                                 "Bonus_Attack", -1));
+        }
+    }
+    afterRespawnBonuses.clear();
+}
+
+void BattleController::OnItemTaken(EventId /*id*/, EventInfo* info) {
+    const auto* taken = dynamic_cast<EventInfo_III*>(info);
+    if (taken == nullptr) return;
+    const auto type = static_cast<BonusType>(taken->int1);
+    if (VehicleController* taker = Registered(taken->int3)) {
+        taker->TakeBonus(type, taken->int2);
+        return;
+    }
+    engine::Debug::LogWarning(fmt::format(
+        "Got network event TakeBonus with type '{0}' but vehicle not registered. Maybe still initializing!",
+        EnumNames::Name(type)));
+}
+
+bool BattleController::CheckHit(std::int32_t hitMask, const physics::RaycastHit& hit) {
+    if (hit.collider == nullptr) return true;
+    engine::GameObject* hitObject = hit.collider->gameObject();
+    if (hitObject->layer() != engine::LayerMask::NameToLayer("CritZone")) return true;
+    const engine::GameObject* vehicle = hitObject->transform()->root()->gameObject();
+    return MiscTools::CheckIfLayerInMask(hitMask, vehicle->layer());
+}
+
+void BattleController::ShowStatTable() {
+    if (StatTable::OnScreen()) {
+        const StatTable::TableState state = StatTable::State();
+        if (state == StatTable::TableState::BattleEnd || state == StatTable::TableState::ExitWaiting ||
+            state == StatTable::TableState::AfterDeath) {
+            return;
+        }
+        StatTable::Hide();
+        return;
+    }
+    StatTable::Show(GameStat, myPlayerId, StatTable::TableState::Quit);
+}

@@ -1,0 +1,55 @@
+// `TankBotAI`: the brain of a bot ground vehicle. It picks destinations near its target, the
+// opposing side or itself, asks the navigation mesh for a path, follows it corner by corner through
+// the X (turn) and Y (throttle) axes, stops turning or driving when another vehicle is in the way,
+// notices that it is stuck and backs out, and presses the fire button for its shots. The bot ground
+// controllers create it on the master and point the turret themselves. The routines are in
+// tank_bot_ai_routines.cpp. Owned by its vehicle's controller; main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/nav/nav_mesh_path.h"
+#include "src/bots/bot_ai.h"
+
+class TankBotAI : public BotAI {
+public:
+    static constexpr int kProjectionTries = 10;
+    static constexpr float kProjectionDistance = 60.0f;
+
+    explicit TankBotAI(VehicleController& vehicle);
+
+    engine::Routine CheckingIfStuck() override;
+    engine::Routine FindingPosition() override;
+    void OnStateChange() override;
+    engine::Vector3 FindRandomPointNearPosition(engine::Vector3 position, std::int32_t radius) override;
+    void Move(bool forwards) override;
+    void Move(float speed, float rotSpeed) override;
+    engine::Routine NormalStateUpdating() override;
+    engine::Routine OneShotStateUpdating() override;
+    engine::Routine RevengeStateUpdating() override;
+    engine::Routine StopStateUpdating() override;
+    engine::Routine StuckStateUpdating() override;
+    engine::Routine TakingBonusStateUpdating() override;
+    engine::Routine PathUpdating() override;
+    bool RotateToWaypoint() override;
+    engine::Routine Fire() override;
+    // Whether a complete path to `PositionToMove` was found; a partial one is followed all the same.
+    bool FindPath() override;
+    // Then the vehicle's own driving step.
+    void MyBotUpdate() override;
+    void FindPositionToMove() override;
+
+    nav::NavMeshPath& Path() { return m_path; }
+    std::int32_t WalkableMask() const { return walkableMask; }
+
+protected:
+    // The state's every-frame drive: `Move` forwards, then the turret.
+    engine::Routine MovingForwards();
+    // A Fighter whose chosen target is in its sights stands to shoot.
+    void StopIfFighterAimed();
+    // The corner index is past the path or negative: a new destination and path.
+    bool RestartPathIfOutOfRange();
+
+    std::int32_t walkableMask = 0;
+    nav::NavMeshPath m_path;
+};

@@ -1,0 +1,88 @@
+#include "src/vehicles/bots/bot_vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/mathf.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/net/network.h"
+#include "src/battle/base/battle_state.h"
+#include "src/battle/base/instantiation_data.h"
+#include "src/bots/bot_ai.h"
+#include "src/core/help_tools.h"
+#include "src/core/upward_link.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
+#include "src/weapons/vehicle_effect.h"
+#include "src/weapons/weapon.h"
+
+namespace BotVehicle {
+
+namespace {
+
+constexpr float kTolerance = 1e-6f;
+
+bool IsZero(float value) { return HelpTools::Approximately(value, 0.0f, kTolerance); }
+
+}  // namespace
+
+BotBehaviours BehaviourOf(const net::ObjectArray& instantiationData) {
+    const auto payload = InstantiationDataBase::Parse<InstantiationDataBot>(instantiationData);
+    return payload != nullptr ? payload->BotBehaviour() : BotBehaviours::Target;
+}
+
+bool RegisterShotIfReady(VehicleController& vehicle) {
+    vehicle.MarkActivity("fire");
+    Weapon* weapon = vehicle.GetWeapon(vehicle.DefaultShellType());
+    if (weapon == nullptr || !weapon->IsReady()) return false;
+    weapon->RegisterShot();
+    return true;
+}
+
+bool ActsOnBot(const VehicleEffect& effect) { return effect.Source() == BonusType::Consumable; }
+
+void TurnTurretToTarget(VehicleController& vehicle, BotAI& brain, bool storesLastYaw) {
+    const VehicleController* target = brain.Target();
+    engine::Transform* turret = vehicle.Turret();
+    if (target == nullptr || turret == nullptr) return;
+    const float yaw = turret->localEulerAngles().y;
+    if (storesLastYaw) vehicle.lastTurretLocalRotationY = yaw;
+    const engine::Vector3 toTarget = (target->transform()->position() - turret->position()).normalized();
+    brain.SetTurretAxisControl(engine::Mathf::Clamp(engine::Vector3::Dot(toTarget, turret->right()), -1.0f, 1.0f));
+
+    const float towardsStraight = engine::Mathf::DeltaAngle(yaw, 0.0f);
+    float control = brain.TurretAxisControl();
+    if (!IsZero(control)) {
+        vehicle.SetTurretCentering(false);
+    } else if (vehicle.TurretCentering()) {
+        if (IsZero(yaw)) {
+            vehicle.SetTurretCentering(false);
+            return;
+        }
+        control = engine::Mathf::Clamp(towardsStraight, -1.0f, 1.0f);
+    }
+    if (IsZero(control)) return;
+
+    const float step = vehicle.TurretRotationSpeed() * engine::Time::deltaTime();
+    if (const auto sensitivity = UpwardLink<VehicleHudServices>::Get().TurretRotationSensitivity()) {
+        control = HelpTools::ApplySensitivity(control, *sensitivity);
+    }
+    const float rotation = engine::Mathf::Clamp(step * control, -step, step);
+    if (vehicle.TurretCentering() && std::fabs(rotation) > std::fabs(towardsStraight)) {
+        turret->SetLocalRotation(engine::Quaternion::identity());
+        return;
+    }
+    turret->Rotate(engine::Vector3::up(), rotation, engine::Space::Self);
+}
+
+void WithdrawSpawnEvent(const VehicleController& vehicle) {
+    if (!net::Network::InRoom() || !BattleState::IsMasterClient() || BattleState::IsBattleFinished()) return;
+    net::Hashtable content;
+    content.Set(kBotNetIdKey, vehicle.NetView().ViewId);
+    net::RaiseEventOptions options;
+    options.CachingOption = net::EventCaching::RemoveFromRoomCache;
+    net::Network::RaiseEvent(kBotSpawnEvent, content, options, true);
+}
+
+}  // namespace BotVehicle

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
+#include "platform/net/network.h"
+#include "platform/net/scripted_peer.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/raycast_hit.h"
+#include "src/battle/base/player_stat.h"
+#include "src/battle/battle_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_info_ie.h"
+#include "src/core/net_event_adapter.h"
+#include "src/core/event_payloads.h"
+#include "src/data/bonus_type.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/weapons/vehicle_effect.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+using kr_test::TestVehicle;
+using Mode = GameData::GameMode;
+
+// How often each local event was heard.
+class EventCount {
+public:
+    explicit EventCount(std::vector<EventId> ids) : watched(std::move(ids)) {
+        for (const EventId id : watched) Dispatcher::Subscribe(id, {this, &EventCount::On}, 3);
+    }
+    ~EventCount() {
+        for (const EventId id : watched) Dispatcher::Unsubscribe(id, {this, &EventCount::On});
+    }
+    int Of(EventId id) const { return static_cast<int>(std::ranges::count(heard, id)); }
+
+private:
+    void On(EventId id, EventInfo* /*info*/) { heard.push_back(id); }
+    std::vector<EventId> watched;
+    std::vector<EventId> heard;
+};
+
+class BattleControllerRoomTest : public kr_test::VehicleTest {
+protected:
+    BattleControllerRoomTest() { SetMode(static_cast<std::int32_t>(Mode::Team)); }
+
+    // This client is the room's master with its own vehicle in team 1.
+    TestVehicle* MasterWithOwnVehicle() {
+        Join(false);
+        TestVehicle* mine = Spawn(battle->myPlayerId, 1);
+        MakeMine(mine);
+        return mine;
+    }
+    void Kill(std::int32_t victim, std::int32_t attacker) {
+        EventInfo_III kill(victim, attacker, 0);
+        Dispatcher::Send(EventId::TankKilled, &kill, Dispatcher::EventTargetType::ToAll);
+        Run(0.1);
+        runtime.RunFrames(1, 0.1f);
+    }
+};
+
+TEST_F(BattleControllerRoomTest, BotPropertiesOfOneChangeMakeOneTableAndGoldRushKeysAlone) {
+    Join(true);
+    TestVehicle* bot = SpawnBot(905);
+    EventCount events({EventId::NetRoomCustomPropertiesChanged});
+    peer->SetRoomProperties({{"bthl905", 40}, {"btmar905", 50}});
+    Run(0.1);
+    EXPECT_EQ(bot->Armor(), 40);
+    EXPECT_EQ(bot->MaxArmor(), 50);
+    EXPECT_EQ(events.Of(EventId::NetRoomCustomPropertiesChanged), 1);
+
+    peer->SetRoomProperties({{"stake", 3}, {"goldLeader", 905}});
+    Run(0.1);
+    EXPECT_EQ(events.Of(EventId::NetRoomCustomPropertiesChanged), 1) << "gold-rush keys alone announce nothing";
+}
+
+TEST_F(BattleControllerRoomTest, APeersFlagSettingsKeepACommaInTheName) {
+    Join(true);
+    TestVehicle* theirs = Spawn(peer->Actor(), 0, {}, peer->Actor());
+    peer->SetProperties({{"st", "Ann, B, True"}});
+    Run(0.1);
+    EXPECT_EQ(theirs->data->playerName, "Ann, B");
+    EXPECT_EQ(theirs->Statistics()->playerName, "Ann, B");
+    EXPECT_TRUE(theirs->data->hideMyFlag);
+
+    peer->SetProperties({{"st", "Ann,True"}});
+    Run(0.1);
+    EXPECT_EQ(theirs->data->playerName, "Ann,True") << "without \", \" all is the name";
+    EXPECT_FALSE(theirs->data->hideMyFlag);
+}
+
+TEST_F(BattleControllerRoomTest, AFriendsKillBooksTheDeathButNoKill) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    TestVehicle* friendBot = SpawnBot(905, 1);
+    EventCount events({EventId::ExperienceAcquired});
+    Kill(905, battle->myPlayerId);
+    EXPECT_TRUE(friendBot->IsExploded());
+    EXPECT_EQ(friendBot->Statistics()->deaths, 1) << "the master owns the bot and books its death";
+    EXPECT_EQ(mine->Statistics()->kills, 0);
+    EXPECT_EQ(mine->Statistics()->score, 0);
+    EXPECT_EQ(events.Of(EventId::ExperienceAcquired), 0);
+}
+
+TEST_F(BattleControllerRoomTest, AnEnemysKillBooksKillScoreAndRevenge) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    SpawnBot(906, 2);
+    battle->lastOffender = 906;
+    EventCount events({EventId::ExperienceAcquired, EventId::RevengeDone});
+    Kill(906, battle->myPlayerId);
+    EXPECT_EQ(mine->Statistics()->kills, 1);
+    EXPECT_GT(mine->Statistics()->score, 0);
+    EXPECT_EQ(battle->lastOffender, 0);
+    EXPECT_EQ(events.Of(EventId::RevengeDone), 1);
+    EXPECT_EQ(events.Of(EventId::ExperienceAcquired), 1);
+
+    Kill(906, battle->myPlayerId);
+    EXPECT_EQ(mine->Statistics()->kills, 1) << "an unavailable victim books nothing";
+}
+
+TEST_F(BattleControllerRoomTest, BonusesBoughtWhileDeadApplyAtTheOwnRespawnOnly) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    Spawn(50, 2);
+    BattleController::RememberBonus(BonusType::Reload, 5);
+    BattleController::RememberBonus(BonusType::Attack, 5);
+    EventInfo_I other(50);
+    Dispatcher::SendLocalEvent(EventId::TankRespawned, &other);
+    EXPECT_EQ(battle->afterRespawnBonuses.size(), 2u) << "another vehicle's respawn applies nothing";
+
+    EventInfo_I own(battle->myPlayerId);
+    Dispatcher::SendLocalEvent(EventId::TankRespawned, &own);
+    EXPECT_TRUE(battle->afterRespawnBonuses.empty());
+    ASSERT_EQ(mine->Effects().size(), 2u);
+    std::vector<EffectParameterType> types;
+    for (const auto& [id, effect] : mine->Effects()) types.push_back(effect->Type());
+    EXPECT_EQ(types, (std::vector{EffectParameterType::RoF, EffectParameterType::Attack}));
+}
+
+TEST_F(BattleControllerRoomTest, AnEffectRequestedByAPeerIsStampedByTheOwnerAndAnnouncedToAll) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    const VehicleEffect asked(0, EffectParameterType::Speed, VehicleEffect::ModifierType::Sum, 2.0f, 10.0f, 0.0,
+                              BonusType::Consumable, "", 7);
+    const EventInfo_IE request(battle->myPlayerId, std::make_shared<VehicleEffect>(asked));
+    net::Writer out;
+    Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(EventId::TankEffectRequest), &request);
+    net::CustomValue body;
+    body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+    body.bytes = out.Take();
+    net::RaiseEventOptions toMe;
+    toMe.Receivers = net::ReceiverGroup::MasterClient;
+    peer->ClearReceived();
+    now = 50.0;
+    peer->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), toMe);
+    Run(0.1);
+
+    ASSERT_EQ(mine->Effects().size(), 1u);
+    const VehicleEffect& fixed = *mine->Effects().begin()->second;
+    EXPECT_GT(fixed.Id(), 0) << "the owner's new id";
+    EXPECT_NEAR(fixed.StartTime(), net::Network::Time(), 0.1) << "the owner's network time";
+    EXPECT_EQ(peer->Events().size(), 1u) << "the stamped effect goes to the others too";
+
+    EventInfo_II cancelled(battle->myPlayerId, fixed.Id());
+    Dispatcher::SendLocalEvent(EventId::TankEffectCancelled, &cancelled);
+    EXPECT_TRUE(mine->Effects().empty());
+}
+
+TEST_F(BattleControllerRoomTest, ACriticalZoneCountsOnlyForAVehicleInTheMask) {
+    const int critZone = engine::LayerMask::NameToLayer("CritZone");
+    const int enemy = engine::LayerMask::NameToLayer("Enemy");
+    engine::GameObject* vehicle = engine::GameObject::Create("Vehicle");
+    vehicle->SetLayer(enemy);
+    engine::GameObject* zone = engine::GameObject::Create("Zone");
+    zone->transform()->SetParent(vehicle->transform());
+    zone->SetLayer(critZone);
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    physics::RaycastHit zoneHit;
+    zoneHit.collider = zone->AddComponent<physics::BoxCollider>();
+    physics::RaycastHit wallHit;
+    wallHit.collider = wall->AddComponent<physics::BoxCollider>();
+
+    EXPECT_TRUE(BattleController::CheckHit(1 << enemy, zoneHit));
+    EXPECT_FALSE(BattleController::CheckHit(0, zoneHit));
+    EXPECT_TRUE(BattleController::CheckHit(0, wallHit));
+}
+
+}  // namespace

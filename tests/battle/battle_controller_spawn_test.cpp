@@ -1,0 +1,227 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/net/custom_types.h"
+#include "platform/net/network.h"
+#include "platform/net/scripted_peer.h"
+#include "src/battle/base/bot_behaviours.h"
+#include "src/battle/battle_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/battle/support/vehicle_bundle.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+using net::ObjectArray;
+using net::Value;
+
+constexpr const char* kTemplate = kr_test::kBundleVehicleTemplate;
+
+std::shared_ptr<TankData> Record(std::int32_t playerId) {
+    auto record = std::make_shared<TankData>();
+    record->playerId = playerId;
+    record->maxArmor = 100;
+    record->armor = 100;
+    return record;
+}
+
+ObjectArray SpawnCall(std::int32_t playerId, int viewId, const std::string& name = kTemplate) {
+    return ObjectArray{name, engine::Vector3{1, 0, 2}, engine::Quaternion::identity(), viewId,
+                       net::CustomTypes::Make(*Record(playerId)), 0, 7};
+}
+
+Value BotSpawn(int botNetId, std::int32_t playerId, const std::string& name = kTemplate) {
+    return Value(net::Hashtable{
+        {"botNetId", botNetId},
+        {"data", ObjectArray{name, net::CustomTypes::Make(*Record(playerId)), static_cast<std::int32_t>(BotBehaviours::Fighter),
+                             1000.0, 7, engine::Vector3{3, 0, 4}, engine::Quaternion::identity()}}});
+}
+
+net::RaiseEventOptions ToAll(net::EventCaching caching = net::EventCaching::DoNotCache) {
+    net::RaiseEventOptions options;
+    options.Receivers = net::ReceiverGroup::All;
+    options.CachingOption = caching;
+    return options;
+}
+
+// A battle whose bundle "vehicles" holds one vehicle template and one object that is no vehicle.
+class SpawnTest : public kr_test::VehicleTest {
+protected:
+    SpawnTest() {
+        GameData::NetSerializersRegistration();
+        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path()), "");
+        Frames(2);
+        // The fixture's controller started before the bundles were there.
+        engine::Object::DestroyImmediate(battle->gameObject());
+        battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+        for (int frame = 0; frame < 20 && !battle->IsReady(); ++frame) Frames(1);
+        Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &SpawnTest::OnMainTankAppeared}, 3);
+    }
+    ~SpawnTest() override { Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &SpawnTest::OnMainTankAppeared}); }
+
+    void Step(double seconds) {
+        for (const double end = now + seconds; now < end - 1e-9;) {
+            now += 0.1;
+            runtime.RunFrames(1, 0.1f);
+        }
+    }
+    static VehicleController* Registered(std::int32_t playerId) {
+        const auto found = BattleState::allVehicles.find(playerId);
+        return found != BattleState::allVehicles.end() ? found->second : nullptr;
+    }
+    static int OwnView(net::ActorNumber actor, int n = 1) { return actor * net::kViewIdsPerActor + n; }
+
+    void OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) { ++mainTankAppeared; }
+    int mainTankAppeared = 0;
+};
+
+TEST_F(SpawnTest, OnlyVehicleTemplatesOfTheBundleAreLoaded) {
+    ASSERT_TRUE(battle->IsReady());
+    EXPECT_NE(battle->VehicleTemplate(kTemplate), nullptr);
+    EXPECT_EQ(battle->VehicleTemplate("Rock"), nullptr);
+}
+
+TEST_F(SpawnTest, APeersVehicleSpawnMakesItsVehicleAndTheOwnOneBecomesTheMainVehicleOnce) {
+    Join(true);
+    const net::ActorNumber me = net::Network::LocalPlayer().ActorNumber;
+    peer->Rpc(BattleController::kNetViewId, "VehicleSpawn", SpawnCall(peer->Actor(), OwnView(peer->Actor())), true);
+    net::Network::Rpc(battle->NetView(), "VehicleSpawn", net::RpcTarget::AllBuffered, SpawnCall(me, OwnView(me)));
+    Step(1.5);
+
+    VehicleController* theirs = Registered(peer->Actor());
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->gameObject()->name(), "Vehicle_" + std::to_string(OwnView(peer->Actor())));
+    EXPECT_EQ(theirs->transform()->position().x, 1.0f);
+    EXPECT_EQ(net::Network::FindView(OwnView(peer->Actor())), &theirs->NetView());
+    VehicleController* mine = Registered(me);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(BattleState::MyVehicle(), mine);
+    EXPECT_TRUE(BattleState::PlayerInBattle());
+    EXPECT_EQ(mainTankAppeared, 1);
+    EXPECT_TRUE(battle->roomWasFulled);
+    EXPECT_GT(battle->myCreationTime, 0.0);
+
+    // A second own spawn while the main vehicle lives does not take its place.
+    net::Network::Rpc(battle->NetView(), "VehicleSpawn", net::RpcTarget::AllBuffered, SpawnCall(me, OwnView(me, 2)));
+    Step(1.5);
+    EXPECT_EQ(BattleState::MyVehicle(), mine);
+    EXPECT_EQ(mainTankAppeared, 1);
+}
+
+TEST_F(SpawnTest, AVehicleSpawnIsTakenOnlyForTheSendersOwnRecordAndViewAndWhole) {
+    Join(true);
+    const net::ActorNumber me = net::Network::LocalPlayer().ActorNumber;
+    const net::ActorNumber them = peer->Actor();
+    ObjectArray shortCall = SpawnCall(them, OwnView(them));
+    shortCall.pop_back();
+    ObjectArray wrongType = SpawnCall(them, OwnView(them));
+    wrongType[3] = Value(std::string("12"));
+    const struct {
+        const char* what;
+        ObjectArray call;
+        const char* why;
+    } cases[] = {
+        {"another player's record", SpawnCall(me, OwnView(them)), "are not the sender's"},
+        {"a view of another range", SpawnCall(them, OwnView(me)), "are not the sender's"},
+        {"a room view", SpawnCall(them, 5), "are not the sender's"},
+        {"six arguments", shortCall, "argument 6 (vehicle id) missing"},
+        {"a view id as text", wrongType, "argument 3 (view id) of another type"},
+        {"an unknown template", SpawnCall(them, OwnView(them), "Tank_X"), "there is no vehicle template Tank_X"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        peer->Rpc(BattleController::kNetViewId, "VehicleSpawn", c.call, false);
+        Step(0.5);
+        EXPECT_TRUE(BattleState::allVehicles.empty()) << c.what;
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, c.why)) << c.what;
+    }
+}
+
+TEST_F(SpawnTest, TheMastersBotSpawnMakesTheNamedBotPutIntoPlayOnlyOnTheMaster) {
+    Join(true);
+    peer->RaiseEvent(2, BotSpawn(5, 905), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    Step(1.5);
+    VehicleController* bot = Registered(905);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(bot->gameObject()->name(), "Tank_905_Fighter (bot)");
+    EXPECT_TRUE(bot->IsBot());
+    EXPECT_FALSE(bot->IsAvailable()) << "the master puts it into play";
+}
+
+TEST_F(SpawnTest, OnTheMasterItsOwnBotSpawnPutsTheBotIntoPlay) {
+    Join(false);
+    net::Network::RaiseEvent(2, BotSpawn(5, 905), ToAll(net::EventCaching::AddToRoomCacheGlobal), true);
+    Step(1.5);
+    VehicleController* bot = Registered(905);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_TRUE(bot->IsAvailable());
+    EXPECT_EQ(bot->transform()->position().x, 3.0f);
+}
+
+TEST_F(SpawnTest, ABotSpawnFromANonMasterIsRefusedLiveButTakenFromTheCache) {
+    net::ScriptedPeer& master = room.AddPeer("m", "app", "v1");
+    net::ScriptedPeer& other = room.AddPeer("o", "app", "v1");
+    Run(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    Run(0.1);
+    other.JoinRoom("r");
+    Run(0.1);
+    // Raised before this client came: its replay counts whoever sent it.
+    other.RaiseEvent(2, BotSpawn(6, 906), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    Run(0.1);
+    net::Network::Connect("v1");
+    Run(0.1);
+    net::Network::JoinRoom("r");
+    Step(1.5);
+    EXPECT_NE(Registered(906), nullptr);
+
+    other.RaiseEvent(2, BotSpawn(7, 907), ToAll());
+    Step(1.5);
+    EXPECT_EQ(Registered(907), nullptr);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "BotSpawn from player " + std::to_string(other.Actor()) +
+                                                          " refused: the sender is not the master"));
+}
+
+TEST_F(SpawnTest, ABotSpawnOfAFormerMasterArrivingAfterTheSwitchCounts) {
+    Join(true);
+    net::ScriptedPeer& next = room.AddPeer("b", "app", "v1");
+    Run(0.1);
+    next.JoinRoom("r");
+    Run(0.1);
+    peer->SetMasterClient(next.Actor());
+    Run(0.1);
+    peer->RaiseEvent(2, BotSpawn(5, 905), ToAll());
+    Step(1.5);
+    EXPECT_NE(Registered(905), nullptr);
+}
+
+TEST_F(SpawnTest, ABotSpawnWithoutALoadedTemplateIsRefusedNamingTheField) {
+    Join(true);
+    peer->RaiseEvent(2, BotSpawn(5, 905, "Tank_X"), ToAll());
+    Step(1.0);
+    EXPECT_EQ(Registered(905), nullptr);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "data element 0 (template) Tank_X is not loaded"));
+}
+
+TEST_F(SpawnTest, ALeaversVehicleIsDestroyedAndForgottenWhileTheRoomsBotsStay) {
+    Join(true);
+    peer->Rpc(BattleController::kNetViewId, "VehicleSpawn", SpawnCall(peer->Actor(), OwnView(peer->Actor())), true);
+    peer->RaiseEvent(2, BotSpawn(5, 905), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    Step(1.5);
+    ASSERT_NE(Registered(peer->Actor()), nullptr);
+    const net::ActorNumber leaver = peer->Actor();
+    peer->LeaveRoom();
+    Step(0.3);
+    EXPECT_EQ(Registered(leaver), nullptr);
+    EXPECT_FALSE(BattleState::vehicleData.contains(leaver));
+    EXPECT_FALSE(BattleState::GameStat.contains(leaver));
+    EXPECT_EQ(net::Network::FindView(OwnView(leaver)), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Vehicle_" + std::to_string(OwnView(leaver))), nullptr);
+    EXPECT_NE(Registered(905), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/di/context.h"
+#include "platform/di/factory.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefs.h"
+#include "platform/net/internal_events.h"
+#include "platform/net/network.h"
+#include "platform/net/scripted_peer.h"
+#include "platform/web/web_service.h"
+#include "src/battle/base/player_stat.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/game_manager.h"
+#include "src/battle/i_match_maker.h"
+#include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
+#include "src/data/game_settings.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_upgrades.h"
+#include "src/data/tutorials.h"
+#include "src/gui/pages/message_box.h"
+#include "src/server/battle_server.h"
+#include "src/server/manager.h"
+#include "src/server/server.h"
+#include "src/startup/loading.h"
+#include "src/startup/localizer.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/battle/support/vehicle_bundle.h"
+#include "tools/devserver/battle_routes.h"
+#include "tools/devserver/dev_server.h"
+
+namespace {
+
+constexpr const char* kKey = "test-signing-key";
+
+class TeamOne : public IMatchMaker {
+public:
+    std::int32_t GetTeamForNewPlayer(const TankData& /*record*/) override { return 1; }
+    std::optional<std::string> SelectExistingRoom(const std::string& /*roomName*/) override { return std::nullopt; }
+    // The test makes the room itself.
+    std::optional<std::string> SelectNewRoom(std::int32_t, bool, std::int32_t& playersCount, std::int32_t) override {
+        playersCount = 0;
+        return std::nullopt;
+    }
+};
+
+// The whole own spawn of the room's creator: the test room, the devserver answering the battle's
+// start report, the bundle's vehicle template and the manager, watcher and controller of a battle.
+class OwnSpawnTest : public kr_test::VehicleTest {
+protected:
+    OwnSpawnTest() {
+        GameData::NetSerializersRegistration();
+        GameData::reconnectTimeout = 45.0f;
+        GameSettings::isBotsEnabled = false;
+        SetMode(2);
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        using P = VehicleInfo::VehicleParameter;
+        GameManager::mainVehicleParameters = {{P::Armor, 100}, {P::Damage, 20}, {P::RocketDamage, 40},
+                                              {P::Speed, 12},  {P::RoF, 1.5f},  {P::IRCMRoF, 0.5f}};
+        GameManager::vehicleUpgrades =
+            std::make_shared<VehicleUpgrades>(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
+        GameManager::vehicleTemplateName = kr_test::kBundleVehicleTemplate;
+        GameManager::mainVehicleId = 1;
+        StartServer();
+
+        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path()), "");
+        Frames(2);
+        engine::Object::DestroyImmediate(battle->gameObject());
+        battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+        connect = engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
+        engine::GameObject* holder = engine::GameObject::Create("GameManager");
+        holder->SetActive(false);
+        manager = holder->AddComponent<GameManager>();
+        manager->matchMaker = std::make_shared<TeamOne>();
+        report = http->gameObject()->AddComponent<Http::BattleServer>();
+        Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &OwnSpawnTest::OnMainTankAppeared}, 3);
+    }
+    ~OwnSpawnTest() override {
+        Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &OwnSpawnTest::OnMainTankAppeared});
+    }
+    void TearDown() override {
+        if (server) server->Stop();
+        VehicleTest::TearDown();
+    }
+
+    void StartServer() {
+        Http::Manager::SetSessionToken({});
+        Http::Manager::SetRequestNum(0);
+        prefs = std::make_unique<engine::Prefs>(dataDir.Path());
+        engine::GameObject::Create("GameData")->AddComponent<GameData>()->AuthenticationKey = kKey;
+        di::BindFactory<Http::Request::Factory>(project);
+        di::BindFactory<Http::Response::Factory>(project);
+        project.Complete();
+        http = engine::GameObject::Create("HTTP Manager")->AddComponent<Http::Manager>();
+        project.Inject(*http);
+        devserver::Options options;
+        options.dataDir = dataDir.Path() / "devserver";
+        options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
+        options.authKey = kKey;
+        server = std::make_unique<devserver::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(error)) << error;
+        const std::filesystem::path table = dataDir.Path() / "servers.json";
+        std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [{"region": "Debug", )"
+                             << R"("protocol": "http", "domain": ")" << server->domain() << R"(", "netPostfix": "d"}]}])";
+        engine::Debug::SetDebugBuild(true);
+        ASSERT_TRUE(Http::ServerTable::Load(table));
+        http->SetRegion(WorldRegion::Debug);
+    }
+
+    // Frames of 0.02 s with the web transfers moved on; the room's clock runs only when asked.
+    bool Pump(const std::function<bool()>& done, bool roomClock = true, int frames = 1500) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            if (roomClock) now += 0.02;
+            web::WebService::Poll(5);
+            runtime.RunFrame(0.02f);
+        }
+        return done();
+    }
+    // This client opens the scene and creates the room closed, as the matchmaker does.
+    void CreateClosedRoom() {
+        manager->gameObject()->SetActive(true);
+        Pump([] { return net::Network::IsConnected() && !net::Network::IsJoining(); });
+        net::RoomOptions closed;
+        closed.IsOpen = false;
+        net::Network::CreateRoom("mine", closed);
+        ASSERT_TRUE(Pump([] { return net::Network::InRoom(); }));
+    }
+    std::vector<devserver::BattleRoutes::Json> Begins() const {
+        std::vector<devserver::BattleRoutes::Json> begins;
+        for (const auto& batch : server->battle().Batches())
+            for (const auto& event : batch.events)
+                if (event.value("path", std::string()) == "/battle/begin") begins.push_back(event);
+        return begins;
+    }
+    void OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) { ++mainTankAppeared; }
+
+    std::unique_ptr<engine::Prefs> prefs;
+    di::Context project;
+    Http::Manager* http = nullptr;
+    std::unique_ptr<devserver::DevServer> server;
+    BattleConnectManager* connect = nullptr;
+    GameManager* manager = nullptr;
+    Http::BattleServer* report = nullptr;
+    int mainTankAppeared = 0;
+};
+
+TEST_F(OwnSpawnTest, TheCreatorsStartIsAcceptedTheRoomOpensAndItsVehicleAppearsOnBothSides) {
+    CreateClosedRoom();
+    EXPECT_TRUE(manager->isRoomCreator);
+    EXPECT_TRUE(net::Network::CurrentRoom()->CustomProperties.Contains("ct"));
+    EXPECT_FALSE(net::Network::CurrentRoom()->IsOpen);
+
+    // The answer comes while the room's clock stands 3.9 s after the join: the timer gets 3.
+    manager->MyJoinRoomTime = net::Network::Time() - 3.9;
+    ASSERT_TRUE(Pump([this] { return manager->battleOptionsReceived; }, false));
+    EXPECT_EQ(manager->MatchedTeam, 1);
+    ASSERT_EQ(server->battle().Starts().size(), 1u);
+    EXPECT_EQ(server->battle().Starts()[0]["isCreateRoom"], true);
+    EXPECT_TRUE(net::Network::CurrentRoom()->IsOpen);
+
+    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() != nullptr; }));
+    const VehicleController* mine = BattleState::MyVehicle();
+    EXPECT_EQ(mine->data->teamId, 1);
+    EXPECT_EQ(mine->data->playerId, net::Network::LocalPlayer().ActorNumber);
+    EXPECT_EQ(mainTankAppeared, 1);
+
+    // A newcomer receives the buffered spawn.
+    net::ScriptedPeer& newcomer = room.AddPeer("b", GameManager::netAppIds[8], GameManager::NetRoomVersion());
+    Pump([&newcomer] { return newcomer.Connected(); });
+    newcomer.JoinRoom("mine");
+    Pump([&newcomer] { return newcomer.InRoom(); });
+    Pump([] { return false; }, true, 10);
+    int spawns = 0;
+    for (const net::EventMessage& event : newcomer.Events()) spawns += event.Code == net::kRpcEventCode;
+    EXPECT_EQ(spawns, 1);
+
+    ASSERT_TRUE(Pump([this] { return !Begins().empty(); }, true, 2000));
+    EXPECT_EQ(Begins()[0]["timeStarted"], 3);
+    EXPECT_EQ(mainTankAppeared, 1) << "the main vehicle once";
+}
+
+TEST_F(OwnSpawnTest, ARefusedStartLeavesTheRoomAndSpawnsNothing) {
+    server->SetFault("/battle/start", devserver::Fault{devserver::Fault::Kind::Status0, 1});
+    CreateClosedRoom();
+    Pump([] { return !net::Network::InRoom(); });
+    EXPECT_FALSE(manager->battleOptionsReceived);
+    EXPECT_FALSE(net::Network::InRoom());
+    EXPECT_EQ(BattleState::MyVehicle(), nullptr);
+    EXPECT_TRUE(BattleState::allVehicles.empty());
+}
+
+TEST_F(OwnSpawnTest, ARoomLostBeforeTheSpawnShowsTheConnectionErrorAndSpawnsNothing) {
+    engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
+    std::vector<std::string> shown;
+    MessageBox::shown.Add([&shown](const MessageBox::Data& data) { shown.push_back(data.text); });
+    CreateClosedRoom();
+    // The answer finds the client out of its room.
+    net::Network::LeaveRoom();
+    ASSERT_TRUE(Pump([this] { return manager->battleOptionsReceived; }));
+    Pump([] { return false; }, true, 5);
+    EXPECT_EQ(BattleState::MyVehicle(), nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{Localizer::GetText("NTPConnectionError")}));
+}
+
+TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
+    SetMode(1);
+    CreateClosedRoom();
+    net::ScriptedPeer& other = room.AddPeer("b", GameManager::netAppIds[8], GameManager::NetRoomVersion());
+    ASSERT_TRUE(Pump([this] { return BattleState::MyVehicle() != nullptr; }));
+    other.JoinRoom("mine");
+    ASSERT_TRUE(Pump([] { return net::Network::CurrentRoom()->PlayerCount() == 2; }));
+    Pump([] { return false; }, true, 5);
+    VehicleController* before = BattleState::MyVehicle();
+    before->transform()->SetPosition({5, 0, 7});
+    const std::shared_ptr<TankData> record = before->data;
+    const std::shared_ptr<PlayerStat> row = before->statistics;
+    row->score = 12;
+
+    room.CutClient();
+    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() == nullptr; }));
+    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() != nullptr; }, true, 2000));
+    const VehicleController* after = BattleState::MyVehicle();
+    EXPECT_EQ(net::Network::CurrentRoom()->Name, "mine");
+    EXPECT_EQ(after->transform()->position(), (engine::Vector3{5, 0, 7}));
+    EXPECT_EQ(after->data->playerId, net::Network::LocalPlayer().ActorNumber);
+    EXPECT_EQ(after->data->playerName, record->playerName);
+    EXPECT_EQ(after->statistics, row) << "the score row goes on";
+    EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(12));
+    EXPECT_EQ(server->battle().Starts().size(), 1u) << "the start is reported once";
+    EXPECT_EQ(mainTankAppeared, 2);
+}
+
+}  // namespace
