@@ -66,6 +66,7 @@ void Network::SetBackend(Backend* backend) {
     PumpEveryFrame();
     S().external = backend;
 }
+bool Network::HasBackend() { return S().external != nullptr; }
 bool Network::OfflineMode() { return S().offline; }
 
 void Network::SetOfflineRegions(std::vector<Region> regions) {

@@ -55,6 +55,8 @@ public:
     static void SetOfflineRegions(std::vector<Region> regions);
     // The transport of online mode; without one, connecting fails with ServiceUnavailable.
     static void SetBackend(Backend* backend);
+    // Whether a backend to a room service was set (rooms can be played online).
+    static bool HasBackend();
     // Observed-stream sends per second (default 10).
     static void SetSerializationRate(int perSecond);
 

@@ -5,5 +5,5 @@
 #include "src/hangar/hangar_controller.h"
 
 void BattleEntryLink::EnterBattle(std::int32_t mapId, di::ExtraBindings extraBindings) {
-    HangarController::EnterBattle(mapId, std::move(extraBindings));
+    if (HangarController* hangar = HangarController::Instance()) hangar->EnterBattle(mapId, std::move(extraBindings));
 }

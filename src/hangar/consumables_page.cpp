@@ -22,5 +22,5 @@ void ConsumablesPage::EnterBattle() {
         engine::Debug::LogError("ConsumablesPage: no map to enter");
         return;
     }
-    HangarController::EnterBattle(*m_mapId, m_extraBindings);
+    if (HangarController* hangar = HangarController::Instance()) hangar->EnterBattle(*m_mapId, m_extraBindings);
 }

@@ -1,18 +1,35 @@
 #include "src/hangar/hangar_controller.h"
 
+#include <fmt/format.h>
+
+#include "platform/di/binder.h"
+#include "platform/di/installer.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/net/network.h"
 #include "src/battle/battle_statistics_manager.h"
+#include "src/battle/game_manager.h"
 #include "src/battle/map_id.h"
+#include "src/battle/match_maker.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
+#include "src/data/map_info.h"
+#include "src/data/profile_info.h"
+#include "src/data/user_vehicle.h"
+#include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/voice_event_key.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 
-KR_COMPONENT(HangarController);
+KR_COMPONENT(HangarController, KR_FIELD(btnToBattle), KR_FIELD(toBattleSound));
 
 namespace {
+
+constexpr const char* kMapSelectionPage = "MapSelection";
 
 HangarController* g_instance = nullptr;
 bool g_firstEnter = true;
@@ -25,7 +42,10 @@ bool HangarController::FirstEnter() { return g_firstEnter; }
 
 void HangarController::SetFirstEnter(bool value) { g_firstEnter = value; }
 
-void HangarController::Awake() { g_instance = this; }
+void HangarController::Awake() {
+    g_instance = this;
+    if (btnToBattle) btnToBattle->OnClick += {this, &HangarController::OnBattleButtonClicked};
+}
 
 void HangarController::Start() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
@@ -37,6 +57,7 @@ void HangarController::Start() {
 
 void HangarController::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+    if (btnToBattle) btnToBattle->OnClick -= {this, &HangarController::OnBattleButtonClicked};
     if (!GameData::TimeGettingError()) g_firstEnter = false;
 }
 
@@ -49,15 +70,80 @@ std::optional<std::int32_t> HangarController::RandomAvailableMapId() {
     return ids[static_cast<std::size_t>(MiscTools::random.Next(static_cast<std::int32_t>(ids.size())))];
 }
 
+void HangarController::OnMainMenu_BtnToBattle_Click(const std::string& /*buttonName*/) {
+    if (ProfileInfo::Level() < 2) {
+        if (GameData::availableMapsDic.empty()) return;
+        EnterBattle(GameData::availableMapsDic.begin()->first, [](di::Context& context) {
+            context.Bind<IMatchMaker>().FromInstance(std::make_shared<MatchMaker>()).WhenInjectedInto<di::Installer>();
+        });
+        return;
+    }
+    GUIPager::SetActivePage(kMapSelectionPage, true, -1);
+    EventInfo_I voice(static_cast<std::int32_t>(VoiceEventKey::MapSelection));
+    Dispatcher::SendLocalEvent(EventId::VoiceRequired, &voice);
+}
+
 void HangarController::EnterBattle(std::int32_t mapId, di::ExtraBindings extraBindings) {
+    if (isBattleEntering) return;
+    const auto mapName = [](std::int32_t id) { return std::string(EnumNames::Name(static_cast<MapId>(id))); };
+    const auto record = GameData::allMapsDic.find(mapId);
+    if (record == GameData::allMapsDic.end() || record->second == nullptr) {
+        engine::Debug::LogError(fmt::format("The map {0} is not found in server data!", mapName(mapId)));
+        return;
+    }
+    const std::int32_t fuelNeeded = record->second->fuelRequired;
     if (mapId == static_cast<std::int32_t>(MapId::random_map)) {
         const std::optional<std::int32_t> chosen = RandomAvailableMapId();
-        if (!chosen) {
-            engine::Debug::LogError("HangarController.EnterBattle: no available map for the random card");
-            return;
-        }
+        if (!chosen) return;
         mapId = *chosen;
+        engine::Debug::Log(fmt::format("Go to map {0}, Chosen random map", mapName(mapId)));
+    } else {
+        engine::Debug::Log(fmt::format("Go to map {0}", mapName(mapId)));
     }
+    if (!GameData::allMapsDic.contains(mapId)) {
+        engine::Debug::LogError(fmt::format("The map {0} is not found in server data!", mapName(mapId)));
+        return;
+    }
+    if (ProfileInfo::Fuel() < fuelNeeded) {
+        isVehicleStillNotLoad = false;
+        EventInfo_I voice(static_cast<std::int32_t>(VoiceEventKey::NotEnoughFuel));
+        Dispatcher::SendLocalEvent(EventId::VoiceRequired, &voice);
+        return;
+    }
+    isBattleEntering = true;
+    ProfileInfo::FuelRequired = ProfileInfo::IsBattleTutorialCompleted() ? fuelNeeded : 0;
+    StartRoutine(BattleEntering(mapId, std::move(extraBindings)));
+}
+
+engine::Routine HangarController::BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings) {
+    // The battle tutorial is played offline; without a relay every battle is.
+    net::Network::SetOfflineMode(ProfileInfo::IsBattleTutorial() || !net::Network::HasBackend());
+    Dispatcher::SendLocalEvent(EventId::WentToBattle);
     BattleStatisticsManager::ResetBattleStats();
-    Loading::LoadScene(EnumNames::Name(static_cast<MapId>(mapId)), std::move(extraBindings));
+    GameManager::SetMainVehicle(*GetVehicleForBattle());
+    if (!GameData::IsGame(Game::Vyndral)) KrovalSplashScreen::SetActive(true, true);
+    KrovalSplashScreen::SetActiveWaitingIndicator(true);
+    const std::string scene(EnumNames::Name(static_cast<MapId>(mapId)));
+    ProfileInfo::SaveToServer(nullptr);
+    if (!ProfileInfo::IsBattleTutorial() && toBattleSound) {
+        if (!AudioDispatcher::PlayClip(UIHangarSoundEnum::StartBattle, false, true)) AudioDispatcher::PlayClip(toBattleSound);
+        co_yield engine::WaitSeconds{toBattleSound->length()};
+    }
+    // No advertisement is shown before a battle in this build: the scene is requested at once.
+    Loading::LoadScene(scene, std::move(extraBindings));
+    isBattleEntering = false;
+}
+
+std::shared_ptr<UserVehicle> HangarController::GetVehicleForBattle() {
+    if (ProfileInfo::IsBattleTutorial()) {
+        const std::int32_t vehicleId = GameData::CurrentTutorialVehicleId();
+        auto vehicle = std::make_shared<UserVehicle>(vehicleId, nullptr);
+        if (GameData::IsGame(Game::Ugrastan)) {
+            std::shared_ptr<VehicleUpgrades> full = VehicleUpgrades::GetFullModuleUpgrades(vehicleId);
+            if (full) full->SetCamouflageById(GameData::CurrentTutorialCamoId());
+            vehicle->SetUpgrades(std::move(full));
+        }
+        return vehicle;
+    }
+    return std::make_shared<UserVehicle>(ProfileInfo::InstalledVehicle(), ProfileInfo::InstalledVehicleUpgrades());
 }

@@ -1,15 +1,23 @@
-// `HangarController`: the controller of a hangar scene. It enters battles, tells the
+// `HangarController`: the controller of a hangar scene. It enters battles (the battle button, the
+// map and fuel checks, the profile save and the start sound before the battle scene), tells the
 // start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
 // (a log line and `opened`) and sends `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/di/context.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/ui/ui_item.h"
+
+class UserVehicle;
 
 class HangarController : public engine::Behaviour {
 public:
@@ -25,17 +33,35 @@ public:
     static bool FirstEnter();
     static void SetFirstEnter(bool value);
 
-    // Loads the battle scene of that map with `extraBindings` for its context, after the battle's
-    // statistics are reset; 1000 (`random_map`) becomes one of the available maps. Without one it
-    // logs an error and stays.
-    static void EnterBattle(std::int32_t mapId, di::ExtraBindings extraBindings);
+    // The main menu's battle button: a player below level 2 enters the first available map with
+    // a new matchmaker, the others get the map selection page.
+    void OnMainMenu_BtnToBattle_Click(const std::string& buttonName);
+    // Checks the map and the fuel and starts `BattleEntering`, which requests the battle scene of
+    // that map with `extraBindings` for its context; 1000 (`random_map`) becomes one of the
+    // available maps. A second entry while one is under way is ignored.
+    void EnterBattle(std::int32_t mapId, di::ExtraBindings extraBindings);
     // One of the available maps other than the random card, chosen uniformly; none without one.
     static std::optional<std::int32_t> RandomAvailableMapId();
+    // The vehicle taken into battle: the tutorial's (for this title with every module at its top
+    // level and the tutorial's camouflage) while the battle tutorial is pending, else the installed one.
+    static std::shared_ptr<UserVehicle> GetVehicleForBattle();
+
+    // Scene data: the main menu's battle button, and the start sound played when the interface
+    // sound plays none.
+    engine::Ref<ui::UIItem> btnToBattle;
+    audio::AudioClipPtr toBattleSound;
+
+    bool isBattleEntering = false;
+    bool isVehicleStillNotLoad = false;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void OnBattleButtonClicked() { OnMainMenu_BtnToBattle_Click(kBattleButtonName); }
+    engine::Routine BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings);
+
+    static constexpr const char* kBattleButtonName = "btnToBattle";
     bool m_initialized = false;
 };

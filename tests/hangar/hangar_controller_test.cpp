@@ -1,0 +1,120 @@
+#include "src/hangar/hangar_controller.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/net/network.h"
+#include "src/battle/map_id.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/data/map_info.h"
+#include "src/data/profile_info.h"
+#include "src/data/user_vehicle.h"
+#include "src/fx/audio/voice_event_key.h"
+#include "src/startup/loading.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+constexpr auto kDesert = static_cast<std::int32_t>(MapId::scnb_desert);
+constexpr auto kFarm = static_cast<std::int32_t>(MapId::scnb_farm);
+constexpr auto kRandom = static_cast<std::int32_t>(MapId::random_map);
+
+// A hangar with two maps (4 and 2 fuel), the random card (3 fuel) and a player past the tutorial.
+class HangarBattleEntryTest : public kr_test::EngineTest {
+protected:
+    HangarBattleEntryTest() {
+        GameData::allMapsDic = {{kDesert, std::make_shared<MapInfo>(kDesert, true, 1, false, 4)},
+                                {kFarm, std::make_shared<MapInfo>(kFarm, true, 1, false, 2)},
+                                {kRandom, std::make_shared<MapInfo>(kRandom, true, 1, false, 3)}};
+        GameData::availableMapsDic = GameData::allMapsDic;
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        ProfileInfo::level = 5;
+        ProfileInfo::fuel = 10.0;
+        Dispatcher::Subscribe(EventId::WentToBattle, {this, &HangarBattleEntryTest::OnWent}, 3);
+        Dispatcher::Subscribe(EventId::VoiceRequired, {this, &HangarBattleEntryTest::OnVoice}, 3);
+    }
+    ~HangarBattleEntryTest() override {
+        Dispatcher::Unsubscribe(EventId::WentToBattle, {this, &HangarBattleEntryTest::OnWent});
+        Dispatcher::Unsubscribe(EventId::VoiceRequired, {this, &HangarBattleEntryTest::OnVoice});
+        GameData::allMapsDic.clear();
+        GameData::availableMapsDic.clear();
+        ProfileInfo::accomplishedTutorials.clear();
+        ProfileInfo::level = 1;
+        ProfileInfo::fuel = 0.0;
+        ProfileInfo::FuelRequired = 0;
+    }
+
+    void OnWent(EventId, EventInfo*) { ++went; }
+    void OnVoice(EventId, EventInfo* info) {
+        if (auto* voice = dynamic_cast<EventInfo_I*>(info)) voices.push_back(voice->int1);
+    }
+
+    HangarController& hangar = *engine::GameObject::Create("Hangar")->AddComponent<HangarController>();
+    int went = 0;
+    std::vector<std::int32_t> voices;
+};
+
+TEST_F(HangarBattleEntryTest, EnoughFuelEntersTheMapAndTooLittleOpensNothing) {
+    ProfileInfo::fuel = 3.5;
+    hangar.EnterBattle(kDesert, {});
+    Frames(1);
+    EXPECT_EQ(went, 0);
+    EXPECT_FALSE(hangar.isBattleEntering);
+    EXPECT_EQ(voices, std::vector<std::int32_t>{static_cast<std::int32_t>(VoiceEventKey::NotEnoughFuel)});
+
+    ProfileInfo::fuel = 4.0;
+    hangar.EnterBattle(kDesert, {});
+    Frames(1);
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(ProfileInfo::FuelRequired, 4);
+    EXPECT_EQ(Loading::PreviousScene(), "scnb_desert");
+    EXPECT_FALSE(hangar.isBattleEntering);
+}
+
+TEST_F(HangarBattleEntryTest, TheRandomCardChecksItsOwnFuelThenEntersAnAvailableMap) {
+    ProfileInfo::fuel = 2.5;
+    hangar.EnterBattle(kRandom, {});
+    Frames(1);
+    EXPECT_EQ(went, 0) << "the random card needs 3";
+    ProfileInfo::fuel = 3.0;
+    hangar.EnterBattle(kRandom, {});
+    Frames(1);
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(ProfileInfo::FuelRequired, 3);
+    EXPECT_TRUE(Loading::PreviousScene() == "scnb_desert" || Loading::PreviousScene() == "scnb_farm")
+        << Loading::PreviousScene();
+}
+
+TEST_F(HangarBattleEntryTest, AnUnknownMapIsLoggedAndASecondEntryIsIgnored) {
+    hangar.EnterBattle(static_cast<std::int32_t>(MapId::scnb_moon), {});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The map scnb_moon is not found in server data!"));
+    hangar.isBattleEntering = true;
+    hangar.EnterBattle(kFarm, {});
+    Frames(1);
+    EXPECT_EQ(went, 0);
+}
+
+TEST_F(HangarBattleEntryTest, ABeginnersBattleButtonGoesStraightToTheFirstMap) {
+    ProfileInfo::level = 1;
+    hangar.OnMainMenu_BtnToBattle_Click("btnToBattle");
+    Frames(1);
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(Loading::PreviousScene(), "scnb_desert") << "the first map of the table";
+}
+
+TEST_F(HangarBattleEntryTest, TheBattleTutorialIsFreeOfflineAndTakesTheTutorialVehicle) {
+    ProfileInfo::accomplishedTutorials.clear();
+    ProfileInfo::fuel = 4.0;
+    net::Network::SetOfflineMode(false);
+    hangar.EnterBattle(kDesert, {});
+    Frames(1);
+    EXPECT_EQ(ProfileInfo::FuelRequired, 0);
+    EXPECT_TRUE(net::Network::OfflineMode());
+    EXPECT_EQ(HangarController::GetVehicleForBattle()->Id(), GameData::CurrentTutorialVehicleId());
+}
+
+}  // namespace
