@@ -14,6 +14,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
 #include "src/battle/base/player_stat.h"
+#include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/battle/battle_hud.h"
@@ -28,6 +29,8 @@
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/shell_hit_dispatcher.h"
+#include "src/weapons/shell_pool_manager.h"
 
 KR_COMPONENT(BattleController);
 
@@ -100,6 +103,7 @@ void BattleController::Awake() {
     BattleEventGuard::Subscribe();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
+    Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleController::OnMainTankAppeared}, 3);
     if (GameData::IsGoldRushEnabled) GoldRush::ActivateForBattle();
     else GoldRush::Disactivate();
 }
@@ -107,6 +111,8 @@ void BattleController::Awake() {
 void BattleController::Start() {
     // The vehicle templates come with the battle scene's content.
     isReady = true;
+    // The scene's batcher of shell hits, unless its content brings one.
+    if (ShellHitDispatcher::Instance() == nullptr) gameObject()->AddComponent<ShellHitDispatcher>();
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
 
@@ -153,6 +159,12 @@ void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
     }
 }
 
+void BattleController::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {
+    // A reconnection finds the pools of its first connection.
+    const BattleConnectManager* connection = BattleConnectManager::Instance();
+    if (connection == nullptr || connection->FirstConnect) ShellPoolManager::PreloadShells();
+}
+
 void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
     allVehicles.clear();
     vehicleData.clear();
@@ -169,8 +181,10 @@ void BattleController::OnDestroy() {
     BattleEventGuard::Unsubscribe();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
+    Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &BattleController::OnMainTankAppeared});
     MusicBox::Stop();
     GoldRush::Disactivate();
+    ShellPoolManager::ClearAllPools();
     LeaveBattle();
     g_instance = nullptr;
 }

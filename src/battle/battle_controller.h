@@ -88,6 +88,8 @@ public:
 
 private:
     void OnTankConnected(EventId id, EventInfo* info);
+    // On the battle's first connection the title's shells are preloaded.
+    void OnMainTankAppeared(EventId id, EventInfo* info);
     void BeforeReconnecting(EventId id, EventInfo* info);
     engine::Routine AddBattleTutorialComponent();
     // The clocks' step of one frame.

@@ -9,6 +9,7 @@
 #include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/matchmaker_bots_link.h"
+#include "src/bots/shell_services_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -82,6 +83,7 @@ VehicleBattleLink g_vehicleBattle;
 AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
+ShellServicesLink g_shellServices;
 
 }  // namespace
 
@@ -127,6 +129,7 @@ void LinksInstaller::Install() {
     UpwardLink<AudioContent>::Install(&g_audioContent);
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
+    UpwardLink<ShellServices>::Install(&g_shellServices);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
