@@ -73,7 +73,8 @@ void GoldRush::OnPlayerStakes(EventId /*id*/, EventInfo* info) {
     if (stake == nullptr || !BattleState::IsMasterClient() || BattleState::allVehicles.size() < 2) return;
     // Only a player in the battle stakes, and only what a prolongation can: a negative stake
     // would drain the pot.
-    if (!BattleState::allVehicles.contains(Dispatcher::CurrentSender())) return;
+    const std::int32_t sender = Dispatcher::CurrentSender() != 0 ? Dispatcher::CurrentSender() : BattleState::MyPlayerId();
+    if (!BattleState::allVehicles.contains(sender)) return;
     if (stake->int1 < 1 || stake->int1 > MAX_AWARD) return;
     net::Hashtable changes;
     if (currentStake == 0) {

@@ -56,6 +56,12 @@ engine::Task<> ExplodeShellAt(engine::Ref<VehicleController> vehicle, ShellType 
 }  // namespace
 
 void VehicleWeaponsLink::DoShellExplosion(VehicleController& vehicle, ShellType type, engine::Vector3 point) {
+    // A shell put away serves at once, without a task.
+    const GunShellInfo info = GunShellInfo::GetShellInfoForType(type);
+    if (Shell* shell = ShellPoolManager::TryGetShell(info.shellPrefabName, point, engine::Quaternion::identity())) {
+        shell->Explosion(point, true, &vehicle);
+        return;
+    }
     [[maybe_unused]] const engine::Task<> exploding = ExplodeShellAt(&vehicle, type, point);
 }
 
