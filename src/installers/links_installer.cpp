@@ -23,6 +23,7 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/hud/gold_rush_marks_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/interface_sound_source.h"
@@ -84,6 +85,7 @@ AudioContentLink g_audioContent;
 AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
 ShellServicesLink g_shellServices;
+GoldRushMarksLink g_goldRushMarks;
 
 }  // namespace
 
@@ -130,6 +132,7 @@ void LinksInstaller::Install() {
     UpwardLink<AudioGame>::Install(&g_audioGame);
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     UpwardLink<ShellServices>::Install(&g_shellServices);
+    UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -8,6 +8,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/hud/tank_indicator.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(GoldRushTest, StakesOfSixtyAndSixtyMakeNinetyAndTheFirstNamesTheLeader) {
     Spawn(battle->myPlayerId);
-    Spawn(peer->Actor(), 0, "", peer->Actor());
+    kr_test::TestVehicle* leader = Spawn(peer->Actor(), 0, "", peer->Actor());
+    leader->indicator = std::make_shared<TankIndicator>();
     Score(battle->myPlayerId, 500);
     Score(peer->Actor(), 100);
     Stake(60);
@@ -56,6 +58,7 @@ TEST_F(GoldRushTest, StakesOfSixtyAndSixtyMakeNinetyAndTheFirstNamesTheLeader) {
     Stake(60);
     EXPECT_EQ(GoldRush::TotalStake(), 90);
     EXPECT_EQ(GoldRush::Leader(), peer->Actor());
+    EXPECT_EQ(leader->indicator->GoldRushAward(), 90);  // the leader's pot mark
 }
 
 TEST_F(GoldRushTest, AloneWithABotTheBotLeads) {
