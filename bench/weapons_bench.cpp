@@ -141,7 +141,6 @@ struct Battle {
             gunner->m_wait = 1.0f + kFirePeriod * static_cast<float>(i) / kVehicles;
             vehicles.push_back(vehicle);
         }
-        engine::GameObject::Create("Hits")->AddComponent<ShellHitDispatcher>();
         Dispatcher::Subscribe(EventId::TankTakesDamage,
                               Dispatcher::EventSubscribeHandler([this](EventId, EventInfo*) { ++hits; }), 3);
         Dispatcher::Subscribe(EventId::TankShotMissed,

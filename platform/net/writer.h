@@ -4,6 +4,7 @@
 // grows. One thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace net {
 
 class Writer {
 public:
+    // Room for a typical message at once: growing from empty would allocate at every doubling.
+    static constexpr size_t kInitialCapacity = 256;
+
+    Writer() { m_bytes.reserve(kInitialCapacity); }
+
     void WriteU8(uint8_t v) { m_bytes.push_back(v); }
     void WriteI16(int16_t v, ByteOrder order = ByteOrder::Big) { WriteUnsigned(static_cast<uint16_t>(v), 2, order); }
     void WriteI32(int32_t v, ByteOrder order = ByteOrder::Big) { WriteU32(static_cast<uint32_t>(v), order); }

@@ -14,6 +14,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
 #include "src/battle/base/player_stat.h"
+#include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/battle/battle_hud.h"
@@ -28,6 +29,8 @@
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/shell_hit_dispatcher.h"
+#include "src/weapons/shell_pool_manager.h"
 
 KR_COMPONENT(BattleController);
 
@@ -104,6 +107,8 @@ void BattleController::Start() {
     if (inert) return;
     countdownTable = StatTable::Instance();
     if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
+    // The scene's batcher of shell hits, unless its content brings one.
+    if (ShellHitDispatcher::Instance() == nullptr) gameObject()->AddComponent<ShellHitDispatcher>();
     LoadAllVehicles();
     if (ProfileInfo::IsBattleTutorial()) StartRoutine(AddBattleTutorialComponent());
 }
@@ -174,6 +179,7 @@ void BattleController::OnDestroy() {
     workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();
+    ShellPoolManager::ClearAllPools();
     LeaveBattle();
     g_instance = nullptr;
 }

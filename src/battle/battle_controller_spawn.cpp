@@ -30,6 +30,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/parts/transform_validate.h"
+#include "src/weapons/shell_pool_manager.h"
 
 namespace {
 
@@ -252,6 +253,8 @@ void BattleController::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {
     battleAccomplished = false;
     ProfileInfo::SetWasInBattle(true);
     if (!firstConnect) return;
+    // A reconnection finds the pools of its first connection.
+    ShellPoolManager::PreloadShells();
     roomWasFulled = true;
     UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
 }

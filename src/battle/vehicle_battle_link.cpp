@@ -73,14 +73,9 @@ void VehicleBattleLink::ScoreInto(VehicleController& vehicle, std::int32_t amoun
     ScoreCounter::ScoreInto(vehicle, amount);
 }
 
-std::int32_t VehicleBattleLink::GoldRushTotalStake() {
-    const GoldRush* rush = GoldRush::Instance();
-    return GoldRush::Activated() && rush != nullptr ? rush->currentStake : 0;
-}
+std::int32_t VehicleBattleLink::GoldRushTotalStake() { return GoldRush::TotalStake(); }
 
-void VehicleBattleLink::SetGoldRushAwardPermission(bool value) {
-    if (GoldRush* rush = GoldRush::Instance(); GoldRush::Activated() && rush != nullptr) rush->awardPermission = value;
-}
+void VehicleBattleLink::SetGoldRushAwardPermission(bool value) { GoldRush::SetAwardPermission(value); }
 
 bool VehicleBattleLink::FirstConnect() {
     const BattleConnectManager* connect = BattleConnectManager::Instance();

@@ -1,4 +1,3 @@
-#include "src/installers/links_installer.h"
 
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
@@ -10,6 +9,7 @@
 #include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/matchmaker_bots_link.h"
+#include "src/bots/shell_services_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -23,10 +23,12 @@
 #include "src/hangar/pages/offer_pages_records.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/hud/gold_rush_marks_link.h"
 #include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/interface_sound_source.h"
+#include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
@@ -89,6 +91,8 @@ VehicleShellsLink g_vehicleShells;
 VehicleHudLink g_vehicleHud;
 ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
+ShellServicesLink g_shellServices;
+GoldRushMarksLink g_goldRushMarks;
 
 }  // namespace
 
@@ -138,6 +142,8 @@ void LinksInstaller::Install() {
     UpwardLink<VehicleHudServices>::Install(&g_vehicleHud);
     UpwardLink<ProfileBattleStats>::Install(&g_profileBattleStats);
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
+    UpwardLink<ShellServices>::Install(&g_shellServices);
+    UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

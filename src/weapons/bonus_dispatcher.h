@@ -1,17 +1,34 @@
 // `BonusDispatcher`: the battle's bonuses, one per battle scene. The master places map bonuses on
-// the map's points in rounds and drops a kill bonus where a vehicle was destroyed, announcing each
-// to all with event 3; every client creates the announced bonus objects, hears take requests and
-// credits the winner through `ItemTaken`. The amounts are static, as the battle controller also
+// the map's points in rounds (timed by the room property "nbr", so a new master goes on where the
+// old one stopped) and drops a kill bonus where a vehicle was destroyed, announcing each to all
+// with event 3, kept in the room's cache. The amounts are static, as the battle controller also
 // asks for the experience a kill gives at once. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/vector3.h"
+#include "src/core/event_id.h"
+
+class BonusInfo;
+class EventInfo;
 class VehicleController;
 
-class BonusDispatcher {
+class BonusDispatcher : public engine::Behaviour {
 public:
+    static constexpr std::int32_t MAX_MAP_BONUSES = 15;
     static constexpr std::int32_t MIN_SILVER = 50;
+    static constexpr float MIN_REFRESH_INTERVAL = 3.0f;
+    static constexpr std::uint8_t BONUS_SPAWN_EVENT = 3;
+    // Seconds between a map bonus's announcement and its appearance.
+    inline static float mapBonusAppearanceTime = 10.0f;
+
+    static BonusDispatcher* Instance() { return instance; }
 
     // 1.
     static std::int32_t GoldBonusAmount();
@@ -22,4 +39,36 @@ public:
     // award between clanmates is scaled by `ClanmateScoreBonusRatio`.
     static std::int32_t ExperienceBonusAmount(const VehicleController& victim, const VehicleController& attacker,
                                               bool instant);
+
+    // On the master: the gold-rush pot for the leader's wreck, else gold, silver or experience by
+    // weight for a kill (none without an attacker); at `position`, or above the victim at zero.
+    static void GenerateKillBonus(VehicleController* victim, VehicleController* attacker,
+                                  engine::Vector3 position = {});
+
+    // The map-bonus table from the battle options, once.
+    void SetChances();
+    // On the master: `count` map bonuses by weight, one on each free point found, and "bc" raised
+    // by as many.
+    void GenerateMapBonuses(std::int32_t count);
+    // The master's map-bonus rounds, from now (its room) or from "nbr" (a room taken over).
+    engine::Routine CheckRoomBonuses(bool roomCreated);
+    // Map bonuses may appear: enough vehicles, not all of one clan.
+    static bool CheckPlayersAmount();
+
+    void OnTankKilled(EventId id, EventInfo* info);
+    void OnImMaster(EventId id, EventInfo* info);
+    void OnDisconnect(EventId id, EventInfo* info);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    std::array<std::int32_t, 7> mapBonusChances{};
+    std::array<std::string, 7> mapBonusNames;
+
+private:
+    // Raises event 3 for everyone, the master included, kept in the room's cache.
+    static void AnnounceBonus(const std::string& name, engine::Vector3 position, bool mapBonus, const BonusInfo& info);
+
+    bool chancesSet = false;
+    inline static BonusDispatcher* instance = nullptr;
 };

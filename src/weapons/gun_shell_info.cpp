@@ -3,15 +3,7 @@
 #include <fmt/format.h>
 
 #include "src/data/game_data.h"
-
-namespace {
-
-// The object templates of the `Corvell` title carry its prefix.
-std::string TemplateName(const char* name) {
-    return (GameData::CurInterface() == Interface::Corvell ? "CL_" : "") + std::string(name);
-}
-
-}  // namespace
+#include "src/weapons/template_name_prefix.h"
 
 GunShellInfo::GunShellInfo(ShellType type, std::optional<std::string> itemName, std::string shellPrefabName,
                            float shellRadius, float speed, bool continuousFire, bool isPrimary)
@@ -26,11 +18,11 @@ GunShellInfo::GunShellInfo(ShellType type, std::optional<std::string> itemName, 
 GunShellInfo GunShellInfo::GetShellInfoForType(ShellType type) {
     switch (type) {
         case ShellType::Missile_Med:
-            return {type, "missile", TemplateName("Shell_Missile"), 0.4f, 100.0f, false, false};
+            return {type, "missile", PrefixedTemplateName("Shell_Missile"), 0.4f, 100.0f, false, false};
         case ShellType::Missile_SACLOS:
-            return {type, "missile", TemplateName("Shell_SACLOSMissile"), 0.4f, 100.0f, false, false};
-        case ShellType::IRCM: return {type, std::nullopt, TemplateName("Shell_IRCM"), 0.4f, 100.0f, false, false};
-        default: return {ShellType::Usual, std::nullopt, TemplateName("Shell_1"), 0.2f, 350.0f, true, true};
+            return {type, "missile", PrefixedTemplateName("Shell_SACLOSMissile"), 0.4f, 100.0f, false, false};
+        case ShellType::IRCM: return {type, std::nullopt, PrefixedTemplateName("Shell_IRCM"), 0.4f, 100.0f, false, false};
+        default: return {ShellType::Usual, std::nullopt, PrefixedTemplateName("Shell_1"), 0.2f, 350.0f, true, true};
     }
 }
 

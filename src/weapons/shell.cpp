@@ -14,13 +14,18 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
+#include "src/fx/audio/sounds_collection_data.h"
+#include "src/fx/scenery/crash_trigger_base.h"
+#include "src/fx/scenery/prefabs_collection_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/shell_hit_dispatcher.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/shell_services.h"
 
-KR_COMPONENT(Shell, KR_FIELD(shellName), KR_FIELD(trackingOwnersEnabled), KR_FIELD(speed), KR_FIELD(maxDistance));
+KR_COMPONENT(Shell, KR_FIELD(shellName), KR_FIELD(trackingOwnersEnabled), KR_FIELD(speed), KR_FIELD(maxDistance),
+             KR_FIELD(shotSound), KR_FIELD(shotSounds), KR_FIELD(blowSound), KR_FIELD(blowSounds), KR_FIELD(hitPrefab),
+             KR_FIELD(terrainHitPrefab), KR_FIELD(prefabsCD), KR_FIELD(soundsCD));
 
 namespace {
 
@@ -82,10 +87,9 @@ void Shell::Update() {
     deltaPos = (speed + m_ownerSpeed) * engine::Time::deltaTime();
     hit = {};
     const bool met = physics::Physics::SphereCast(self.position(), SHELL_RADIUS, self.forward(), hit, deltaPos, hitMask);
-    ShellServices& services = UpwardLink<ShellServices>::Get();
-    if (met && services.CheckHit(hitMask, hit)) {
+    if (met && UpwardLink<ShellServices>::Get().CheckHit(hitMask, hit)) {
         engine::GameObject& hitObject = *hit.collider->gameObject();
-        if (hitObject.transform()->parent() != nullptr && services.CrashScenery(hitObject)) {
+        if (CrashScenery(hitObject)) {
             self.SetPosition(hit.point + self.forward() * CRASH_STEP);
             return;
         }
@@ -134,17 +138,13 @@ VehicleController* Shell::ResolveHit(const physics::RaycastHit& contact) {
     return victim;
 }
 
-void Shell::Explosion(bool hitsVehicle, VehicleController* victim) {
-    const engine::Quaternion facing = engine::Quaternion::LookRotation(hit.normal);
-    UpwardLink<ShellServices>::Get().PlayExplosion(*this, &hit, hit.point, facing, hitsVehicle, victim);
-    Disactivate();
-}
-
-void Shell::Explosion(engine::Vector3 position, bool hitsVehicle, VehicleController* victim) {
-    isExploded = true;
-    UpwardLink<ShellServices>::Get().PlayExplosion(*this, nullptr, position, engine::Quaternion::identity(),
-                                                   hitsVehicle, victim);
-    Disactivate();
+bool Shell::CrashScenery(engine::GameObject& hitObject) {
+    engine::Transform* parent = hitObject.transform()->parent();
+    if (parent == nullptr) return false;
+    CrashTriggerBase* trigger = parent->gameObject()->GetComponentInChildren<CrashTriggerBase>();
+    if (trigger == nullptr) return false;
+    trigger->CallCrash(nullptr);
+    return true;
 }
 
 void Shell::SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation) {

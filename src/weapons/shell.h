@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/vector3.h"
 #include "platform/physics/raycast_hit.h"
 #include "src/battle/base/shell_type.h"
 
+class PrefabsCollectionData;
+class SoundsCollectionData;
 class VehicleController;
 
 class Shell : public engine::Behaviour {
@@ -33,6 +37,8 @@ public:
     void Explosion(bool hitsVehicle, VehicleController* victim);
     // Ends the flight at a given point (a remote hit shown by its victim, the guided weapons).
     void Explosion(engine::Vector3 position, bool hitsVehicle, VehicleController* victim);
+    // The hit's effect from the effect pool.
+    void PlayEffect(bool hitsVehicle, engine::Vector3 position, engine::Quaternion rotation, VehicleController* victim);
     void SetPositionAndRotation(engine::Vector3 position, engine::Quaternion rotation);
     void SetAimPoint(engine::Vector3 localPoint) { aimPointLocalToTarget = localPoint; }
 
@@ -54,6 +60,12 @@ public:
     bool BotOwns() const;
     // This client resolves the shell's damage.
     bool IsLocal() const;
+    // One of `shotSounds` at random, else `shotSound`; the firing vehicle plays it.
+    audio::AudioClipPtr ShotSound() const;
+    audio::AudioClipPtr BlowSound() const;
+    const std::shared_ptr<SoundsCollectionData>& SoundsCD() const { return soundsCD; }
+    // The aircraft titles' vehicle hits follow their victim.
+    bool UseEffectMover() const;
     std::int32_t Damage() const { return m_damage; }
     void SetDamage(std::int32_t value) { m_damage = value; }
     float OwnerSpeed() const { return m_ownerSpeed; }
@@ -76,8 +88,21 @@ public:
     bool trackingOwnersEnabled = false;
     float speed = 1000.0f;
     float maxDistance = 1500.0f;
+    audio::AudioClipPtr shotSound;
+    std::vector<audio::AudioClipPtr> shotSounds;
+    audio::AudioClipPtr blowSound;
+    std::vector<audio::AudioClipPtr> blowSounds;
+    std::shared_ptr<engine::ObjectTemplate> hitPrefab;
+    std::shared_ptr<engine::ObjectTemplate> terrainHitPrefab;
+    // When present they replace the effect templates and the hit clips.
+    std::shared_ptr<PrefabsCollectionData> prefabsCD;
+    std::shared_ptr<SoundsCollectionData> soundsCD;
 
 protected:
+    // Fires the crash trigger on the hit object's parent or below it, if there is one.
+    static bool CrashScenery(engine::GameObject& hitObject);
+    void PlayBlowSound(engine::Vector3 position, const physics::Collider* hitCollider);
+    void PlayBlowSoundAtPoint(engine::Vector3 position);
     // The victim of a counted contact on the resolving client, or null; the damage goes to the
     // batch and, for a victim this client does not own, into the shown armour at once.
     VehicleController* ResolveHit(const physics::RaycastHit& contact);

@@ -4,6 +4,7 @@
 #include "src/data/game_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/aiming_controller.h"
+#include "src/weapons/aiming_controller_ug.h"
 #include "src/weapons/battle_consumable.h"
 #include "src/weapons/gun_shell_info.h"
 #include "src/weapons/shell.h"
@@ -15,6 +16,14 @@ std::shared_ptr<AimingController> VehicleWeaponsLink::MakeAimingController(Vehic
     if (GameData::IsGame(Game::Ugrastan)) return std::make_shared<AimingControllerUG>(vehicle);
     return std::make_shared<AimingController>(vehicle);
 }
+
+AimFacts VehicleWeaponsLink::Aim(const AimingController& aiming) {
+    return {aiming.Target(), aiming.TargetPosition(), aiming.CritZoneAimed(), aiming.turretRotationAutoaim};
+}
+
+void VehicleWeaponsLink::Aiming(AimingController& aiming) { aiming.Aiming(); }
+
+void VehicleWeaponsLink::ResetAutoaim(AimingController& aiming) { aiming.ResetAutoaim(); }
 
 std::shared_ptr<BattleConsumable> VehicleWeaponsLink::MakeConsumable(VehicleController& vehicle,
                                                                      std::shared_ptr<const ConsumableInfo> info) {
@@ -47,6 +56,12 @@ engine::Task<> ExplodeShellAt(engine::Ref<VehicleController> vehicle, ShellType 
 }  // namespace
 
 void VehicleWeaponsLink::DoShellExplosion(VehicleController& vehicle, ShellType type, engine::Vector3 point) {
+    // A shell put away serves at once, without a task.
+    const GunShellInfo info = GunShellInfo::GetShellInfoForType(type);
+    if (Shell* shell = ShellPoolManager::TryGetShell(info.shellPrefabName, point, engine::Quaternion::identity())) {
+        shell->Explosion(point, true, &vehicle);
+        return;
+    }
     [[maybe_unused]] const engine::Task<> exploding = ExplodeShellAt(&vehicle, type, point);
 }
 

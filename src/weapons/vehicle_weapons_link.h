@@ -8,6 +8,9 @@
 class VehicleWeaponsLink : public VehicleWeaponServices {
 public:
     std::shared_ptr<AimingController> MakeAimingController(VehicleController& vehicle) override;
+    AimFacts Aim(const AimingController& aiming) override;
+    void Aiming(AimingController& aiming) override;
+    void ResetAutoaim(AimingController& aiming) override;
     std::shared_ptr<BattleConsumable> MakeConsumable(VehicleController& vehicle,
                                                      std::shared_ptr<const ConsumableInfo> info) override;
     bool Use(BattleConsumable& consumable) override;

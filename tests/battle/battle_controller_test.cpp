@@ -19,6 +19,8 @@
 #include "src/fx/audio/music_box.h"
 #include "src/hud/battle_gui.h"
 #include "src/tutorials/tutorials_controller.h"
+#include "src/weapons/shell_hit_dispatcher.h"
+#include "src/weapons/shell_pool_manager.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -203,6 +205,19 @@ TEST_F(BattleControllerTest, TheGoldRushAndTheMusicEndWithTheBattle) {
     engine::Object::DestroyImmediate(battle->gameObject());
     EXPECT_FALSE(GoldRush::Activated());
     EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(BattleControllerTest, TheBattleBatchesShellHitsPreloadsTheShellsAndForgetsThemAtItsEnd) {
+    Frames(1);
+    ASSERT_NE(ShellHitDispatcher::Instance(), nullptr);
+    EXPECT_EQ(ShellHitDispatcher::Instance()->gameObject(), battle->gameObject());
+    MakeMine(Spawn(1));
+    for (const char* name : {"Shell_MachineGun", "Shell_1", "Shell_2", "Shell_3"}) {
+        EXPECT_NE(ShellPoolManager::Find(name), nullptr) << name;
+    }
+    engine::Object::DestroyImmediate(battle->gameObject());
+    EXPECT_EQ(ShellPoolManager::Find("Shell_1"), nullptr);
+    EXPECT_EQ(ShellHitDispatcher::Instance(), nullptr);
 }
 
 TEST_F(BattleControllerTest, TheMasksAreTheBattlesLayers) {

@@ -1,6 +1,6 @@
 // A battle for shell tests: the vehicle fixture's room and vehicles, the bundle "shells" packed from
-// the content and opened, a fake of the shell's services above the weapons (the battle's hit filter
-// and the scenery's crash triggers), and the shells' local events recorded. One per test.
+// the content and opened, a fake of the shell's services above the weapons (the battle's hit filter),
+// crashable scenery that records its crashes, and the shells' local events recorded. One per test.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +21,8 @@
 #include "src/core/event_payloads.h"
 #include "src/core/layer.h"
 #include "src/core/upward_link.h"
+#include "src/fx/scenery/crash_trigger_base.h"
+#include "src/fx/scenery/crashable_object_base.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "src/weapons/shell.h"
@@ -31,8 +33,15 @@
 
 namespace kr_test {
 
-// A contact on "CritZone" counts only when its root lies on a layer of the mask; objects named
-// "Crashable..." crash.
+// A crashable piece of scenery that records its crashes by name.
+class RecordingCrashable : public CrashableObjectBase {
+public:
+    void CrashItself(physics::Collider* /*collider*/) override { crashed->push_back(gameObject()->name()); }
+    void RestoreItself() override {}
+    std::vector<std::string>* crashed = nullptr;
+};
+
+// A contact on "CritZone" counts only when its root lies on a layer of the mask.
 class FakeShellServices : public ShellServices {
 public:
     bool CheckHit(int hitMask, const physics::RaycastHit& hit) override {
@@ -40,12 +49,6 @@ public:
         if (object.layer() != engine::LayerMask::NameToLayer(Kroval::Constants::Layer::CRIT_ZONE)) return true;
         return (hitMask & (1 << object.transform()->root()->gameObject()->layer())) != 0;
     }
-    bool CrashScenery(engine::GameObject& hitObject) override {
-        if (hitObject.name().rfind("Crashable", 0) != 0) return false;
-        crashed.push_back(hitObject.name());
-        return true;
-    }
-    std::vector<std::string> crashed;
 };
 
 class ShellTest : public VehicleTest {
@@ -94,6 +97,15 @@ protected:
         box->AddComponent<physics::BoxCollider>()->SetSize({1, 2, 2});
         return box;
     }
+    // A box under a parent whose shot trigger crashes it.
+    engine::GameObject* Crashable(const std::string& name, float x) {
+        engine::GameObject* parent = engine::GameObject::Create(name + "Parent");
+        engine::GameObject* box = Box(name, x, Kroval::Constants::Layer::DEFAULT, parent->transform());
+        auto* crashable = box->AddComponent<RecordingCrashable>();
+        crashable->crashed = &crashed;
+        parent->AddComponent<CrashTriggerShot>()->crashableObjects.emplace_back(crashable);
+        return box;
+    }
     static int Mask(std::initializer_list<std::string_view> layers) {
         int mask = 0;
         for (std::string_view layer : layers) mask |= 1 << engine::LayerMask::NameToLayer(layer);
@@ -101,6 +113,7 @@ protected:
     }
 
     FakeShellServices services;
+    std::vector<std::string> crashed;
     std::vector<EventId> events;
 };
 

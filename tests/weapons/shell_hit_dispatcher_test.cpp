@@ -135,8 +135,7 @@ TEST_F(ShellHitDispatcherTest, ABotHitOnTheMasterLosesArmourOnceByTheSum) {
     bot->gameObject()->SetLayer(engine::LayerMask::NameToLayer(Kroval::Constants::Layer::ENEMY));
     bot->gameObject()->AddComponent<physics::BoxCollider>()->SetSize({1, 2, 2});
     std::vector<Shell*> shells{Take(), Take(), Take()};
-    engine::GameObject::Create("Hits")->AddComponent<ShellHitDispatcher>();
-    Frames(1);  // the schedule's first flush, with nothing yet
+    Frames(1);
     for (Shell* shell : shells) {
         shell->speed = 50.0f;
         shell->Activate(*mine, 40, Mask({Kroval::Constants::Layer::ENEMY}), -1, ShellType::Usual);
@@ -152,7 +151,10 @@ TEST_F(ShellHitDispatcherTest, ABotHitOnTheMasterLosesArmourOnceByTheSum) {
 }
 
 TEST_F(ShellHitDispatcherTest, ASecondDispatcherRemovesItself) {
-    auto* first = engine::GameObject::Create("Hits")->AddComponent<ShellHitDispatcher>();
+    // The battle brings the first.
+    Frames(1);
+    ShellHitDispatcher* first = ShellHitDispatcher::Instance();
+    ASSERT_NE(first, nullptr);
     engine::GameObject::Create("More")->AddComponent<ShellHitDispatcher>();
     Frames(1);
     EXPECT_EQ(ShellHitDispatcher::Instance(), first);

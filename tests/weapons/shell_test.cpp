@@ -72,16 +72,15 @@ TEST_F(ShellFlightTest, ACritZoneOutsideTheMaskIsPassedThroughAndTheWallBehindIs
 
 TEST_F(ShellFlightTest, TwoCrashableObjectsAreCrashedInTwoFramesAndTheShellFliesOn) {
     Battle();
-    engine::GameObject* fence = engine::GameObject::Create("Fence");
-    Box("CrashableA", 3, Kroval::Constants::Layer::DEFAULT, fence->transform());
-    Box("CrashableB", 4.2f, Kroval::Constants::Layer::DEFAULT, fence->transform());
+    Crashable("CrashableA", 3);
+    Crashable("CrashableB", 4.2f);
     Shell* shell = Fire(mine);
     Frames(1);
-    EXPECT_EQ(services.crashed, std::vector<std::string>{"CrashableA"});
+    EXPECT_EQ(crashed, std::vector<std::string>{"CrashableA"});
     EXPECT_NEAR(shell->transform()->position().x, 2.51f, 1e-3f);
     EXPECT_FLOAT_EQ(shell->FlightDistance(), 0.0f);
     Frames(1);
-    EXPECT_EQ(services.crashed, (std::vector<std::string>{"CrashableA", "CrashableB"}));
+    EXPECT_EQ(crashed, (std::vector<std::string>{"CrashableA", "CrashableB"}));
     Frames(1);
     EXPECT_TRUE(shell->gameObject()->activeSelf());
     EXPECT_EQ(Count(EventId::TankShotMissed), 0);

@@ -35,6 +35,8 @@ struct AimFacts {
     VehicleController* Target = nullptr;
     engine::Vector3 TargetPosition;
     bool CritZoneAimed = false;
+    // The turret turn the auto-aim asks for this frame, in degrees.
+    float turretRotationAutoaim = 0.0f;
 };
 
 class VehicleWeaponServices {
@@ -45,6 +47,8 @@ public:
     virtual AimFacts Aim(const AimingController& /*aiming*/) { return {}; }
     // `AimingController.Aiming`: the controller's search of this frame.
     virtual void Aiming(AimingController& /*aiming*/) {}
+    // `AimingController.ResetAutoaim`: the player turned or centred the turret.
+    virtual void ResetAutoaim(AimingController& /*aiming*/) {}
     virtual std::shared_ptr<BattleConsumable> MakeConsumable(VehicleController& /*vehicle*/,
                                                              std::shared_ptr<const ConsumableInfo> /*info*/) {
         return nullptr;

@@ -7,6 +7,7 @@
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/bot_behaviour.h"
 #include "src/bots/brains/bot_state.h"
+#include "src/bots/shell_services_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
@@ -57,6 +58,15 @@ TEST_F(BotBehavioursTest, ABrosCritHitMakesItTheRevengeTargetAllTheSame) {
     EXPECT_EQ(brain.Target(), bro);
     EXPECT_EQ(brain.CurrentState(), brain.RevengeState());
     EXPECT_FALSE(brain.IsEnemyCandidate(bro)) << "the bro test is for the searches only";
+}
+
+TEST_F(BotBehavioursTest, AShellsCriticalHitReachesTheCurrentBehaviourThroughTheShellServices) {
+    ShellServicesLink link;
+    link.OnCritHit(*bot, *bro);  // no behaviour yet: nothing
+    EXPECT_EQ(Brain(*bot).Target(), nullptr);
+    Brain(*bot).Init(BotBehaviours::Agressor);
+    link.OnCritHit(*bot, *bro);
+    EXPECT_EQ(Brain(*bot).Target(), bro);
 }
 
 TEST_F(BotBehavioursTest, ATutorialBotTargetsThePlayerAndNeverFires) {
