@@ -35,12 +35,6 @@ constexpr double kAccomplishedTolerance = 0.1;
 
 bool GoldCovers(std::int32_t price) { return ProfileInfo::CanBuy(ProfileInfo::Price::Gold(price)); }
 
-void StakeInGoldRush(std::int32_t stake) {
-    if (!GoldRush::Activated()) return;
-    EventInfo_I info(stake);
-    Dispatcher::Send(EventId::GoldRushPlayerStakes, &info, Dispatcher::EventTargetType::ToMaster);
-}
-
 // The final rows without a player listed by two different rows; a row listed twice stays once.
 std::vector<std::shared_ptr<PlayerStat>> WithoutDuplicatedPlayers(const std::vector<std::shared_ptr<PlayerStat>>& rows) {
     std::vector<std::shared_ptr<PlayerStat>> kept;
@@ -179,7 +173,7 @@ void BattleController::ProlongGameForMoney() {
     timeInBattleNet -= GameData::ProlongTimeAddition();
     UpwardLink<BattleHud>::Get().ShowCriticalTime(false, currentProlongPrice);
     mayShowCriticalTime = GoldCovers(currentProlongPrice);
-    StakeInGoldRush(paid / 2);
+    GoldRush::PlayerStake(paid / 2);
     Dispatcher::SendLocalEvent(EventId::GameProlonged);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
+#include "src/battle/base/gold_rush_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/score_counter.h"
@@ -73,16 +74,13 @@ void BattleController::OnRoomPropertiesChanged(const net::Hashtable& changed) {
     for (const auto& [key, value] : changed) {
         if (value.IsNull()) continue;
         const std::int32_t* number = value.Get<std::int32_t>();
-        GoldRush* goldRush = GoldRush::Instance();
         if (key == "stake") {
-            if (number != nullptr && goldRush != nullptr) goldRush->currentStake = *number;
+            if (number != nullptr) GoldRushState::SetTotalStake(*number);
         } else if (key == "goldLeader") {
-            if (number != nullptr && goldRush != nullptr) goldRush->leader = *number;
+            if (number != nullptr) GoldRushState::SetLeader(*number);
             StatTable::RefreshWhenShown();
         } else if (key == "awardPermission") {
-            if (const bool* permitted = value.Get<bool>(); permitted != nullptr && goldRush != nullptr) {
-                goldRush->awardPermission = *permitted;
-            }
+            if (const bool* permitted = value.Get<bool>()) GoldRushState::SetAwardPermission(*permitted);
         } else if (key == "lm") {
             if (BattleConnectManager* connection = BattleConnectManager::Instance(); connection != nullptr && number) {
                 connection->LastMasterId = *number;

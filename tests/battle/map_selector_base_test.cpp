@@ -31,6 +31,7 @@
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/hangar/consumables_page.h"
+#include "src/hangar/hangar_controller.h"
 #include "src/installers/battle_installer.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/label_localization_agent.h"
@@ -137,6 +138,13 @@ protected:
     }
     static std::shared_ptr<MapInfo> Map(std::int32_t id, bool enabled = true, std::int32_t level = 1) {
         return std::make_shared<MapInfo>(id, enabled, level, false, 2);
+    }
+    // A hangar that takes the available maps and Arizona into battle, with the fuel for them.
+    void EnterableHangar() {
+        GameData::allMapsDic = GameData::availableMapsDic;
+        GameData::allMapsDic[kArizona] = Map(kArizona);
+        ProfileInfo::fuel = 10.0;
+        engine::GameObject::Create("Hangar")->AddComponent<HangarController>();
     }
     // The list is shown: the scroll bar's first frame centres the first card.
     void Show() { Frames(1); }
@@ -310,6 +318,7 @@ TEST_F(MapCardsTest, WithConsumablesTheCardGoesThroughTheConsumablesPage) {
     pagerObject->SetActive(true);
 
     MapSelectorBase* card = Card(ordinary, Map(kArizona), kHalfWidth);
+    EnterableHangar();
     Show();
     card->OnClick();
     Frames(1);
@@ -317,6 +326,7 @@ TEST_F(MapCardsTest, WithConsumablesTheCardGoesThroughTheConsumablesPage) {
     EXPECT_EQ(*GUIPager::ActivePageName(), "ConsumablesPage");
     EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
     consumables->EnterBattle();
+    Frames(1);
     EXPECT_EQ(Loading::SceneToLoad(), "scnb_ug_arizona");
     di::Context project;
     KR::DI::BattleInstaller installer;
@@ -329,14 +339,18 @@ TEST_F(MapCardsTest, WithConsumablesTheCardGoesThroughTheConsumablesPage) {
 TEST_F(MapCardsTest, TheRandomCardEntersOneOfTheAvailableMaps) {
     LinksInstaller::Install();
     GameData::availableMapsDic = {{kRandom, Map(kRandom)}, {802, Map(802)}};
+    EnterableHangar();
     MapSelectorBase* card = Card(random, Map(kRandom), kHalfWidth);
     Show();
     card->OnClick();
+    Frames(1);
     EXPECT_EQ(Loading::SceneToLoad(), "scnb_ug_siberia");
 
+    Loading::LoadScene("scnh_ug_standart");
     GameData::availableMapsDic = {{kRandom, Map(kRandom)}};
     card->OnClick();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "HangarController.EnterBattle: no available map for the random card"));
+    Frames(1);
+    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart") << "no map to draw: nothing happens";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/bots/bot_ai.h"
 #include "src/core/misc_tools.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/shell_bundle.h"
 
 namespace brains_test {
 
@@ -61,6 +62,9 @@ BrainTest::BrainTest() {
     player = Spawn(net::Network::LocalPlayer().ActorNumber, 2);
     player->data->country = "ru";
     player->transform()->SetPosition({0.0f, 0.0f, -50.0f});
+    // The own vehicle's appearance preloads the title's shells.
+    kr_test::OpenShellBundle(dataDir);
+    Frames(1);
     MakeMine(player);
 }
 
