@@ -1,17 +1,13 @@
 #include "src/bots/bot_settings.h"
 
-#include <filesystem>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "src/bots/bot_settings_ug.h"
-#include "src/startup/asset_bundle_manager.h"
-#include "src/startup/asset_bundle_utility.h"
 #include "tests/testing/engine_fixture.h"
-#include "tools/bundler/bundle_packer.h"
+#include "tests/vehicles/support/shell_bundle.h"
 
 namespace kr_test {
 namespace {
@@ -20,21 +16,7 @@ class BotSettingsTest : public EngineTest {
 protected:
     // Packs the content's "vehicles" bundle (or none) and opens the bundles.
     void OpenBundles(bool withVehicles) {
-        namespace fs = std::filesystem;
-        const fs::path content = dataDir / "content";
-        fs::create_directories(content / "ugrastan");
-        if (withVehicles) {
-            fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "vehicles", content / "ugrastan" / "vehicles");
-        } else {
-            fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "other", content / "ugrastan" / "other");
-        }
-        ASSERT_EQ(bundler::PackBundles(content, dataDir / "assets" / Utility::GetPlatformName(),
-                                       Utility::GetPlatformName()),
-                  "");
-        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
-        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
-        AssetBundleManager::Initialize();
+        kr_test::OpenTitleBundles(dataDir, {withVehicles ? "vehicles" : "other"});
         Frames(1);
     }
 

@@ -3,13 +3,11 @@
 // crashable scenery that records its crashes, and the shells' local events recorded. One per test.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/resources.h"
@@ -23,13 +21,11 @@
 #include "src/core/upward_link.h"
 #include "src/fx/scenery/crash_trigger_base.h"
 #include "src/fx/scenery/crashable_object_base.h"
-#include "src/startup/asset_bundle_manager.h"
-#include "src/startup/asset_bundle_utility.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/shell_services.h"
+#include "tests/vehicles/support/shell_bundle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
-#include "tools/bundler/bundle_packer.h"
 
 namespace kr_test {
 
@@ -54,17 +50,7 @@ public:
 class ShellTest : public VehicleTest {
 protected:
     ShellTest() {
-        namespace fs = std::filesystem;
-        const fs::path content = dataDir / "content";
-        fs::create_directories(content / "ugrastan");
-        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", content / "ugrastan" / "shells");
-        EXPECT_EQ(bundler::PackBundles(content, dataDir / "assets" / Utility::GetPlatformName(),
-                                       Utility::GetPlatformName()),
-                  "");
-        engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
-        engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-        AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
-        AssetBundleManager::Initialize();
+        kr_test::OpenShellBundle(dataDir);
         Frames(1);
         UpwardLink<ShellServices>::Install(&services);
         for (EventId id : {EventId::MyTankShots, EventId::TankShotMissed, EventId::TankTakesDamage,

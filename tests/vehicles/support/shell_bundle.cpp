@@ -13,10 +13,12 @@
 
 namespace kr_test {
 
-void OpenShellBundle(const TempDir& dataDir) {
+void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
     namespace fs = std::filesystem;
     fs::create_directories(dataDir / "content" / "ugrastan");
-    fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / "shells", dataDir / "content" / "ugrastan" / "shells");
+    for (const std::string_view folder : folders) {
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, dataDir / "content" / "ugrastan" / folder);
+    }
     const std::string platform = Utility::GetPlatformName();
     EXPECT_EQ(bundler::PackBundles(dataDir / "content", dataDir / "assets" / platform, platform), "");
     engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
