@@ -10,8 +10,10 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/fx/fx_vehicle.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
 #include "src/vehicles/parts/transform_validate.h"
 #include "src/vehicles/parts/wheel_ug.h"
 
@@ -198,3 +200,13 @@ KR_DERIVED_COMPONENT(TankControllerUG, TankController, KR_FIELD(shellPrefabName)
                      KR_FIELD(steeringSensitivity), KR_FIELD(suspSpring), KR_FIELD(suspDamping), KR_FIELD(suspTarget),
                      KR_FIELD(downForce), KR_FIELD(stopSpeed), KR_FIELD(stability), KR_FIELD(stabilitySpeed),
                      KR_FIELD(returnToUpTorque), KR_FIELD(steeringBacklash));
+
+float TankControllerUG::TurretAxisControl() {
+    const float axis = VehicleController::TurretAxisControl();
+    AimingController* aiming = GetAimingController();
+    if (aiming == nullptr) return axis;
+    VehicleWeaponServices& weapons = UpwardLink<VehicleWeaponServices>::Get();
+    if (engine::Mathf::Approximately(axis, 0.0f) && !TurretCentering()) return weapons.Aim(*aiming).turretRotationAutoaim;
+    weapons.ResetAutoaim(*aiming);
+    return axis;
+}

@@ -36,6 +36,9 @@ public:
 
     float CurrentSpeed() override { return speedKmH; }
     audio::AudioClipPtr CollisionSound() override { return collisionSound; }
+    // The auto-aim's turn while the player leaves the turret alone; touching or centring it resets
+    // the auto-aim and the player's turn counts.
+    float TurretAxisControl() override;
     void SetEngineNoise(float /*t*/) override {}
     void SetEngineAudio() override {}
     void SetTurretAudio() override {}

@@ -19,6 +19,7 @@
 #include "src/fx/scenery/crash_transform_vehicle.h"
 #include "src/vehicles/parts/wheel_ug.h"
 #include "src/vehicles/tanks/crashable_vehicle_tank.h"
+#include "src/weapons/aiming_controller_ug.h"
 #include "tests/vehicles/tanks/tank_ug_battle.h"
 
 namespace {
@@ -137,6 +138,20 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     }
     EXPECT_NEAR(tank->transform()->position().x, 20.0f, 0.5f);
     (void)attacker;
+}
+
+TEST_F(TankUGBattleTest, TheTurretFollowsTheAutoAimUntilThePlayerCentresIt) {
+    TankControllerUG* tank = SpawnTank(0, {});
+    Frames(1, 0.02f);  // the masks and the aiming come a frame after the appearance
+    auto* aiming = dynamic_cast<AimingControllerUG*>(tank->GetAimingController());
+    ASSERT_NE(aiming, nullptr);
+    aiming->turretRotationAutoaim = 4.0f;
+    aiming->SetLockingState(AimingControllerUG::LockingStates::Locked);
+    EXPECT_FLOAT_EQ(tank->TurretAxisControl(), 4.0f);
+    EXPECT_EQ(aiming->LockingState(), AimingControllerUG::LockingStates::Locked);
+    tank->SetTurretCentering(true);
+    EXPECT_FLOAT_EQ(tank->TurretAxisControl(), 0.0f);
+    EXPECT_EQ(aiming->LockingState(), AimingControllerUG::LockingStates::Idle) << "centring forgets the lock";
 }
 
 TEST_F(TankUGBattleTest, AHitBatchOnThisTankSoundsAtItsPoint) {
