@@ -36,6 +36,10 @@ std::shared_ptr<Weapon> VehicleWeaponsLink::MakeWeapon(VehicleController& vehicl
     return std::make_shared<Weapon>(vehicle, type);
 }
 
+bool VehicleWeaponsLink::IsReady(Weapon& weapon) { return weapon.IsReady(); }
+
+void VehicleWeaponsLink::RegisterShot(Weapon& weapon) { weapon.RegisterShot(); }
+
 void VehicleWeaponsLink::InstantReload(Weapon& weapon) { weapon.InstantReload(); }
 
 void VehicleWeaponsLink::UpdateReloadingProgress(Weapon& weapon) { weapon.UpdateReloadingProgress(); }

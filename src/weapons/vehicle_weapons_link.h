@@ -16,6 +16,8 @@ public:
     bool Use(BattleConsumable& consumable) override;
 
     std::shared_ptr<Weapon> MakeWeapon(VehicleController& vehicle, ShellType type) override;
+    bool IsReady(Weapon& weapon) override;
+    void RegisterShot(Weapon& weapon) override;
     void InstantReload(Weapon& weapon) override;
     void UpdateReloadingProgress(Weapon& weapon) override;
     std::shared_ptr<const GunShellInfo> UsualShell() override;

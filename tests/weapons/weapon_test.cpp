@@ -10,6 +10,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/weapons/vehicle_weapons_link.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -147,6 +148,20 @@ TEST_F(WeaponTest, OnlyTheGunTheGuidedMissileAndTheFlaresHaveARateOfFire) {
     EXPECT_FLOAT_EQ(Weapon(*mine, ShellType::IRCM).ReloadingTimeSeconds(), 2.0f);
     EXPECT_FLOAT_EQ(Weapon(*mine, ShellType::Missile_SACLOS).ReloadingTimeSeconds(), 10.0f);
     EXPECT_THROW(Weapon(*mine, ShellType::Landmine).ReloadingTimeSeconds(), std::out_of_range);
+}
+
+TEST_F(WeaponTest, TheVehiclesAskTheWeaponWhetherItMayFireAndRegisterTheirShots) {
+    kr_test::TestVehicle* mine = Armed(1, 120.0f, true);  // 0.5 s a shot
+    auto gun = std::make_shared<Weapon>(*mine, ShellType::Usual);
+    mine->weapons = {{ShellType::Usual, gun}};
+    VehicleWeaponsLink link;
+    EXPECT_FALSE(link.IsReady(*gun)) << "not reloaded yet";
+    Frames(5);
+    ASSERT_TRUE(link.IsReady(*gun));
+    link.RegisterShot(*gun);
+    EXPECT_FALSE(link.IsReady(*gun)) << "a shot starts the reload again";
+    Frames(5);
+    EXPECT_TRUE(link.IsReady(*gun));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
     virtual std::shared_ptr<Weapon> MakeWeapon(VehicleController& /*vehicle*/, ShellType /*type*/) { return nullptr; }
     virtual void InstantReload(Weapon& /*weapon*/) {}
     // `Weapon.IsReady` and `Weapon.RegisterShot`.
-    virtual bool IsReady(const Weapon& /*weapon*/) { return true; }
+    virtual bool IsReady(Weapon& /*weapon*/) { return true; }
     virtual void RegisterShot(Weapon& /*weapon*/) {}
     virtual void UpdateReloadingProgress(Weapon& /*weapon*/) {}
     // `GunShellInfo.UsualShell`.

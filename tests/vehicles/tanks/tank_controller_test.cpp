@@ -101,6 +101,7 @@ protected:
         tank->hitMask = BattleState::HitMask();
         tank->m_isInitialized = true;
         tank->weapons[ShellType::Usual] = std::make_shared<Weapon>(*tank, ShellType::Usual);
+        tank->weapons[ShellType::Usual]->SetIsReloaded(true);  // a loaded gun from the start
         net::Network::RegisterView(tank->NetView());
         return tank;
     }
@@ -262,6 +263,7 @@ TEST_F(TankControllerTest, AHitCountsOnlyWhenTheWayBackMeetsSomething) {
     engine::Random::InitState(7);
     const std::int32_t expected = enemy->CalcDamage(40, false);
     engine::Random::InitState(7);
+    tank->weapons[ShellType::Usual]->SetIsReloaded(true);
     tank->PrimaryFire();
     Run(0.1);
     ASSERT_EQ(taken.size(), 1u);
