@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "app/client/autopilot.h"
+#include "app/client/battle_pilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
 #include "app/client/scene_contexts.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
         relay = std::make_unique<net::RelayBackend>(net::RelayBackend::Settings{*options.relayHost, options.relayPort});
         net::Network::SetBackend(relay.get());
     }
-    engine::Runtime runtime;
+    // Made before the runtime, so the objects' last input writes at its end find it.
     input::InputManager inputManager;
     {
         const std::string path = Application::streamingAssetsPath() + "/" + kInputConfiguration;
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    engine::Runtime runtime;
     LinksInstaller::Install();
     if (!relay) net::Network::SetOfflineRegions(kOfflineRegions);
     net::Network::SetOfflineMode(!relay);
@@ -119,7 +121,10 @@ int main(int argc, char** argv) {
     engine::GameObject* driver = engine::GameObject::Create("Client");
     engine::DontDestroyOnLoad(driver);
     client::Autopilot* autopilot = options.autopilot ? driver->AddComponent<client::Autopilot>() : nullptr;
-    if (autopilot != nullptr) autopilot->then = options.then;
+    if (autopilot != nullptr) {
+        autopilot->then = options.then;
+        driver->AddComponent<client::BattlePilot>();
+    }
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
 
     engine::SceneManager::LoadScene(Loading::kLoadingScene);
