@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_vehicle.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quaternion.h"
@@ -41,15 +42,8 @@ constexpr int kBots = 9;
 constexpr float kSpeed = 6.0f;
 constexpr float kTurnRate = 80.0f;
 
-class BenchBot : public VehicleController {
+class BenchBot : public BenchVehicle {
 public:
-    float OdometerRatioLegacy() const override { return 1.0f; }
-    float SpeedRatioLegacy() const override { return 1.0f; }
-    float MaxShootAngle() const override { return 30.0f; }
-    float CorrectionTime() const override { return 0.0f; }
-    bool NeedCorrectAimY() const override { return false; }
-    bool PrimaryFire() override { return false; }
-    void UpdateBotPrefabs() override {}
     void TurretRotation() override {}
     BotAI* GetBotAI() const override { return brain.get(); }
     float XAxisControl() override { return brain ? brain->XAxisControl() : 0.0f; }

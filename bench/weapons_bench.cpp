@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_vehicle.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
@@ -41,18 +42,6 @@ constexpr int kVehicles = 10;
 constexpr float kFirePeriod = 0.5f;
 constexpr float kRingRadius = 300.0f;
 constexpr float kMapSize = 2000.0f;
-
-class BenchVehicle : public VehicleController {
-public:
-    float OdometerRatioLegacy() const override { return 1.0f; }
-    float SpeedRatioLegacy() const override { return 1.0f; }
-    float MaxShootAngle() const override { return 30.0f; }
-    float CorrectionTime() const override { return 0.0f; }
-    bool NeedCorrectAimY() const override { return false; }
-    void MovePlayer() override {}
-    bool PrimaryFire() override { return false; }
-    void UpdateBotPrefabs() override {}
-};
 
 // Fires a shell of the pool at the ring's far side every period, staggered per vehicle.
 class Gunner : public engine::Behaviour {
