@@ -6,6 +6,12 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/ui/ui_item.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/battle_statistics_manager.h"
+#include "src/battle/stat_table.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/containers/i_item.h"
 #include "src/hangar/hangar_controller.h"
@@ -25,18 +31,26 @@ ui::UIItem* FindButton(const MessageBox& box, const std::string& name) {
     return nullptr;
 }
 
+int BattleStat(const char* key) {
+    const BattleStatisticsManager::Stats& stats = BattleStatisticsManager::BattleStats();
+    const auto found = stats.find(key);
+    return found != stats.end() ? found->second : 0;
+}
+
 }  // namespace
 
 void Autopilot::Awake() {
     MessageBox::shown += {this, &Autopilot::OnMessage};
     HangarController::opened += {this, &Autopilot::OnHangarOpened};
     engine::SceneManager::sceneLoaded += {this, &Autopilot::OnSceneLoaded};
+    Dispatcher::Subscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd}, 4);
 }
 
 void Autopilot::OnDestroy() {
     MessageBox::shown -= {this, &Autopilot::OnMessage};
     HangarController::opened -= {this, &Autopilot::OnHangarOpened};
     engine::SceneManager::sceneLoaded -= {this, &Autopilot::OnSceneLoaded};
+    Dispatcher::Unsubscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd});
 }
 
 void Autopilot::OnMessage(const MessageBox::Data& message) {
@@ -65,12 +79,76 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
 }
 
 void Autopilot::OnHangarOpened(const std::string& scene) {
-    if (m_hangar) return;
-    m_hangar = scene;
+    const bool first = !m_hangar;
+    if (first) m_hangar = scene;
+    if (m_battle) {
+        m_battle->hangar = scene;
+        m_battle->kills = BattleStat("Frags");
+        m_battle->deaths = BattleStat("Deaths");
+        m_battle->experience = ProfileInfo::Experience() - m_experienceBefore;
+        m_battle->silver = ProfileInfo::Silver() - m_silverBefore;
+        m_battles.push_back(*m_battle);
+        m_battle.reset();
+    } else if (!first) {
+        return;
+    }
+    if (static_cast<int>(m_battles.size()) < battles) {
+        m_pressBattle = true;
+        m_buttonFor = 0.0f;
+        return;
+    }
     NextScene();
 }
 
+void Autopilot::PressBattleButton() {
+    m_pressBattle = false;
+    HangarController* hangar = HangarController::Instance();
+    if (hangar == nullptr || !hangar->btnToBattle) {
+        GiveUp("the hangar has no battle button");
+        return;
+    }
+    engine::Debug::Log("[Autopilot] to battle");
+    m_battle = BattleRecord{};
+    m_battleFor = 0.0f;
+    m_buttonFor = 0.0f;
+    m_experienceBefore = ProfileInfo::Experience();
+    m_silverBefore = ProfileInfo::Silver();
+    hangar->btnToBattle->OnClick.Invoke();
+}
+
+void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {
+    if (!m_battle) return;
+    const auto* cause = dynamic_cast<EventInfo_I*>(info);
+    m_battle->cause = cause != nullptr ? EnumNames::Name(static_cast<BattleController::EndBattleCause>(cause->int1))
+                                       : std::string("unknown");
+    m_battle->seconds = engine::Time::time() - m_battleStartedAt;
+}
+
+void Autopilot::LeaveTheBattle() {
+    StatTable* table = StatTable::Instance();
+    if (m_battle->left || StatTable::State() != StatTable::TableState::BattleEnd || table == nullptr || !table->btnEnd) {
+        m_buttonFor = 0.0f;
+        return;
+    }
+    m_buttonFor += engine::Time::unscaledDeltaTime();
+    if (m_buttonFor < kButtonDelay) return;
+    m_buttonFor = 0.0f;
+    m_battle->left = true;
+    engine::Debug::Log("[Autopilot] the battle is over: to the hangar");
+    table->btnEnd->OnClick.Invoke();
+}
+
+void Autopilot::GiveUp(const std::string& reason) {
+    m_stopReason = reason;
+    engine::Debug::LogError("[Autopilot] " + m_stopReason);
+    engine::Application::Quit(1);
+}
+
 void Autopilot::OnSceneLoaded(engine::Scene scene) {
+    if (m_battle && BattleController::Instance() != nullptr) {
+        m_battle->map = scene.name();
+        m_battleStartedAt = engine::Time::time();
+    }
     if (m_then && scene.name() != Loading::kLoadingScene && scene.name() != Loading::kLoadingSceneVY) NextScene();
 }
 
@@ -94,10 +172,20 @@ void Autopilot::NextScene() {
 void Autopilot::Update() {
     m_runningFor += engine::Time::unscaledDeltaTime();
     if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
-        m_stopReason = "the start-up did not reach the hangar within 60 s";
-        engine::Debug::LogError("[Autopilot] " + m_stopReason);
-        engine::Application::Quit(1);
+        GiveUp("the start-up did not reach the hangar within 60 s");
         return;
+    }
+    if (m_pressBattle) {
+        m_buttonFor += engine::Time::unscaledDeltaTime();
+        if (m_buttonFor >= kButtonDelay) PressBattleButton();
+    }
+    if (m_battle) {
+        m_battleFor += engine::Time::deltaTime();
+        if (m_battleFor >= kMaxBattleSeconds) {
+            GiveUp(m_battle->map.empty() ? "the battle did not open" : "the battle on " + m_battle->map + " did not end");
+            return;
+        }
+        LeaveTheBattle();
     }
     if (m_then) {
         m_thenFor += engine::Time::unscaledDeltaTime();

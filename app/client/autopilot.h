@@ -1,9 +1,10 @@
 // The autopilot of the headless client: it answers what a player would. It clicks the recommended
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
-// asks the application to quit once the hangar is open and the scenes it was given to go to next
-// (`then`) have each had their turn. A behaviour on a surviving object that main makes; main
-// thread only.
+// plays `battles` battles from the hangar (the battle button, the battle through its battle hands,
+// the stat table's end button), and asks the application to quit once the hangar is open again
+// and the scenes it was given to go to next (`then`) have each had their turn. A behaviour on a
+// surviving object that main makes; main thread only.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,10 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene.h"
+#include "src/core/event_id.h"
 #include "src/gui/pages/message_box.h"
+
+class EventInfo;
 
 namespace client {
 
@@ -28,9 +32,32 @@ public:
     static constexpr float kThenSeconds = 2.0f;
     // The `then` entry that asks for no scene: the loading scene opens whatever it holds.
     static constexpr const char* kWhateverItHolds = "-";
+    // Real seconds a player looks at the hangar or the final table before pressing its button.
+    static constexpr float kButtonDelay = 1.0f;
+    // Game seconds from pressing the battle button to being back in the hangar before the
+    // autopilot gives up: longer than any battle the servers set.
+    static constexpr float kMaxBattleSeconds = 1800.0f;
 
+    // What one battle gave, as the summary line reports it.
+    struct BattleRecord {
+        std::string map;
+        std::string cause;
+        float seconds = 0.0f;
+        int kills = 0;
+        int deaths = 0;
+        int experience = 0;
+        int silver = 0;
+        std::string hangar;
+        // The final table's end button was pressed.
+        bool left = false;
+    };
+
+    // Battles to play from the hangar before the scenes of `then`.
+    int battles = 0;
     // Once the hangar is open, each of these in turn through the loading scene.
     std::vector<std::string> then;
+
+    const std::vector<BattleRecord>& Battles() const { return m_battles; }
 
     bool HangarReached() const { return m_hangar.has_value(); }
     const std::string& HangarScene() const { return *m_hangar; }
@@ -44,6 +71,11 @@ public:
 private:
     void OnMessage(const MessageBox::Data& message);
     void OnHangarOpened(const std::string& scene);
+    void OnBattleEnd(EventId id, EventInfo* info);
+    void PressBattleButton();
+    // The final table's end button, once the battle is over and the table shows it.
+    void LeaveTheBattle();
+    void GiveUp(const std::string& reason);
     void OnSceneLoaded(engine::Scene scene);
     // Goes to the next scene of `then`, or quits after the last.
     void NextScene();
@@ -59,6 +91,16 @@ private:
     std::optional<std::size_t> m_then;
     float m_thenFor = 0.0f;
     std::string m_stopReason;
+    // The battle under way: since the battle button, and the record it fills.
+    std::optional<BattleRecord> m_battle;
+    float m_battleFor = 0.0f;
+    float m_battleStartedAt = 0.0f;
+    int m_experienceBefore = 0;
+    int m_silverBefore = 0;
+    // Real seconds the current button (battle or end) has been waiting to be pressed.
+    float m_buttonFor = 0.0f;
+    bool m_pressBattle = false;
+    std::vector<BattleRecord> m_battles;
 };
 
 }  // namespace client

@@ -35,7 +35,8 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             continue;
         }
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
-            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay") {
+            flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay" &&
+            flag != "--battles") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -82,6 +83,13 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.seconds = seconds;
+        } else if (flag == "--battles") {
+            int battles = 0;
+            if (!ParseNumber(value, battles) || battles < 0) {
+                error = "--battles needs a whole number, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.battles = battles;
         } else if (flag == "--frames") {
             long frames = 0;
             if (!ParseNumber(value, frames) || frames < 0) {

@@ -24,6 +24,8 @@ struct ClientOptions {
     // Once the hangar is open, the autopilot goes through the loading scene again to each of these
     // in turn ("-": whatever the loading scene holds, as a plain reopening does).
     std::vector<std::string> then;
+    // Battles the autopilot plays from the hangar before `then`.
+    int battles = 0;
     std::optional<double> seconds;  // run this long, then quit with 0
     std::optional<long> frames;     // run this many frames, then quit with 0
     int fps = 60;
@@ -39,7 +41,7 @@ struct ClientOptions {
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
-    "              [--relay HOST:PORT] [--autopilot [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
+    "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
     "              [--fast] [--verbose]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.

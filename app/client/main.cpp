@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     client::Autopilot* autopilot = options.autopilot ? driver->AddComponent<client::Autopilot>() : nullptr;
     if (autopilot != nullptr) {
         autopilot->then = options.then;
+        autopilot->battles = options.battles;
         driver->AddComponent<client::BattlePilot>();
     }
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
@@ -162,6 +163,18 @@ int main(int argc, char** argv) {
             std::printf("%s\n", fmt::format("client: reached {0} in {1:.3f} s, player id {2}", autopilot->HangarScene(),
                                             elapsed, ProfileInfo::profileId)
                                     .c_str());
+            for (const client::Autopilot::BattleRecord& battle : autopilot->Battles()) {
+                std::printf("%s\n", fmt::format("client: battle on {0} ended ({1}) after {2:.0f} s: {3} kills, {4} deaths, "
+                                                "{5} experience, {6} silver; back in {7}",
+                                                battle.map, battle.cause, battle.seconds, battle.kills, battle.deaths,
+                                                battle.experience, battle.silver, battle.hangar)
+                                        .c_str());
+            }
+            if (static_cast<int>(autopilot->Battles().size()) < options.battles) {
+                const std::string reason = autopilot->StopReason().empty() ? "stopped" : autopilot->StopReason();
+                std::printf("%s\n", fmt::format("client: the battle was not played through: {0}", reason).c_str());
+                if (exitCode == 0) exitCode = 1;
+            }
         } else {
             const std::string reason = autopilot->StopReason().empty() ? "stopped" : autopilot->StopReason();
             std::printf("%s\n", fmt::format("client: the hangar was not reached after {0:.3f} s: {1}", elapsed, reason).c_str());

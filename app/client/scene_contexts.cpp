@@ -4,6 +4,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "src/battle/battle_controller.h"
+#include "src/installers/battle_installer.h"
 #include "src/startup/loading.h"
 
 namespace client {
@@ -25,6 +27,10 @@ SceneContexts::~SceneContexts() {
 
 void SceneContexts::OnSceneLoaded(engine::Scene) {
     m_scene = di::Context::CreateScene(m_project, Loading::ExtraBindings());
+    if (engine::FindObjectOfType<BattleController>() != nullptr) {
+        m_battleInstaller = std::make_unique<KR::DI::BattleInstaller>();
+        m_scene->Install(*m_battleInstaller);
+    }
     std::vector<engine::GameObject*> roots;
     for (engine::GameObject* root : engine::AllRootObjects()) {
         if (!engine::SceneManager::IsSurvivor(*root)) roots.push_back(root);
@@ -33,6 +39,9 @@ void SceneContexts::OnSceneLoaded(engine::Scene) {
     m_scene->Complete();
 }
 
-void SceneContexts::OnSceneUnloaded(engine::Scene) { m_scene.reset(); }
+void SceneContexts::OnSceneUnloaded(engine::Scene) {
+    m_scene.reset();
+    m_battleInstaller.reset();
+}
 
 }  // namespace client

@@ -1,13 +1,14 @@
 // The client's injection contexts: the project context, built once before the first scene (its
 // objects survive every scene load), and one scene context per opened scene, made under it with
 // the extra bindings the loading scene stored, which injects the scene's components before they
-// start. Owned by main for the whole run; main thread only.
+// start; a battle scene's context also gets the battle's bindings. Owned by main for the whole run; main thread only.
 #pragma once
 
 #include <memory>
 
 #include "platform/di/context.h"
 #include "platform/engine/scene.h"
+#include "src/installers/battle_installer.h"
 #include "src/installers/project_installer.h"
 
 namespace client {
@@ -28,6 +29,7 @@ private:
     KR::DI::ProjectInstaller m_installer;
     di::Context m_project;
     std::unique_ptr<di::Context> m_scene;
+    std::unique_ptr<KR::DI::BattleInstaller> m_battleInstaller;
 };
 
 }  // namespace client

@@ -11,9 +11,13 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
+#include "platform/engine/ref.h"
 #include "src/core/enum_names.h"
 
 class PlayerStat;
+namespace ui {
+class UIItem;
+}
 
 class StatTable : public engine::Behaviour {
 public:
@@ -42,6 +46,12 @@ public:
     engine::Event<> OnStopRespawnCounter;
     // Ends the respawn countdown now.
     void StopRespawnCounter() { OnStopRespawnCounter.Invoke(); }
+    // The end button of the battle's end: the table goes and the player leaves for the hangar.
+    void OnEndClick();
+
+    // The footer shown at the battle's end, and its end button.
+    engine::Ref<engine::GameObject> battleEndPart;
+    engine::Ref<ui::UIItem> btnEnd;
 
     const Rows& ShownRows() const { return rows; }
     std::int32_t OwnId() const { return ownId; }

@@ -8,7 +8,9 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/sha512.h"
+#include "src/server/battle_server.h"
 #include "src/core/text_lookup.h"
 #include "src/core/title_lookup.h"
 #include "src/data/game_data.h"
@@ -44,7 +46,10 @@ engine::Routine Run(std::shared_ptr<Request> request, Request::Callback success,
 
 void Manager::Inject(di::Injector& injector) { m_requestsFactory = injector.Resolve<Request::Factory>(); }
 
-void Manager::Awake() { TheState().instance = this; }
+void Manager::Awake() {
+    TheState().instance = this;
+    if (gameObject()->GetComponent<BattleServer>() == nullptr) gameObject()->AddComponent<BattleServer>();
+}
 
 void Manager::OnDestroy() {
     if (TheState().instance == this) TheState().instance = nullptr;

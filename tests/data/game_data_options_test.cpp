@@ -123,7 +123,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"isConsumableEnabled", fmt::format("{}", GameData::isConsumableEnabled), "true"},
         {"gameModes (Capture names no mode)", Text(*GameData::gameModes), "Deathmatch,Team"},
         {"divideMobilePlayers", fmt::format("{}", GameData::divideMobilePlayers), "true"},
-        {"speedRatio", fmt::format("{}", GameData::speedRatio), "3.6"},
+        {"speedRatio", fmt::format("{}", GameData::speedRatio), "1"},
         {"odometerRatio", fmt::format("{}", GameData::odometerRatio), "0.001"},
         {"BonusesData/goldChance", fmt::format("{}", GameData::BonusChancesData()->goldChance), "180"},
         {"BonusesData/silverRandCoeffMax", fmt::format("{}", GameData::BonusAmountsData()->maxRandomCoefficient), "1.25"},

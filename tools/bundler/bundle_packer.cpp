@@ -46,7 +46,28 @@ std::pair<std::string, std::string> KindOf(const std::string& fileName) {
     return {};
 }
 
-std::string PackFolder(const fs::path& folder, const std::string& name, Bundle& bundle) {
+// The resource template at `path` (under the resources folder) as the bundle's asset `assetName`,
+// its root object renamed to that name: several vehicles share one body this way.
+std::string AddResourceTemplate(const fs::path& resources, const std::string& bundleName, const std::string& assetName,
+                                const Json& path, std::map<std::string, Json>& assets) {
+    if (!path.is_string() || !engine::IsSafeRelativeName(path.get<std::string>())) {
+        return fmt::format("{0}: the template \"{1}\" names no resource path", bundleName, assetName);
+    }
+    bool ok = false;
+    const std::string file = path.get<std::string>() + ".template.json";
+    Json original = Json::parse(ReadFile(resources / file, ok), nullptr, false);
+    if (!ok || !original.is_object() || !original.contains("objects") || !original["objects"].is_array() ||
+        original["objects"].empty() || !original["objects"][0].is_object()) {
+        return fmt::format("{0}: the template \"{1}\" finds no template at {2}", bundleName, assetName, file);
+    }
+    original["objects"][0]["name"] = assetName;
+    if (!assets.emplace(assetName, Json{{"name", assetName}, {"kind", "template"}, {"text", original.dump()}}).second) {
+        return fmt::format("{0}: two files give the asset \"{1}\"", bundleName, assetName);
+    }
+    return {};
+}
+
+std::string PackFolder(const fs::path& folder, const fs::path& resources, const std::string& name, Bundle& bundle) {
     bool ok = false;
     const Json settings = Json::parse(ReadFile(folder / "bundle.json", ok), nullptr, false);
     if (!ok || !settings.is_object()) return fmt::format("{0}/bundle.json is not a JSON object", name);
@@ -66,6 +87,13 @@ std::string PackFolder(const fs::path& folder, const std::string& name, Bundle& 
         if (!ok) return fmt::format("{0}/{1}: can't be read", name, fileName);
         if (!assets.emplace(assetName, Json{{"name", assetName}, {"kind", kind}, {"text", std::move(text)}}).second) {
             return fmt::format("{0}: two files give the asset \"{1}\"", name, assetName);
+        }
+    }
+    if (const auto templates = settings.find("templates"); templates != settings.end()) {
+        if (!templates->is_object()) return fmt::format("{0}: templates map asset names to resource paths", name);
+        for (const auto& [assetName, path] : templates->items()) {
+            if (std::string failure = AddResourceTemplate(resources, name, assetName, path, assets); !failure.empty())
+                return failure;
         }
     }
     Json list = Json::array();
@@ -106,7 +134,7 @@ std::string PackBundles(const fs::path& contentRoot, const fs::path& outFolder, 
         if (!it->is_regular_file() || it->path().filename() != "bundle.json") continue;
         const std::string name = fs::relative(it->path().parent_path(), contentRoot).generic_string();
         if (!engine::IsSafeRelativeName(name) || name == platformName) return fmt::format("\"{0}\" can't name a bundle", name);
-        if (std::string failure = PackFolder(it->path().parent_path(), name, bundles[name]); !failure.empty()) return failure;
+        if (std::string failure = PackFolder(it->path().parent_path(), contentRoot / "resources", name, bundles[name]); !failure.empty()) return failure;
     }
     if (error) return fmt::format("{0}: {1}", contentRoot.string(), error.message());
 

@@ -1,7 +1,8 @@
 // Packs the bundle folders of a content tree into the files the content server hands out: every
 // folder holding a "bundle.json" ({"dependencies": [...]}, may be {}) is one bundle named by its
 // path under the root ("common/localization"; a variant after the first "." of the last part),
-// made of the files directly in it. Writes each bundle at its name, the platform manifest bundle
+// made of the files directly in it, and of the resource templates its "templates" member names
+// ({"asset name": "path under resources"}, each root renamed to its asset name). Writes each bundle at its name, the platform manifest bundle
 // and the size manifest into the output folder. Plain function; one call per build step.
 #pragma once
 

@@ -239,6 +239,15 @@ Json DevServer::OptionsFixture() const {
     return fixture;
 }
 
+// Every tutorial of the title done, as a profile records it.
+Json DevServer::CompletedTutorials() {
+    Json done = Json::object();
+    for (const char* tutorial : {"battleTutorial", "enterName", "goToBattle", "vehicleUpgrade", "buyCamouflage",
+                                 "buyVehicle", "buySuperWeapons"})
+        done[tutorial] = true;
+    return done;
+}
+
 Json DevServer::Envelope(const std::string& path, const Received& received, bool& known) {
     known = true;
     Json answer = {{"status", 1}};
@@ -259,13 +268,20 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
         answer["playerPrivilege"] = 0;
         answer["token"] = m_profiles->Token(device);
         answer["options"] = OptionsFixture();
+        if (m_options.tutorialsDone) answer["profileChanges"] = {{"CompletedTutorials", CompletedTutorials()}};
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
         Json before = m_profiles->Save(device, profile, std::atoll(field("timestamp").c_str()),
                                        std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
-    } else if (!m_battle->Answer(path, received.body, answer)) {
+    } else if (m_battle->Answer(path, received.body, answer)) {
+        if (answer.contains("stats")) {
+            const Json& stats = answer["stats"];
+            answer["profileChanges"] =
+                m_profiles->Credit(device, stats.value("silverBase", 0LL), stats.value("experienceBase", 0LL));
+        }
+    } else {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }

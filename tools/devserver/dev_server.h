@@ -67,6 +67,8 @@ struct Options {
     std::filesystem::path bundlesDir;
     // Above 0: the "GameData" "battleDuration" of the served options, in seconds, in place of the fixture's.
     double battleDuration = 0.0;
+    // Every player has done the tutorials: /options/load says so, and battles are played with bots.
+    bool tutorialsDone = false;
 };
 
 class DevServer {
@@ -116,6 +118,7 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response);
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, bool& known);
     nlohmann::ordered_json OptionsFixture() const;
+    static nlohmann::ordered_json CompletedTutorials();
     void Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
               const std::string& key, bool signedAnswer) const;
 

@@ -1,6 +1,7 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
 //   devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]
 //             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
+//             [--tutorials-done]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -24,7 +25,8 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 
 int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]\n"
-                 "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n";
+                 "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
+                 "                 [--tutorials-done]\n";
     return 2;
 }
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--https") {
             options.https = true;
+        } else if (arg == "--tutorials-done") {
+            options.tutorialsDone = true;
         } else if (!hasValue) {
             return Usage();
         } else if (arg == "--data-dir") {

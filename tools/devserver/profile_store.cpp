@@ -88,6 +88,24 @@ nlohmann::ordered_json ProfileStore::Save(const std::string& device, const nlohm
     return nullptr;
 }
 
+nlohmann::ordered_json ProfileStore::Credit(const std::string& device, long long silver, long long experience) {
+    const std::lock_guard lock(m_lock);
+    nlohmann::ordered_json& entry = Entry(device);
+    nlohmann::ordered_json& stored = entry["profile"];
+    if (!stored.is_object() || !stored.contains("data") || !stored["data"].is_object()) {
+        stored = {{"data", NewPlayerData(entry["playerId"].get<long long>())}, {"timestamp", 0}, {"playerId", entry["playerId"]}};
+    }
+    nlohmann::ordered_json& data = stored["data"];
+    const auto total = [&data](const char* key, long long award) {
+        const long long before = data.contains(key) && data[key].is_number_integer() ? data[key].get<long long>() : 0;
+        data[key] = before + award;
+        return before + award;
+    };
+    nlohmann::ordered_json changes = {{"Silver", total("Silver", silver)}, {"Experience", total("Experience", experience)}};
+    Write();
+    return changes;
+}
+
 void ProfileStore::Write() {
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);

@@ -29,6 +29,10 @@ public:
     nlohmann::ordered_json Save(const std::string& device, const nlohmann::ordered_json& data, long long timestamp,
                                 long long lastTimestamp);
 
+    // Adds a battle's award to the stored profile and gives the new totals as the answer's
+    // "profileChanges" ({"Silver", "Experience"}).
+    nlohmann::ordered_json Credit(const std::string& device, long long silver, long long experience);
+
 private:
     nlohmann::ordered_json& Entry(const std::string& device);
     void Write();
