@@ -85,8 +85,9 @@ void Network::SetSerializationRate(int perSecond) {
 
 void Network::SetOfflineMode(bool offline) {
     Data& s = S();
-    if (s.offline == offline) return;
-    if (offline && s.state != ClientState::Disconnected) {
+    // Offline after an offline disconnect starts a fresh offline connection.
+    if (s.offline == offline && (!offline || s.state != ClientState::Disconnected)) return;
+    if (offline && !s.offline && s.state != ClientState::Disconnected) {
         Debug::LogError("Network: offline mode cannot start while connected");
         return;
     }
@@ -130,7 +131,12 @@ bool Network::Connect(const std::string& appVersion) {
 
 void Network::Disconnect() {
     Data& s = S();
-    if (s.offline || s.state == ClientState::Disconnected) return;
+    if (s.state == ClientState::Disconnected) return;
+    // Offline the connection ends here, leaving the offline room, as a service's would.
+    if (s.offline) {
+        s.localDeliveries.push_back(DisconnectedMessage{DisconnectCause::DisconnectByClientLogic});
+        return;
+    }
     if (Backend* backend = ActiveBackend()) backend->Send(DisconnectRequest{});
 }
 

@@ -62,6 +62,8 @@ public:
 
     // ---- connection ----
     static bool Connect(const std::string& appVersion);
+    // Ends the connection; offline it also leaves the offline room, and offline mode set again
+    // connects afresh.
     static void Disconnect();
     static ClientState State();
     static bool IsConnected();  // connected to the service (or offline)

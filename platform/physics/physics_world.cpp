@@ -106,6 +106,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() { return g_world; }
 
+int PhysicsWorld::SimulatedObjectCount() const { return m_bullet->world.getNumCollisionObjects(); }
+
 PhysicsWorld* PhysicsWorld::Acquire() {
     if (g_world != nullptr) return g_world;
     engine::Runtime* runtime = engine::Runtime::Instance();

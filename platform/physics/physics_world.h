@@ -50,6 +50,8 @@ public:
     engine::Vector3 gravity() const { return m_gravity; }
     void SetGravity(engine::Vector3 value);
     int solverIterations() const { return m_solverIterations; }
+    // Objects the simulation holds: every static collider and every body.
+    int SimulatedObjectCount() const;
     void SetSolverIterations(int value);
     float bounceThreshold() const { return m_bounceThreshold; }
     void SetBounceThreshold(float value);

@@ -137,9 +137,12 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     if (!body.m_inWorld) return;
-    m_bullet->world.removeRigidBody(body.m_body.get());
     const std::vector<Collider*> colliders = body.m_colliders;
+    // Taking a collider out rebuilds its body, which would put the body back into the world.
+    body.m_building = true;
     for (Collider* collider : colliders) RemoveCollider(*collider);
+    body.m_building = false;
+    m_bullet->world.removeRigidBody(body.m_body.get());
     for (WheelCollider* wheel : std::vector<WheelCollider*>(body.m_wheels)) wheel->DetachBody();
     const int slot = body.m_slot;
     m_bodies[static_cast<size_t>(slot)] = m_bodies.back();

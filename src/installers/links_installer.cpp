@@ -2,6 +2,7 @@
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
+#include "src/battle/battle_report_link.h"
 #include "src/battle/battle_statistics_links.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
@@ -93,6 +94,7 @@ ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
+BattleReportLink g_battleReport;
 
 }  // namespace
 
@@ -144,6 +146,7 @@ void LinksInstaller::Install() {
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     UpwardLink<ShellServices>::Install(&g_shellServices);
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
+    g_battleReport.Install();
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -1,144 +1,17 @@
 // Starts the built client with its autopilot twice against a devserver that keeps its data folder,
 // as two runs of the game on one device do.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "tests/testing/temp_dir.h"
-#include "tools/devserver/content_server.h"
-#include "tools/devserver/dev_server.h"
-
-extern char** environ;
+#include "tests/client/client_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kSet = "ugrastan/1.0.0/Linux";
-// Below the client's own 60 s give-up, so a stuck start-up fails here with its output.
-constexpr auto kRunDeadline = std::chrono::seconds(50);
-
-std::string Text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Spawns the client with `args`, its output in files of `folder`, and waits for it until the
-// deadline; a client still running then is killed and reported with exit code -1.
-ClientRun RunClient(const std::vector<std::string>& args, const fs::path& folder) {
-    const fs::path out = folder / "client.out";
-    const fs::path err = folder / "client.err";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv{const_cast<char*>(KR_CLIENT_PATH)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, KR_CLIENT_PATH, &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    ClientRun run;
-    if (spawned != 0) {
-        run.err = "posix_spawn failed: " + std::string(strerror(spawned));
-        return run;
-    }
-    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    bool done = false;
-    if (exited >= 0) {
-        pollfd wait{exited, POLLIN, 0};
-        done = poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kRunDeadline).count())) == 1;
-        close(exited);
-    }
-    if (!done) kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (done && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = Text(out);
-    run.err = Text(err);
-    return run;
-}
-
-class ClientStartTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (server) server->Stop();
-    }
-
-    // A devserver over HTTPS on a free port, on the one data folder of every run.
-    void StartServer() {
-        if (server) server->Stop();
-        devserver::Options options;
-        options.dataDir = temp / "devserver";
-        options.contentDir = fs::path(KR_SOURCE_DIR) / "content";
-        options.bundlesDir = KR_BUNDLES_DIR;
-        options.https = true;
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-    }
-
-    // Both regions on the devserver, so the first run is offered the choice window; `then` is the
-    // autopilot's list of scenes to go to once the hangar is open.
-    ClientRun StartClient(const std::vector<std::string>& then = {}) {
-        const fs::path servers = temp / "servers.json";
-        std::ofstream(servers) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
-                               << R"({"region": "Europe", "protocol": "https", "domain": ")" << server->domain()
-                               << R"(", "netPostfix": "e"},)"
-                               << R"({"region": "Asia", "protocol": "https", "domain": ")" << server->domain()
-                               << R"(", "netPostfix": "a"}]}])";
-        std::vector<std::string> args{"--data-dir", (temp / "client").string(), "--servers", servers.string(),
-                                      "--key-file", server->keyFile().string(), "--ca-file", server->caFile().string(),
-                                      "--content-host", server->url(), "--autopilot"};
-        for (const std::string& scene : then) args.insert(args.end(), {"--then", scene});
-        return RunClient(args, temp.Path());
-    }
-
-    // The bundles the packed set lists, manifests left out.
-    static std::vector<std::string> Bundles() {
-        const nlohmann::json sizes = nlohmann::json::parse(Text(fs::path(KR_BUNDLES_DIR) / kSet / "Linux.json"), nullptr, false);
-        EXPECT_TRUE(sizes.is_object() && !sizes.empty());
-        std::vector<std::string> names;
-        if (!sizes.is_object()) return names;
-        for (const auto& [name, size] : sizes.items()) names.push_back(std::string(kSet) + "/" + name);
-        return names;
-    }
-
-    // Requests of every bundle of the set.
-    int BundleRequests() const {
-        int requests = 0;
-        for (const std::string& name : Bundles()) requests += server->content()->Requests(name);
-        return requests;
-    }
-
-    kr_test::TempDir temp;
-    std::unique_ptr<devserver::DevServer> server;
-};
+using kr_test::ClientRun;
+using ClientStartTest = kr_test::ClientTest;
 
 // The summary line's player id, or empty when the hangar was not reached.
 std::string PlayerId(const ClientRun& run) {

@@ -30,6 +30,26 @@ TEST_F(OfflineTest, LocalRoomWithThisClientAsMaster) {
     EXPECT_EQ(Network::CurrentRoom()->PlayerCount(), 1);
 }
 
+// A battle played offline ends with a disconnect; the next battle starts offline in a room of its own.
+TEST_F(OfflineTest, DisconnectLeavesTheOfflineRoomAndOfflineModeConnectsAfresh) {
+    Network::SetOfflineMode(true);
+    ASSERT_TRUE(Network::CreateRoom("first", RoomOptions{}));
+    Network::Service();
+    recorder.Take();
+    Network::Disconnect();
+    Network::Service();
+    EXPECT_THAT(recorder.Take(), ElementsAre("disconnected DisconnectByClientLogic"));
+    EXPECT_FALSE(Network::InRoom());
+    EXPECT_FALSE(Network::IsConnected());
+
+    Network::SetOfflineMode(true);
+    ASSERT_TRUE(Network::IsConnected());
+    ASSERT_TRUE(Network::CreateRoom("second", RoomOptions{}));
+    Network::Service();
+    EXPECT_THAT(recorder.Take(), ElementsAre("created", "joined"));
+    EXPECT_EQ(Network::CurrentRoom()->Name, "second");
+}
+
 TEST_F(OfflineTest, EventsForAllReachTheSenderAndOthersReachNobody) {
     Network::SetOfflineMode(true);
     Network::CreateRoom("solo", RoomOptions{});

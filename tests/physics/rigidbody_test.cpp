@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "tests/physics/physics_scene.h"
 
 namespace {
@@ -204,6 +205,27 @@ TEST_F(RigidbodyTest, BadInputIsRefusedWithAnErrorAndTheWorldStaysSound) {
     engine::GameObject* object = engine::GameObject::Create("Heavy");
     object->AddComponent<physics::SphereCollider>()->SetRadius(-1.0f);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "SphereCollider 'Heavy': radius must be above 0, not -1; refused"));
+}
+
+}  // namespace
+
+namespace {
+
+// A destroyed body leaves the simulation with its colliders: a body left behind there would be
+// stepped after its memory is gone.
+TEST_F(RigidbodyTest, ADestroyedBodyLeavesTheSimulationWithItsColliders) {
+    Box({0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    engine::GameObject* ball = Ball({0.0f, 2.0f, 0.0f})->gameObject();
+    engine::GameObject* part = engine::GameObject::Create("Part");
+    part->transform()->SetParent(ball->transform());
+    part->AddComponent<physics::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    Steps(5);
+    physics::PhysicsWorld* world = physics::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->SimulatedObjectCount(), 2);
+    engine::Object::Destroy(ball);
+    Steps(5);
+    EXPECT_EQ(world->SimulatedObjectCount(), 1);
 }
 
 }  // namespace

@@ -54,8 +54,15 @@ Json BattleRoutes::Start(const std::multimap<std::string, std::string>& fields) 
     m_starts.push_back(std::move(start));
     m_battles[id];
     return {{"battleId", id},
-            {"bots", {{"names", Json::array({{{"name", "Bot Alpha"}, {"countryCode", "xx"}},
-                                             {{"name", "Bot Bravo"}, {"countryCode", "xx"}}})}}}};
+            {"bots", {{"names", BotNames()}}}};
+}
+
+// A name for every bot a full room can hold.
+BattleRoutes::Json BattleRoutes::BotNames() {
+    Json names = Json::array();
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India"})
+        names.push_back({{"name", std::string("Bot ") + name}, {"countryCode", "xx"}});
+    return names;
 }
 
 Json BattleRoutes::Events(const std::multimap<std::string, std::string>& fields) {

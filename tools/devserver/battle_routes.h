@@ -37,6 +37,7 @@ private:
     Json Start(const std::multimap<std::string, std::string>& fields);
     Json Events(const std::multimap<std::string, std::string>& fields);
     Json EndAnswer(int battleId, const Json& end) const;
+    static Json BotNames();
 
     mutable std::mutex m_lock;
     int m_nextBattleId = 1;

@@ -163,5 +163,7 @@ void TankController::OnCollisionEnter(const physics::Collision& collision) {
     }
 }
 
+// The vehicle's own tuning, which the tank templates set.
 KR_DERIVED_COMPONENT(TankController, VehicleController, KR_FIELD(tankHitPrefab), KR_FIELD(terrainHitPrefab),
-                     KR_FIELD(collisionSounds));
+                     KR_FIELD(collisionSounds), KR_FIELD(turretRotationSpeedQualifier), KR_FIELD(rotationSpeedQualifier),
+                     KR_FIELD(shotCorrection));

@@ -1,0 +1,106 @@
+// Plays one whole battle with the client's autopilot against the devserver, from the hangar into
+// the battle map and back, in driven time (--fast), and checks what the game server was told and
+// what it credited.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/client/client_process.h"
+#include "tools/devserver/battle_routes.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using kr_test::ClientRun;
+
+struct Summary {
+    std::string cause;
+    int seconds = 0;
+    int kills = 0;
+    int deaths = 0;
+    int experience = 0;
+    int silver = 0;
+};
+
+bool ReadSummary(const std::string& out, Summary& summary) {
+    const std::regex line(R"(client: battle on scnb_ug_arizona ended \((\w+)\) after (\d+) s: (\d+) kills, (\d+) deaths, )"
+                          R"((\d+) experience, (\d+) silver; back in scnh_ug_standart_ny)");
+    std::smatch match;
+    if (!std::regex_search(out, match, line)) return false;
+    summary = {match[1].str(),          std::stoi(match[2].str()), std::stoi(match[3].str()),
+               std::stoi(match[4].str()), std::stoi(match[5].str()), std::stoi(match[6].str())};
+    return true;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// The profile of each /player/save, in order.
+std::vector<Json> Saves(const devserver::DevServer& server) {
+    std::vector<Json> saves;
+    for (const devserver::DevServer::Received& received : server.ReceivedRequests()) {
+        const auto data = received.fields.find("data");
+        if (received.path == "/player/save" && data != received.fields.end()) saves.push_back(Json::parse(data->second));
+    }
+    return saves;
+}
+
+class ClientBattleTest : public kr_test::ClientTest {
+protected:
+    static constexpr int kBattleSeconds = 30;
+
+    ClientRun PlayBattles(int battles) {
+        StartServer([](devserver::Options& options) {
+            options.battleDuration = kBattleSeconds;
+            options.tutorialsDone = true;
+        });
+        return StartClient({}, {"--fast", "--battles", std::to_string(battles)});
+    }
+};
+
+// Two battles, so the save on the way into the second shows what the first earned.
+TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsAward) {
+    const ClientRun run = PlayBattles(2);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    Summary summary;
+    ASSERT_TRUE(ReadSummary(run.out, summary)) << run.out;
+    EXPECT_EQ(summary.cause, "Timeouted");
+    EXPECT_NEAR(summary.seconds, kBattleSeconds, 2);
+    EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
+
+    const devserver::BattleRoutes& battles = server->battle();
+    ASSERT_EQ(battles.Starts().size(), 2u);
+    int nextEventId = 0;
+    int kills = 0;
+    int deaths = 0;
+    const Json* end = nullptr;
+    std::vector<devserver::BattleRoutes::Batch> batches = battles.Batches();
+    for (const devserver::BattleRoutes::Batch& batch : batches) {
+        if (batch.battleId != 1) continue;
+        for (const Json& event : batch.events) {
+            EXPECT_EQ(event.value("eventId", -1), nextEventId++) << event.dump();
+            const std::string path = event.value("path", std::string());
+            kills += path == "/battle/kill";
+            deaths += path == "/battle/death";
+            if (path == "/battle/end") end = &event;
+        }
+    }
+    ASSERT_NE(end, nullptr) << "no /battle/end among " << nextEventId << " events";
+    EXPECT_EQ(end->value("isProperBattleEnd", 0), 1) << end->dump();
+    EXPECT_EQ(summary.kills, kills);
+    EXPECT_EQ(summary.deaths, deaths);
+
+    // The award the server worked out is in the profile the hangar shows and saves next.
+    EXPECT_EQ(summary.silver, 1000 * kills + 500);
+    EXPECT_EQ(summary.experience, 100 * kills + 50);
+    const std::vector<Json> saves = Saves(*server);
+    ASSERT_GE(saves.size(), 2u);
+    EXPECT_EQ(saves.back().value("Silver", 0) - saves[saves.size() - 2].value("Silver", 0), summary.silver);
+}
+
+}  // namespace
