@@ -102,6 +102,10 @@ private:
 
 // A new adapter for the object: its text label first, then its sprite, else its transform.
 std::unique_ptr<InterfaceElementBase> GetGameObjectInterfaceElement(engine::GameObject& go);
+// The same, under the name the core's tools give it.
+inline std::unique_ptr<InterfaceElementBase> GetObjectInterfaceElement(engine::GameObject& go) {
+    return GetGameObjectInterfaceElement(go);
+}
 
 // Hides the element at once (alpha 0), shows it with alpha 1 `interval` seconds later, and so on
 // until its object is gone; red, green and blue stay as they were at the start. The routine shares
