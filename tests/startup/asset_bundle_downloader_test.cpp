@@ -9,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/text_asset.h"
+#include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "tests/startup/bundle_tree.h"
@@ -123,6 +124,8 @@ TEST_F(AssetBundleDownloaderTest, WithTheServerDownCompleteLocalBundlesOpen) {
     EXPECT_EQ(text.Result()->text(), "Hello = Hi");
 }
 
+// Without a message box the game ends at once; with one, the critical message stays until its
+// button ends the game.
 TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownCantStart) {
     server->Stop();
     NewDownloader();
@@ -130,6 +133,23 @@ TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownCantStart) {
     Frames(2);
     EXPECT_FALSE(downloader->IsDone());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownShowsTheCriticalMessageUntilItsButton) {
+    engine::GameObject* root = engine::GameObject::Create("MessageBox");
+    root->SetActive(false);
+    MessageBox* box = root->AddComponent<MessageBox>();
+    root->SetActive(true);
+    server->Stop();
+    NewDownloader();
+    ASSERT_TRUE(Pump([box] { return box->Current() != nullptr; }));
+    EXPECT_EQ(box->Current()->type, MessageBox::Type::Critical);
+    EXPECT_EQ(box->Current()->text, AssetBundleDownloader::kCantDownload);
+    Frames(10);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    box->OnButtonPushed(nullptr);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_FALSE(downloader->IsDone());
 }
 
 class UnsafeBundleNameTest : public AssetBundleDownloaderTest, public ::testing::WithParamInterface<const char*> {};
