@@ -16,6 +16,7 @@
 #include "platform/engine/wait_instructions.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
+#include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
 
@@ -262,8 +263,12 @@ engine::Routine AssetBundleDownloader::MainRoutine() {
     } else if (m_isRemoteManifestLoaded || m_isLocalAssetsGood) {
         m_initDone = true;
         Update();
+    } else if (MessageBox::Instance() != nullptr) {
+        // Its button ends the game.
+        MessageBox::Show(MessageBox::Type::Critical, kCantDownload);
     } else {
-        GameData::CriticalError(kCantDownload);
+        // Nobody could close a box that is not there.
+        engine::Debug::LogError(kCantDownload);
         GameData::QuitGame();
     }
 }

@@ -31,6 +31,7 @@
 #include "src/server/battle_server.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/asset_bundle_utility.h"
 #include "src/startup/atlases_manager.h"
 #include "src/startup/hangar_entry.h"
 #include "src/startup/kroval_splash_screen.h"
@@ -132,6 +133,15 @@ void Loading::InitializeSourceURL() {
                                         GameData::GetBundleVersion());
     AssetBundleManager::SetSourceAssetBundleURL(url);
     engine::Debug::Log(fmt::format("Assets Bundles URL: {0}", AssetBundleManager::BaseDownloadingURL()));
+}
+
+void Loading::SetUrlForDevelopmentBuild(std::string_view game, std::string_view version) {
+    AssetBundleManager::SetSourceAssetBundleURL(fmt::format("{0}/files/assets/{1}/{2}/", developmentContentHost, game, version));
+}
+
+void Loading::SetUrlForEditor(std::string_view, std::string_view) {
+    // The manager joins the content folder and this path with one "/" of its own.
+    AssetBundleManager::SetSourceAssetBundleDirectory("AssetBundles/" + Utility::GetPlatformName());
 }
 
 void Loading::Inject(di::Injector& injector) { m_assetBundleManager = injector.Resolve<AssetBundleManager>(); }

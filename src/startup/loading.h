@@ -38,6 +38,8 @@ public:
 
     // The content host's HTTPS address ("https://host:port"); a setting of the program.
     static inline std::string contentHost;
+    // The development content host's plain-HTTP address ("http://host:port"); a setting as well.
+    static inline std::string developmentContentHost;
 
     static Loading* Instance();
     static const std::string& PreviousScene();
@@ -49,6 +51,11 @@ public:
     static void GotoLoadingScene();
     // The content bundles' source: "<content host>/assets/<title>/<version>/<platform>/".
     static void InitializeSourceURL();
+    // The other two sources a build may choose instead: the development host's
+    // "<host>/files/assets/<game>/<version>/<platform>/", and the content folder's
+    // "AssetBundles/<platform>" (which takes neither argument into account).
+    static void SetUrlForDevelopmentBuild(std::string_view game, std::string_view version);
+    static void SetUrlForEditor(std::string_view game, std::string_view version);
     // The scene the next pass opens: kept until that scene has opened; nothing or empty is the hangar.
     static std::optional<std::string> SceneToLoad();
 

@@ -1,8 +1,6 @@
 #include "src/startup/asset_bundle_downloader.h"
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -11,13 +9,13 @@
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/text_asset.h"
-#include "platform/web/web_service.h"
+#include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "tests/startup/bundle_tree.h"
+#include "tests/startup/content_server_test.h"
 #include "tests/testing/engine_fixture.h"
 #include "tools/devserver/content_server.h"
-#include "tools/devserver/dev_server.h"
 
 namespace {
 
@@ -34,7 +32,7 @@ std::string Bytes(const fs::path& path) {
 }
 
 // A content server on loopback serving two packed bundles, and the client's bundle folder.
-class AssetBundleDownloaderTest : public kr_test::EngineTest {
+class AssetBundleDownloaderTest : public kr_test::ContentServerTest {
 protected:
     void SetUp() override {
         const fs::path content = dataDir / "content";
@@ -43,40 +41,13 @@ protected:
         kr_test::WriteTextFile(content, "ugrastan/other/bundle.json", "{}");
         kr_test::WriteTextFile(content, "ugrastan/other/Note.txt", std::string(20000, 'n'));
         kr_test::PackOrFail(content, served());
-        StartServer();
-    }
-
-    void TearDown() override {
-        if (server) server->Stop();
-        EngineTest::TearDown();
-    }
-
-    void StartServer() {
-        devserver::Options options;
-        options.dataDir = dataDir / "devserver";
-        options.authKey = "test-key";
-        options.bundlesDir = dataDir / "served";
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
+        StartContentServer();
         AssetBundleManager::SetSourceAssetBundleURL(server->url() + "/assets/ugrastan/1.0.0");
     }
 
     fs::path served() const { return dataDir / "served" / kSet; }
     fs::path local() const { return dataDir / "assets" / Utility::GetPlatformName(); }
     std::string servedPath(const std::string& name) const { return std::string(kSet) + "/" + name; }
-
-    // Frames of 0.1 s, moving transfers on between them, until `done` holds or two seconds of
-    // real time have passed.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            web::WebService::Poll(5);
-            Frames(1);
-        }
-        return true;
-    }
 
     AssetBundleDownloader* NewDownloader() {
         if (downloader) engine::Object::DestroyImmediate(downloader->gameObject());
@@ -90,7 +61,6 @@ protected:
         return Pump([run] { return run->IsDone(); });
     }
 
-    std::unique_ptr<devserver::DevServer> server;
     AssetBundleDownloader* downloader = nullptr;
 };
 
@@ -154,6 +124,8 @@ TEST_F(AssetBundleDownloaderTest, WithTheServerDownCompleteLocalBundlesOpen) {
     EXPECT_EQ(text.Result()->text(), "Hello = Hi");
 }
 
+// Without a message box the game ends at once; with one, the critical message stays until its
+// button ends the game.
 TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownCantStart) {
     server->Stop();
     NewDownloader();
@@ -161,6 +133,23 @@ TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownCantStart) {
     Frames(2);
     EXPECT_FALSE(downloader->IsDone());
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownShowsTheCriticalMessageUntilItsButton) {
+    engine::GameObject* root = engine::GameObject::Create("MessageBox");
+    root->SetActive(false);
+    MessageBox* box = root->AddComponent<MessageBox>();
+    root->SetActive(true);
+    server->Stop();
+    NewDownloader();
+    ASSERT_TRUE(Pump([box] { return box->Current() != nullptr; }));
+    EXPECT_EQ(box->Current()->type, MessageBox::Type::Critical);
+    EXPECT_EQ(box->Current()->text, AssetBundleDownloader::kCantDownload);
+    Frames(10);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    box->OnButtonPushed(nullptr);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_FALSE(downloader->IsDone());
 }
 
 class UnsafeBundleNameTest : public AssetBundleDownloaderTest, public ::testing::WithParamInterface<const char*> {};

@@ -20,6 +20,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/message_box.h"
+#include "src/startup/asset_bundle_manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 #include "src/startup/loading_gui_cameras.h"
@@ -145,6 +146,19 @@ TEST_F(LoadingSceneTest, DownloadAnswerYesAgreesAndAnyOtherQuits) {
     EXPECT_FALSE(engine::Application::IsQuitRequested());
     Loading::ShowDownloadSplashMessageBox(MessageBox::Answer::No);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+// Each source a build may choose gives the bundle manager its base address, platform folder last.
+TEST_F(LoadingSceneTest, EachContentSourceGivesItsBaseAddress) {
+    Loading::contentHost = "https://cdn.test:8443";
+    Loading::developmentContentHost = "http://dev.test:8080";
+    engine::Application::SetStreamingAssetsPath("/opt/ugrastan/content");
+    Loading::InitializeSourceURL();
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "https://cdn.test:8443/assets/ugrastan/1.0.0/Linux/");
+    Loading::SetUrlForDevelopmentBuild("vyndral", "2.3.4");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://dev.test:8080/files/assets/vyndral/2.3.4/Linux/");
+    Loading::SetUrlForEditor("vyndral", "2.3.4");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "file:///opt/ugrastan/content/AssetBundles/Linux");
 }
 
 }  // namespace

@@ -103,3 +103,15 @@ std::unique_ptr<InterfaceElementBase> GetGameObjectInterfaceElement(engine::Game
     if (auto* sprite = go.GetComponent<ui::BaseSprite>()) return std::make_unique<ActivationScriptSprite>(*sprite);
     return std::make_unique<ActivationScriptTransform>(go);
 }
+
+engine::Routine BlinkingRoutine(std::shared_ptr<InterfaceElement> element, float interval) {
+    if (!element || element->GetGameObject() == nullptr) co_return;
+    engine::Color color = element->GetColor();
+    bool shown = false;
+    while (element->GetGameObject() != nullptr) {
+        color.a = shown ? 1.0f : 0.0f;
+        element->SetColor(color);
+        co_yield engine::WaitSeconds{interval};
+        shown = !shown;
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 
 namespace engine {
@@ -101,3 +102,12 @@ private:
 
 // A new adapter for the object: its text label first, then its sprite, else its transform.
 std::unique_ptr<InterfaceElementBase> GetGameObjectInterfaceElement(engine::GameObject& go);
+// The same, under the name the core's tools give it.
+inline std::unique_ptr<InterfaceElementBase> GetObjectInterfaceElement(engine::GameObject& go) {
+    return GetGameObjectInterfaceElement(go);
+}
+
+// Hides the element at once (alpha 0), shows it with alpha 1 `interval` seconds later, and so on
+// until its object is gone; red, green and blue stay as they were at the start. The routine shares
+// the element, so the caller may drop its own.
+engine::Routine BlinkingRoutine(std::shared_ptr<InterfaceElement> element, float interval);
