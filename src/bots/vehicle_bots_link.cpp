@@ -21,4 +21,5 @@ void VehicleBotsLink::BotUnsubscribes(BotAI& brain) { BotDispatcher::BotUnsubscr
 void VehicleBotsLink::StartBrain(VehicleController& bot, BotAI& brain) {
     brain.SubscribeHandlers();
     bot.StartRoutine(brain.DelayAndStartBot());
+    brain.StartBotAICoroutines();
 }

@@ -31,7 +31,7 @@ class BattleReportTest : public kr_test::VehicleTest, public kr_test::DevServerC
 protected:
     BattleReportTest() : DevServerClient(runtime, dataDir.Path()) {
         SetMode(static_cast<std::int32_t>(GameData::GameMode::Deathmatch));
-        report = manager->gameObject()->AddComponent<Http::BattleServer>();
+        report = manager->gameObject()->GetComponent<Http::BattleServer>();
         link.Install();
         engine::GameObject* scene = engine::GameObject::Create("Scene");
         scene->AddComponent<BattleStatisticsManager>();

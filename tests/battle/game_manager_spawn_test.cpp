@@ -80,7 +80,7 @@ protected:
         holder->SetActive(false);
         manager = holder->AddComponent<GameManager>();
         manager->matchMaker = std::make_shared<TeamOne>();
-        report = http->gameObject()->AddComponent<Http::BattleServer>();
+        report = http->gameObject()->GetComponent<Http::BattleServer>();
         Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &OwnSpawnTest::OnMainTankAppeared}, 3);
     }
     ~OwnSpawnTest() override {

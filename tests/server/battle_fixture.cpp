@@ -27,7 +27,7 @@ void RecordingServices::LogRequestError(std::string_view script, std::string_vie
 }
 
 BattleTest::BattleTest() {
-    battle = manager->gameObject()->AddComponent<Http::BattleServer>();
+    battle = manager->gameObject()->GetComponent<Http::BattleServer>();
     UpwardLink<Http::BattleReportServices>::Install(&services);
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
     room.Name = "arena-1";

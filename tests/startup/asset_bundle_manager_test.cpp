@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/text_asset.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
+#include "tools/bundler/bundle_packer.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ protected:
         kr_test::WriteTextFile(content, "ugrastan/tank.hd/Look.txt", "hd");
         kr_test::WriteTextFile(content, "ugrastan/tank.sd/bundle.json", "{}");
         kr_test::WriteTextFile(content, "ugrastan/tank.sd/Look.txt", "sd");
+        kr_test::WriteTextFile(content, "resources/Tanks/Base.template.json", R"({"objects": [{"name": "Base"}]})");
+        kr_test::WriteTextFile(content, "ugrastan/fleet/bundle.json",
+                               R"({"templates": {"01_A": "Tanks/Base", "02_A": "Tanks/Base"}})");
         kr_test::PackOrFail(content, dataDir / "assets" / Utility::GetPlatformName());
         engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
         AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
@@ -129,6 +134,24 @@ TEST_F(AssetBundleManagerTest, AllGameAssetsOfAType) {
     ASSERT_EQ(task.Result()->size(), 2u);
     EXPECT_EQ((*task.Result())[0]->name(), "Data");
     EXPECT_EQ((*task.Result())[1]->text(), "note");
+}
+
+// Vehicles that share a body: one resource template packed under each vehicle's name.
+TEST_F(AssetBundleManagerTest, ABundleCarriesResourceTemplatesUnderItsOwnNames) {
+    auto task = AssetBundleManager::LoadAllGameAssetsAsync<engine::ObjectTemplate>("fleet");
+    Frames(3);
+    ASSERT_TRUE(task.isDone() && task.Result().has_value());
+    ASSERT_EQ(task.Result()->size(), 2u);
+    EXPECT_EQ((*task.Result())[0]->root()["name"], "01_A");
+    EXPECT_EQ((*task.Result())[1]->root()["name"], "02_A");
+
+    const std::filesystem::path content = dataDir / "bad";
+    kr_test::WriteTextFile(content, "ugrastan/fleet/bundle.json", R"({"templates": {"01_A": "../outside"}})");
+    EXPECT_EQ(bundler::PackBundles(content, dataDir / "bad-out", "Linux"),
+              "ugrastan/fleet: the template \"01_A\" names no resource path");
+    kr_test::WriteTextFile(content, "ugrastan/fleet/bundle.json", R"({"templates": {"01_A": "Tanks/Missing"}})");
+    EXPECT_EQ(bundler::PackBundles(content, dataDir / "bad-out", "Linux"),
+              "ugrastan/fleet: the template \"01_A\" finds no template at Tanks/Missing.template.json");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace kr_test {
 void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
     namespace fs = std::filesystem;
     fs::create_directories(dataDir / "content" / "ugrastan");
+    // The vehicles bundle names resource templates.
+    fs::create_directory_symlink(fs::path(KR_SOURCE_DIR) / "content" / "resources", dataDir / "content" / "resources");
     for (const std::string_view folder : folders) {
         fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, dataDir / "content" / "ugrastan" / folder);
     }
