@@ -10,6 +10,7 @@
 #include "src/battle/vehicle_flags_link.h"
 #include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/shell_services_link.h"
+#include "src/bots/bonus_board_link.h"
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
@@ -93,6 +94,7 @@ ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
+BonusBoardLink g_bonusBoard;
 
 }  // namespace
 
@@ -144,6 +146,7 @@ void LinksInstaller::Install() {
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     UpwardLink<ShellServices>::Install(&g_shellServices);
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
+    UpwardLink<BotBonusBoard>::Install(&g_bonusBoard);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
