@@ -6,6 +6,7 @@
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/quality_settings.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/event_payloads.h"
 #include "tests/weapons/bonus_fixture.h"
@@ -27,7 +28,7 @@ TEST_F(BonusItemTest, AMapBonusStandsOnItsPointUntilItGoes) {
     EXPECT_EQ(BonusPoints::Occupied(), std::vector<std::int32_t>{point});
     EXPECT_EQ(health->gameObject()->name(), "Bonus_" + std::to_string(health->Id()));
     EXPECT_EQ(health->transform()->parent(), dispatcher->transform());
-    EXPECT_NEAR(health->transform()->position().y, 1.0f, 1e-4f) << "one unit above the ground";
+    EXPECT_NEAR(health->transform()->position().y, 0.8f, 1e-4f) << "its levitation height above the ground";
     EXPECT_TRUE(health->IsMapBonus());
     EXPECT_EQ(health->gameObject()->layer(), BattleState::ParallelWorldLayer()) << "hidden until it appears";
     EXPECT_EQ(RoomBonusCount(), 1);
@@ -79,6 +80,20 @@ TEST_F(BonusItemTest, AKillBonusShowsAtOnceAndWithoutTerrainIsRemoved) {
     EXPECT_EQ(dispatcher->BonusItems().size(), 1u) << "only the first stays";
     EXPECT_EQ(Count(EventIds(*peer), EventId::ItemTaken), 0);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "has no terrain below"));
+}
+
+TEST_F(BonusItemTest, AtQualityOneOnlyAKillBonusKeepsItsShadowOnTheGround) {
+    render::QualitySettings::SetQualityLevel(1);
+    BonusItem* gold = DropGold();
+    BonusItem* health = PlaceHealth();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(health, nullptr);
+    Advance(10.5);
+    ASSERT_TRUE(gold->shadow && health->shadow);
+    EXPECT_TRUE(gold->shadow->gameObject()->activeSelf());
+    EXPECT_NEAR(gold->shadow->position().y, 0.05f, 1e-4f) << "laid on the terrain at set-up";
+    EXPECT_EQ(health->gameObject()->layer(), engine::LayerMask::NameToLayer("Bonus"));
+    EXPECT_FALSE(health->shadow->gameObject()->activeSelf());
 }
 
 TEST_F(BonusItemTest, ATouchAsksEveryoneForTheTake) {
