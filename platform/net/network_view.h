@@ -41,6 +41,9 @@ public:
     ActorNumber OwnerActorNr = 0;  // 0 for a room-owned view
     ObjectArray InstantiationData;
     std::string PrefabName;  // set for views made by instantiation
+    // For a view not made by instantiation: called once its controller has removed it from the room
+    // (the view is unregistered by then), so the object that carries it can end itself.
+    std::function<void()> OnRemoved;
 
     bool IsRoomView() const { return ViewIdOwner(ViewId) == 0; }
     // This client controls the view: it owns it, or it is the master and the room owns it.

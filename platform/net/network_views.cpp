@@ -219,7 +219,8 @@ void Network::HandleEvent(EventMessage& m) {
             NetworkView* view = id ? FindView(*id) : nullptr;
             if (view == nullptr || !SenderControls(*view, m.Sender)) return;
             UnregisterView(*view);
-            if (s.instantiateHandler != nullptr) s.instantiateHandler->OnNetDestroy(*view);
+            if (view->PrefabName.empty() && view->OnRemoved) view->OnRemoved();
+            else if (s.instantiateHandler != nullptr) s.instantiateHandler->OnNetDestroy(*view);
             return;
         }
         case kObservedStreamEventCode: {

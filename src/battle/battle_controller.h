@@ -5,7 +5,8 @@
 // properties to their vehicles and score rows. One per battle scene (a second stays inert), ending
 // with it; it subscribes the battle's event guard for its life. It also makes the objects the room
 // announces (battle_controller_spawn.cpp): the players' vehicles from the remote call `VehicleSpawn`
-// on its own network view, the bots from event 2, each only from a sender that may announce it, and
+// on its own network view, the bots from event 2 and the bonuses from event 3 (through the bonus
+// dispatcher), each only from a sender that may announce it, and
 // it removes a leaver's vehicles. Main thread only.
 #pragma once
 
@@ -160,6 +161,8 @@ private:
     engine::Task<> LoadAllVehicles();
     void OnVehicleSpawn(const net::ObjectArray& args, const net::MessageInfo& info);
     void OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
+    // Event 3, handed to the bonus dispatcher (battle_controller_bonuses.cpp).
+    void OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
     engine::Task<> VehicleSpawnAsync(VehicleSpawnCall call);
     engine::Task<> BotSpawnAsync(BotSpawnEvent bot);
     // A vehicle object of the template at the place with the view's id and payload; null (logged)

@@ -204,10 +204,12 @@ void BattleController::OnMasterClientSwitched(net::Player& /*newMaster*/) { Reme
 
 void BattleController::OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
     if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, false);
+    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, false);
 }
 
 void BattleController::OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
     if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, true);
+    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, true);
 }
 
 void BattleController::OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed) {

@@ -4,6 +4,7 @@
 
 #include "platform/net/event_options.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/weapons/bonus_info.h"
 
 namespace SpawnMessages {
 
@@ -27,6 +28,12 @@ public:
         if (value == nullptr) return;
         out = value->GetCustom<TankData>();
         if (out == nullptr) Fail(name, "not a vehicle record");
+    }
+    void ReadRecord(const char* name, std::shared_ptr<const BonusInfo>& out) {
+        const net::Value* value = Next(name);
+        if (value == nullptr) return;
+        out = value->GetCustom<BonusInfo>();
+        if (out == nullptr) Fail(name, "not a bonus record");
     }
     void Fail(const char* name, const char* why) {
         if (m_error.empty()) m_error = fmt::format("{0}{1} ({2}) {3}", m_prefix, m_index - 1, name, why);
@@ -109,6 +116,37 @@ bool ReadBotSpawn(const net::Value& content, BotSpawnEvent& bot, std::string& er
         return false;
     }
     return true;
+}
+
+bool ReadBonusSpawn(const net::Value& content, BonusSpawnEvent& bonus, std::string& error) {
+    error.clear();
+    const net::Hashtable* table = content.Get<net::Hashtable>();
+    if (table == nullptr) {
+        error = "the content is not a table";
+        return false;
+    }
+    const net::Value* id = table->Find("bonusNetId");
+    if (id == nullptr || id->Get<std::int32_t>() == nullptr) {
+        error = "bonusNetId is missing or not an int";
+        return false;
+    }
+    bonus.bonusNetId = *id->Get<std::int32_t>();
+    if (bonus.bonusNetId < 1 || net::ViewIdOwner(bonus.bonusNetId) != 0) {
+        error = fmt::format("bonusNetId {0} is no room view id", bonus.bonusNetId);
+        return false;
+    }
+    const net::Value* data = table->Find("data");
+    const net::ObjectArray* elements = data != nullptr ? data->Get<net::ObjectArray>() : nullptr;
+    if (elements == nullptr || elements->size() != 4) {
+        error = "data is not an array of 4 elements";
+        return false;
+    }
+    ArrayReader in(*elements, "data element ", error);
+    in.Read("template", bonus.templateName);
+    in.Read("position", bonus.position);
+    in.Read("map bonus", bonus.mapBonus);
+    in.ReadRecord("record", bonus.record);
+    return in.Ok();
 }
 
 }  // namespace SpawnMessages

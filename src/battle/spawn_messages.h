@@ -7,6 +7,8 @@
 //   BotSpawn      {"botNetId": int 1..99999, "data": [template (string), record (TankData 'T'),
 //                  behaviour (int, a BotBehaviours), leave time (double), vehicle id (int),
 //                  position (Vector3), rotation (Quaternion)]}, record's playerId = botNetId + 900
+//   BonusSpawn    {"bonusNetId": int 1..99999, "data": [template (string), position (Vector3),
+//                  map bonus (bool), record (BonusInfo 'B')]}
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "platform/net/value.h"
 #include "src/battle/base/bot_behaviours.h"
 
+class BonusInfo;
 class TankData;
 
 struct VehicleSpawnCall {
@@ -41,6 +44,14 @@ struct BotSpawnEvent {
     engine::Quaternion rotation;
 };
 
+struct BonusSpawnEvent {
+    std::int32_t bonusNetId = 0;
+    std::string templateName;
+    engine::Vector3 position;
+    bool mapBonus = false;
+    std::shared_ptr<const BonusInfo> record;
+};
+
 namespace SpawnMessages {
 
 // Bots' player ids are their room view ids plus this.
@@ -52,5 +63,8 @@ bool ReadVehicleSpawn(const net::ObjectArray& args, VehicleSpawnCall& call, std:
 // Reads the event's content into `bot`; false, with the failing field named in `error`, when it
 // does not fit.
 bool ReadBotSpawn(const net::Value& content, BotSpawnEvent& bot, std::string& error);
+// Reads the event's content into `bonus`; false, with the failing field named in `error`, when it
+// does not fit.
+bool ReadBonusSpawn(const net::Value& content, BonusSpawnEvent& bonus, std::string& error);
 
 }  // namespace SpawnMessages

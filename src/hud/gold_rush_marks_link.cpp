@@ -3,6 +3,7 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/gold_rush_state.h"
 #include "src/hud/tank_indicator.h"
+#include "src/hud/top_panel_values.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace {
@@ -17,6 +18,7 @@ TankIndicator* IndicatorOf(std::int32_t playerId) {
 
 void GoldRushMarksLink::SetGoldRushAward(std::int32_t stake) {
     if (TankIndicator* leader = IndicatorOf(GoldRushState::Leader())) leader->SetGoldRushAward(stake);
+    TopPanelValues::SetGoldRushAward(stake);
 }
 
 void GoldRushMarksLink::SetGoldRushLeader(std::int32_t playerId) {
@@ -25,3 +27,5 @@ void GoldRushMarksLink::SetGoldRushLeader(std::int32_t playerId) {
     }
     if (TankIndicator* leader = IndicatorOf(playerId)) leader->SetGoldRushAward(GoldRushState::TotalStake());
 }
+
+void GoldRushMarksLink::SwitchGoldRush(bool on) { TopPanelValues::SwitchGoldRush(on); }

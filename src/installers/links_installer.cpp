@@ -9,6 +9,7 @@
 #include "src/battle/match_maker.h"
 #include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
+#include "src/bots/bonus_board_link.h"
 #include "src/bots/matchmaker_bots_link.h"
 #include "src/bots/shell_services_link.h"
 #include "src/bots/vehicle_bots_link.h"
@@ -95,6 +96,7 @@ BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
 BattleReportLink g_battleReport;
+BonusBoardLink g_bonusBoard;
 
 }  // namespace
 
@@ -147,6 +149,7 @@ void LinksInstaller::Install() {
     UpwardLink<ShellServices>::Install(&g_shellServices);
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
     g_battleReport.Install();
+    UpwardLink<BotBonusBoard>::Install(&g_bonusBoard);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

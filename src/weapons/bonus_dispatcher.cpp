@@ -32,9 +32,16 @@ namespace {
 
 constexpr const char* kNextRound = "nbr";
 constexpr const char* kBonusCount = "bc";
-constexpr const char* kMissileBonus = "Bonus_Missile";
+constexpr std::string_view kMissileBonus = "Bonus_Missile";
 // Kill bonuses drop half a unit above the wreck.
 constexpr float kDropHeight = 0.5f;
+constexpr std::size_t kBonusItemsCapacity = 10;
+// The map-bonus table's names, in its order, and the kill bonuses'.
+constexpr std::array<std::string_view, 7> kMapBonusNames{"Bonus_Health",   "Bonus_Fuel",    "Bonus_Attack",
+                                                         "Bonus_Reload",   "Bonus_Speedup", "Bonus_Landmine",
+                                                         kMissileBonus};
+constexpr std::array<std::string_view, 4> kKillBonusNames{"Bonus_Gold", "Bonus_Silver", "Bonus_Experience",
+                                                          "Bonus_GoldRush"};
 
 const Http::BonusDispatcher* Options() {
     const auto* server = engine::FindObjectOfType<Http::BattleServer>();
@@ -46,16 +53,28 @@ const net::Value* RoomProperty(const char* key) {
     return room != nullptr ? room->CustomProperties.Find(key) : nullptr;
 }
 
-std::int32_t RoomBonusCount() {
+}  // namespace
+
+std::int32_t BonusDispatcher::RoomBonusCount() {
     const net::Value* count = RoomProperty(kBonusCount);
     return count != nullptr ? count->AsInt() : 0;
 }
 
-}  // namespace
+void BonusDispatcher::RegisterBonusItem(BonusItem& item) {
+    if (instance != nullptr && std::ranges::find(instance->bonusItems, &item) == instance->bonusItems.end()) {
+        instance->bonusItems.push_back(&item);
+    }
+}
+
+void BonusDispatcher::UnRegisterBonusItem(BonusItem& item) {
+    if (instance != nullptr) std::erase(instance->bonusItems, &item);
+}
 
 void BonusDispatcher::Awake() {
     if (instance != nullptr && instance != this) engine::Debug::LogError("There are more than one BonusDispatcher on the scene");
     instance = this;
+    bonusItems.reserve(kBonusItemsCapacity);
+    Dispatcher::Subscribe(EventId::TryingTakeItem, {this, &BonusDispatcher::OnItemTakenTry}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &BonusDispatcher::OnTankKilled}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::NowImMaster, {this, &BonusDispatcher::OnImMaster}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BonusDispatcher::OnDisconnect},
@@ -65,6 +84,7 @@ void BonusDispatcher::Awake() {
 }
 
 void BonusDispatcher::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::TryingTakeItem, {this, &BonusDispatcher::OnItemTakenTry});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &BonusDispatcher::OnTankKilled});
     Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &BonusDispatcher::OnImMaster});
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BonusDispatcher::OnDisconnect});
@@ -75,6 +95,7 @@ void BonusDispatcher::OnDestroy() {
 void BonusDispatcher::OnImMaster(EventId /*id*/, EventInfo* info) {
     engine::Debug::Log("I'm MASTER!");
     const auto* created = dynamic_cast<const EventInfo_B*>(info);
+    CleanRoom();
     StartRoutine(CheckRoomBonuses(created != nullptr && created->bool1));
 }
 
@@ -149,12 +170,19 @@ void BonusDispatcher::SetChances() {
     if (chancesSet) return;
     const Http::BonusDispatcher defaults;
     const Http::BonusDispatcher& options = Options() != nullptr ? *Options() : defaults;
-    mapBonusNames = {"Bonus_Health", "Bonus_Fuel", "Bonus_Attack", "Bonus_Reload", "Bonus_Speedup", "Bonus_Landmine",
-                     kMissileBonus};
+    std::ranges::copy(kMapBonusNames, mapBonusNames.begin());
     mapBonusChances = {options.healthBonusChance,  options.fuelBonusChance,     options.attackBonusChance,
                        options.reloadBonusChance,  options.speedupBonusChance,  options.landmineBonusChance,
                        options.missileBonusChance};
     chancesSet = true;
+}
+
+bool BonusDispatcher::IsBonusTemplate(std::string_view name) {
+    const std::string_view prefix = TemplateNamePrefix();
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view bare = name.substr(prefix.size());
+    return std::ranges::find(kMapBonusNames, bare) != kMapBonusNames.end() ||
+           std::ranges::find(kKillBonusNames, bare) != kKillBonusNames.end();
 }
 
 bool BonusDispatcher::CheckPlayersAmount() {

@@ -12,6 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/peer_events.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -72,14 +73,9 @@ protected:
     }
     // A dispatcher event as `from`'s client raises it to this client.
     static void SendFrom(net::ScriptedPeer& from, EventId id, const EventInfo& info) {
-        net::Writer out;
-        Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(id), &info);
-        net::CustomValue body;
-        body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
-        body.bytes = out.Take();
         net::RaiseEventOptions options;
         options.Receivers = net::ReceiverGroup::MasterClient;
-        from.RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), options);
+        kr_test::SendFromPeer(from, id, info, options);
     }
 
     BattleConnectManager* manager = nullptr;

@@ -324,6 +324,26 @@ TEST_F(TestRoomTest, InstantiationAcrossClientsKeepsViewOwnership) {
     EXPECT_EQ(room.Service().CachedEventCount("app", "v1", "r"), 1u);
 }
 
+TEST_F(TestRoomTest, ARemovedSceneViewTellsItsObjectOnlyWhenItsControllerRemovesIt) {
+    ConnectAndCreate("r");
+    ScriptedPeer& a = JoinedPeer("a");
+    ScriptedPeer& b = JoinedPeer("b");
+    Network::SetMasterClient(a.Actor());
+    Run(0.2);
+    NetworkView view;
+    view.ViewId = 7;
+    int removed = 0;
+    view.OnRemoved = [&] { ++removed; };
+    Network::RegisterView(view);
+    b.Send(RaiseEventRequest{kDestroyEventCode, MakeDestroyContent(7), {}, true});
+    Run(0.2);
+    EXPECT_EQ(removed, 0) << "only the master controls a room's view";
+    a.Send(RaiseEventRequest{kDestroyEventCode, MakeDestroyContent(7), {}, true});
+    Run(0.2);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(Network::FindView(7), nullptr);
+}
+
 // Writes one counter per send, and reads what the owner wrote.
 class Counter : public NetObserved {
 public:
