@@ -30,6 +30,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/shell_hit_dispatcher.h"
+#include "src/weapons/vehicle_effect.h"
 #include "src/weapons/shell_pool_manager.h"
 
 KR_COMPONENT(BattleController);
@@ -107,6 +108,7 @@ void BattleController::Start() {
     if (inert) return;
     countdownTable = StatTable::Instance();
     if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
+    VehicleEffect::Init();
     // The scene's batcher of shell hits, unless its content brings one.
     if (ShellHitDispatcher::Instance() == nullptr) gameObject()->AddComponent<ShellHitDispatcher>();
     LoadAllVehicles();
@@ -136,6 +138,7 @@ void BattleController::Update() {
         SetEnabled(false);
         EndBattle(EndBattleCause::Timeouted);
     }
+    if (playerInBattle) CheckMyEffects();
 }
 
 void BattleController::CountBattleTime() {

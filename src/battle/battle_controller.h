@@ -27,6 +27,7 @@
 #include "platform/net/network_view.h"
 #include "platform/net/value.h"
 #include "src/battle/base/battle_state.h"
+#include "src/battle/battle_items.h"
 #include "src/battle/pause_watcher.h"
 #include "src/battle/stat_table.h"
 #include "src/core/enum_names.h"
@@ -163,6 +164,8 @@ private:
     void OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
     // Event 3, handed to the bonus dispatcher (battle_controller_bonuses.cpp).
     void OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
+    // The items of used consumables (event 4) and their network removal.
+    BattleItems m_items;
     engine::Task<> VehicleSpawnAsync(VehicleSpawnCall call);
     engine::Task<> BotSpawnAsync(BotSpawnEvent bot);
     // A vehicle object of the template at the place with the view's id and payload; null (logged)
@@ -181,6 +184,8 @@ private:
     void OnVehicleEffectRequest(EventId id, EventInfo* info);
     void OnVehicleEffectChanges(EventId id, EventInfo* info);
     void OnShellEffect(EventId id, EventInfo* info);
+    // The effects panel's countdowns of the own vehicle's effects (every frame, in battle).
+    void CheckMyEffects();
     void OnVehicleKilled(EventId id, EventInfo* info);
     void OnDeathAnimationDone(EventId id, EventInfo* info);
     void OnVehicleRespawned(EventId id, EventInfo* info);

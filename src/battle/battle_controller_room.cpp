@@ -1,5 +1,7 @@
 // The room's state applied on every client: changed room and player properties, the effect
 // exchange, kills booked on the owner's side, bonuses bought while dead and the shots' hit filter.
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
@@ -27,7 +29,10 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/base/vehicle_weapon_services.h"
+#include "src/weapons/battle_consumable.h"
 #include "src/weapons/bonus_dispatcher.h"
+#include "src/weapons/ie_cell.h"
+#include "src/weapons/ie_panel.h"
 #include "src/weapons/vehicle_effect.h"
 
 namespace {
@@ -106,6 +111,14 @@ void BattleController::OnVehicleEffectRequest(EventId /*id*/, EventInfo* info) {
     VehicleController* target = Registered(request->int1);
     // The owner stamps the effect with its time and id and announces it to all.
     if (target == nullptr || !target->IsMine()) return;
+    // Any player may ask: only a player in the battle, and only for what one of its consumables does.
+    const std::int32_t sender = Dispatcher::CurrentSender();
+    const bool senderInBattle = sender == 0 ? myVehicle != nullptr : Registered(sender) != nullptr;
+    if (!senderInBattle || !BattleConsumable::IsRequestable(*request->effect)) {
+        engine::Debug::LogWarning(fmt::format("TankEffectRequest from player {0} refused: {1}", sender,
+                                              senderInBattle ? request->effect->ToString() : "no vehicle in the battle"));
+        return;
+    }
     target->ApplyEffect(*request->effect);
 }
 
@@ -131,6 +144,17 @@ void BattleController::OnVehicleEffectChanges(EventId id, EventInfo* info) {
         }
     }
     vehicle->TakeEffectAway(cancelled->int2);
+}
+
+void BattleController::CheckMyEffects() {
+    IEPanel* panel = IEPanel::Instance();
+    if (panel == nullptr || myVehicle == nullptr) return;
+    for (const auto& [effectId, effect] : myVehicle->Effects()) {
+        if (effect == nullptr) continue;
+        if (IECell* cell = panel->GetCell(effect->UI_Id())) {
+            cell->SetTimer(static_cast<std::int32_t>(std::ceil(effect->Remain())));
+        }
+    }
 }
 
 void BattleController::OnShellEffect(EventId /*id*/, EventInfo* info) {
@@ -203,11 +227,11 @@ void BattleController::ApplyAfterRespawnBonus() {
         const double now = net::Network::Time();
         if (bonus.type == BonusType::Reload) {
             myVehicle->ApplyEffect(VehicleEffect(-1, EffectParameterType::RoF, VehicleEffect::ModifierType::Product, 2.0f,
-                                                 kAfterRespawnBonusDuration, now, BonusType::Reload, "Bonus_ROF", -1));
+                                                 kAfterRespawnBonusDuration, now, BonusType::Reload, IEIcon::Bonus_ROF, -1));
         } else if (bonus.type == BonusType::Attack) {
             myVehicle->ApplyEffect(VehicleEffect(-1, EffectParameterType::Attack, VehicleEffect::ModifierType::Product,
                                                  1.5f, kAfterRespawnBonusDuration, now, BonusType::Attack,
-                                                 "Bonus_Attack", -1));
+                                                 IEIcon::Bonus_Attack, -1));
         }
     }
     afterRespawnBonuses.clear();

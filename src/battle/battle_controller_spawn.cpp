@@ -80,6 +80,7 @@ void BattleController::SubscribeSpawning() {
         OnVehicleSpawn(args, info);
     });
     net::Network::RegisterView(netView);
+    m_items.Install();
     BattleConnectManager::AddNetMessageTarget(this);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleController::OnMainTankAppeared}, 3);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &BattleController::OnTankLeftTheGame}, 3);
@@ -87,6 +88,7 @@ void BattleController::SubscribeSpawning() {
 
 void BattleController::UnsubscribeSpawning() {
     net::Network::UnregisterView(netView);
+    m_items.Uninstall();
     BattleConnectManager::RemoveNetMessageTarget(this);
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &BattleController::OnMainTankAppeared});
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &BattleController::OnTankLeftTheGame});
@@ -205,11 +207,13 @@ void BattleController::OnMasterClientSwitched(net::Player& /*newMaster*/) { Reme
 void BattleController::OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
     if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, false);
     if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, false);
+    if (code == static_cast<std::uint8_t>(BattleEvent::BattleItemSpawn)) m_items.OnSpawnEvent(content, sender);
 }
 
 void BattleController::OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
     if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, true);
     if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, true);
+    if (code == static_cast<std::uint8_t>(BattleEvent::BattleItemSpawn)) m_items.OnSpawnEvent(content, sender);
 }
 
 void BattleController::OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed) {

@@ -7,6 +7,7 @@
 #include "src/weapons/aiming_controller_ug.h"
 #include "src/weapons/battle_consumable.h"
 #include "src/weapons/gun_shell_info.h"
+#include "src/weapons/ie_panel.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "src/weapons/vehicle_effect.h"
@@ -83,4 +84,16 @@ std::shared_ptr<VehicleEffect> VehicleWeaponsLink::CopyWithNewId(const VehicleEf
     return std::make_shared<VehicleEffect>(VehicleEffect::GetNewId(), effect.Type(), effect.ModType(),
                                            effect.ModValue(), effect.Duration(), startTime, effect.Source(),
                                            effect.Icon(), effect.ConsumableId());
+}
+
+void VehicleWeaponsLink::AddCell(std::int32_t uiId, const std::string& iconName) {
+    if (IEPanel* panel = IEPanel::Instance()) panel->AddCell(uiId, iconName);
+}
+
+void VehicleWeaponsLink::RemoveCell(std::int32_t uiId) {
+    if (IEPanel* panel = IEPanel::Instance()) panel->RemoveCell(uiId);
+}
+
+void VehicleWeaponsLink::RemoveAllItemsCells() {
+    if (IEPanel* panel = IEPanel::Instance()) panel->RemoveAllItemsCells();
 }

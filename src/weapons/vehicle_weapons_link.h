@@ -27,4 +27,8 @@ public:
     void SetEndTime(VehicleEffect& effect, double time) override;
     void ApplyToVehicle(VehicleEffect& effect, VehicleController& vehicle, bool inverted) override;
     std::shared_ptr<VehicleEffect> CopyWithNewId(const VehicleEffect& effect, double startTime) override;
+
+    void AddCell(std::int32_t uiId, const std::string& iconName) override;
+    void RemoveCell(std::int32_t uiId) override;
+    void RemoveAllItemsCells() override;
 };

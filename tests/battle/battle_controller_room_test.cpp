@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
@@ -13,6 +14,8 @@
 #include "src/core/net_event_adapter.h"
 #include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
+#include "src/data/game_data.h"
+#include "src/data/records/consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/vehicle_effect.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -136,8 +139,14 @@ TEST_F(BattleControllerRoomTest, BonusesBoughtWhileDeadApplyAtTheOwnRespawnOnly)
 
 TEST_F(BattleControllerRoomTest, AnEffectRequestedByAPeerIsStampedByTheOwnerAndAnnouncedToAll) {
     TestVehicle* mine = MasterWithOwnVehicle();
+    // The peer plays, and its consumable 7 speeds a friend up.
+    Spawn(peer->Actor(), 1, {}, peer->Actor());
+    GameData::consumableInfos = std::make_unique<std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>>();
+    GameData::consumableInfos->emplace_back(
+        7, std::make_shared<ConsumableInfo>(Json::parse(
+               R"({"id": 7, "target": 1, "duration": 10, "effects": [{"parameter": "Speed", "value": 2}]})")));
     const VehicleEffect asked(0, EffectParameterType::Speed, VehicleEffect::ModifierType::Sum, 2.0f, 10.0f, 0.0,
-                              BonusType::Consumable, "", 7);
+                              BonusType::Consumable, IEIcon::None, 7);
     const EventInfo_IE request(battle->myPlayerId, std::make_shared<VehicleEffect>(asked));
     net::Writer out;
     Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(EventId::TankEffectRequest), &request);

@@ -23,4 +23,6 @@ public:
     virtual void DrawCamouflage(std::int32_t patternId) = 0;
     // The bodykit's special objects, which a wreck hides; none by default.
     virtual std::span<engine::Transform* const> SpecialObjectTransforms() const { return {}; }
+    // Shows or hides the vehicle's shield for `duration` seconds; nothing without a shield object.
+    virtual void ShowShield(bool /*show*/, float /*duration*/) {}
 };

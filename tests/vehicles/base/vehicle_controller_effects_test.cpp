@@ -32,7 +32,7 @@ public:
 };
 
 VehicleEffect Effect(Type type, float value, float duration, BonusType source, std::int32_t consumableId = 0) {
-    return VehicleEffect(0, type, Mod::Sum, value, static_cast<float>(duration), 0.0, source, "icon", consumableId);
+    return VehicleEffect(0, type, Mod::Sum, value, static_cast<float>(duration), 0.0, source, IEIcon::None, consumableId);
 }
 
 class VehicleEffectsTest : public kr_test::VehicleTest {

@@ -165,7 +165,7 @@ TEST_F(TankBotControllerTest, OnlyAConsumablesEffectActsOnABot) {
         SCOPED_TRACE(EnumNames::Name(row.source));
         auto effect = std::make_shared<VehicleEffect>(VehicleEffect::GetNewId(), EffectParameterType::Attack,
                                                       VehicleEffect::ModifierType::Sum, 10.0f, 30.0f, 0.0, row.source,
-                                                      "icon", 0);
+                                                      IEIcon::None, 0);
         bot->EffectItself(effect, false);
         EXPECT_EQ(bot->effects.contains(effect->Id()), row.acts);
         EXPECT_EQ(bot->Attack(), row.acts ? 50 : 40);

@@ -7,6 +7,7 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
+#include "src/core/net_event_adapter.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
@@ -109,6 +110,16 @@ void VehicleTest::SetMode(std::int32_t mode) {
 void VehicleTest::MakeMine(TestVehicle* vehicle) {
     battle->myVehicle = vehicle;
     Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
+}
+
+void VehicleTest::FromPeer(EventId id, const EventInfo& info) {
+    net::Writer out;
+    Dispatcher::NetEventAdapter::WriteBody(out, static_cast<std::int32_t>(id), &info);
+    net::CustomValue body;
+    body.code = Dispatcher::NetEventAdapter::TYPE_CODE;
+    body.bytes = out.Take();
+    peer->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(body)), net::RaiseEventOptions{});
+    Run(0.1);
 }
 
 std::vector<std::int32_t> VehicleTest::EventIds(const net::ScriptedPeer& peer) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/net/test_room.h"
+#include "src/core/event_id.h"
 #include "src/bots/bot_ai.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/testing/engine_fixture.h"
 
 class BattleController;
+class EventInfo;
 
 namespace kr_test {
 
@@ -61,6 +63,8 @@ protected:
     static void SetMode(std::int32_t mode);
     // Makes `vehicle` the local player's and sends MainTankAppeared.
     void MakeMine(TestVehicle* vehicle);
+    // A dispatcher event as the peer's client raises it to the others; the room's messages then move.
+    void FromPeer(EventId id, const EventInfo& info);
     // The ids of the dispatcher events a peer received.
     static std::vector<std::int32_t> EventIds(const net::ScriptedPeer& peer);
 
