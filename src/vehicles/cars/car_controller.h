@@ -200,8 +200,9 @@ private:
     void OnSecondaryWeaponUsed(EventId id, EventInfo* info);
     void OnStartBurstFire(EventId id, EventInfo* info);
     void OnStopBurstFire(EventId id, EventInfo* info);
-    // Whether an event naming the car's owner `ownerId` counts: the car's owner and the sender match.
-    bool FromOwner(std::int32_t ownerId, std::string_view what) const;
+    // Whether an event naming owner `ownerId` and a shell type counts for this car: it names the
+    // car's owner, comes from that owner (or from here) and names a known shell type.
+    bool FromOwner(std::int32_t ownerId, std::int32_t shellType, std::string_view what) const;
 
     bool isOnGround = false;
     float horizontalTransformVelocity = 0.0f;

@@ -24,6 +24,7 @@
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
+#include "src/vehicles/base/vehicle_sender_check.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
 #include "src/vehicles/base/vehicle_weapon_services.h"
 #include "src/vehicles/cars/car_controller.h"
@@ -206,18 +207,22 @@ void CarController::UseSecondaryWeapon() {
     Dispatcher::Send(EventId::SecondaryWeaponUsed, &used, Dispatcher::EventTargetType::ToAll);
 }
 
-bool CarController::FromOwner(std::int32_t ownerId, std::string_view what) const {
+bool CarController::FromOwner(std::int32_t ownerId, std::int32_t shellType, std::string_view what) const {
     if (ownerId != NetView().OwnerActorNr) return false;
     const std::int32_t sender = Dispatcher::CurrentSender();
-    if (sender == 0 || sender == ownerId) return true;
-    engine::Debug::LogWarning(
-        fmt::format("[CarController] {0} dropped: sender {1} does not own the car of {2}", what, sender, ownerId));
+    if (sender != 0 && sender != ownerId) {
+        engine::Debug::LogWarning(
+            fmt::format("[CarController] {0} dropped: sender {1} does not own the car of {2}", what, sender, ownerId));
+        return false;
+    }
+    if (VehicleSenderCheck::KnownShellType(shellType)) return true;
+    engine::Debug::LogWarning(fmt::format("[CarController] {0} dropped: unknown shell type {1}", what, shellType));
     return false;
 }
 
 void CarController::OnSecondaryWeaponUsed(EventId /*id*/, EventInfo* info) {
     const auto* used = dynamic_cast<const EventInfo_IIIV*>(info);
-    if (used == nullptr || !FromOwner(used->int1, "a missile (600)")) return;
+    if (used == nullptr || !FromOwner(used->int1, used->int2, "a missile (600)")) return;
     SecondaryFire(static_cast<ShellType>(used->int2), used->int3, used->vector);
 }
 
@@ -235,7 +240,7 @@ void CarController::StopBurst() {
 
 void CarController::OnStartBurstFire(EventId /*id*/, EventInfo* info) {
     const auto* started = dynamic_cast<const EventInfo_II*>(info);
-    if (started == nullptr || !FromOwner(started->int1, "a burst start (206)")) return;
+    if (started == nullptr || !FromOwner(started->int1, started->int2, "a burst start (206)")) return;
     burst = true;
     const auto type = static_cast<ShellType>(started->int2);
     VehicleWeaponServices& weaponServices = UpwardLink<VehicleWeaponServices>::Get();
@@ -246,7 +251,7 @@ void CarController::OnStartBurstFire(EventId /*id*/, EventInfo* info) {
 
 void CarController::OnStopBurstFire(EventId /*id*/, EventInfo* info) {
     const auto* stopped = dynamic_cast<const EventInfo_II*>(info);
-    if (stopped == nullptr || !FromOwner(stopped->int1, "a burst stop (207)")) return;
+    if (stopped == nullptr || !FromOwner(stopped->int1, stopped->int2, "a burst stop (207)")) return;
     burst = false;
 }
 

@@ -140,6 +140,12 @@ TEST_F(CarWeaponsTest, TheOwnersMissileIsFlownByItsCarOnEveryClientAndAForgedOne
     Step(0.1);
     EXPECT_TRUE(shells.positions.empty()) << "a peer cannot fire this client's missile";
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "a missile (600) dropped"));
+
+    peer->RaiseEvent(1, NetEvent(EventId::SecondaryWeaponUsed,
+                                 std::make_shared<EventInfo_IIIV>(peer->Actor(), 99, -1, engine::Vector3{})));
+    Step(0.1);
+    EXPECT_TRUE(shells.positions.empty());
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "unknown shell type 99"));
 }
 
 TEST_F(CarWeaponsTest, TheOwnersBurstEventsSwitchTheCopysBurst) {

@@ -1,5 +1,5 @@
 // The Lokmara tank: smoothed throttle and steering with their rates, the zoomed yaw cap, the
-// climbing loss, the reset on respawn and the skid marks by graphics level.
+// climbing loss, the reset on respawn, the skid marks by graphics level and the copy's replayed shot.
 #include <cmath>
 #include <vector>
 
@@ -17,7 +17,10 @@
 #include "src/fx/scenery/skidmarks_point.h"
 #include "src/vehicles/base/battle_camera_state.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/core/event_payloads.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
+#include "src/weapons/weapon.h"
+#include "tests/vehicles/tanks/tank_ug_battle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
@@ -160,6 +163,44 @@ TEST_F(TankControllerLKTest, SkidMarksAreCutOnceWhileStandingAndNeverTouchedAtLo
     tank->UpdateSkidmarks();
     EXPECT_FALSE(tank->isChoppedSkidmarks);
     EXPECT_EQ(point->lastSkidmarkId, SkidmarksPoint::DEFAULT_SKIDMARK_ID) << "no ground contact: cut";
+}
+
+}  // namespace
+
+namespace {
+
+class TankLKBattleTest : public kr_test::TankUGBattle {
+protected:
+    // A Lokmara tank of `actor` set up as the battle would.
+    TankControllerLK* SpawnLK(std::int32_t actor) {
+        GameData::SetCurrentGame(Game::Lokmara);
+        auto* object = engine::GameObject::Create("TankLK");
+        object->AddComponent<physics::Rigidbody>()->SetUseGravity(false);
+        auto* tank = object->AddComponent<TankControllerLK>();
+        tank->NetView().ViewId = actor * 100000 + 1;
+        tank->NetView().OwnerActorNr = actor;
+        tank->NetView().InstantiationData = {actor};
+        links.battle.payload.VehicleData->playerId = actor;
+        net::Network::RegisterView(tank->NetView());
+        const engine::Task<> setUp = tank->OnNetInstantiate({});
+        for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
+        EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
+        return tank;
+    }
+};
+
+TEST_F(TankLKBattleTest, TheOwnersShotIsReplayedByItsCopyAboveTheLowestGraphicsLevel) {
+    TankControllerLK* copy = SpawnLK(peer->Actor());
+    Weapon* gun = copy->GetWeapon(ShellType::Usual);
+    ASSERT_NE(gun, nullptr);
+    for (const auto& [level, replayed] : {std::pair{GraphicsLevel::lowQuality, false},
+                                          std::pair{GraphicsLevel::mediumQuality, true}}) {
+        GraphicsChoice::Choose(level);
+        gun->SetIsReloaded(true);
+        peer->RaiseEvent(1, NetEvent(EventId::StartBurstFire, std::make_shared<EventInfo_II>(peer->Actor(), 0)));
+        Step(0.04);
+        EXPECT_EQ(!gun->IsReloaded(), replayed) << static_cast<int>(level);
+    }
 }
 
 }  // namespace
