@@ -58,14 +58,8 @@ protected:
             if (i < 2) car->shootEffectPoints.push_back(point->transform());
         }
         const std::int32_t owner = actor != 0 ? actor : me;
-        car->NetView().ViewId = owner * 100000 + 1;
-        car->NetView().OwnerActorNr = owner;
-        car->NetView().InstantiationData = {owner};
         links.battle.payload.VehicleData->playerId = owner;
-        net::Network::RegisterView(car->NetView());
-        const engine::Task<> setUp = car->OnNetInstantiate({});
-        for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
-        EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
+        SetUpAsBattle(*car, owner);
         return car;
     }
     // The local x of each shell asked for, relative to `car`.

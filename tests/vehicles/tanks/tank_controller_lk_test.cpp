@@ -177,14 +177,8 @@ protected:
         auto* object = engine::GameObject::Create("TankLK");
         object->AddComponent<physics::Rigidbody>()->SetUseGravity(false);
         auto* tank = object->AddComponent<TankControllerLK>();
-        tank->NetView().ViewId = actor * 100000 + 1;
-        tank->NetView().OwnerActorNr = actor;
-        tank->NetView().InstantiationData = {actor};
         links.battle.payload.VehicleData->playerId = actor;
-        net::Network::RegisterView(tank->NetView());
-        const engine::Task<> setUp = tank->OnNetInstantiate({});
-        for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
-        EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
+        SetUpAsBattle(*tank, actor);
         return tank;
     }
 };
