@@ -21,7 +21,6 @@
 class DustController;
 class EngineController;
 class EventInfo;
-class Shell;
 class TransmissionController;
 
 class CarController : public VehicleController {
@@ -206,5 +205,4 @@ private:
 
     bool isOnGround = false;
     float horizontalTransformVelocity = 0.0f;
-    bool subscribed = false;
 };

@@ -1,8 +1,8 @@
 // `TransmissionController`: makes a ground vehicle's wheels look driven. It spins its `Wheel`s
 // about their axles and steers them; the car's transmission works from the engine torque, the
 // car's speed and its steering, once a driving step (`Receive`). The tank titles' variants
-// (transmission_controller_lk.h, transmission_controller_ug.h) drive it from their tank's smoothed
-// axes instead. Visual only: the simulation never reads it. A component beside the vehicle's
+// (transmission_controller_lk.h, transmission_controller_ug.h) drive it from their tank's axis
+// accelerations instead. Visual only: the simulation never reads it. A component beside the vehicle's
 // controller; main thread only.
 #pragma once
 

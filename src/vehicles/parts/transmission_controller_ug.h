@@ -1,5 +1,5 @@
 // `TransmissionControllerUG`: the Ugrastan tank's transmission: its wheels spin with the tank's
-// smoothed throttle (with its steering when it turns on the spot) and steer with its steering.
+// throttle acceleration (with its steering when it turns on the spot) and steer with its steering.
 // Found beside a `TankControllerUG` (a bot's included). A component on the tank; main thread only.
 #pragma once
 
