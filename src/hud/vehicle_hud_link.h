@@ -1,4 +1,4 @@
-// `VehicleHudLink`: the battle interface's answers to a battle vehicle (its static gun sight),
+// `VehicleHudLink`: the battle interface's answers to a battle vehicle (its static gun sight, the hand brake),
 // installed for the vehicles by `LinksInstaller`; what it does not answer keeps the defaults of
 // `VehicleHudServices`. Stateless; main thread.
 #pragma once
@@ -9,4 +9,6 @@ class VehicleHudLink : public VehicleHudServices {
 public:
     // `BattleGUI.iGunSight.ShowStaticGunSight`; nothing without the interface or its sight.
     void ShowStaticGunSight(engine::Vector3 point) override;
+    // `HandBrakeButton.IsPressed`.
+    bool HandBrakePressed() override;
 };

@@ -13,3 +13,5 @@ void VehicleShellsLink::Activate(Shell& shell, VehicleController& owner, float o
     shell.SetOwnerSpeed(ownerSpeed);
     shell.Activate(owner, damage, hitMask, victimId, type);
 }
+
+audio::AudioClipPtr VehicleShellsLink::ShotSound(const Shell& shell) { return shell.ShotSound(); }

@@ -10,4 +10,5 @@ public:
                                   engine::Quaternion rotation) override;
     void Activate(Shell& shell, VehicleController& owner, float ownerSpeed, std::int32_t damage, std::int32_t hitMask,
                   std::int32_t victimId, ShellType type) override;
+    audio::AudioClipPtr ShotSound(const Shell& shell) override;
 };

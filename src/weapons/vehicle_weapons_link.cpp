@@ -49,6 +49,16 @@ std::shared_ptr<const GunShellInfo> VehicleWeaponsLink::UsualShell() {
     return std::make_shared<const GunShellInfo>(GunShellInfo::UsualShell());
 }
 
+std::shared_ptr<const GunShellInfo> VehicleWeaponsLink::ShellInfoForType(ShellType type) {
+    return std::make_shared<const GunShellInfo>(GunShellInfo::GetShellInfoForType(type));
+}
+
+ShellFacts VehicleWeaponsLink::Facts(const GunShellInfo& info) {
+    return {info.type, info.shellPrefabName, info.itemName, info.continuousFire, info.isPrimary};
+}
+
+float VehicleWeaponsLink::HeatingProgress(const Weapon& weapon) { return weapon.HeatingProgress(); }
+
 namespace {
 
 engine::Task<> ExplodeShellAt(engine::Ref<VehicleController> vehicle, ShellType type, engine::Vector3 point) {

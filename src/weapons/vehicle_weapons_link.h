@@ -21,6 +21,9 @@ public:
     void InstantReload(Weapon& weapon) override;
     void UpdateReloadingProgress(Weapon& weapon) override;
     std::shared_ptr<const GunShellInfo> UsualShell() override;
+    std::shared_ptr<const GunShellInfo> ShellInfoForType(ShellType type) override;
+    ShellFacts Facts(const GunShellInfo& info) override;
+    float HeatingProgress(const Weapon& weapon) override;
     void DoShellExplosion(VehicleController& vehicle, ShellType type, engine::Vector3 point) override;
 
     VehicleEffectFacts Facts(const VehicleEffect& effect) override;

@@ -531,6 +531,12 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    // A looping source on `object` with linear roll-off and no Doppler effect.
+    static audio::AudioSource* AddLoopSource(engine::GameObject& object, audio::AudioClipPtr clip, float volume,
+                                             float maxDistance);
+    void SetEngineAudioSource(audio::AudioSource* source);
+    void SetTurretAudioSource(audio::AudioSource* source);
+
     void OnNewLayerInTeamMask(EventId id, EventInfo* info);
     void OnOffLayerInTeamMask(EventId id, EventInfo* info);
     void RoomPropsChanged(EventId id, EventInfo* info);

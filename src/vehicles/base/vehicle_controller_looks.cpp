@@ -94,6 +94,15 @@ void VehicleController::SetTurretAudio() {
     turretAudio = AddLoop(*gameObject(), turretRotationSound, Settings::SoundVolume() * 0.55f, 25.0f);
 }
 
+audio::AudioSource* VehicleController::AddLoopSource(engine::GameObject& object, audio::AudioClipPtr clip, float volume,
+                                                     float maxDistance) {
+    return AddLoop(object, std::move(clip), volume, maxDistance);
+}
+
+void VehicleController::SetEngineAudioSource(audio::AudioSource* source) { engineAudio = source; }
+
+void VehicleController::SetTurretAudioSource(audio::AudioSource* source) { turretAudio = source; }
+
 audio::AudioSource* VehicleController::EngineAudio() const { return engineAudio.Get(); }
 
 audio::AudioSource* VehicleController::TurretAudio() const { return turretAudio.Get(); }

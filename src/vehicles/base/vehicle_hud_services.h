@@ -36,6 +36,11 @@ public:
     // `BattleGUI.iGunSight.ShowStaticGunSight`: the static sight at a world point.
     virtual void ShowStaticGunSight(engine::Vector3 /*point*/) {}
 
+    // `HandBrakeButton.IsPressed`: the battle interface's hand brake is held.
+    virtual bool HandBrakePressed() { return false; }
+    // `BattleGUI.FireButtons`: the battle's fire button of that shell type is pressed.
+    virtual bool FireButtonPressed(ShellType /*type*/) { return false; }
+
     // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
     virtual void SimulateReloading(ShellType /*type*/) {}
 

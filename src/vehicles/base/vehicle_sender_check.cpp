@@ -19,14 +19,14 @@ bool Refuse(std::string_view what, std::string_view why) {
     return false;
 }
 
+}  // namespace
+
 bool KnownShellType(std::int32_t value) {
     for (const auto& member : EnumNames::Members<ShellType>()) {
         if (EnumNames::Number(member.value) == value) return true;
     }
     return false;
 }
-
-}  // namespace
 
 bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

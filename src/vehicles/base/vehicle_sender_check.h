@@ -26,6 +26,9 @@ bool FromOwnerOrMaster(const VehicleController& vehicle, std::int32_t sender, st
 // Whether `sender` controls the vehicle's view: this client, the owner, the master for a bot.
 bool FromController(const VehicleController& vehicle, std::int32_t sender, std::string_view what);
 
+// Whether `value` is a member of `ShellType`.
+bool KnownShellType(std::int32_t value);
+
 // The six values of a damage or hit-batch payload.
 struct Hit {
     std::int32_t victimId = 0;

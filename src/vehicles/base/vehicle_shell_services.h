@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
@@ -26,4 +27,6 @@ public:
     // `Shell.Activate` after the owner's speed is set: the shell flies from where it was placed.
     virtual void Activate(Shell& /*shell*/, VehicleController& /*owner*/, float /*ownerSpeed*/, std::int32_t /*damage*/,
                           std::int32_t /*hitMask*/, std::int32_t /*victimId*/, ShellType /*type*/) {}
+    // `Shell.ShotSound`: the clip the firing vehicle plays; none without one.
+    virtual audio::AudioClipPtr ShotSound(const Shell& /*shell*/) { return nullptr; }
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/vector3.h"
@@ -28,6 +29,15 @@ struct VehicleEffectFacts {
     std::int32_t UI_Id = 0;
     double EndTime = 0.0;
     bool MustBeReturned = false;
+};
+
+// What the vehicle reads of a `GunShellInfo`.
+struct ShellFacts {
+    ShellType type = ShellType::Usual;
+    std::string shellPrefabName;
+    std::optional<std::string> itemName;
+    bool continuousFire = false;
+    bool isPrimary = true;
 };
 
 // What the vehicle reads of its `AimingController`.
@@ -65,6 +75,11 @@ public:
     virtual void UpdateReloadingProgress(Weapon& /*weapon*/) {}
     // `GunShellInfo.UsualShell`.
     virtual std::shared_ptr<const GunShellInfo> UsualShell() { return nullptr; }
+    // `GunShellInfo.GetShellInfoForType`.
+    virtual std::shared_ptr<const GunShellInfo> ShellInfoForType(ShellType /*type*/) { return nullptr; }
+    virtual ShellFacts Facts(const GunShellInfo& /*info*/) { return {}; }
+    // `Weapon.HeatingProgress`.
+    virtual float HeatingProgress(const Weapon& /*weapon*/) { return 0.0f; }
     // A pooled shell of the type's template explodes at the world point as a hit on the vehicle.
     virtual void DoShellExplosion(VehicleController& /*vehicle*/, ShellType /*type*/, engine::Vector3 /*point*/) {}
 

@@ -136,23 +136,38 @@ void TankController::MovePlayer() {
     if (std::fabs(curSpeed) > MOVEMENT_SPEED_THRESHOLD) MarkActivity("move");
     SetEngineNoise(maxSpeed != 0.0f ? std::fabs(curSpeed / maxSpeed) + std::fabs(curMaxRotationSpeed / maxSpeed) * 0.5f
                                     : 0.0f);
-    curMaxRotationSpeed = UpwardLink<BattleCameraState>::Get().IsZoomed() ? ZoomRotationSpeed() : RotationSpeed();
-    if (std::fabs(curMaxRotationSpeed) > MOVEMENT_SPEED_THRESHOLD) MarkActivity("rotate");
+    ChooseRotationSpeed();
     if (IsOnGround()) {
-        requiredLocalVelocity = LocalVelocity();
-        requiredLocalVelocity.z = std::fabs(curSpeed) > 0.05f ? curSpeed : 0.0f;
-        if (engine::Vector3::Angle(transform()->forward(), body->velocity()) > 5.0f) requiredLocalVelocity.x = 0.0f;
-        body->SetVelocity(transform()->TransformDirection(requiredLocalVelocity));
-        if (std::fabs(curMaxRotationSpeed) > 0.1f) {
-            const float sign = curSpeed < 0.0f && ProfileInfo::isInvert ? -1.0f : 1.0f;
-            requiredLocalAngularVelocity = LocalAngularVelocity();
-            requiredLocalAngularVelocity.y = sign * curMaxRotationSpeed * 0.03f;
-            body->SetAngularVelocity(transform()->TransformDirection(requiredLocalAngularVelocity));
-        }
+        body->SetVelocity(GroundVelocity(*body));
+        ApplyYawRate(*body, curSpeed < 0.0f);
     } else {
-        body->AddForce((engine::Vector3::down() - transform()->up()) * 45.0f, physics::ForceMode::Acceleration);
+        PullToGround(*body);
     }
     StoreVehiclePosition();
+}
+
+void TankController::ChooseRotationSpeed() {
+    curMaxRotationSpeed = UpwardLink<BattleCameraState>::Get().IsZoomed() ? ZoomRotationSpeed() : RotationSpeed();
+    if (std::fabs(curMaxRotationSpeed) > MOVEMENT_SPEED_THRESHOLD) MarkActivity("rotate");
+}
+
+engine::Vector3 TankController::GroundVelocity(const physics::Rigidbody& body) {
+    requiredLocalVelocity = LocalVelocity();
+    requiredLocalVelocity.z = std::fabs(curSpeed) > 0.05f ? curSpeed : 0.0f;
+    if (engine::Vector3::Angle(transform()->forward(), body.velocity()) > 5.0f) requiredLocalVelocity.x = 0.0f;
+    return transform()->TransformDirection(requiredLocalVelocity);
+}
+
+void TankController::ApplyYawRate(physics::Rigidbody& body, bool reversing) {
+    if (std::fabs(curMaxRotationSpeed) <= 0.1f) return;
+    const float sign = reversing && ProfileInfo::isInvert ? -1.0f : 1.0f;
+    requiredLocalAngularVelocity = LocalAngularVelocity();
+    requiredLocalAngularVelocity.y = sign * curMaxRotationSpeed * 0.03f;
+    body.SetAngularVelocity(transform()->TransformDirection(requiredLocalAngularVelocity));
+}
+
+void TankController::PullToGround(physics::Rigidbody& body) {
+    body.AddForce((engine::Vector3::down() - transform()->up()) * 45.0f, physics::ForceMode::Acceleration);
 }
 
 void TankController::OnCollisionEnter(const physics::Collision& collision) {

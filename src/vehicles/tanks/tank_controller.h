@@ -95,6 +95,16 @@ protected:
     void Awake() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const physics::Collision& collision) override;
+    // `curMaxRotationSpeed` of this step: the zoomed rate while the battle camera is zoomed.
+    void ChooseRotationSpeed();
+    // The grounded step's velocity: `curSpeed` along the nose, the sideways slide dropped when the
+    // motion strays more than 5 degrees from the nose.
+    engine::Vector3 GroundVelocity(const physics::Rigidbody& body);
+    // The grounded step's yaw rate from `curMaxRotationSpeed`, turned the other way when `reversing`
+    // and the player inverts the steering; left to the physics near zero.
+    void ApplyYawRate(physics::Rigidbody& body, bool reversing);
+    // The airborne step's pull down and back under the vehicle.
+    void PullToGround(physics::Rigidbody& body);
 
 private:
     engine::Transform* Lookup(engine::Transform*& cached, std::string_view path) const;

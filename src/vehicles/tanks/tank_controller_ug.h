@@ -134,7 +134,6 @@ protected:
 
 private:
     void SetUpWheelColliders();
-    engine::Task<> DoPrimaryFireAsync();
     // The cached point at `path`; a missing one logs and gives `ShotPoint`.
     engine::Transform* FindShotPoint(engine::Transform*& cached, std::string_view path);
     engine::Routine EnableTransformViewAsync();

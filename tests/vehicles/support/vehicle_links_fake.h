@@ -70,6 +70,7 @@ public:
     void ShowBonus(BonusType type, std::int32_t amount) override { shownBonuses.emplace_back(type, amount); }
     void ShowCriticalTime(bool shown, std::int32_t) override { criticalTimeShown = shown; ++criticalTimeCalls; }
     void ShowStaticGunSight(engine::Vector3 point) override { staticSight = point; }
+    bool HandBrakePressed() override { return handBrake; }
     void LogPickedUpBonus(BonusType type, std::int32_t mapId, std::int64_t, std::int32_t) override {
         loggedBonuses.emplace_back(type, mapId);
     }
@@ -83,6 +84,7 @@ public:
     bool criticalTimeShown = true;
     int criticalTimeCalls = 0;
     std::optional<engine::Vector3> staticSight;
+    bool handBrake = false;
 };
 
 // The two fakes, installed while they live.

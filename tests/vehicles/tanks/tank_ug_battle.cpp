@@ -73,20 +73,23 @@ TankControllerUG* TankUGBattle::SpawnTank(std::int32_t actor, engine::Vector3 at
     if (tankTemplate == nullptr) return nullptr;
     engine::GameObject* object = engine::Instantiate(*tankTemplate, at, engine::Quaternion::identity());
     auto* tank = object->GetComponent<TankControllerUG>();
-    const std::int32_t owner = actor != 0 ? actor : me;
-    tank->NetView().ViewId = owner * 100000 + 1;
-    tank->NetView().OwnerActorNr = owner;
-    tank->NetView().InstantiationData = {owner};
-    net::Network::RegisterView(tank->NetView());
-    const engine::Task<> setUp = tank->OnNetInstantiate({});
-    // The materials change a few renderers a frame.
-    for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
-    EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
+    SetUpAsBattle(*tank, actor != 0 ? actor : me);
     if (actor == 0) {
         battle->myVehicle = tank;
         Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
     }
     return tank;
+}
+
+void TankUGBattle::SetUpAsBattle(VehicleController& vehicle, std::int32_t owner) {
+    vehicle.NetView().ViewId = owner * 100000 + 1;
+    vehicle.NetView().OwnerActorNr = owner;
+    vehicle.NetView().InstantiationData = {owner};
+    net::Network::RegisterView(vehicle.NetView());
+    const engine::Task<> setUp = vehicle.OnNetInstantiate({});
+    // The materials change a few renderers a frame.
+    for (int frame = 0; frame < 100 && !setUp.isDone(); ++frame) Frames(1, 0.02f);
+    EXPECT_TRUE(setUp.isDone() && !setUp.IsFaulted());
 }
 
 void TankUGBattle::Step(double seconds, float dt) {

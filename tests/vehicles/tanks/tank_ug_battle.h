@@ -28,6 +28,8 @@ protected:
 
     // A tank of `actor` (0: this client) from the template at `at`, set up and in play when mine.
     TankControllerUG* SpawnTank(std::int32_t actor, engine::Vector3 at);
+    // Gives `vehicle` the view of `owner` and runs its set-up as the battle would.
+    void SetUpAsBattle(VehicleController& vehicle, std::int32_t owner);
     // Room time and engine frames together, `dt` a step.
     void Step(double seconds, float dt = 0.02f);
     // A dispatcher event as the network carries it.

@@ -1,0 +1,20 @@
+// `TransmissionControllerLK`: the Lokmara tank's transmission: its wheels spin with the tank's
+// smoothed throttle (with its steering when it turns on the spot) and steer with its steering.
+// Found beside a `TankControllerLK` (a bot's included). A component on the tank; main thread only.
+#pragma once
+
+#include "platform/engine/ref.h"
+#include "src/vehicles/parts/transmission_controller.h"
+
+class TankControllerLK;
+
+class TransmissionControllerLK : public TransmissionController {
+public:
+    float SpinRatio() const override { return TANK_SPIN_RATIO; }
+    void Receive() override;
+
+    engine::Ref<TankControllerLK> tankController;
+
+protected:
+    void Awake() override;
+};
