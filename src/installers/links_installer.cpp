@@ -93,6 +93,7 @@ ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
+BattleGuiCamerasLink g_battleGuiCameras;
 
 }  // namespace
 
@@ -144,6 +145,7 @@ void LinksInstaller::Install() {
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     UpwardLink<ShellServices>::Install(&g_shellServices);
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
+    UpwardLink<BattleGuiCameras>::Install(&g_battleGuiCameras);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
