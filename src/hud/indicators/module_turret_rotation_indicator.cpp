@@ -15,6 +15,7 @@
 #include "src/core/input.h"
 #include "src/data/profile_info.h"
 #include "src/gui/widgets/activation_script.h"
+#include "src/gui/widgets/state_event_sender.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -59,6 +60,8 @@ void Module_TurretRotationIndicator::Awake() {
     }
     for (const auto& element : elementsToChangeAlpha) elementViews.push_back(element.get());
     HelpTools::SetAlphaToAllInterfaceElementsInCollection(std::span<InterfaceElementBase* const>(elementViews), idleAlpha);
+    // A wrapper already on at creation reports no switch.
+    if (wrapper && wrapper->gameObject()->activeInHierarchy()) OnWrapperStateChanged(wrapper.Get(), true);
 }
 
 void Module_TurretRotationIndicator::OnDestroy() {
