@@ -44,6 +44,9 @@ protected:
         me->SetMaxArmor(600);
         me->data->maxArmor = 600;
         me->SetArmor(600);
+        me->data->takenDamageRatio = 1.0f;
+        me->m_isInitialized = true;
+        me->Subscriptions();  // the set-up's late step: the tank takes hits
         enemy->data->attack = 100;
 
         root = engine::GameObject::Create("BattleGUI");
@@ -76,10 +79,13 @@ protected:
         Frames(1);
     }
 
-    static void Damage(std::int32_t victim, std::int32_t damage, std::int32_t attacker) {
-        EventInfo_U hit(net::ObjectArray{net::Value(victim), net::Value(damage), net::Value(attacker),
-                                         net::Value(std::int32_t{0}), net::Value(engine::Vector3{})});
-        Dispatcher::SendLocalEvent(EventId::TankDamageApplied, &hit);
+    // Dispatcher event `id` from the peer to this client.
+    void PeerSends(EventId id, net::ObjectArray objects) {
+        const net::Value event = net::CustomTypes::Make(Dispatcher::NetEventAdapter(
+            static_cast<std::int32_t>(id), std::make_shared<EventInfo_U>(std::move(objects))));
+        net::RaiseEventOptions toMe;
+        toMe.TargetActors = {battle->myPlayerId};
+        peer->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, event, toMe);
     }
 
     TestVehicle* me = nullptr;
@@ -171,13 +177,16 @@ TEST_F(UgrastanHudTest, TheLockFrameTakesThePeersScreenBoxAtLeastItsMinimumSize)
 TEST_F(UgrastanHudTest, ThePeersHitsLowerTheOwnBarAndFlashWhileItsClaimOnTheOwnTankIsRefused) {
     MakeMine(me);
     EXPECT_FLOAT_EQ(bars->armorProgressBar->Percentage(), 1.0f);
-    me->SetArmor(150);
-    EventInfo_II health(battle->myPlayerId, 150);
-    Dispatcher::SendLocalEvent(EventId::TankHealthChanged, &health);
+    for (int shot = 0; shot < 3; ++shot) {
+        PeerSends(EventId::ShellHit, {net::Value(battle->myPlayerId), net::Value(std::int32_t{150}),
+                                      net::Value(peer->Actor()), net::Value(std::int32_t{0}), net::Value(std::int32_t{1}),
+                                      net::Value(engine::Vector3{})});
+    }
+    Run(0.1);
+    ASSERT_EQ(me->Armor(), 150);
     EXPECT_FLOAT_EQ(bars->armorProgressBar->Percentage(), 0.25f);
-    Damage(battle->myPlayerId, 100, enemy->data->playerId);
-    EXPECT_TRUE(flash->IsFading());
-    EXPECT_EQ(flash->EndColor(), engine::Color::red()) << "a hit equal to the attacker's firepower";
+    EXPECT_TRUE(flash->IsFading()) << "the flash follows the hits";
+    EXPECT_EQ(flash->EndColor(), engine::Color::red()) << "a hit above the attacker's firepower";
 
     me->SetArmor(600);
     EventInfo_I respawned(battle->myPlayerId);
@@ -186,14 +195,9 @@ TEST_F(UgrastanHudTest, ThePeersHitsLowerTheOwnBarAndFlashWhileItsClaimOnTheOwnT
 
     For(3.0f);
     ASSERT_FALSE(flash->IsFading());
-    const net::Value claim = net::CustomTypes::Make(Dispatcher::NetEventAdapter(
-        static_cast<std::int32_t>(EventId::TankDamageApplied),
-        std::make_shared<EventInfo_U>(net::ObjectArray{net::Value(battle->myPlayerId), net::Value(std::int32_t{50}),
-                                                       net::Value(peer->Actor()), net::Value(std::int32_t{0}),
-                                                       net::Value(engine::Vector3{})})));
-    net::RaiseEventOptions toMe;
-    toMe.TargetActors = {battle->myPlayerId};
-    peer->RaiseEvent(Dispatcher::DISPATCHER_EVENT_CODE, claim, toMe);
+    PeerSends(EventId::TankDamageApplied, {net::Value(battle->myPlayerId), net::Value(std::int32_t{50}),
+                                           net::Value(peer->Actor()), net::Value(std::int32_t{0}),
+                                           net::Value(engine::Vector3{})});
     Run(0.1);
     EXPECT_FALSE(flash->IsFading()) << "only this client speaks for its own tank";
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "TankDamageApplied from player"));
