@@ -2,7 +2,6 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/input.h"
-#include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
@@ -12,20 +11,20 @@
 #include "src/battle/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
-#include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/input/joystick_manager.h"
+#include "src/hud/shell/gun_sight_placement.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/hud/shell/module_gun_sight_dq.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/vehicles/base/battle_camera_state.h"
-#include "src/core/upward_link.h"
 
 KR_RECORD(BattleGUI::SceneObjectParams, KR_FIELD(gameObject), KR_FIELD(position));
 KR_RECORD(BattleGUI::DummyClass, KR_FIELD(description), KR_FIELD(list));
@@ -37,10 +36,6 @@ KR_COMPONENT(BattleGUI, KR_FIELD(objectsToHideWhenStatTableAppears), KR_FIELD(ob
 namespace {
 
 BattleGUI* g_instance = nullptr;
-
-// A jump of more than 200 interface units is not smoothed.
-constexpr float kJumpSqrDistance = 40000.0f;
-constexpr float kPlainSightReferenceDistance = 25.0f;
 
 void SetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
     for (const engine::Ref<engine::GameObject>& object : objects) {
@@ -61,8 +56,7 @@ BattleGUI* BattleGUI::Instance() { return g_instance; }
 bool BattleGUI::IsTargetPlatformForShowingJoysticks() { return engine::Input::touchSupported(); }
 
 bool BattleGUI::IsWindowOnScreen() {
-    const StatTable* table = StatTable::Instance();
-    return (table != nullptr && table->isActiveAndEnabled()) || BattleSettings::OnScreen();
+    return StatTable::OnScreen() || BattleSettings::OnScreen();
 }
 
 void BattleGUI::SetStatusText(std::optional<std::string_view> text) {
@@ -120,9 +114,7 @@ ui::BaseSprite* BattleGUI::StaticGunsight() const { return staticGunsight.Get();
 void BattleGUI::Awake() {
     s_isInitialized = false;
     g_instance = this;
-    for (const engine::Ref<engine::GameObject>& object : objectsToActivateOnAwake) {
-        if (object) object->SetActive(true);
-    }
+    SetActivity(objectsToActivateOnAwake, true);
     SetActivity(objectsToDeactivateOnAwake, false);
     FindReferences();
     ForEachHandler([](EventId id, Dispatcher::EventSubscribeHandler handler) {
@@ -225,8 +217,7 @@ void BattleGUI::ShowPlainGunSight(engine::Vector3 position, float distance) {
     if (IsTitle(kTitlesScalingPlainSight)) {
         const float s = UpwardLink<BattleCameraState>::Get().IsZoomed()
                             ? 1.0f
-                            : engine::Mathf::Clamp(kPlainSightReferenceDistance / distance, minGunsightScale,
-                                                   maxGunsightScale);
+                            : GunSightPlacement::DistanceScale(distance, minGunsightScale, maxGunsightScale);
         gunSight2D->SetSpriteScale({s, s, s});
     }
     const render::Camera* main = render::Camera::main();
@@ -236,8 +227,7 @@ void BattleGUI::ShowPlainGunSight(engine::Vector3 position, float distance) {
         p = guiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 1.0f});
     }
     engine::Transform* sight = gunSight2D->GO()->transform();
-    const engine::Vector3 c = sight->position();
-    sight->SetPosition((p - c).sqrMagnitude() > kJumpSqrDistance ? p : c + (p - c) * 0.1f);
+    sight->SetPosition(GunSightPlacement::Smoothed(sight->position(), p));
 }
 
 void BattleGUI::OnMainTankAppeared(EventId, EventInfo*) {

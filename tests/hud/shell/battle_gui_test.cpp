@@ -45,7 +45,9 @@ TEST_F(BattleGuiTest, TheStatusLineHidesUnderTheStatTableAndForNoText) {
     EXPECT_EQ(status->text(), "Waiting for players");
     EXPECT_TRUE(status->gameObject()->activeSelf());
 
+    EXPECT_FALSE(BattleGUI::IsWindowOnScreen()) << "a table that is not shown covers nothing";
     StatTable::Show({}, 1, StatTable::TableState::Quit);
+    EXPECT_TRUE(BattleGUI::IsWindowOnScreen());
     BattleGUI::SetStatusText("Waiting for players");
     EXPECT_FALSE(status->gameObject()->activeSelf()) << "the table covers it";
     StatTable::Hide();

@@ -204,3 +204,20 @@ TEST_F(UgrastanHudTest, ThePeersHitsLowerTheOwnBarAndFlashWhileItsClaimOnTheOwnT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UgrastanHudTest, InTheBattleLessonTheSightAppearsAtTheFirstShotOnly) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    MakeMine(me);
+    Frames(1);
+    EXPECT_FALSE(sight->IsActive()) << "not at the entry";
+    me->PrimaryFireIsOn = true;
+    Frames(1);
+    EXPECT_TRUE(sight->IsActive());
+    sight->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(sight->IsActive()) << "once";
+}
+
+}  // namespace
