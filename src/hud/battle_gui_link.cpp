@@ -1,6 +1,6 @@
 #include "src/hud/battle_gui_link.h"
 
-#include "src/hud/battle_gui.h"
+#include "src/hud/shell/battle_gui.h"
 #include "src/hud/top_panel_values.h"
 
 void BattleGuiLink::SetStatusText(std::optional<std::string_view> text) { BattleGUI::SetStatusText(text); }
@@ -13,3 +13,15 @@ engine::Transform* BattleGuiLink::Root() const {
 void BattleGuiLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelValues::ShowCriticalTime(shown, price); }
 
 bool BattleGuiLink::CriticalTime() const { return TopPanelValues::CriticalTime(); }
+
+bool BattleGuiCamerasLink::Exists() const { return BattleGUI::Instance() != nullptr; }
+
+render::Camera* BattleGuiCamerasLink::GuiCamera() const {
+    const BattleGUI* gui = BattleGUI::Instance();
+    return gui != nullptr ? gui->GuiCamera() : nullptr;
+}
+
+ui::UICamera* BattleGuiCamerasLink::SpriteGuiCamera() const {
+    const BattleGUI* gui = BattleGUI::Instance();
+    return gui != nullptr ? gui->SpriteGuiCamera() : nullptr;
+}

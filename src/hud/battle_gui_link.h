@@ -1,8 +1,9 @@
-// `BattleGuiLink`: the battle interface's side of `BattleHud`, installed by `LinksInstaller`.
-// Stateless; main thread.
+// `BattleGuiLink`: the battle interface's side of `BattleHud`, and `BattleGuiCamerasLink` its
+// cameras for `GameData`, installed by `LinksInstaller`. Stateless; main thread.
 #pragma once
 
 #include "src/battle/battle_hud.h"
+#include "src/data/gui_camera_source.h"
 
 class BattleGuiLink : public BattleHud {
 public:
@@ -10,4 +11,11 @@ public:
     engine::Transform* Root() const override;
     void ShowCriticalTime(bool shown, std::int32_t price) override;
     bool CriticalTime() const override;
+};
+
+class BattleGuiCamerasLink : public BattleGuiCameras {
+public:
+    bool Exists() const override;
+    render::Camera* GuiCamera() const override;
+    ui::UICamera* SpriteGuiCamera() const override;
 };

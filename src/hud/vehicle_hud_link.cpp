@@ -1,12 +1,20 @@
 #include "src/hud/vehicle_hud_link.h"
 
-#include "src/hud/battle_gui.h"
-#include "src/hud/gun_sight.h"
 #include "src/hud/hand_brake_button.h"
+#include "src/hud/shell/battle_gui.h"
+#include "src/hud/shell/i_gun_sight.h"
+
+bool VehicleHudLink::IsWindowOnScreen() { return BattleGUI::IsWindowOnScreen(); }
+
+void VehicleHudLink::ShowGunSightForWorld(engine::Vector3 point, float distance) {
+    BattleGUI::ShowGunSightForWorld(point, distance);
+}
+
+void VehicleHudLink::HideGunSight() { BattleGUI::HideGunSight(); }
 
 void VehicleHudLink::ShowStaticGunSight(engine::Vector3 point) {
     BattleGUI* gui = BattleGUI::Instance();
-    if (GunSight* sight = gui != nullptr ? gui->iGunSight.Get() : nullptr) sight->ShowStaticGunSight(point);
+    if (IGunSight* sight = gui != nullptr ? gui->iGunSight() : nullptr) sight->ShowStaticGunSight(point);
 }
 
 bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }

@@ -1,12 +1,15 @@
-// `VehicleHudLink`: the battle interface's answers to a battle vehicle (its static gun sight, the hand brake),
-// installed for the vehicles by `LinksInstaller`; what it does not answer keeps the defaults of
-// `VehicleHudServices`. Stateless; main thread.
+// `VehicleHudLink`: the battle interface's answers to a battle vehicle (the gun sight, whether a
+// window covers the battle, the hand brake), installed for the vehicles by `LinksInstaller`; what it does not
+// answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
 #include "src/vehicles/base/vehicle_hud_services.h"
 
 class VehicleHudLink : public VehicleHudServices {
 public:
+    bool IsWindowOnScreen() override;
+    void ShowGunSightForWorld(engine::Vector3 point, float distance) override;
+    void HideGunSight() override;
     // `BattleGUI.iGunSight.ShowStaticGunSight`; nothing without the interface or its sight.
     void ShowStaticGunSight(engine::Vector3 point) override;
     // `HandBrakeButton.IsPressed`.

@@ -97,6 +97,7 @@ ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
 BattleReportLink g_battleReport;
 BonusBoardLink g_bonusBoard;
+BattleGuiCamerasLink g_battleGuiCameras;
 
 }  // namespace
 
@@ -150,6 +151,7 @@ void LinksInstaller::Install() {
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
     g_battleReport.Install();
     UpwardLink<BotBonusBoard>::Install(&g_bonusBoard);
+    UpwardLink<BattleGuiCameras>::Install(&g_battleGuiCameras);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -17,7 +17,7 @@
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
 #include "src/fx/audio/music_box.h"
-#include "src/hud/battle_gui.h"
+#include "src/hud/shell/battle_gui.h"
 #include "src/tutorials/tutorials_controller.h"
 #include "src/weapons/shell_hit_dispatcher.h"
 #include "src/weapons/shell_pool_manager.h"
@@ -111,7 +111,7 @@ TEST_F(BattleControllerTest, TheClocksCountOnlyInBattleAndSkipJumps) {
 
 TEST_F(BattleControllerTest, AVehicleJoiningStartsTheClocksOnceAndClearsTheStatusLine) {
     engine::GameObject* label = engine::GameObject::Create("Status");
-    engine::GameObject::Create("BattleGUI")->AddComponent<BattleGUI>()->statusLabel = label->AddComponent<ui::TextMesh>();
+    engine::GameObject::Create("BattleGUI")->AddComponent<BattleGUI>()->lblStatusBar = label->AddComponent<ui::TextMesh>();
     Dispatcher::Send(EventId::TankJoinedBattle, nullptr, Dispatcher::EventTargetType::Local);
     EXPECT_FALSE(battle->roomWasFulled) << "not without the own vehicle";
     EXPECT_TRUE(label->activeSelf());

@@ -1,0 +1,44 @@
+// The Ugrastan interface template: the root finds every part it looks up by path.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_item.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/hud/controls/zoom_button.h"
+#include "src/hud/input/joystick_manager.h"
+#include "src/hud/shell/battle_gui.h"
+#include "src/hud/shell/module_gun_sight_ug.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using kr_test::EngineTest;
+
+TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    ASSERT_NE(hud, nullptr);
+    engine::Instantiate(*hud);
+    Frames(1);
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_NE(dynamic_cast<Module_GunSightUG*>(gui->iGunSight()), nullptr);
+    EXPECT_NE(gui->GuiCamera(), nullptr);
+    EXPECT_NE(gui->SpriteGuiCamera(), nullptr);
+    ASSERT_NE(gui->joystickManager.Get(), nullptr);
+    EXPECT_EQ(gui->joystickManager->joysticks.size(), 2u);
+    ASSERT_NE(gui->zoomButton.Get(), nullptr);
+    EXPECT_EQ(ZoomButton::Instance()->UIItem(), gui->zoomButton.Get());
+    ASSERT_NE(gui->lblStatusBar.Get(), nullptr);
+    EXPECT_EQ(gui->StaticGunsight(), nullptr) << "a title with a sight module";
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "not found!"));
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Cannot find component"));
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "no frame")) << "the sight's four frames are there";
+}
+
+}  // namespace
