@@ -27,6 +27,7 @@
 #include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
+#include "src/installers/camera_battle_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
@@ -93,6 +94,7 @@ ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
 GoldRushMarksLink g_goldRushMarks;
+CameraBattleLink g_cameraBattle;
 
 }  // namespace
 
@@ -144,6 +146,8 @@ void LinksInstaller::Install() {
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     UpwardLink<ShellServices>::Install(&g_shellServices);
     UpwardLink<GoldRushMarks>::Install(&g_goldRushMarks);
+    UpwardLink<CameraBattle>::Install(&g_cameraBattle);
+    UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
