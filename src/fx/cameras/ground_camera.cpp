@@ -139,7 +139,7 @@ void GroundCamera::NormalMove() {
 }
 
 void GroundCamera::ZoomMotion() {
-    FxVehicle* mine = UpwardLink<CameraBattle>::Get().MyVehicle();
+    FxVehicle* mine = myVehicle.Get();
     engine::Transform* shotPoint = mine != nullptr ? mine->ShotPoint() : nullptr;
     if (shotPoint == nullptr) return;
     const float dt = engine::Time::deltaTime();
