@@ -65,6 +65,9 @@ public:
 
     bool enableInstancing() const { return m_enableInstancing; }
     void SetEnableInstancing(bool value) { m_enableInstancing = value; }
+    // The draw order: lower queues draw first; 2000 is opaque geometry.
+    int renderQueue() const { return m_renderQueue; }
+    void SetRenderQueue(int value) { m_renderQueue = value; }
     // Takes every property, texture placement and the instancing flag of `other`; keeps the
     // name and the shader.
     void CopyPropertiesFromMaterial(const Material& other);
@@ -89,6 +92,7 @@ private:
     std::map<std::string, Value, std::less<>> m_properties;
     std::map<std::string, Placement, std::less<>> m_placements;
     bool m_enableInstancing = false;
+    int m_renderQueue = 2000;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -6,11 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
 #include "src/data/records/consumable_info.h"
 
 namespace engine {
 class Transform;
+}
+namespace render {
+class Renderer;
 }
 struct FxVehicleClips;
 class EventInfo;
@@ -51,6 +57,27 @@ public:
     virtual SuperWeaponType TakeReloadedSuperWeapon() { return SuperWeaponType::None; }
     // The sounds set on the vehicle's template.
     virtual const FxVehicleClips& Clips() const;
+
+    // The model's points the cameras use; null where the model has none.
+    virtual engine::Transform* LookPoint() const { return nullptr; }
+    virtual engine::Transform* ForCam() const { return nullptr; }
+    virtual engine::Transform* CameraEndPoint() const { return nullptr; }
+    virtual engine::Transform* Turret() const { return nullptr; }
+    virtual engine::Transform* ShotPoint() const { return nullptr; }
+    virtual engine::Transform* CannonEnd() const { return nullptr; }
+    // Where the vehicle's aiming puts its target.
+    virtual engine::Vector3 TargetPosition() const { return engine::Vector3::zero(); }
+    virtual bool IsVisible() const { return true; }
+    virtual void SetIsVisible(bool value) { (void)value; }
+    // Switches the vehicle's outline.
+    virtual void SetIsMarked(bool value) { (void)value; }
+    // The catalogue id of the vehicle and the id of its camouflage pattern (0: none).
+    virtual std::int32_t VehicleId() const { return 0; }
+    virtual std::int32_t CamouflageId() const { return 0; }
+    // The model's renderers, as the vehicle lists them.
+    virtual std::span<const engine::Ref<render::Renderer>> Renderers() const { return {}; }
+    // The bodykit's special objects.
+    virtual std::span<engine::Transform* const> SpecialObjectTransforms() const { return {}; }
 
     // Armour over maximum armour, 1 when undamaged (and without a maximum).
     float HealthRatio() const;

@@ -4,6 +4,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/battle/map_id.h"
+#include "src/fx/cameras/battle_camera.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 std::int32_t AudioGameLink::CurrentMap() const {
@@ -22,4 +23,9 @@ bool AudioGameLink::IsMyVehicleCrashing() const {
 
 bool AudioGameLink::MaySpeakFor(std::int32_t sender, std::int32_t playerId) const {
     return BattleEventGuard::MaySpeakFor(sender, playerId);
+}
+
+engine::Transform* AudioGameLink::BattleCamera() const {
+    const ::BattleCamera* camera = ::BattleCamera::Instance();
+    return camera != nullptr ? camera->CamTransform() : nullptr;
 }

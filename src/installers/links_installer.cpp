@@ -29,6 +29,7 @@
 #include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
+#include "src/installers/camera_battle_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
@@ -98,6 +99,7 @@ GoldRushMarksLink g_goldRushMarks;
 BattleReportLink g_battleReport;
 BonusBoardLink g_bonusBoard;
 BattleGuiCamerasLink g_battleGuiCameras;
+CameraBattleLink g_cameraBattle;
 
 }  // namespace
 
@@ -152,6 +154,8 @@ void LinksInstaller::Install() {
     g_battleReport.Install();
     UpwardLink<BotBonusBoard>::Install(&g_bonusBoard);
     UpwardLink<BattleGuiCameras>::Install(&g_battleGuiCameras);
+    UpwardLink<CameraBattle>::Install(&g_cameraBattle);
+    UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -2,7 +2,10 @@
 // field. `FakeEngineSound` stands in for the ground vehicles' layered engine sound.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/behaviour.h"
+#include "platform/render/renderer.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/fx/fx_vehicle_clips.h"
@@ -33,6 +36,20 @@ struct FakeVehicle : engine::Behaviour, FxVehicle {
         return ready;
     }
     const FxVehicleClips& Clips() const override { return clips; }
+    engine::Transform* LookPoint() const override { return lookPoint; }
+    engine::Transform* ForCam() const override { return forCam; }
+    engine::Transform* CameraEndPoint() const override { return cameraEndPoint; }
+    engine::Transform* Turret() const override { return turret; }
+    engine::Transform* ShotPoint() const override { return shotPoint; }
+    engine::Transform* CannonEnd() const override { return cannonEnd; }
+    engine::Vector3 TargetPosition() const override { return targetPosition; }
+    bool IsVisible() const override { return visible; }
+    void SetIsVisible(bool value) override { visible = value; }
+    void SetIsMarked(bool value) override { marked = value; }
+    std::int32_t VehicleId() const override { return vehicleId; }
+    std::int32_t CamouflageId() const override { return camouflageId; }
+    std::span<const engine::Ref<render::Renderer>> Renderers() const override { return renderers; }
+    std::span<engine::Transform* const> SpecialObjectTransforms() const override { return specialObjects; }
 
     std::int32_t playerId = 1;
     bool isMain = true;
@@ -53,6 +70,19 @@ struct FakeVehicle : engine::Behaviour, FxVehicle {
     std::int32_t qualityLevel = 2;
     SuperWeaponType reloadedSuperWeapon = SuperWeaponType::None;
     FxVehicleClips clips;
+    engine::Transform* lookPoint = nullptr;
+    engine::Transform* forCam = nullptr;
+    engine::Transform* cameraEndPoint = nullptr;
+    engine::Transform* turret = nullptr;
+    engine::Transform* shotPoint = nullptr;
+    engine::Transform* cannonEnd = nullptr;
+    engine::Vector3 targetPosition;
+    bool visible = true;
+    bool marked = false;
+    std::int32_t vehicleId = 0;
+    std::int32_t camouflageId = 0;
+    std::vector<engine::Ref<render::Renderer>> renderers;
+    std::vector<engine::Transform*> specialObjects;
 };
 
 struct FakeEngineSound : engine::Behaviour, EngineSoundControl {

@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/quality_settings.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_bodykit.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(FxVehicleAdapter, KR_FIELD(clips));
@@ -95,4 +96,75 @@ engine::Transform* FxVehicleAdapter::Body() const {
 
 std::int32_t FxVehicleAdapter::QualityLevel() const {
     return IsMine() ? render::QualitySettings::GetQualityLevel() : FxVehicle::QualityLevel();
+}
+
+// The points come straight from the controller, which answers null where its kind has none.
+engine::Transform* FxVehicleAdapter::LookPoint() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->LookPoint() : FxVehicle::LookPoint();
+}
+
+engine::Transform* FxVehicleAdapter::ForCam() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->ForCam() : FxVehicle::ForCam();
+}
+
+engine::Transform* FxVehicleAdapter::CameraEndPoint() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->CameraEndPoint() : FxVehicle::CameraEndPoint();
+}
+
+engine::Transform* FxVehicleAdapter::Turret() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->Turret() : FxVehicle::Turret();
+}
+
+engine::Transform* FxVehicleAdapter::ShotPoint() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->ShotPoint() : FxVehicle::ShotPoint();
+}
+
+engine::Transform* FxVehicleAdapter::CannonEnd() const {
+    VehicleController* controller = Controller();
+    return controller != nullptr ? controller->CannonEnd() : FxVehicle::CannonEnd();
+}
+
+engine::Vector3 FxVehicleAdapter::TargetPosition() const {
+    const VehicleController* controller = Controller();
+    return controller != nullptr ? controller->TargetPosition() : FxVehicle::TargetPosition();
+}
+
+bool FxVehicleAdapter::IsVisible() const {
+    const VehicleController* controller = Controller();
+    return controller != nullptr ? controller->IsVisible() : FxVehicle::IsVisible();
+}
+
+void FxVehicleAdapter::SetIsVisible(bool value) {
+    if (VehicleController* controller = Controller()) controller->SetIsVisible(value);
+}
+
+void FxVehicleAdapter::SetIsMarked(bool value) {
+    if (VehicleController* controller = Controller()) controller->SetIsMarked(value);
+}
+
+std::int32_t FxVehicleAdapter::VehicleId() const {
+    const VehicleController* controller = Recorded();
+    return controller != nullptr ? controller->VehicleId() : FxVehicle::VehicleId();
+}
+
+std::int32_t FxVehicleAdapter::CamouflageId() const {
+    const VehicleController* controller = Recorded();
+    return controller != nullptr ? controller->data->patternId : FxVehicle::CamouflageId();
+}
+
+std::span<const engine::Ref<render::Renderer>> FxVehicleAdapter::Renderers() const {
+    const VehicleController* controller = Controller();
+    return controller != nullptr ? std::span(controller->Renderers()) : FxVehicle::Renderers();
+}
+
+std::span<engine::Transform* const> FxVehicleAdapter::SpecialObjectTransforms() const {
+    const VehicleController* controller = Controller();
+    return controller != nullptr && controller->bodykitController != nullptr
+               ? controller->bodykitController->SpecialObjectTransforms()
+               : FxVehicle::SpecialObjectTransforms();
 }

@@ -33,6 +33,20 @@ public:
     engine::Transform* Body() const override;
     std::int32_t QualityLevel() const override;
     const FxVehicleClips& Clips() const override { return clips; }
+    engine::Transform* LookPoint() const override;
+    engine::Transform* ForCam() const override;
+    engine::Transform* CameraEndPoint() const override;
+    engine::Transform* Turret() const override;
+    engine::Transform* ShotPoint() const override;
+    engine::Transform* CannonEnd() const override;
+    engine::Vector3 TargetPosition() const override;
+    bool IsVisible() const override;
+    void SetIsVisible(bool value) override;
+    void SetIsMarked(bool value) override;
+    std::int32_t VehicleId() const override;
+    std::int32_t CamouflageId() const override;
+    std::span<const engine::Ref<render::Renderer>> Renderers() const override;
+    std::span<engine::Transform* const> SpecialObjectTransforms() const override;
 
     FxVehicleClips clips;
 
