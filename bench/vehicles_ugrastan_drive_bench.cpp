@@ -104,6 +104,7 @@ struct Drive {
 
         const std::int32_t move = inputs.AddAction("Move Forward/Backward", input::ActionType::Axis);
         const std::int32_t turn = inputs.AddAction("Turn Left/Right", input::ActionType::Axis);
+        inputs.AddAction("Back", input::ActionType::Button);  // the battle reads it every frame, as in the game
         input::Player& player = inputs.AddPlayer("Player0");
         player.AddController(inputs.keyboard());
         player.AddMap({"Ugrastan", "Default", input::ControllerType::Keyboard, 0, false,

@@ -8,6 +8,7 @@
 #include "platform/engine/frame_services.h"
 #include "platform/engine/time.h"
 #include "platform/net/network_state.h"
+#include "platform/net/spare_buffers.h"
 
 namespace net {
 
@@ -22,6 +23,13 @@ void Apply(Hashtable& target, const Hashtable& changed, bool deleteNulls) {
         if (value.IsNull() && deleteNulls) target.Remove(key);
         else target.Set(key, value);
     }
+}
+
+// The request's own copy, in storage a handled message gave back.
+Hashtable SpareCopy(const Hashtable& properties) {
+    Hashtable copy = SpareBuffers<Hashtable>::Take();
+    copy = properties;
+    return copy;
 }
 
 // Once a backend can be in use, the frame loop moves it on.
@@ -226,7 +234,7 @@ void Network::SetRoomProperties(const Hashtable& properties) {
         return;
     }
     Apply(s.room->CustomProperties, properties, s.deleteNullProperties);
-    ActiveBackend()->Send(SetRoomPropertiesRequest{properties});
+    ActiveBackend()->Send(SetRoomPropertiesRequest{SpareCopy(properties)});
 }
 
 void Network::SetRoomOpen(bool open) {
@@ -244,7 +252,7 @@ void Network::SetRoomVisible(bool visible) {
 void Network::SetPlayerProperties(const Hashtable& properties) {
     Data& s = S();
     Apply(s.local.CustomProperties, properties, s.deleteNullProperties);
-    if (InRoom()) ActiveBackend()->Send(SetPlayerPropertiesRequest{s.local.ActorNumber, properties});
+    if (InRoom()) ActiveBackend()->Send(SetPlayerPropertiesRequest{s.local.ActorNumber, SpareCopy(properties)});
 }
 
 Player* Network::FindPlayer(ActorNumber actor) { return InRoom() ? S().room->FindPlayer(actor) : nullptr; }
@@ -269,7 +277,7 @@ bool Network::CloseConnection(ActorNumber actor) {
     return true;
 }
 
-bool Network::RaiseEvent(uint8_t code, const Value& content, const RaiseEventOptions& options, bool reliable) {
+bool Network::RaiseEvent(uint8_t code, Value content, RaiseEventOptions options, bool reliable) {
     if (!InRoom()) {
         Debug::LogError(fmt::format("Network: event {0} raised outside a room", code));
         return false;
@@ -278,7 +286,7 @@ bool Network::RaiseEvent(uint8_t code, const Value& content, const RaiseEventOpt
         Debug::LogError(fmt::format("Network: event code {0} is reserved", code));
         return false;
     }
-    ActiveBackend()->Send(RaiseEventRequest{code, content, options, reliable});
+    ActiveBackend()->Send(RaiseEventRequest{code, std::move(content), std::move(options), reliable});
     return true;
 }
 
@@ -307,7 +315,10 @@ void Network::Service() {
     for (Delivery& d : s.localDeliveries) s.inbox.push_back(std::move(d));
     s.localDeliveries.clear();
     std::swap(s.inbox, s.processing);
-    for (Delivery& d : s.processing) Handle(d);
+    for (Delivery& d : s.processing) {
+        Handle(d);
+        GiveBackBuffers(d);
+    }
     s.processing.clear();
     if (s.ping && Time() >= s.ping->doneAt) {
         for (Region& r : s.regions)

@@ -99,7 +99,7 @@ public:
     static bool CloseConnection(ActorNumber actor);
 
     // ---- events and calls ----
-    static bool RaiseEvent(uint8_t code, const Value& content, const RaiseEventOptions& options, bool reliable);
+    static bool RaiseEvent(uint8_t code, Value content, RaiseEventOptions options, bool reliable);
     static bool Rpc(NetworkView& view, const std::string& method, RpcTarget target, ObjectArray args);
     static bool Rpc(NetworkView& view, const std::string& method, ActorNumber target, ObjectArray args);
 

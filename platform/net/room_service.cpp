@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/net/internal_events.h"
+#include "platform/net/spare_buffers.h"
 #include "platform/net/value_codec.h"
 
 namespace net {
@@ -152,9 +153,9 @@ void RoomService::Handle(SessionId id, Request request) {
                 UpdateRoomLists();
                 SendRoomListTo(*s);
             }
-            else if constexpr (std::is_same_v<T, SetRoomPropertiesRequest>) SetRoomProperties(*s, r.Properties);
+            else if constexpr (std::is_same_v<T, SetRoomPropertiesRequest>) SetRoomProperties(*s, std::move(r.Properties));
             else if constexpr (std::is_same_v<T, SetRoomStateRequest>) SetRoomState(*s, r);
-            else if constexpr (std::is_same_v<T, SetPlayerPropertiesRequest>) SetPlayerProperties(*s, r);
+            else if constexpr (std::is_same_v<T, SetPlayerPropertiesRequest>) SetPlayerProperties(*s, std::move(r));
             else if constexpr (std::is_same_v<T, RaiseEventRequest>) Raise(*s, std::move(r));
             else if constexpr (std::is_same_v<T, SetMasterClientRequest>) SetMaster(*s, r.Actor);
             else if constexpr (std::is_same_v<T, CloseConnectionRequest>) CloseConnection(*s, r.Actor);
@@ -349,7 +350,7 @@ bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const
     return false;
 }
 
-void RoomService::SetRoomProperties(Session& s, const Hashtable& properties) {
+void RoomService::SetRoomProperties(Session& s, Hashtable properties) {
     Room& room = *s.InRoom;
     if (!WithinPropertyBound(s.Id, room.Options.CustomRoomProperties, properties)) return;
     bool lobbyChanged = false;
@@ -359,7 +360,7 @@ void RoomService::SetRoomProperties(Session& s, const Hashtable& properties) {
         const auto& lobbyKeys = room.Options.CustomRoomPropertiesForLobby;
         lobbyChanged = lobbyChanged || std::ranges::find(lobbyKeys, key) != lobbyKeys.end();
     }
-    BroadcastRoom(room, RoomPropertiesMessage{properties, room.Options.IsOpen, room.Options.IsVisible});
+    BroadcastRoom(room, RoomPropertiesMessage{std::move(properties), room.Options.IsOpen, room.Options.IsVisible});
     if (lobbyChanged) ListChanged(room);
 }
 
@@ -371,7 +372,7 @@ void RoomService::SetRoomState(Session& s, const SetRoomStateRequest& r) {
     ListChanged(room);
 }
 
-void RoomService::SetPlayerProperties(Session& s, const SetPlayerPropertiesRequest& r) {
+void RoomService::SetPlayerProperties(Session& s, SetPlayerPropertiesRequest r) {
     Room& room = *s.InRoom;
     if (r.Actor != s.Actor) {
         Refuse(s.Id, fmt::format("player {0} may not write the properties of player {1}", s.Actor, r.Actor));
@@ -383,7 +384,7 @@ void RoomService::SetPlayerProperties(Session& s, const SetPlayerPropertiesReque
         if (value.IsNull() && room.Options.DeleteNullProperties) member->Info.Properties.Remove(key);
         else member->Info.Properties.Set(key, value);
     }
-    BroadcastRoom(room, PlayerPropertiesMessage{s.Actor, r.Properties});
+    BroadcastRoom(room, PlayerPropertiesMessage{s.Actor, std::move(r.Properties)});
 }
 
 bool RoomService::CheckViewRules(Session& s, Room& room, uint8_t code, const Value& content) {
@@ -476,7 +477,7 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         room.CacheBytes += bytes;
         m_cacheBytes += bytes;
     }
-    const Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now};
+    Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now};
     m_recipients.clear();
     for (const Member& m : room.Members) {
         bool receives = false;
@@ -487,7 +488,8 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         else receives = m.Info.Actor == room.Master;
         if (receives) m_recipients.push_back(m.Session);
     }
-    m_sink.DeliverToEach(m_recipients, message);
+    SpareBuffers<IntArray>::Give(std::move(r.Options.TargetActors));
+    DeliverToRecipients(std::move(message));
 }
 
 void RoomService::SetMaster(Session& s, ActorNumber actor) {
@@ -530,11 +532,20 @@ void RoomService::ClaimSceneViewId(Session& s, int viewId) {
     room.LastSceneViewId = viewId;
 }
 
-void RoomService::BroadcastRoom(Room& room, const Delivery& delivery, ActorNumber except) {
+void RoomService::BroadcastRoom(Room& room, Delivery delivery, ActorNumber except) {
     m_recipients.clear();
     for (const Member& m : room.Members)
         if (m.Info.Actor != except) m_recipients.push_back(m.Session);
+    DeliverToRecipients(std::move(delivery));
+}
+
+void RoomService::DeliverToRecipients(Delivery delivery) {
+    if (m_recipients.size() == 1) {
+        m_sink.Deliver(m_recipients.front(), std::move(delivery));
+        return;
+    }
     m_sink.DeliverToEach(m_recipients, delivery);
+    GiveBackBuffers(delivery);
 }
 
 RoomInfo RoomService::ListingOf(const Room& room) const {

@@ -91,9 +91,9 @@ private:
     void JoinRandom(Session& s, const JoinRandomRoomRequest& r);
     void Enter(Session& s, Room& room, Hashtable playerProperties, bool created);
     void Leave(Session& s);
-    void SetRoomProperties(Session& s, const Hashtable& properties);
+    void SetRoomProperties(Session& s, Hashtable properties);
     void SetRoomState(Session& s, const SetRoomStateRequest& r);
-    void SetPlayerProperties(Session& s, const SetPlayerPropertiesRequest& r);
+    void SetPlayerProperties(Session& s, SetPlayerPropertiesRequest r);
     void Raise(Session& s, RaiseEventRequest r);
     bool CheckViewRules(Session& s, Room& room, uint8_t code, const Value& content);
     void SetMaster(Session& s, ActorNumber actor);
@@ -107,7 +107,9 @@ private:
     void Uncache(Room& room, Pred pred);
     void RemoveRoom(Room& room);
     size_t EncodedSize(const Value& value);
-    void BroadcastRoom(Room& room, const Delivery& delivery, ActorNumber except = 0);
+    void BroadcastRoom(Room& room, Delivery delivery, ActorNumber except = 0);
+    // Hands the delivery to `m_recipients`: moved to a lone one, else copied and its buffers kept.
+    void DeliverToRecipients(Delivery delivery);
 
     RoomInfo ListingOf(const Room& room) const;
     void ListChanged(const Room& room);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/net/byte_order.h"
@@ -20,6 +21,11 @@ public:
     static constexpr size_t kInitialCapacity = 256;
 
     Writer() { m_bytes.reserve(kInitialCapacity); }
+    // Writes into `buffer`, emptied, keeping the capacity it brings.
+    explicit Writer(std::vector<uint8_t> buffer) : m_bytes(std::move(buffer)) {
+        m_bytes.clear();
+        m_bytes.reserve(kInitialCapacity);
+    }
 
     void WriteU8(uint8_t v) { m_bytes.push_back(v); }
     void WriteI16(int16_t v, ByteOrder order = ByteOrder::Big) { WriteUnsigned(static_cast<uint16_t>(v), 2, order); }

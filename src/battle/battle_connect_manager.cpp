@@ -1,5 +1,8 @@
 #include "src/battle/battle_connect_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
@@ -22,6 +25,7 @@ KR_COMPONENT(BattleConnectManager);
 namespace {
 
 BattleConnectManager* g_instance = nullptr;
+std::vector<net::NetCallbacks*> g_netMessageTargets;
 
 void SendLocal(EventId id, EventInfo* info = nullptr) { Dispatcher::SendLocalEvent(id, info); }
 
@@ -31,13 +35,21 @@ BattleConnectManager* BattleConnectManager::Instance() { return g_instance; }
 
 bool BattleConnectManager::IsMasterClient() { return BattleState::IsMasterClient(); }
 
-void BattleConnectManager::AddNetMessageTarget(net::NetCallbacks* target) { net::Network::AddCallbackTarget(target); }
+void BattleConnectManager::AddNetMessageTarget(net::NetCallbacks* target) {
+    if (target == nullptr) return;
+    if (std::ranges::find(g_netMessageTargets, target) == g_netMessageTargets.end()) g_netMessageTargets.push_back(target);
+    net::Network::AddCallbackTarget(target);
+}
 
 void BattleConnectManager::RemoveNetMessageTarget(net::NetCallbacks* target) {
+    std::erase(g_netMessageTargets, target);
     net::Network::RemoveCallbackTarget(target);
 }
 
-void BattleConnectManager::ClearNetMessageTargets() { net::Network::ClearCallbackTargets(); }
+void BattleConnectManager::ClearNetMessageTargets() {
+    for (net::NetCallbacks* target : g_netMessageTargets) net::Network::RemoveCallbackTarget(target);
+    g_netMessageTargets.clear();
+}
 
 bool BattleConnectManager::IsEnabled() const { return GameData::isReconnectEnabled && !net::Network::OfflineMode(); }
 

@@ -60,7 +60,8 @@ public:
     // following loss of connection is then no drop.
     static void ForcedDisconnect(std::function<void()> then);
 
-    // The set of objects that receive the networking client's callbacks.
+    // The set of objects that receive the networking client's callbacks. Emptying it lets go only
+    // of what was added here: others (the dispatcher's own receiver) stay with the client.
     static void AddNetMessageTarget(net::NetCallbacks* target);
     static void RemoveNetMessageTarget(net::NetCallbacks* target);
     static void ClearNetMessageTargets();

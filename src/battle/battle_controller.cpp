@@ -22,6 +22,7 @@
 #include "src/battle/game_manager.h"
 #include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"
+#include "src/core/input.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/fx/audio/music_box.h"
@@ -132,6 +133,7 @@ engine::Routine BattleController::AddBattleTutorialComponent() {
 
 void BattleController::Update() {
     WatchPause();
+    OnBackKey();
     CheckCriticalTime();
     CountBattleTime();
     if (!ProfileInfo::IsBattleTutorial() && timeInBattleNet >= battleDuration && playerInBattle) {
@@ -139,6 +141,13 @@ void BattleController::Update() {
         EndBattle(EndBattleCause::Timeouted);
     }
     if (playerInBattle) CheckMyEffects();
+}
+
+void BattleController::OnBackKey() {
+    if (!Kroval::Input::GetButtonDown("Back")) return;
+    BattleHud& hud = UpwardLink<BattleHud>::Get();
+    if (hud.CloseBattleSettings() || hud.HideQuickChat()) return;
+    if (!StatTable::OnScreen() && myVehicle != nullptr) StatTable::Show(GameStat, myPlayerId, StatTable::TableState::Quit);
 }
 
 void BattleController::CountBattleTime() {
@@ -177,12 +186,12 @@ void BattleController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
     SubscribeRoomHandlers(false);
     SubscribeEndHandlers(false);
-    net::Network::RemoveCallbackTarget(this);
     if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter -= {this, &BattleController::AfterCountdown};
     workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();
     ShellPoolManager::ClearAllPools();
+    BattleConnectManager::ClearNetMessageTargets();
     LeaveBattle();
     g_instance = nullptr;
 }

@@ -90,9 +90,10 @@ public:
     // that player's registered vehicle; nothing for an id without one.
     static void OnPlayerPropertiesChanged(std::int32_t playerId, const net::Hashtable& properties);
     // The bots' properties among changed room properties, by bot id under their plain keys ("btsc905"
-    // becomes "sc" of bot 905); keys that name no bot are left out, a value of another kind than its
-    // key's is dropped with one line.
-    static std::map<std::int32_t, net::Hashtable> ConvertBotsPropertyToPlayers(const net::Hashtable& changed);
+    // becomes "sc" of bot 905), into `bots`; keys that name no bot are left out, a value of another
+    // kind than its key's is dropped with one line. The tables `bots` held before are emptied and
+    // kept, so a caller that keeps the map allocates only for a bot it has not seen.
+    static void ConvertBotsPropertyToPlayers(const net::Hashtable& changed, std::map<std::int32_t, net::Hashtable>& bots);
 
     // A bonus bought while dead (`Reload` or `Attack`), applied at the next own respawn.
     static void RememberBonus(BonusType type, std::int32_t price);
@@ -211,6 +212,9 @@ private:
     engine::Routine AddBattleTutorialComponent();
     // The clocks' step of one frame.
     void CountBattleTime();
+    // The back key of this frame: closes the battle settings, else the quick chat, else opens the
+    // stat table to quit.
+    void OnBackKey();
 
     GameData::GameMode battleMode = GameData::GameMode::Unknown;
     bool normalDisconnect = false;
@@ -219,6 +223,9 @@ private:
     std::map<std::string, std::shared_ptr<engine::ObjectTemplate>> m_vehicles;
     std::vector<engine::Ref<VehicleController>> m_spawned;
     std::vector<net::ActorNumber> m_masters;
+    // Kept between room property changes (OnRoomPropertiesChanged), so a change allocates nothing.
+    net::Hashtable m_botProperties;
+    std::map<std::int32_t, net::Hashtable> m_botChanges;
     // Not the `Instance`: a second controller of the scene does nothing.
     bool inert = false;
     PauseWatcher workerEndBattleCausePause;

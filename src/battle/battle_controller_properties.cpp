@@ -88,8 +88,9 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
     }
 }
 
-std::map<std::int32_t, net::Hashtable> BattleController::ConvertBotsPropertyToPlayers(const net::Hashtable& changed) {
-    std::map<std::int32_t, net::Hashtable> bots;
+void BattleController::ConvertBotsPropertyToPlayers(const net::Hashtable& changed,
+                                                    std::map<std::int32_t, net::Hashtable>& bots) {
+    for (auto& [botId, properties] : bots) properties.Clear();
     for (const auto& [roomKey, value] : changed) {
         std::optional<BotPropertyKey> bot = BotPropertyKey::Parse(roomKey);
         if (!bot) continue;
@@ -99,5 +100,4 @@ std::map<std::int32_t, net::Hashtable> BattleController::ConvertBotsPropertyToPl
         }
         bots[bot->botId].Set(std::move(bot->key), value);
     }
-    return bots;
 }

@@ -75,7 +75,8 @@ void BattleController::SubscribeRoomHandlers(bool on) {
 }
 
 void BattleController::OnRoomPropertiesChanged(const net::Hashtable& changed) {
-    net::Hashtable botProperties;
+    net::Hashtable& botProperties = m_botProperties;
+    botProperties.Clear();
     for (const auto& [key, value] : changed) {
         if (value.IsNull()) continue;
         const std::int32_t* number = value.Get<std::int32_t>();
@@ -95,8 +96,9 @@ void BattleController::OnRoomPropertiesChanged(const net::Hashtable& changed) {
         }
     }
     if (botProperties.Empty()) return;
-    for (const auto& [botId, properties] : ConvertBotsPropertyToPlayers(botProperties)) {
-        OnPlayerPropertiesChanged(botId, properties);
+    ConvertBotsPropertyToPlayers(botProperties, m_botChanges);
+    for (const auto& [botId, properties] : m_botChanges) {
+        if (!properties.Empty()) OnPlayerPropertiesChanged(botId, properties);
     }
     Dispatcher::SendLocalEvent(EventId::NetRoomCustomPropertiesChanged);
 }

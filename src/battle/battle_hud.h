@@ -22,4 +22,7 @@ public:
     virtual void ShowCriticalTime(bool /*shown*/, std::int32_t /*price*/) {}
     // `TopPanelValues.CriticalTime`: whether the offer is shown.
     virtual bool CriticalTime() const { return false; }
+    // The back key's steps: each closes its window when it is shown and says whether it did.
+    virtual bool CloseBattleSettings() { return false; }
+    virtual bool HideQuickChat() { return false; }
 };

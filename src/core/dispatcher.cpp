@@ -15,6 +15,7 @@
 #include "platform/net/custom_types.h"
 #include "platform/net/net_callbacks.h"
 #include "platform/net/network.h"
+#include "platform/net/spare_buffers.h"
 #include "src/core/game_data_link.h"
 #include "src/core/net_event_adapter.h"
 
@@ -135,7 +136,7 @@ void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::
             if (target == EventTargetType::ToAll) SendLocalEvent(id, info);
             net::RaiseEventOptions options;
             options.Receivers = net::ReceiverGroup::Others;
-            if (Raise(id, info, options) && ShouldLog(id)) {
+            if (Raise(id, info, std::move(options)) && ShouldLog(id)) {
                 Debug::Log(fmt::format("<color=\"green\">Sending Event TO OTHER CLIENTS: ({0}). EventInfo = {1}</color>",
                                        number, InfoText(info)));
             }
@@ -150,11 +151,12 @@ void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::
             net::RaiseEventOptions options;
             if (master != nullptr && master->ActorNumber == specificId) {
                 options.Receivers = net::ReceiverGroup::MasterClient;
-                Raise(id, info, options);
+                Raise(id, info, std::move(options));
                 return;
             }
+            options.TargetActors = net::SpareBuffers<net::IntArray>::Take();
             options.TargetActors.push_back(specificId);
-            if (Raise(id, info, options) && ShouldLog(id)) {
+            if (Raise(id, info, std::move(options)) && ShouldLog(id)) {
                 Debug::Log(fmt::format("<color=\"green\">Sending Event TO CLIENT#{0}: ({1}). EventInfo = {2} at {3}</color>",
                                        specificId, number, InfoText(info), engine::Time::realtimeSinceStartup()));
             }
@@ -167,7 +169,7 @@ void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::
             } else {
                 net::RaiseEventOptions options;
                 options.Receivers = net::ReceiverGroup::MasterClient;
-                Raise(id, info, options);
+                Raise(id, info, std::move(options));
             }
             return;
         case EventTargetType::ToNoone:
@@ -176,7 +178,7 @@ void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::
     }
 }
 
-bool Dispatcher::Raise(EventId id, const EventInfo* info, const net::RaiseEventOptions& options) {
+bool Dispatcher::Raise(EventId id, const EventInfo* info, net::RaiseEventOptions options) {
     const auto number = static_cast<std::int32_t>(id);
     if (info == nullptr && !IsSimpleId(id)) {
         Debug::LogError(fmt::format("Dispatcher: event {0} needs a payload to go to other clients", number));
@@ -185,14 +187,14 @@ bool Dispatcher::Raise(EventId id, const EventInfo* info, const net::RaiseEventO
     net::CustomValue body;
     body.code = NetEventAdapter::TYPE_CODE;
     try {
-        net::Writer out;
+        net::Writer out(net::SpareBuffers<net::ByteArray>::Take());
         NetEventAdapter::WriteBody(out, number, info);
         body.bytes = out.Take();
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("Dispatcher: event {0} not sent: {1}", number, error.what()));
         return false;
     }
-    return net::Network::RaiseEvent(DISPATCHER_EVENT_CODE, net::Value(std::move(body)), options, true);
+    return net::Network::RaiseEvent(DISPATCHER_EVENT_CODE, net::Value(std::move(body)), std::move(options), true);
 }
 
 void Dispatcher::OnNetEvent(std::uint8_t eventCode, const net::Value& content, std::int32_t senderId) {

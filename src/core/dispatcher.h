@@ -61,5 +61,5 @@ private:
     static void Deliver(EventId id, EventInfo* info, std::int32_t sender);
     static bool ShouldLog(EventId id);
     // Raises network event 1 reliably; false (logged) when the event cannot travel or was refused.
-    static bool Raise(EventId id, const EventInfo* info, const net::RaiseEventOptions& options);
+    static bool Raise(EventId id, const EventInfo* info, net::RaiseEventOptions options);
 };

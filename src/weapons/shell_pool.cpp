@@ -19,9 +19,12 @@ constexpr const char* kShellsBundle = "shells";
 }  // namespace
 
 Shell* ShellPool::TakeQueued() {
-    while (!shells.empty()) {
-        Shell* shell = shells.front().Get();
-        shells.pop_front();
+    while (head < shells.size()) {
+        Shell* shell = shells[head++].Get();
+        if (head == shells.size()) {
+            shells.clear();
+            head = 0;
+        }
         if (shell != nullptr) return shell;
     }
     return nullptr;
@@ -53,7 +56,12 @@ engine::Task<Shell*> ShellPool::AddShell(std::optional<Placement> placement) {
 }
 
 void ShellPool::Return(Shell* shell) {
-    if (shell != nullptr) shells.emplace_back(shell);
+    if (shell == nullptr) return;
+    if (head > 0 && shells.size() == shells.capacity()) {
+        shells.erase(shells.begin(), shells.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    shells.emplace_back(shell);
 }
 
 engine::Task<> ShellPool::LoadPrefab() {

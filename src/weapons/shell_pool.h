@@ -4,10 +4,10 @@
 // Kept by `ShellPoolManager`; the shells belong to the battle scene. Main thread only.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
@@ -40,11 +40,14 @@ public:
     // Starts `LoadPrefab` without waiting for it.
     void PreloadPrefab();
 
-    std::size_t Count() const { return shells.size(); }
+    std::size_t Count() const { return shells.size() - head; }
 
     const std::string shellName;
 
 private:
     std::shared_ptr<engine::ObjectTemplate> shellPrefab;
-    std::deque<engine::Ref<Shell>> shells;
+    // The queue from `head` on; taken slots before it are reused once the storage is full, so a
+    // steady stream of shells allocates nothing.
+    std::vector<engine::Ref<Shell>> shells;
+    std::size_t head = 0;
 };

@@ -47,13 +47,18 @@ TEST_F(VehicleTest, PlayerPropertiesReachTheVehicleAndItsRow) {
 }
 
 TEST_F(VehicleTest, BotRoomPropertiesGroupByBotUnderTheirPlainKeys) {
-    const auto bots = BattleController::ConvertBotsPropertyToPlayers(
-        {{"btsc905", 30}, {"btkl905", 2}, {"bthl906", 1.5f}, {"btdt907", nullptr}, {"bc", 3}, {"btx", 1}});
+    std::map<std::int32_t, net::Hashtable> bots;
+    BattleController::ConvertBotsPropertyToPlayers(
+        {{"btsc905", 30}, {"btkl905", 2}, {"bthl906", 1.5f}, {"btdt907", nullptr}, {"bc", 3}, {"btx", 1}}, bots);
     ASSERT_EQ(bots.size(), 2u);
     EXPECT_EQ(bots.at(905), (net::Hashtable{{"sc", 30}, {"kl", 2}}));
     EXPECT_EQ(bots.at(907), (net::Hashtable{{"dt", nullptr}})) << "a removed bot's key stays null";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Room property \"bthl906\" dropped: a value of another kind"));
+
+    BattleController::ConvertBotsPropertyToPlayers({{"bthl907", 4}}, bots);
+    EXPECT_TRUE(bots.at(905).Empty()) << "an earlier change is not handed on again";
+    EXPECT_EQ(bots.at(907), (net::Hashtable{{"hl", 4}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "src/battle/battle_controller.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,9 +10,18 @@
 #include "platform/engine/layer_mask.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/input.h"
+#include "platform/input/input_manager.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/gold_rush.h"
+#include "platform/net/net_callbacks.h"
+#include "platform/net/network.h"
+#include "src/battle/battle_connect_manager.h"
+#include "src/battle/battle_hud.h"
+#include "src/battle/stat_table.h"
 #include "src/core/dispatcher.h"
+#include "src/core/input.h"
+#include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -226,6 +236,70 @@ TEST_F(BattleControllerTest, TheMasksAreTheBattlesLayers) {
     EXPECT_NE(BattleState::HitMask() & engine::LayerMask::GetMask({"CritZone", "Bot9", "Water"}), 0);
     const std::int32_t common = BattleState::CommonVehicleMask();
     EXPECT_EQ(common, engine::LayerMask::GetMask({"Player", "Enemy", "Friend"}) | BattleState::BotLayersMask());
+}
+
+// A battle interface with the battle settings and the quick chat open; each closes once.
+class OpenWindowsHud : public BattleHud {
+public:
+    bool CloseBattleSettings() override { return std::exchange(settingsShown, false); }
+    bool HideQuickChat() override { return std::exchange(quickChatShown, false); }
+    bool settingsShown = true;
+    bool quickChatShown = true;
+};
+
+TEST_F(BattleControllerTest, TheBackKeyClosesTheSettingsThenTheQuickChatThenOpensTheTableToQuit) {
+    input::InputManager inputs;
+    const std::int32_t back = inputs.AddAction("Back", input::ActionType::Button);
+    input::Player& player = inputs.AddPlayer("Player0");
+    player.AddController(inputs.keyboard());
+    player.AddMap({std::string(Kroval::Input::CategoryOf(TitleLookup::CurInterface())), "Default",
+                   input::ControllerType::Keyboard, 0, false,
+                   {{back, input::ElementType::Button, input::KeyboardController::ButtonOf(engine::KeyCode::Escape),
+                     input::AxisContribution::Positive}}});
+    StatTable* table = engine::GameObject::Create("Table")->AddComponent<StatTable>();
+    OpenWindowsHud hud;
+    UpwardLink<BattleHud>::Install(&hud);
+    const auto pressBack = [&] {
+        engine::Input::InjectKeyTap(engine::KeyCode::Escape);
+        Frames(2);
+    };
+
+    pressBack();
+    EXPECT_FALSE(StatTable::OnScreen()) << "no own vehicle: nothing to quit";
+    hud.settingsShown = hud.quickChatShown = true;
+    MakeMine(Spawn(1));
+    pressBack();
+    EXPECT_FALSE(hud.settingsShown);
+    EXPECT_TRUE(hud.quickChatShown);
+    EXPECT_FALSE(StatTable::OnScreen());
+    pressBack();
+    EXPECT_FALSE(hud.quickChatShown);
+    EXPECT_FALSE(StatTable::OnScreen());
+    pressBack();
+    EXPECT_EQ(StatTable::State(), StatTable::TableState::Quit);
+    EXPECT_EQ(table->ShownRows().size(), BattleState::GameStat.size());
+    Frames(2);
+    EXPECT_EQ(StatTable::State(), StatTable::TableState::Quit) << "held or untouched, the key does nothing more";
+    UpwardLink<BattleHud>::Install(nullptr);
+}
+
+TEST_F(BattleControllerTest, ItsEndEmptiesTheNetworkCallbackTargetsItWasGiven) {
+    struct Listener : net::NetCallbacks {
+        void OnRoomPropertiesChanged(const net::Hashtable&) override { ++heard; }
+        int heard = 0;
+    } added, own;
+    Join(false);
+    BattleConnectManager::AddNetMessageTarget(&added);
+    net::Network::AddCallbackTarget(&own);  // as the dispatcher's receiver is
+    net::Network::SetRoomProperties({{"stake", 4}});
+    Run(0.5);
+    ASSERT_EQ(added.heard, 1);
+    engine::Object::DestroyImmediate(battle->gameObject());
+    net::Network::SetRoomProperties({{"stake", 5}});
+    Run(0.5);
+    EXPECT_EQ(added.heard, 1);
+    EXPECT_EQ(own.heard, 2) << "a receiver the connection manager was not given stays";
+    net::Network::RemoveCallbackTarget(&own);
 }
 
 }  // namespace

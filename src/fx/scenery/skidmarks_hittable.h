@@ -12,6 +12,6 @@ public:
     virtual bool HasSkidmarksPoint() const = 0;
     virtual void SetHasSkidmarksPoint(bool value) = 0;
     virtual bool IsHitGround() const = 0;
-    // The wheel's latest ground contact; false when it does not touch the ground.
-    virtual bool TryGetGroundTouchHit(engine::Vector3& point, engine::Vector3& normal) const = 0;
+    // The wheel's ground contact, which it reads anew; false when it does not touch the ground.
+    virtual bool TryGetGroundTouchHit(engine::Vector3& point, engine::Vector3& normal) = 0;
 };

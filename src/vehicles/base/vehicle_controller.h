@@ -348,6 +348,13 @@ public:
     void SetNewAimPointInfo(const AimPointInfo& aimPoint);
     // Drops the target: gun sight hidden, event 1700 with false.
     virtual void ResetGunsight();
+    // `TargetPosition` in the target's own frame, as consumables send it; the world position when
+    // there is no target to be local to.
+    engine::Vector3 AimPointLocalToTarget() const;
+    // The own vehicle's handlers: its kill (504) leaves the zoom and drops the target; the target
+    // leaving the battle (109) is dropped.
+    virtual void OnTankKilledForMain(EventId id, EventInfo* info);
+    void OnVehLeavesForMain(EventId id, EventInfo* info);
     // The capsule sweep along the gun for the nearest enemy it may hit.
     void OutdatedAiming();
     // The movement axes, each read at most once a frame.
@@ -408,6 +415,11 @@ public:
     virtual void StoreCloneRotation() {}
     virtual void MovePlayer() = 0;
     virtual bool PrimaryFire() = 0;
+    // Vehicle kinds with a secondary weapon replace it; calling the base's is a fault of the caller
+    // (throws std::logic_error).
+    virtual void SecondaryFire(ShellType shellType, std::int32_t targetId, engine::Vector3 aimPointLocalToTarget);
+    // The child transform at `path` below the vehicle; `ShotPoint`, with an error line, without one.
+    engine::Transform* FindShotPoint(std::string_view path);
     virtual float GetHeating(ShellType /*shellType*/) const { return 0.0f; }
     virtual float GetCooling(ShellType /*shellType*/) const { return 0.0f; }
     virtual void OnIamMaster(EventId id, EventInfo* info);

@@ -1,6 +1,7 @@
 // The vehicle's target and aim point (the capsule sweep along the gun when the title has no aiming
 // controller), and the movement axes read from the input actions.
 #include <exception>
+#include <stdexcept>
 #include <optional>
 
 #include <fmt/format.h>
@@ -89,6 +90,38 @@ void VehicleController::ResetGunsight() {
     target = nullptr;
     EventInfo_IIB dropped(data != nullptr ? data->playerId : 0, old->data != nullptr ? old->data->playerId : 0, false);
     Dispatcher::Send(EventId::TargetAimed, &dropped, Dispatcher::EventTargetType::Local);
+}
+
+engine::Vector3 VehicleController::AimPointLocalToTarget() const {
+    const VehicleController* aimed = Target();
+    return aimed != nullptr ? aimed->transform()->InverseTransformPoint(TargetPosition()) : TargetPosition();
+}
+
+void VehicleController::OnTankKilledForMain(EventId /*id*/, EventInfo* info) {
+    const auto* killed = dynamic_cast<const EventInfo_III*>(info);
+    if (killed == nullptr || data == nullptr || killed->int1 != data->playerId) return;
+    EventInfo_B zoom(false);
+    Dispatcher::Send(EventId::ZoomStateChanged, &zoom, Dispatcher::EventTargetType::Local);
+    ResetGunsight();
+}
+
+void VehicleController::OnVehLeavesForMain(EventId /*id*/, EventInfo* info) {
+    const auto* left = dynamic_cast<const EventInfo_I*>(info);
+    const VehicleController* aimed = Target();
+    if (left == nullptr || aimed == nullptr || aimed->data == nullptr || aimed->data->playerId != left->int1) return;
+    ResetGunsight();
+}
+
+engine::Transform* VehicleController::FindShotPoint(std::string_view path) {
+    if (engine::Transform* found = transform()->Find(path)) return found;
+    engine::Debug::LogError(
+        fmt::format("Suitable shot point transform not found at '{0}'! Default ShotPoint returned.", path));
+    return ShotPoint();
+}
+
+void VehicleController::SecondaryFire(ShellType /*shellType*/, std::int32_t /*targetId*/,
+                                      engine::Vector3 /*aimPointLocalToTarget*/) {
+    throw std::logic_error("This vehicle has no secondary fire");
 }
 
 void VehicleController::OutdatedAiming() {

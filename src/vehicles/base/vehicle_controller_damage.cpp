@@ -34,6 +34,12 @@ constexpr float NEWBIE_DAMAGE_RATIO = 2.0f;
 constexpr float RANDOM_DAMAGE_RATIO_LOWER_BOUND = 0.9f;
 constexpr float RANDOM_DAMAGE_RATIO_UPPER_BOUND = 1.1f;
 
+// Storage of the local damage payloads and of the health property, kept between hits: a hit
+// allocates nothing. A payload borrows its values and gives them back after the delivery.
+net::ObjectArray g_damageValues;
+net::ObjectArray g_appliedValues;
+net::Hashtable g_health;
+
 std::int32_t Truncated(double value) {
     if (!std::isfinite(value)) return 0;
     return static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
@@ -152,9 +158,11 @@ void VehicleController::OnShellHit(EventId /*id*/, EventInfo* info) {
     if (hit.shellType == ShellType::Usual) {
         UpwardLink<VehicleWeaponServices>::Get().DoShellExplosion(*this, ShellType::Usual, point);
     }
-    EventInfo_U damage({hit.victimId, hit.damage, hit.attackerId, static_cast<std::int32_t>(hit.shellType), hit.hits,
-                        point});
+    EventInfo_U damage(std::move(g_damageValues));
+    damage.objects.assign(
+        {hit.victimId, hit.damage, hit.attackerId, static_cast<std::int32_t>(hit.shellType), hit.hits, point});
     Dispatcher::Send(EventId::TankTakesDamage, &damage, Dispatcher::EventTargetType::Local);
+    g_damageValues = std::move(damage.objects);
     if (IsMine()) PublishHealth();
 }
 
@@ -174,8 +182,10 @@ void VehicleController::OnVehicleTakesDamage(EventId /*id*/, EventInfo* info) {
     SetArmor(static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(Armor()) - damage,
                                                                  INT32_MIN, INT32_MAX)));
     if (damage > 0) {
-        EventInfo_U applied({hit.victimId, damage, hit.attackerId, static_cast<std::int32_t>(hit.shellType), hit.point});
+        EventInfo_U applied(std::move(g_appliedValues));
+        applied.objects.assign({hit.victimId, damage, hit.attackerId, static_cast<std::int32_t>(hit.shellType), hit.point});
         Dispatcher::Send(EventId::TankDamageApplied, &applied, Dispatcher::EventTargetType::ToAll);
+        g_appliedValues = std::move(applied.objects);
     }
     PublishHealth();
     if (isAvailable && Armor() < 1) {
@@ -187,10 +197,13 @@ void VehicleController::OnVehicleTakesDamage(EventId /*id*/, EventInfo* info) {
 
 void VehicleController::PublishHealth() {
     if (data == nullptr) return;
+    g_health.Clear();
     if (IsBot()) {
-        net::Network::SetRoomProperties({{KeyForHealth, Armor()}});
+        g_health.Set(KeyForHealth, Armor());
+        net::Network::SetRoomProperties(g_health);
     } else {
-        net::Network::SetPlayerProperties({{"hl", Armor()}});
+        g_health.Set("hl", Armor());
+        net::Network::SetPlayerProperties(g_health);
     }
 }
 

@@ -286,7 +286,11 @@ void VehicleController::Subscriptions() {
                           {this, &VehicleController::OnBattleVehicleMaterialsChanged}, 3);
     Dispatcher::Subscribe(EventId::BattleStickerDrawn, {this, &VehicleController::OnBattleStickerDrawn}, 3);
     Dispatcher::Subscribe(EventId::VehicleExploded, {this, &VehicleController::OnVehiceExploded}, 3);
-    if (IsMain()) Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &VehicleController::OnReconnect}, 3);
+    if (IsMain()) {
+        Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &VehicleController::OnReconnect}, 3);
+        Dispatcher::Subscribe(EventId::TankKilled, {this, &VehicleController::OnTankKilledForMain}, 3);
+        Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &VehicleController::OnVehLeavesForMain}, 3);
+    }
     if (IsBot()) {
         Dispatcher::Subscribe(EventId::NetRoomCustomPropertiesChanged, {this, &VehicleController::RoomPropsChanged}, 3);
     }
@@ -309,6 +313,8 @@ void VehicleController::Unsubscriptions() {
     Dispatcher::Unsubscribe(EventId::VehicleExploded, {this, &VehicleController::OnVehiceExploded});
     Dispatcher::Unsubscribe(EventId::SwitchMasterFromMe, {this, &VehicleController::OnSwitchMasterFromMe});
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &VehicleController::OnReconnect});
+    Dispatcher::Unsubscribe(EventId::TankKilled, {this, &VehicleController::OnTankKilledForMain});
+    Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &VehicleController::OnVehLeavesForMain});
     Dispatcher::Unsubscribe(EventId::NetRoomCustomPropertiesChanged, {this, &VehicleController::RoomPropsChanged});
 }
 

@@ -13,7 +13,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/physics/raycast_hit.h"
 #include "src/core/enum_names.h"
-#include "src/vehicles/parts/skidmarks_hittable.h"
+#include "src/fx/scenery/skidmarks_hittable.h"
 
 class VehicleController;
 

@@ -11,7 +11,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/physics/raycast_hit.h"
-#include "src/vehicles/parts/skidmarks_hittable.h"
+#include "src/fx/scenery/skidmarks_hittable.h"
 
 namespace physics {
 class WheelCollider;

@@ -12,7 +12,10 @@
 #include "platform/physics/wheel_collider.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "src/core/event_payloads.h"
 #include "src/fx/fx_vehicle.h"
+#include "src/fx/scenery/skidmarks_point.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_weapon_services.h"
 #include "src/vehicles/parts/transform_validate.h"
 #include "src/vehicles/parts/wheel_ug.h"
@@ -35,6 +38,8 @@ void ForEachWheel(std::vector<AxleInfo>& axles, Visit visit) {
 
 engine::Task<> TankControllerUG::OnNetInstantiate(net::MessageInfo info) {
     const engine::Ref<TankControllerUG> self(this);
+    skidmarkPoints.clear();
+    for (SkidmarksPoint* point : gameObject()->GetComponentsInChildren<SkidmarksPoint>(true)) skidmarkPoints.emplace_back(point);
     if (const auto* vehicle = gameObject()->GetComponent<FxVehicle>()) {
         stateDispatcher.Init(*vehicle);
         stateDispatcherReady = true;
@@ -95,7 +100,26 @@ void TankControllerUG::Update() {
         return;
     }
     UpdateControlState();
-    if (!IsBot()) StoreVehiclePosition();
+    if (IsBot()) return;
+    StoreVehiclePosition();
+    DrawSkidmarks();
+}
+
+void TankControllerUG::DrawSkidmarks() {
+    if (std::fabs(speed) < SKIDMARK_SPEED_THRESHOLD) {
+        if (skidmarksChopped) return;
+        for (const engine::Ref<SkidmarksPoint>& point : skidmarkPoints) {
+            if (point) point->Chop();
+        }
+        skidmarksChopped = true;
+        return;
+    }
+    skidmarksChopped = false;
+    for (const engine::Ref<SkidmarksPoint>& point : skidmarkPoints) {
+        if (!point) continue;
+        if (point->CheckGroundContact()) point->Draw();
+        else point->Chop();
+    }
 }
 
 void TankControllerUG::UpdateControlState() {
@@ -180,6 +204,13 @@ engine::Vector3 TankControllerUG::StabiliserTorque(engine::Vector3 up, engine::V
 void TankControllerUG::Respawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife) {
     TankController::Respawn(position, rotation, restoreLife);
     if (IsMain()) ResetPhysics();
+}
+
+void TankControllerUG::OnTankKilledForMain(EventId id, EventInfo* info) {
+    const auto* killed = dynamic_cast<const EventInfo_III*>(info);
+    if (killed == nullptr || data == nullptr || killed->int1 != data->playerId) return;
+    TankController::OnTankKilledForMain(id, info);
+    if (IsMine()) ResetPhysics();
 }
 
 void TankControllerUG::ResetPhysics() {

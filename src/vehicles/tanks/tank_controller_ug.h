@@ -24,6 +24,7 @@ namespace net {
 class TransformView;
 }
 class EventInfo;
+class SkidmarksPoint;
 
 // The kinds of battle items with launch points of their own.
 enum class BattleItemKind : std::int32_t { None, MachineGun, GrenadeLauncher, ATGWMissile, Other };
@@ -36,6 +37,8 @@ public:
 
     float CurrentSpeed() override { return speedKmH; }
     audio::AudioClipPtr CollisionSound() override { return collisionSound; }
+    // The base's handling of the own kill, then the physics reset when this client drives it.
+    void OnTankKilledForMain(EventId id, EventInfo* info) override;
     // The auto-aim's turn while the player leaves the turret alone; touching or centring it resets
     // the auto-aim and the player's turn counts.
     float TurretAxisControl() override;
@@ -124,6 +127,9 @@ public:
     engine::Transform* shotPointATGWRight = nullptr;
     engine::Ref<net::TransformView> m_netTransformView;
     bool m_prepareTeleport = false;
+    static constexpr float SKIDMARK_SPEED_THRESHOLD = 0.5f;
+    std::vector<engine::Ref<SkidmarksPoint>> skidmarkPoints;
+    bool skidmarksChopped = false;
 
 protected:
     void Awake() override;
@@ -134,8 +140,11 @@ protected:
 
 private:
     void SetUpWheelColliders();
-    // The cached point at `path`; a missing one logs and gives `ShotPoint`.
-    engine::Transform* FindShotPoint(engine::Transform*& cached, std::string_view path);
+    // The point at `path`, looked up once (`FindShotPoint`) and kept in `cached`.
+    engine::Transform* CachedShotPoint(engine::Transform*& cached, std::string_view path);
+    // The skid marks of this frame: each point draws on the ground and is cut off it; all are cut
+    // once when the vehicle stands.
+    void DrawSkidmarks();
     engine::Routine EnableTransformViewAsync();
     void OnStartBurstFire(EventId id, EventInfo* info);
     void OnShellHitSound(EventId id, EventInfo* info);

@@ -1,6 +1,5 @@
 // The Ugrastan tank's gun (the shell gun of tank_shell_gun.h), the launch points of the battle items; the
 // hit sound of a hit batch on this vehicle and the static gun sight of the own vehicle.
-#include <fmt/format.h>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/transform.h"
@@ -33,23 +32,20 @@ void TankControllerUG::LateUpdate() {
     }
 }
 
-engine::Transform* TankControllerUG::FindShotPoint(engine::Transform*& cached, std::string_view path) {
-    if (cached == nullptr) cached = transform()->Find(path);
-    if (cached != nullptr) return cached;
-    engine::Debug::LogError(
-        fmt::format("Suitable shot point transform not found at '{0}'! Default ShotPoint returned.", path));
-    return ShotPoint();
+engine::Transform* TankControllerUG::CachedShotPoint(engine::Transform*& cached, std::string_view path) {
+    if (cached == nullptr) cached = FindShotPoint(path);
+    return cached;
 }
 
 engine::Transform* TankControllerUG::ShotPointMachineGun() {
-    return FindShotPoint(shotPointMachineGun, "Body/Turret/ShotPoint_GUN");
+    return CachedShotPoint(shotPointMachineGun, "Body/Turret/ShotPoint_GUN");
 }
 
-engine::Transform* TankControllerUG::ShotPointAGS() { return FindShotPoint(shotPointAGS, "Body/Turret/ShotPoint_AGS"); }
+engine::Transform* TankControllerUG::ShotPointAGS() { return CachedShotPoint(shotPointAGS, "Body/Turret/ShotPoint_AGS"); }
 
 engine::Transform* TankControllerUG::ShotPointATGW() {
-    engine::Transform* left = FindShotPoint(shotPointATGWLeft, "Body/Turret/ShotPoint_ptur_L");
-    engine::Transform* right = FindShotPoint(shotPointATGWRight, "Body/Turret/ShotPoint_ptur_R");
+    engine::Transform* left = CachedShotPoint(shotPointATGWLeft, "Body/Turret/ShotPoint_ptur_L");
+    engine::Transform* right = CachedShotPoint(shotPointATGWRight, "Body/Turret/ShotPoint_ptur_R");
     engine::Transform* point = useLeftATGWShotPoint ? right : left;
     useLeftATGWShotPoint = !useLeftATGWShotPoint;
     return point;

@@ -17,7 +17,7 @@ struct FakeWheel : engine::Behaviour, ISkidmarksHittable {
     bool HasSkidmarksPoint() const override { return followed; }
     void SetHasSkidmarksPoint(bool value) override { followed = value; }
     bool IsHitGround() const override { return true; }
-    bool TryGetGroundTouchHit(engine::Vector3& point, engine::Vector3& normal) const override {
+    bool TryGetGroundTouchHit(engine::Vector3& point, engine::Vector3& normal) override {
         point = transform()->position();
         normal = engine::Vector3::up();
         return true;

@@ -1,6 +1,7 @@
 // The capsule sweep along the gun: the nearer enemy, the kept target, the critical zone, the
 // shooting angle and the target events.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "platform/physics/box_collider.h"
@@ -97,6 +99,56 @@ TEST_F(VehicleAimingTest, AHitBeyondTheShootingAngleIsIgnoredAndLosingTheTargetI
     shooter->OutdatedAiming();
     shooter->OutdatedAiming();
     EXPECT_EQ(events, (std::vector<std::string>{"22+", "22-"}));
+}
+
+TEST_F(VehicleAimingTest, TheOwnKillAndTheTargetLeavingDropTheTarget) {
+    shooter->Subscriptions();
+    std::vector<bool> zoom;
+    Dispatcher::Subscribe(EventId::ZoomStateChanged, Dispatcher::EventSubscribeHandler([&zoom](EventId, EventInfo* info) {
+                              zoom.push_back(dynamic_cast<EventInfo_B*>(info)->bool1);
+                          }),
+                          3);
+    const auto send = [](EventId id, EventInfo&& info) { Dispatcher::Send(id, &info, Dispatcher::EventTargetType::Local); };
+    Enemy(11, {0.0f, 0.0f, 30.0f});
+    shooter->OutdatedAiming();
+    send(EventId::TankKilled, EventInfo_III(77, 1, 0));
+    send(EventId::TankLeftTheGame, EventInfo_I(78));
+    EXPECT_EQ(events, (std::vector<std::string>{"11+"})) << "another vehicle's kill, another vehicle leaving";
+    send(EventId::TankLeftTheGame, EventInfo_I(11));
+    EXPECT_EQ(shooter->Target(), nullptr);
+
+    Enemy(12, {0.5f, 0.0f, 15.0f});
+    shooter->SetAimPoint({});
+    shooter->OutdatedAiming();
+    EXPECT_TRUE(zoom.empty());
+    send(EventId::TankKilled, EventInfo_III(shooter->data->playerId, 12, 0));
+    EXPECT_EQ(shooter->Target(), nullptr);
+    EXPECT_EQ(zoom, std::vector<bool>{false});
+    EXPECT_EQ(events, (std::vector<std::string>{"11+", "11-", "12+", "12-"}));
+    shooter->Unsubscriptions();
+}
+
+TEST_F(VehicleAimingTest, TheAimPointLocalToTheTargetIsInItsFrame) {
+    kr_test::TestVehicle* enemy = Enemy(11, {10.0f, 0.0f, 30.0f});
+    enemy->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    shooter->SetTargetPosition({10.0f, 1.0f, 32.0f});
+    EXPECT_EQ(shooter->AimPointLocalToTarget(), (engine::Vector3{10.0f, 1.0f, 32.0f})) << "no target: as it is";
+    shooter->SetTarget(enemy);
+    const engine::Vector3 local = shooter->AimPointLocalToTarget();
+    EXPECT_NEAR(local.x, -2.0f, 1e-4f);
+    EXPECT_NEAR(local.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(local.z, 0.0f, 1e-4f);
+}
+
+TEST_F(VehicleAimingTest, AShotPointIsFoundByPathOrFallsBackToTheGun) {
+    engine::Transform* muzzle = engine::GameObject::Create("ShotPoint_GUN")->transform();
+    muzzle->SetParent(shooter->gun, false);
+    shooter->gun->gameObject()->SetName("Turret");
+    EXPECT_EQ(shooter->FindShotPoint("Turret/ShotPoint_GUN"), muzzle);
+    EXPECT_EQ(shooter->FindShotPoint("Turret/Missing"), shooter->gun);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Suitable shot point transform not found at 'Turret/Missing'! Default ShotPoint returned."));
+    EXPECT_THROW(shooter->SecondaryFire(ShellType::Usual, 11, {}), std::logic_error) << "no secondary weapon here";
 }
 
 }  // namespace

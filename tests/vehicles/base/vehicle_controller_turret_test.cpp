@@ -1,15 +1,20 @@
 // The own vehicle's turret: centring, the axis step and the start and stop events.
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/input/custom_controller.h"
+#include "platform/input/input_manager.h"
 #include "platform/net/network.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/input.h"
+#include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/tank_data.h"
@@ -97,6 +102,34 @@ TEST_F(VehicleTurretTest, TheAxisGivesNothingWhileABattleWindowIsShown) {
     UpwardLink<VehicleHudServices>::Install(&window);
     EXPECT_FLOAT_EQ(vehicle->TestVehicle::TurretAxisControl(), 0.0f);
     EXPECT_FALSE(vehicle->IsRequirePrimaryFire());
+    UpwardLink<VehicleHudServices>::Install(&links.hud);
+}
+
+TEST_F(VehicleTurretTest, TheSensitivityShapesTheAxisAndHalfLeavesItAlone) {
+    input::InputManager inputs;
+    input::CustomController& touch = inputs.AddCustomController("Touch", "touchController");
+    touch.AddAxis(10, "Turret");
+    const std::int32_t turret = inputs.AddAction("Turret Rotation", input::ActionType::Axis);
+    input::Player& player = inputs.AddPlayer("Player0");
+    player.AddController(touch);
+    player.AddMap({std::string(Kroval::Input::CategoryOf(TitleLookup::CurInterface())), "Default",
+                   input::ControllerType::Custom, touch.id(), true, {{turret, input::ElementType::Axis, 0}}});
+    struct Settings : VehicleHudServices {
+        std::optional<float> TurretRotationSensitivity() override { return sensitivity; }
+        std::optional<float> sensitivity;
+    } settings;
+    UpwardLink<VehicleHudServices>::Install(&settings);
+    touch.SetAxisValue("Turret", 0.5f);
+    Frames(1);
+    struct Row {
+        std::optional<float> sensitivity;
+        float degrees;  // of the frame's most, 4
+    };
+    // Sensitivity 1 takes the fast cube root (0.814 for 0.5), 0 the cube.
+    for (const Row row : {Row{std::nullopt, 2.0f}, Row{0.5f, 2.0f}, Row{1.0f, 3.256f}, Row{0.0f, 0.5f}}) {
+        settings.sensitivity = row.sensitivity;
+        EXPECT_NEAR(vehicle->TestVehicle::TurretAxisControl(), row.degrees, 0.01f) << row.sensitivity.value_or(-1.0f);
+    }
     UpwardLink<VehicleHudServices>::Install(&links.hud);
 }
 

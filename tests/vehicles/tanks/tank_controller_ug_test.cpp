@@ -12,6 +12,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/fx/scenery/skidmarks_point.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/parts/wheel_ug.h"
 #include "src/vehicles/tanks/tank_controller_ug.h"
@@ -158,6 +161,60 @@ TEST_F(TankControllerUGTest, TheMainVehiclesRespawnStopsItAndItsWheels) {
         EXPECT_FLOAT_EQ(Col(axle).motorTorque(), 0.0f);
         EXPECT_FLOAT_EQ(Col(axle).steerAngle(), 0.0f);
     }
+}
+
+TEST_F(TankControllerUGTest, OnlyItsOwnKillStopsItAndItsWheels) {
+    tank->Subscriptions();
+    tank->y = 1.0f;
+    tank->x = 1.0f;
+    tank->rb->SetVelocity({0.0f, 0.0f, 5.0f});
+    tank->MovePlayer();
+    const auto kill = [](std::int32_t victim) {
+        EventInfo_III killed(victim, 99, 0);
+        Dispatcher::Send(EventId::TankKilled, &killed, Dispatcher::EventTargetType::Local);
+    };
+    kill(99);
+    EXPECT_NE(tank->rb->velocity(), engine::Vector3{});
+    EXPECT_NE(Col(0).motorTorque(), 0.0f);
+    kill(tank->data->playerId);
+    EXPECT_EQ(tank->rb->velocity(), engine::Vector3{});
+    for (std::size_t axle : {0u, 1u}) {
+        EXPECT_FLOAT_EQ(Col(axle).motorTorque(), 0.0f);
+        EXPECT_FLOAT_EQ(Col(axle).steerAngle(), 0.0f);
+    }
+    tank->Unsubscriptions();
+}
+
+TEST_F(TankControllerUGTest, SkidMarksAreCutOnceWhileStandingAndOffTheGroundWhileMoving) {
+    std::vector<SkidmarksPoint*> points;
+    for (const char* name : {"SkidLeft", "SkidRight"}) {
+        auto* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(tank->transform(), false);
+        points.push_back(object->AddComponent<SkidmarksPoint>());
+        tank->skidmarkPoints.emplace_back(points.back());
+    }
+    tank->m_isInitialized = true;
+    const auto strips = [&] {
+        std::vector<std::int32_t> ids;
+        for (const SkidmarksPoint* point : points) ids.push_back(point->lastSkidmarkId);
+        return ids;
+    };
+    const auto drawing = [&] {
+        for (SkidmarksPoint* point : points) point->lastSkidmarkId = 7;
+    };
+    const std::vector<std::int32_t> cut{-1, -1};
+    const std::vector<std::int32_t> kept{7, 7};
+
+    drawing();
+    At(0.4f);
+    Frames(1);
+    EXPECT_EQ(strips(), cut) << "standing";
+    drawing();
+    Frames(1);
+    EXPECT_EQ(strips(), kept) << "cut only once while it stands";
+    At(5.0f);
+    Frames(1);
+    EXPECT_EQ(strips(), cut) << "moving with no ground under the wheels";
 }
 
 }  // namespace
