@@ -10,7 +10,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
-#include "src/fx/cameras/battle_camera.h"
+#include "src/fx/cameras/ground_camera_ug.h"
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/hud/controls/zoom_button.h"
 #include "src/vehicles/base/battle_camera_state.h"
@@ -38,7 +38,7 @@ class ZoomTest : public kr_test::VehicleTest {
 protected:
     ZoomTest() {
         UpwardLink<BattleCameraState>::Install(&camera);
-        engine::GameObject::Create("BattleCamera")->AddComponent<BattleCamera>();
+        engine::GameObject::Create("BattleCamera")->AddComponent<GroundCameraUG>();
         engine::GameObject* root = engine::GameObject::Create("Hud");
         root->SetActive(false);
         screen = At(root, "ZoomScreen")->AddComponent<ZoomScreen>();
