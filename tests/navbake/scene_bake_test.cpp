@@ -1,0 +1,41 @@
+#include "tools/navbake/scene_bake.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using SceneBakeTest = kr_test::EngineTest;
+
+// A map whose geometry changed without a new bake would send bots along paths through walls.
+TEST_F(SceneBakeTest, TheStoredMeshOfTheBattleMapIsItsScenes) {
+    const fs::path content = fs::path(KR_SOURCE_DIR) / "content";
+    std::string error;
+    const auto baked = navbake::BakeScene(Read(content / "ugrastan/scnb_ug_arizona/scnb_ug_arizona.scene.json"), error);
+    ASSERT_TRUE(baked) << error;
+    const std::string stored = Read(content / "resources/Ugrastan/Maps/scnb_ug_arizona_navmesh.bytes");
+    EXPECT_TRUE(stored == std::string(baked->begin(), baked->end()))
+        << "the stored mesh is out of date: run tools/navbake on the scene";
+}
+
+TEST_F(SceneBakeTest, ASceneWithoutASurfaceBakesNothing) {
+    std::string error;
+    EXPECT_FALSE(navbake::BakeScene(R"({"objects": [{"name": "Ground"}]})", error));
+    EXPECT_EQ(error, "the scene has no navigation surface");
+}
+
+}  // namespace
