@@ -80,7 +80,10 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
 
 void Autopilot::OnHangarOpened(const std::string& scene) {
     const bool first = !m_hangar;
-    if (first) m_hangar = scene;
+    if (first) {
+        m_hangar = scene;
+        m_hangarReachedAfter = engine::Time::realtimeSinceStartup();
+    }
     if (m_battle) {
         m_battle->hangar = scene;
         m_battle->kills = BattleStat("Frags");

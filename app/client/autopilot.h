@@ -61,6 +61,8 @@ public:
 
     bool HangarReached() const { return m_hangar.has_value(); }
     const std::string& HangarScene() const { return *m_hangar; }
+    // Real seconds from the engine's start to the hangar's first opening.
+    float HangarReachedAfter() const { return m_hangarReachedAfter; }
     // The last message that ended the run (critical) or the reason the autopilot gave up.
     const std::string& StopReason() const { return m_stopReason; }
 
@@ -87,6 +89,7 @@ private:
     float m_windowOpenFor = 0.0f;
     float m_runningFor = 0.0f;
     std::optional<std::string> m_hangar;
+    float m_hangarReachedAfter = 0.0f;
     // The entry of `then` being gone to, and for how long.
     std::optional<std::size_t> m_then;
     float m_thenFor = 0.0f;

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     if (autopilot != nullptr) {
         if (autopilot->HangarReached()) {
             std::printf("%s\n", fmt::format("client: reached {0} in {1:.3f} s, player id {2}", autopilot->HangarScene(),
-                                            elapsed, ProfileInfo::profileId)
+                                            autopilot->HangarReachedAfter(), ProfileInfo::profileId)
                                     .c_str());
             for (const client::Autopilot::BattleRecord& battle : autopilot->Battles()) {
                 std::printf("%s\n", fmt::format("client: battle on {0} ended ({1}) after {2:.0f} s: {3} kills, {4} deaths, "
