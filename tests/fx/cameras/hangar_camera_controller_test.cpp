@@ -15,6 +15,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "src/core/dispatcher.h"
@@ -38,6 +39,7 @@ struct FakeHangar : CameraHangar {
         const auto found = lookPoints.find(type);
         return found != lookPoints.end() ? found->second : CamLookTransform{};
     }
+    engine::Transform* VehicleInView() const override { return vehicle; }
     HangarVehicleCamParams* VehicleInViewCamParams() const override { return params; }
     void ListenToCamParamsOfVehicleInView(const CamParamsHandler& handler) override {
         camParamsLoaded -= handler;
@@ -52,6 +54,7 @@ struct FakeHangar : CameraHangar {
     bool rotate = false;
     ModuleType inView = ModuleType::Cannon;
     std::map<ModuleType, CamLookTransform> lookPoints;
+    engine::Transform* vehicle = nullptr;
     HangarVehicleCamParams* params = nullptr;
     render::Camera* gui = nullptr;
     render::Renderer* board = nullptr;
@@ -188,6 +191,20 @@ TEST_F(HangarCameraTest, AnAircraftHangarBacksOffAndTurnsToThePivotBeforeTheAppr
     EXPECT_NEAR(CamZ(), -6.5f - 2.4f, 1e-3f) << "backing off to 18 at 12 units a second";
     ASSERT_TRUE(RunUntil(States::Approaching, 200)) << "turned to the pivot in 1.5 s";
     EXPECT_TRUE(RunUntil(States::Still, 400));
+}
+
+TEST_F(HangarCameraTest, TheDolquayOrbitIsAnEllipseThatClosesInBeforeAWall) {
+    GameTitles::SetCurrentGame(Game::Dolquay);
+    hangar.rotate = true;
+    hangar.vehicle = engine::GameObject::Create("Vehicle")->transform();
+    MakeCamera();
+    EXPECT_NEAR(CamZ(), -100.0f, 1e-2f) << "the big axis ahead of the vehicle";
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetPosition({0.0f, 0.0f, -50.0f});
+    wall->AddComponent<physics::BoxCollider>()->SetSize({10.0f, 10.0f, 1.0f});
+    Frames(1, 0.02f);
+    EXPECT_NEAR(CamZ(), -49.5f, 1e-2f) << "at the wall's near face";
+    EXPECT_NEAR(rig->cam->transform()->forward().z, 1.0f, 1e-3f) << "looking at the vehicle";
 }
 
 TEST_F(HangarCameraTest, TwoModuleClicksInOneFrameStartOneApproach) {
