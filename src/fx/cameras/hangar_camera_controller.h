@@ -64,7 +64,6 @@ public:
     void SetRotationSpeedY(float value);
     float RotationSpeedY() const { return rotationSpeedY; }
     const engine::Rect& TouchableArea() const { return touchableArea; }
-    float CamInitialZ() const { return camInitialZ; }
 
     void Awake() override;
     void Start() override;

@@ -25,8 +25,6 @@ public:
     // The live car camera, or null.
     static CarCamera* Instance();
 
-    CarController* MyCar() const { return myCar.Get(); }
-
     void Awake() override;
     void OnDestroy() override;
     // After every other frame update: the state's motion, the field of view, then the "Zoom" action.
