@@ -66,6 +66,8 @@ struct FakeHangar : CameraHangar {
 class HangarCameraTest : public kr_test::EngineTest {
 protected:
     HangarCameraTest() {
+        GameTitles::SetCurrentGame(Game::Ugrastan);
+        ProfileInfo::SetIsPlayerVIP(false);
         engine::GameObject::Create("Dispatcher")->AddComponent<Dispatcher>();
         UpwardLink<CameraHangar>::Install(&hangar);
         engine::Screen::SetDpi(100.0f);
