@@ -186,6 +186,34 @@ TEST_F(RemapTest, DamagedOrOversizedStoredMapsFallBackToTheDefaultMap) {
     }
 }
 
+TEST_F(RemapTest, AResetThatChangesTheRowCountRebuildsTheRows) {
+    // The stored map lacks the backward key, so it shows one row fewer than the defaults.
+    input::ControllerMap stored = Map(5, {{0, engine::KeyCode::W}, {1, engine::KeyCode::Space}, {2, engine::KeyCode::Z}});
+    Store(5, input::ToXml(stored));
+    UserRemapKeyboard* panel = Panel();
+    ASSERT_EQ(panel->factory->Items().size(), 3u);
+    EXPECT_EQ(Row(panel, "MoveBack"), nullptr);
+    panel->ResetOnDefault();
+    panel->Initialize();
+    ASSERT_EQ(panel->factory->Items().size(), 4u);
+    ASSERT_NE(Row(panel, "MoveBack"), nullptr);
+    EXPECT_EQ(Label(Row(panel, "MoveBack"), ButtonType::General), "S");
+    EXPECT_EQ(Label(Row(panel, "Zoom"), ButtonType::General), "Z");
+}
+
+TEST_F(RemapTest, WithoutAMapOfItsCategoryThePanelShowsNoRows) {
+    engine::GameObject* object = engine::GameObject::Create("Panel");
+    object->SetActive(false);
+    auto* panel = object->AddComponent<UserRemapKeyboard>();
+    panel->category = UserRemapKeyboard::Category::Helicopter;
+    object->SetActive(true);
+    EXPECT_TRUE(panel->Rows().empty()) << "nothing loaded yet";
+    panel->LoadAllMaps();
+    panel->Initialize();
+    EXPECT_EQ(panel->ControllerMap(), nullptr);
+    EXPECT_TRUE(panel->Rows().empty());
+}
+
 TEST(RemapActionLists, AreDifferentUnlessTheSameIdsInAnyOrder) {
     const std::vector<std::int32_t> a{1, 2, 3};
     const std::vector<std::int32_t> reordered{3, 1, 2};
