@@ -3,6 +3,7 @@
 #include "src/hud/hand_brake_button.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
+#include "src/hud/table/battle_settings.h"
 
 bool VehicleHudLink::IsWindowOnScreen() { return BattleGUI::IsWindowOnScreen(); }
 
@@ -18,3 +19,9 @@ void VehicleHudLink::ShowStaticGunSight(engine::Vector3 point) {
 }
 
 bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }
+
+std::optional<float> VehicleHudLink::TurretRotationSensitivity() {
+    const BattleSettings* settings = BattleSettings::Instance();
+    if (settings == nullptr) return std::nullopt;
+    return settings->TurretRotationSensitivity();
+}
