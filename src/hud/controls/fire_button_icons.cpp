@@ -40,8 +40,9 @@ void FireButtonDQ::Refresh() {
 }
 
 void FireButtonDQ::OnCanUseWeapon(EventId, EventInfo* info) {
+    // A local event: no peer may lock the own weapon.
     const auto* allowed = dynamic_cast<const EventInfo_B*>(info);
-    if (allowed == nullptr) return;
+    if (allowed == nullptr || Dispatcher::CurrentSender() != 0) return;
     CanUseWeapon = allowed->bool1;
     Refresh();
 }
