@@ -1,12 +1,10 @@
 #include "src/hud/controls/super_weapon_layer_vy.h"
 
 #include "platform/engine/component_registry.h"
-#include "src/battle/base/battle_state.h"
 #include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "src/hud/controls/battle_consumable_button.h"
+#include "src/hud/controls/own_aim_event.h"
 #include "src/hud/shell/battle_gui.h"
-#include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(SuperWeaponLayerVY, KR_FIELD(superWeaponButtonTouchIface), KR_FIELD(superWeaponButtonNonTouchIface));
 
@@ -35,10 +33,7 @@ void SuperWeaponLayerVY::OnDestroy() {
 }
 
 void SuperWeaponLayerVY::OnSuperWeaponAimed(EventId, EventInfo* info) {
-    // A local event of the own aircraft.
-    const auto* aimed = dynamic_cast<const EventInfo_IB*>(info);
-    if (aimed == nullptr || Dispatcher::CurrentSender() != 0) return;
-    const auto found = BattleState::allVehicles.find(aimed->int1);
-    if (found == BattleState::allVehicles.end() || found->second == nullptr || !found->second->IsMain()) return;
-    if (BattleConsumableButton* button = SuperWeaponButton()) button->StartBlinking(aimed->bool1);
+    const std::optional<bool> aimed = OwnAimEvent::Aimed(info);
+    if (!aimed) return;
+    if (BattleConsumableButton* button = SuperWeaponButton()) button->StartBlinking(*aimed);
 }

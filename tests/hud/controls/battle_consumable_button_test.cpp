@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/json.h"
+#include "platform/engine/object.h"
 #include "platform/net/network.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "src/battle/base/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/routine_helper.h"
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
 #include "src/gui/widgets/progress_bar.h"
+#include "src/hud/controls/super_weapon_layer_vy.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/weapons/battle_consumable.h"
 #include "tests/hud/hud_tree.h"
 #include "tests/hud/touch_hud.h"
@@ -140,6 +145,35 @@ TEST_F(ConsumableButtonTest, BlinkingAskedDuringAReloadStartsWhenUsableWithAnEmp
     button->StartBlinking(false);
     For(0.4f);
     EXPECT_EQ(button->sprite->color(), kBlinking) << "stopped, in the blinking colour";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsumableButtonTest, TheSuperWeaponLayerBlinksTheTouchButtonWhileTheOwnSuperWeaponHoldsItsTarget) {
+    Carry({{50, 1}});
+    button->Init(50, 3);
+    engine::GameObject* object = engine::GameObject::Create("SuperWeaponLayer");
+    object->SetActive(false);
+    auto* layer = object->AddComponent<SuperWeaponLayerVY>();
+    layer->superWeaponButtonTouchIface = button;
+    object->SetActive(true);
+    ASSERT_EQ(SuperWeaponLayerVY::Instance(), layer);
+    ASSERT_EQ(layer->SuperWeaponButton(), button);
+
+    button->sprite->SetColor(kBlinking);
+    EventInfo_IB other(vehicle->data->playerId + 1, true);
+    Dispatcher::SendLocalEvent(EventId::SuperWeaponAimed, &other);
+    For(0.1f);
+    EXPECT_EQ(button->sprite->color(), kBlinking) << "not the own vehicle";
+    EventInfo_IB aimed(vehicle->data->playerId, true);
+    Dispatcher::SendLocalEvent(EventId::SuperWeaponAimed, &aimed);
+    Frames(1, 0.01f);
+    EXPECT_EQ(button->sprite->color(), kNormal);
+
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(SuperWeaponLayerVY::Instance(), nullptr);
 }
 
 }  // namespace

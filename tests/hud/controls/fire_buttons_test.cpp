@@ -6,12 +6,15 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
+#include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/hud/controls/fire_button_colors.h"
 #include "src/hud/controls/fire_button_icons.h"
 #include "src/hud/controls/fire_button_reload_readouts.h"
+#include "src/hud/controls/fire_button_yvh.h"
+#include "src/core/routine_helper.h"
 #include "src/hud/vehicle_hud_link.h"
 #include "src/weapons/weapon.h"
 #include "tests/hud/hud_tree.h"
@@ -160,14 +163,99 @@ TEST_F(FireButtonTest, ADolquayPressWhileTheWeaponMayNotBeUsedLeavesTheIcon) {
 class ReloadReadoutTest : public kr_test::VehicleTest {
 protected:
     ReloadReadoutTest() {
-        kr_test::TestVehicle* vehicle = Spawn(1);
+        engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();
+        vehicle = Spawn(1);
+        battle->myPlayerId = 1;
         MakeMine(vehicle);
         weapon = std::make_shared<Weapon>(*vehicle, ShellType::Missile_SACLOS);
         vehicle->weapons[ShellType::Missile_SACLOS] = weapon;
     }
 
+    static void Aimed(EventId id, std::int32_t playerId, bool aimed) {
+        EventInfo_IB info(playerId, aimed);
+        Dispatcher::SendLocalEvent(id, &info);
+    }
+    template <class T>
+    T* MakeBlinking() {
+        engine::GameObject* object = engine::GameObject::Create("Fire");
+        object->SetActive(false);
+        T* button = object->AddComponent<T>();
+        button->shellType = ShellType::Missile_SACLOS;
+        button->sprFireButton = object->AddComponent<ui::Sprite>();
+        button->normalColor = kNormal;
+        button->inactiveColor = kReloading;
+        object->SetActive(true);
+        return button;
+    }
+
+    kr_test::TestVehicle* vehicle = nullptr;
     std::shared_ptr<Weapon> weapon;
 };
+
+TEST_F(ReloadReadoutTest, TheYorvathButtonBlinksWhileTheOwnMissileHoldsItsTarget) {
+    auto* button = MakeBlinking<FireButtonYVH>();
+    EXPECT_EQ(button->sprFireButton->color(), kReloading);
+    Aimed(EventId::SACLOSAimed, 2, true);
+    Aimed(EventId::TargetAimed, 1, true);
+    Frames(1);
+    EXPECT_EQ(button->sprFireButton->color(), kReloading) << "another vehicle or event";
+    Aimed(EventId::SACLOSAimed, 1, true);
+    Frames(1, 0.01f);
+    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    For(0.4f);
+    EXPECT_EQ(button->sprFireButton->color(), kReloading);
+    For(0.4f);
+    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    Aimed(EventId::SACLOSAimed, 1, false);
+    For(1.0f);
+    EXPECT_EQ(button->sprFireButton->color(), kReloading) << "stopped";
+}
+
+TEST_F(ReloadReadoutTest, TheVyndralButtonBlinksOnlyWhileItsMissileIsReady) {
+    auto* button = MakeBlinking<FireButtonVY>();
+    weapon->SetReloadingProgress(0.5f);
+    Aimed(EventId::SACLOSAimed, 1, true);
+    For(1.0f);
+    EXPECT_EQ(button->sprFireButton->color(), kReloading) << "waits for the missile";
+    weapon->SetReloadingProgress(1.0f);
+    weapon->SetIsReloaded(true);
+    Frames(2, 0.01f);
+    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+}
+
+TEST_F(ReloadReadoutTest, TheGorvintButtonBlinksTheMissileUntilTheOwnLaunch) {
+    Join(false);
+    battle->myPlayerId = 1;
+    engine::GameObject* object = engine::GameObject::Create("FireGVT");
+    object->SetActive(false);
+    auto* button = object->AddComponent<FireButtonGVT>();
+    button->sprMachineGunIcon = kr_test::At(object, "MachineGun")->AddComponent<ui::Sprite>();
+    button->sprMissileIcon = kr_test::At(object, "Missile")->AddComponent<ui::Sprite>();
+    button->sprBg = object->AddComponent<ui::Sprite>();
+    button->normalColor = kNormal;
+    button->inactiveColor = kReloading;
+    button->alertColor = kNormalPushed;
+    object->SetActive(true);
+    EventInfo_B required(true);
+    Dispatcher::SendLocalEvent(EventId::SACLOSLaunchRequired, &required);
+    Frames(1, 0.01f);
+    EXPECT_TRUE(button->sprMissileIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(button->sprMachineGunIcon->gameObject()->activeSelf());
+    For(0.1f, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kNormalPushed);
+
+    EventInfo_IIIV otherShell(1, static_cast<std::int32_t>(ShellType::Usual), 0, {});
+    Dispatcher::SendLocalEvent(EventId::SecondaryWeaponUsed, &otherShell);
+    FromPeer(EventId::SecondaryWeaponUsed, EventInfo_IIIV(1, static_cast<std::int32_t>(ShellType::Missile_SACLOS), 0, {}));
+    EXPECT_TRUE(button->sprMissileIcon->gameObject()->activeSelf()) << "another shell, or a peer naming the own id";
+
+    EventInfo_IIIV launched(1, static_cast<std::int32_t>(ShellType::Missile_SACLOS), 0, {});
+    Dispatcher::SendLocalEvent(EventId::SecondaryWeaponUsed, &launched);
+    For(0.3f, 0.01f);
+    EXPECT_TRUE(button->sprMachineGunIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(button->sprMissileIcon->gameObject()->activeSelf());
+    EXPECT_EQ(button->sprBg->color(), kNormal);
+}
 
 TEST_F(ReloadReadoutTest, TheVyndralBarShowsTheReloadAndIsEmptyWhenLoaded) {
     engine::GameObject* object = engine::GameObject::Create("FireVY");
