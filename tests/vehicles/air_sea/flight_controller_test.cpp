@@ -1,19 +1,24 @@
 #include "src/vehicles/air_sea/flight_controller.h"
 
-#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/input/custom_controller.h"
+#include "platform/input/input_configuration.h"
+#include "platform/input/input_manager.h"
 #include "platform/engine/json.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/input.h"
 #include "src/data/game_data.h"
 #include "src/data/records/non_consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tests/hud/touch_hud.h"
 #include "tests/vehicles/support/test_flight.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -22,9 +27,14 @@ namespace {
 using kr_test::TestFlight;
 
 // The own flying vehicle in a room, a 20 s reload and the project's input configuration.
-class FlightTurnBackTest : public kr_test::TouchHudOver<kr_test::VehicleTest> {
+class FlightTurnBackTest : public kr_test::VehicleTest {
 protected:
     FlightTurnBackTest() {
+        std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
         GameData::nonConsumableInfo = std::make_shared<NonConsumableInfo>(
             NonConsumableInfo::FromList(Json::parse(R"([{"name": "air_turn", "reloadTime": 20}])")));
         Join(false);
@@ -34,7 +44,9 @@ protected:
         plane->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
         Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
     }
-    void PressTurnAround(bool down) { Controller().SetButtonValue("Turn Around", down); }
+    static void PressTurnAround(bool down) { Kroval::Input::TouchController()->SetButtonValue("Turn Around", down); }
+
+    input::InputManager manager;
 
     TestFlight* plane = nullptr;
 };
