@@ -15,6 +15,8 @@
 #include "src/core/routine_helper.h"
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
+#include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/game_sound_data.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/hud/controls/super_weapon_layer_vy.h"
 #include "src/vehicles/base/tank_data.h"
@@ -125,6 +127,15 @@ TEST_F(ConsumableButtonTest, UsingTheLastItemDisablesTheButtonAndAnotherReloads)
 }
 
 TEST_F(ConsumableButtonTest, BlinkingAskedDuringAReloadStartsWhenUsableWithAnEmptyBar) {
+    // The dispatcher logs every interface play, which is how the alarm is counted.
+    auto config = std::make_shared<GameSoundData>();
+    config->logUI = true;
+    config->battleData = std::make_shared<UIBattleSoundData>();
+    engine::GameObject* audio = engine::GameObject::Create("AudioDispatcher");
+    audio->SetActive(false);
+    audio->AddComponent<AudioDispatcher>()->gameSoundData = std::move(config);
+    audio->SetActive(true);
+    const auto alarms = [this] { return log.ContainsPart(engine::LogLevel::Warning, "soundType=Alarm"); };
     Carry({{3, 2}});
     button->Init(3, 0);
     ASSERT_TRUE(Kit().Use());
@@ -134,11 +145,13 @@ TEST_F(ConsumableButtonTest, BlinkingAskedDuringAReloadStartsWhenUsableWithAnEmp
     button->StartBlinking(true);
     For(1.0f);
     EXPECT_EQ(button->sprite->color(), kBlinking) << "no blink while reloading";
+    EXPECT_FALSE(alarms());
 
     For(4.05f);
     ASSERT_EQ(button->State(), State::Active);
     EXPECT_FLOAT_EQ(button->bar->Percentage(), 0.0f);
     EXPECT_EQ(button->sprite->color(), kNormal) << "the blink's first half";
+    EXPECT_TRUE(alarms()) << "with the alarm";
     For(0.4f);
     EXPECT_EQ(button->sprite->color(), kBlinking);
 
