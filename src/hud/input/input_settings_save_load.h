@@ -1,22 +1,24 @@
 // `InputSettingsSaveLoad`: the touch controls' tuning values as properties for scene controls to
 // bind: each read from its stored preference when created (its default when missing), each change
-// stored at once. Also the keys and defaults the other readers of these preferences use. A
-// component; main thread only.
+// stored at once, under the keys the battle controls read. A component; main thread only.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/engine/behaviour.h"
+#include "src/hud/input/joystick_controller.h"
+#include "src/hud/table/battle_settings.h"
 
 class InputSettingsSaveLoad : public engine::Behaviour {
 public:
-    static constexpr const char* kTurretControlType = "TurretControlType";
+    // The keys the battle settings window and the sticks read.
+    static constexpr const char* kTurretControlType = BattleSettings::PREF_TURRET_CONTROL_TYPE;
     static constexpr const char* kTurretSensibility = "TurretSensibility";
-    static constexpr const char* kTurretRotationSensitivity = "TurretRotationSensitivity";
-    static constexpr const char* kDeadZoneX = "MoveJDeadZoneX";
-    static constexpr const char* kDeadZoneY = "MoveJDeadZoneY";
-    static constexpr const char* kSensitivityX = "MoveJXSensibility";
-    static constexpr const char* kSensitivityY = "MoveJYSensibility";
+    static constexpr const char* kTurretRotationSensitivity = BattleSettings::PREF_TURRET_ROTATION_SENSITIVITY;
+    static constexpr const char* kDeadZoneX = JoystickController::PREF_DEAD_ZONE_X;
+    static constexpr const char* kDeadZoneY = JoystickController::PREF_DEAD_ZONE_Y;
+    static constexpr const char* kSensitivityX = JoystickController::PREF_X_SENSIBILITY;
+    static constexpr const char* kSensitivityY = JoystickController::PREF_Y_SENSIBILITY;
 
     static constexpr std::int32_t TurretTypeIndexDefault = 0;
     static constexpr float TurretSensibilityDefault = 0.5f;

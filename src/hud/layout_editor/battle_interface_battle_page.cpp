@@ -22,11 +22,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The settings window is on screen while its object is active.
-void ShowBattleSettings(bool shown) {
-    if (BattleSettings* settings = BattleSettings::Instance()) settings->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 void BattleInterfaceBattlePage::Awake() {
@@ -76,7 +71,7 @@ void BattleInterfaceBattlePage::ShowCopy(bool shown) {
 }
 
 void BattleInterfaceBattlePage::OnBattleInterfaceBtnClick() {
-    ShowBattleSettings(false);
+    BattleSettings::SetActive(false);
     SetActive(controls, false);
     ShowCopy(true);
     SetActive(wrapper, true);
@@ -88,7 +83,7 @@ void BattleInterfaceBattlePage::OnBack() {
             if (self) self->SaveChangesQuestion(answer);
         });
     }
-    ShowBattleSettings(true);
+    BattleSettings::SetActive(true);
     SetActive(controls, true);
     ShowCopy(false);
     SetActive(wrapper, false);
