@@ -169,6 +169,11 @@ int main(int argc, char** argv) {
                                                 battle.map, battle.cause, battle.seconds, battle.kills, battle.deaths,
                                                 battle.experience, battle.silver, battle.hangar)
                                         .c_str());
+                for (const client::Autopilot::ScoreRow& row : battle.table) {
+                    std::printf("%s\n", fmt::format("client: row {0} {1}: {2} kills, {3} deaths, {4} score", row.playerId,
+                                                    row.name, row.kills, row.deaths, row.score)
+                                            .c_str());
+                }
             }
             if (static_cast<int>(autopilot->Battles().size()) < options.battles) {
                 const std::string reason = autopilot->StopReason().empty() ? "stopped" : autopilot->StopReason();

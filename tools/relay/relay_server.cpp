@@ -23,6 +23,7 @@ constexpr int kSlotBits = 12;
 constexpr uint32_t kGenerationMask = (1u << 18) - 1;
 constexpr size_t kEnetBoundFactor = 16;
 constexpr double kHandshakeSweepInterval = 0.1;
+constexpr double kLatencySampleInterval = 1.0;
 
 double Seconds() {
     using namespace std::chrono;
@@ -118,6 +119,8 @@ RelayServer::RelayServer(RelaySettings settings)
     ENetAddress bound{};
     enet_socket_get_address(m_host->host->socket, &bound);
     m_port = bound.port;
+    m_startedAt = Seconds();
+    m_nextLatencySample = m_startedAt + kLatencySampleInterval;
 }
 
 RelayServer::~RelayServer() = default;
@@ -152,7 +155,34 @@ void RelayServer::Poll(uint32_t timeoutMs) {
     CloseDoomed();
     const double now = Seconds();
     if (now >= m_nextHandshakeSweep) ExpireHandshakes(now);
+    if (now >= m_nextLatencySample) SampleLatencies(now);
     enet_host_flush(m_host->host);
+}
+
+void RelayServer::SampleLatencies(double now) {
+    m_nextLatencySample = now + kLatencySampleInterval;
+    for (const Connection& c : m_connections) {
+        if (c.state != Connection::State::Open || !c.introduced) continue;
+        ++m_latencyCounts[std::min<size_t>(c.peer->roundTripTime, kLatencyBuckets - 1)];
+    }
+}
+
+RelayServer::Figures RelayServer::Carried() const {
+    Figures figures;
+    figures.Events = m_events;
+    figures.Seconds = Seconds() - m_startedAt;
+    figures.EventsPerSecond = figures.Seconds > 0.0 ? static_cast<double>(m_events) / figures.Seconds : 0.0;
+    uint64_t samples = 0;
+    for (uint64_t count : m_latencyCounts) samples += count;
+    uint64_t seen = 0;
+    for (size_t ms = 0; ms < m_latencyCounts.size() && samples > 0; ++ms) {
+        seen += m_latencyCounts[ms];
+        if (2 * seen >= samples) {
+            figures.MedianLatencyMs = static_cast<double>(ms) / 2.0;
+            break;
+        }
+    }
+    return figures;
 }
 
 void RelayServer::ExpireHandshakes(double now) {
@@ -248,6 +278,7 @@ void RelayServer::OnReceive(void* p, std::span<const uint8_t> bytes) {
     }
     c.introduced = c.introduced || std::holds_alternative<net::ConnectRequest>(*request);
     const auto* raise = std::get_if<net::RaiseEventRequest>(&*request);
+    if (raise != nullptr) ++m_events;
     m_unreliableEvent = raise != nullptr && !raise->Reliable;
     m_service.Handle(c.session, std::move(*request));
     m_unreliableEvent = false;

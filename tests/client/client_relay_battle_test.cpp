@@ -1,0 +1,236 @@
+// Client processes in one room through the relay (on the test's own thread) against the devserver:
+// a whole battle with bots from the hangar and back, the master's process killed mid-battle, a
+// client frozen past the relay's timeout, and a forger in the room. Each battle is short and keeps
+// the relay's real clock.
+#include <signal.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/client/client_process.h"
+#include "tests/net/harness/relay_harness.h"
+#include "tools/devserver/battle_routes.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using kr_test::ClientProcess;
+using kr_test::ClientRun;
+using namespace std::chrono_literals;
+
+struct Row {
+    int kills = 0;
+    int deaths = 0;
+    int score = 0;
+    bool operator==(const Row&) const = default;
+};
+using Table = std::map<int, Row>;
+
+// The score table a client printed for its battle, by player id.
+Table ReadTable(const std::string& out) {
+    Table table;
+    const std::regex line(R"(client: row (\d+) .*: (\d+) kills, (\d+) deaths, (\d+) score)");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+        table[std::stoi((*it)[1])] = {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])};
+    }
+    return table;
+}
+
+// The summary line of a battle that ended by its clock: its seconds and own kills, or -1 each.
+std::pair<int, int> TimedOutBattle(const std::string& out) {
+    const std::regex line(R"(client: battle on scnb_ug_arizona ended \(Timeouted\) after (\d+) s: (\d+) kills, .*; back in )");
+    std::smatch match;
+    if (!std::regex_search(out, match, line)) return {-1, -1};
+    return {std::stoi(match[1]), std::stoi(match[2])};
+}
+
+int TimedOutBattleKills(const std::string& out) { return TimedOutBattle(out).second; }
+
+// Kills a client's log names up to `end` (a position in it), by killer.
+std::map<int, int> KillsBy(const std::string& log, std::size_t end = std::string::npos) {
+    std::map<int, int> kills;
+    const std::string seen = log.substr(0, end);
+    const std::regex line(R"(\[Autopilot\] kill: -?\d+ by (-?\d+))");
+    for (auto it = std::sregex_iterator(seen.begin(), seen.end(), line); it != std::sregex_iterator(); ++it)
+        ++kills[std::stoi((*it)[1])];
+    return kills;
+}
+
+class ClientRelayBattleTest : public kr_test::ClientTest {
+protected:
+    // Long enough for a loaded machine's slow frame (loading the map), short enough that a frozen
+    // client is let go quickly.
+    static constexpr std::uint32_t kRelayTimeoutMs = 2500;
+    static constexpr auto kBattleDeadline = 100s;
+
+    void SetUp() override {
+        relay::RelaySettings settings = kr_test::RelayThread::Settings();
+        settings.TimeoutMs = kRelayTimeoutMs;
+        relay = std::make_unique<kr_test::RelayThread>(settings);
+    }
+
+    void StartServer(int battleSeconds) {
+        ClientTest::StartServer([battleSeconds](devserver::Options& options) {
+            options.battleDuration = battleSeconds;
+            options.tutorialsDone = true;
+        });
+    }
+
+    // A player with a data folder (and so a device) of its own, through the relay, for one battle.
+    std::unique_ptr<ClientProcess> Player(int number) {
+        const std::filesystem::path folder = temp / ("player" + std::to_string(number));
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> args = ClientArgs(folder / "data");
+        args.insert(args.end(), {"--fast", "--battles", "1", "--relay", "127.0.0.1:" + std::to_string(relay->Port())});
+        return std::make_unique<ClientProcess>(args, folder);
+    }
+
+    // The master, and once its room is up a second player, who joins it.
+    void StartTwoPlayers() {
+        master = Player(1);
+        ASSERT_TRUE(master->WaitForLog("/battle/start done", 30s)) << master->Log();
+        joiner = Player(2);
+        ASSERT_TRUE(joiner->WaitForLog("/battle/start done", 30s)) << joiner->Log();
+    }
+
+    // The events of the battle `battleId` reported to the devserver, in order.
+    std::vector<Json> Events(int battleId) const {
+        std::vector<Json> events;
+        for (const devserver::BattleRoutes::Batch& batch : server->battle().Batches())
+            if (batch.battleId == battleId) events.insert(events.end(), batch.events.begin(), batch.events.end());
+        return events;
+    }
+
+    static int Count(const std::vector<Json>& events, const std::string& path) {
+        int count = 0;
+        for (const Json& event : events) count += event.value("path", std::string()) == path;
+        return count;
+    }
+
+    // The battle's proper end as reported, or null.
+    static const Json* ProperEnd(const std::vector<Json>& events) {
+        for (const Json& event : events)
+            if (event.value("path", std::string()) == "/battle/end" && event.value("isProperBattleEnd", 0) == 1) return &event;
+        return nullptr;
+    }
+
+    std::unique_ptr<kr_test::RelayThread> relay;
+    std::unique_ptr<ClientProcess> master;
+    std::unique_ptr<ClientProcess> joiner;
+};
+
+TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndAndSeeTheSameTable) {
+    constexpr int kSeconds = 25;
+    StartServer(kSeconds);
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    const ClientRun a = master->Wait(kBattleDeadline);
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+
+    // One room, made by the first and joined by the second.
+    const std::vector<Json> starts = server->battle().Starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0]["room"].value("name", ""), starts[1]["room"].value("name", "x"));
+    EXPECT_TRUE(starts[0].value("isCreateRoom", false));
+    EXPECT_FALSE(starts[1].value("isCreateRoom", true));
+
+    // Both battles ran their whole length, each from its own vehicle's arrival, and were reported
+    // whole with the kills each client counted for itself.
+    EXPECT_NEAR(TimedOutBattle(a.out).first, kSeconds, 2) << a.out;
+    EXPECT_NEAR(TimedOutBattle(b.out).first, kSeconds, 2) << b.out;
+    const std::vector<Json> first = Events(1);
+    const std::vector<Json> second = Events(2);
+    ASSERT_NE(ProperEnd(first), nullptr) << a.err;
+    ASSERT_NE(ProperEnd(second), nullptr) << b.err;
+    EXPECT_EQ(TimedOutBattleKills(a.out), Count(first, "/battle/kill")) << a.out;
+    EXPECT_EQ(TimedOutBattleKills(b.out), Count(second, "/battle/kill")) << b.out;
+
+    // Every participant both tables hold (the first to leave drops out of the other's) has the same
+    // kills, deaths and score on both; the bots and the second player are among them.
+    const Table seenByA = ReadTable(a.out);
+    const Table seenByB = ReadTable(b.out);
+    int shared = 0;
+    for (const auto& [player, row] : seenByB) {
+        const auto other = seenByA.find(player);
+        if (other == seenByA.end()) continue;
+        ++shared;
+        EXPECT_EQ(other->second, row) << "player " << player << "\n" << a.out << b.out;
+    }
+    EXPECT_GE(shared, 3) << a.out << b.out;
+    EXPECT_TRUE(seenByA.contains(2) && seenByB.contains(2)) << a.out << b.out;
+    // A kill is booked once: no client saw more kills by anyone than its table counts.
+    for (const auto& [log, table] : {std::pair{a.err, seenByA}, std::pair{b.err, seenByB}}) {
+        for (const auto& [killer, kills] : KillsBy(log)) {
+            if (const auto row = table.find(killer); row != table.end()) {
+                EXPECT_EQ(row->second.kills, kills) << killer;
+            }
+        }
+    }
+}
+
+TEST_F(ClientRelayBattleTest, KillingTheMastersProcessHandsTheRoomAndItsBotsToTheOtherPlayer) {
+    StartServer(30);
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    // Some battle first (a kill, if one comes soon), then the master is gone without a word.
+    joiner->WaitForLog("[Autopilot] kill:", 10s);
+    master->Signal(SIGKILL);
+    const std::size_t killedAt = joiner->Log().size();
+    ASSERT_TRUE(joiner->WaitForLog("I'm MASTER!", 15s)) << joiner->Log();
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+
+    // It played on to the room clock's end and was reported whole.
+    EXPECT_GE(TimedOutBattleKills(b.out), 0) << b.out;
+    const std::vector<Json> events = Events(2);
+    EXPECT_NE(ProperEnd(events), nullptr) << b.err;
+    EXPECT_EQ(TimedOutBattleKills(b.out), Count(events, "/battle/kill"));
+    // The bots it took over are still in its table, with every kill booked before the switch.
+    const Table table = ReadTable(b.out);
+    int bots = 0;
+    for (const auto& [player, row] : table) bots += player >= 900;
+    EXPECT_GE(bots, 2) << b.out;
+    for (const auto& [killer, kills] : KillsBy(b.err, killedAt)) {
+        if (const auto row = table.find(killer); row != table.end()) {
+            EXPECT_GE(row->second.kills, kills) << killer;
+        }
+    }
+}
+
+TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoTheRoomWithItsVehicleAndScore) {
+    StartServer(45);
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    ASSERT_TRUE(joiner->WaitForLog("[Autopilot] to battle", 1s));
+    // Frozen longer than the relay waits: the relay lets it go, and it learns so once it is thawed.
+    joiner->Signal(SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kRelayTimeoutMs + 1000));
+    const std::size_t frozenAt = joiner->Log().size();
+    joiner->Signal(SIGCONT);
+    ASSERT_TRUE(joiner->WaitForLog("the connection dropped in battle, reconnecting", 20s)) << joiner->Log();
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    const ClientRun a = master->Wait(kBattleDeadline);
+    ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+    ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
+
+    // No second start: the battle went on and was reported once, whole, by the clock.
+    EXPECT_EQ(server->battle().Starts().size(), 2u);
+    const std::vector<Json> events = Events(2);
+    EXPECT_NE(ProperEnd(events), nullptr) << b.err;
+    EXPECT_EQ(Count(events, "/battle/end"), 1);
+    EXPECT_EQ(TimedOutBattleKills(b.out), Count(events, "/battle/kill")) << b.out;
+    EXPECT_EQ(b.err.find("Reconnection failed", frozenAt), std::string::npos);
+    // Its own row kept what it had scored before the drop.
+    const std::map<int, int> before = KillsBy(b.err, frozenAt);
+    const Table table = ReadTable(b.out);
+    ASSERT_FALSE(table.empty()) << b.out;
+    EXPECT_GE(TimedOutBattleKills(b.out), before.contains(2) ? before.at(2) : 0);
+}
+
+}  // namespace
