@@ -49,6 +49,7 @@ void Autopilot::Awake() {
     engine::SceneManager::sceneLoaded += {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Subscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd}, 4);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled}, 4);
+    Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared}, 4);
 }
 
 void Autopilot::OnDestroy() {
@@ -57,6 +58,7 @@ void Autopilot::OnDestroy() {
     engine::SceneManager::sceneLoaded -= {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Unsubscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled});
+    Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared});
 }
 
 void Autopilot::OnMessage(const MessageBox::Data& message) {
@@ -142,6 +144,10 @@ void Autopilot::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     const auto* killed = dynamic_cast<EventInfo_III*>(info);
     if (!m_battle || killed == nullptr) return;
     engine::Debug::Log(fmt::format("[Autopilot] kill: {0} by {1}", killed->int1, killed->int2));
+}
+
+void Autopilot::OnOwnVehicleAppeared(EventId /*id*/, EventInfo* /*info*/) {
+    if (m_battle) engine::Debug::Log(fmt::format("[Autopilot] in battle as player {0}", BattleState::MyPlayerId()));
 }
 
 void Autopilot::LeaveTheBattle() {

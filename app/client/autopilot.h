@@ -87,6 +87,7 @@ private:
     void OnHangarOpened(const std::string& scene);
     void OnBattleEnd(EventId id, EventInfo* info);
     void OnVehicleKilled(EventId id, EventInfo* info);
+    void OnOwnVehicleAppeared(EventId id, EventInfo* info);
     void PressBattleButton();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();

@@ -92,12 +92,12 @@ protected:
         return std::make_unique<ClientProcess>(args, folder);
     }
 
-    // The master, and once its room is up a second player, who joins it.
+    // The master, and once its vehicle is in play a second player, who joins its room.
     void StartTwoPlayers() {
         master = Player(1);
-        ASSERT_TRUE(master->WaitForLog("/battle/start done", 30s)) << master->Log();
+        ASSERT_TRUE(master->WaitForLog("[Autopilot] in battle as player 1", 30s)) << master->Log();
         joiner = Player(2);
-        ASSERT_TRUE(joiner->WaitForLog("/battle/start done", 30s)) << joiner->Log();
+        ASSERT_TRUE(joiner->WaitForLog("[Autopilot] in battle as player 2", 30s)) << joiner->Log();
     }
 
     // The events of the battle `battleId` reported to the devserver, in order.
@@ -106,6 +106,12 @@ protected:
         for (const devserver::BattleRoutes::Batch& batch : server->battle().Batches())
             if (batch.battleId == battleId) events.insert(events.end(), batch.events.begin(), batch.events.end());
         return events;
+    }
+
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+        return count;
     }
 
     static int Count(const std::vector<Json>& events, const std::string& path) {
@@ -207,7 +213,6 @@ TEST_F(ClientRelayBattleTest, KillingTheMastersProcessHandsTheRoomAndItsBotsToTh
 TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoTheRoomWithItsVehicleAndScore) {
     StartServer(45);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
-    ASSERT_TRUE(joiner->WaitForLog("[Autopilot] to battle", 1s));
     // Frozen longer than the relay waits: the relay lets it go, and it learns so once it is thawed.
     joiner->Signal(SIGSTOP);
     std::this_thread::sleep_for(std::chrono::milliseconds(kRelayTimeoutMs + 1000));
@@ -226,11 +231,62 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoTheR
     EXPECT_EQ(Count(events, "/battle/end"), 1);
     EXPECT_EQ(TimedOutBattleKills(b.out), Count(events, "/battle/kill")) << b.out;
     EXPECT_EQ(b.err.find("Reconnection failed", frozenAt), std::string::npos);
-    // Its own row kept what it had scored before the drop.
+    // It is back in the master's room under its new session, with the row it had: both tables
+    // hold it alike, and its kills did not fall below those before the drop.
+    const Table seenByA = ReadTable(a.out);
+    const Table seenByB = ReadTable(b.out);
+    std::smatch rejoined;
+    ASSERT_TRUE(std::regex_search(b.err.cbegin() + static_cast<std::ptrdiff_t>(frozenAt), b.err.cend(), rejoined,
+                                  std::regex(R"(\[Autopilot\] in battle as player (\d+))")))
+        << b.err;
+    const int player = std::stoi(rejoined[1]);
+    ASSERT_TRUE(seenByB.contains(player)) << b.out;
+    ASSERT_TRUE(seenByA.contains(player)) << a.out;
+    EXPECT_EQ(seenByA.at(player), seenByB.at(player)) << a.out << b.out;
     const std::map<int, int> before = KillsBy(b.err, frozenAt);
-    const Table table = ReadTable(b.out);
-    ASSERT_FALSE(table.empty()) << b.out;
     EXPECT_GE(TimedOutBattleKills(b.out), before.contains(2) ? before.at(2) : 0);
+}
+
+// A third client in the room without a vehicle raises hits, applied damage and kills that name the
+// players' vehicles and a bot as its own doing; the players refuse each, one line apiece, and
+// their battle goes on as if it had not spoken.
+TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNothingOnThePlayers) {
+    StartServer(25);
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    kr_test::PeerProcess forger(KR_FORGED_PEER, relay->Port(), "forger", kRelayTimeoutMs);
+    ASSERT_TRUE(forger.WaitFor("joined ", 15.0)) << forger.Transcript();
+    std::smatch joined;
+    const std::string transcript = forger.Transcript();
+    ASSERT_TRUE(std::regex_search(transcript, joined, std::regex(R"(joined \S+ actor (\d+))"))) << transcript;
+    const std::string forgerActor = joined[1];
+    ASSERT_TRUE(forger.WaitFor("done", 15.0)) << forger.Transcript();
+    const ClientRun a = master->Wait(kBattleDeadline);
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+
+    // Each round sends, for each of the two players: two hits, an applied damage and a kill; and a
+    // bot's kill. Every one of them is refused once by each player.
+    constexpr int kRounds = 3;
+    const std::string from = " from player " + forgerActor + " cancelled: ";
+    for (const ClientRun* run : {&a, &b}) {
+        EXPECT_EQ(Count(run->err, "TankTakesDamage" + from), 2 * 2 * kRounds) << run->err;
+        EXPECT_EQ(Count(run->err, "TankDamageApplied" + from), 2 * kRounds) << run->err;
+        EXPECT_EQ(Count(run->err, "TankKilled" + from), 3 * kRounds) << run->err;
+        // No kill came from the forger, and nobody's row grew one beyond the kills really seen.
+        EXPECT_EQ(run->err.find("by " + forgerActor + "\n"), std::string::npos) << run->err;
+        const Table table = ReadTable(run->out);
+        EXPECT_FALSE(table.contains(std::stoi(forgerActor)));
+        for (const auto& [killer, kills] : KillsBy(run->err)) {
+            if (const auto row = table.find(killer); row != table.end()) {
+                EXPECT_EQ(row->second.kills, kills) << killer;
+            }
+        }
+    }
+    // The players' own vehicles took none of the forged 500-point hits: each still has the battle
+    // reported whole, ended by its clock.
+    EXPECT_GE(TimedOutBattleKills(a.out), 0) << a.out;
+    EXPECT_GE(TimedOutBattleKills(b.out), 0) << b.out;
 }
 
 }  // namespace
