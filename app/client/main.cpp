@@ -185,9 +185,8 @@ int main(int argc, char** argv) {
             std::printf("%s\n", fmt::format("client: the hangar was not reached after {0:.3f} s: {1}", elapsed, reason).c_str());
             if (exitCode == 0) exitCode = 1;
         }
-    } else {
-        std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
     }
+    std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
     std::fflush(stdout);
     return exitCode;
 }

@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         while (g_stop == 0) server.Poll(5);
         const relay::RelayServer::Figures figures = server.Carried();
-        std::printf("%s\n", fmt::format("relay: {0} events in {1:.1f} s, {2:.1f} events/s, median latency {3:.1f} ms",
+        std::printf("%s\n", fmt::format("relay: {0} events in {1:.1f} s, {2:.1f} events/s, median latency {3:.1f} ms, "
+                                        "p99 {4:.1f} ms",
                                         figures.Events, figures.Seconds, figures.EventsPerSecond,
-                                        figures.MedianLatencyMs)
+                                        figures.MedianLatencyMs, figures.P99LatencyMs)
                                 .c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -167,21 +167,24 @@ void RelayServer::SampleLatencies(double now) {
     }
 }
 
+double RelayServer::LatencyPercentile(double share) const {
+    uint64_t samples = 0;
+    for (uint64_t count : m_latencyCounts) samples += count;
+    uint64_t seen = 0;
+    for (size_t roundTrip = 0; roundTrip < m_latencyCounts.size() && samples > 0; ++roundTrip) {
+        seen += m_latencyCounts[roundTrip];
+        if (static_cast<double>(seen) >= share * static_cast<double>(samples)) return static_cast<double>(roundTrip) / 2.0;
+    }
+    return 0.0;
+}
+
 RelayServer::Figures RelayServer::Carried() const {
     Figures figures;
     figures.Events = m_events;
     figures.Seconds = Seconds() - m_startedAt;
     figures.EventsPerSecond = figures.Seconds > 0.0 ? static_cast<double>(m_events) / figures.Seconds : 0.0;
-    uint64_t samples = 0;
-    for (uint64_t count : m_latencyCounts) samples += count;
-    uint64_t seen = 0;
-    for (size_t ms = 0; ms < m_latencyCounts.size() && samples > 0; ++ms) {
-        seen += m_latencyCounts[ms];
-        if (2 * seen >= samples) {
-            figures.MedianLatencyMs = static_cast<double>(ms) / 2.0;
-            break;
-        }
-    }
+    figures.MedianLatencyMs = LatencyPercentile(0.5);
+    figures.P99LatencyMs = LatencyPercentile(0.99);
     return figures;
 }
 
