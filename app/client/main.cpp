@@ -15,9 +15,11 @@
 #include <fmt/format.h>
 
 #include "app/client/autopilot.h"
+#include "app/client/background_signal.h"
 #include "app/client/battle_pilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
+#include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
@@ -125,7 +127,9 @@ int main(int argc, char** argv) {
         autopilot->then = options.then;
         autopilot->battles = options.battles;
         driver->AddComponent<client::BattlePilot>();
+        driver->AddComponent<client::RoomNotes>();
     }
+    driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
 
     engine::SceneManager::LoadScene(Loading::kLoadingScene);

@@ -1,6 +1,6 @@
 // Client processes in one room through the relay (on the test's own thread) against the devserver:
-// a whole battle with bots from the hangar and back, the master's process killed mid-battle, a
-// client frozen past the relay's timeout, and a forger in the room. Each battle is short and keeps
+// a whole battle with bots from the hangar and back, the master's process killed mid-battle or
+// sent to the background, a client frozen past the relay's timeout, and a forger in the room. Each battle is short and keeps
 // the relay's real clock.
 #include <signal.h>
 
@@ -76,10 +76,12 @@ protected:
         relay = std::make_unique<kr_test::RelayThread>(settings);
     }
 
-    void StartServer(int battleSeconds) {
-        ClientTest::StartServer([battleSeconds](devserver::Options& options) {
+    // `optionsPatch` is merged over the served options.
+    void StartServer(int battleSeconds, const Json& optionsPatch = nullptr) {
+        ClientTest::StartServer([battleSeconds, &optionsPatch](devserver::Options& options) {
             options.battleDuration = battleSeconds;
             options.tutorialsDone = true;
+            options.optionsPatch = optionsPatch;
         });
     }
 
@@ -182,35 +184,103 @@ TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndAndSeeTheSameT
     }
 }
 
-TEST_F(ClientRelayBattleTest, KillingTheMastersProcessHandsTheRoomAndItsBotsToTheOtherPlayer) {
-    StartServer(30);
+// The bots of a room as a client's table holds them.
+std::vector<int> Bots(const Table& table) {
+    std::vector<int> bots;
+    for (const auto& [player, row] : table) {
+        if (player >= 900) bots.push_back(player);
+    }
+    return bots;
+}
+
+TEST_F(ClientRelayBattleTest, KillingTheMastersProcessHandsTheRoomAndItsBotsToTheOtherPlayerAndALateJoinerGetsThem) {
+    // The options fixture's most bots in a room.
+    constexpr std::size_t kMaxBots = 4;
+    StartServer(25);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
     // Some battle first (a kill, if one comes soon), then the master is gone without a word.
-    joiner->WaitForLog("[Autopilot] kill:", 10s);
+    joiner->WaitForLog("[Autopilot] kill:", 5s);
     master->Signal(SIGKILL);
     const std::size_t killedAt = joiner->Log().size();
     ASSERT_TRUE(joiner->WaitForLog("I'm MASTER!", 15s)) << joiner->Log();
+    // The bots it took over think and fight within 2 s; the leaver's seat is held for it.
+    EXPECT_TRUE(joiner->WaitForLog("[Autopilot] bots with brains:", 2s)) << joiner->Log().substr(killedAt);
+    EXPECT_TRUE(joiner->WaitForLog("[Autopilot] held seats 1", 5s)) << joiner->Log().substr(killedAt);
+    EXPECT_TRUE(joiner->WaitForLog("drives", 5s)) << joiner->Log().substr(killedAt);
+    // A third player joins the room the new master keeps.
+    std::unique_ptr<ClientProcess> late = Player(3);
+    ASSERT_TRUE(late->WaitForLog("[Autopilot] in battle as player 3", 30s)) << late->Log();
     const ClientRun b = joiner->Wait(kBattleDeadline);
+    const ClientRun c = late->Wait(kBattleDeadline);
     ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+    ASSERT_EQ(c.exitCode, 0) << c.out << c.err;
+    EXPECT_NE(b.err.find("fires", killedAt), std::string::npos) << b.err.substr(killedAt);
 
-    // It played on to the room clock's end and was reported whole.
-    EXPECT_GE(TimedOutBattleKills(b.out), 0) << b.out;
-    const std::vector<Json> events = Events(2);
-    EXPECT_NE(ProperEnd(events), nullptr) << b.err;
-    EXPECT_EQ(TimedOutBattleKills(b.out), Count(events, "/battle/kill"));
-    // The bots it took over are still in its table, with every kill booked before the switch.
-    const Table table = ReadTable(b.out);
-    int bots = 0;
-    for (const auto& [player, row] : table) bots += player >= 900;
-    EXPECT_GE(bots, 2) << b.out;
+    // Both played on to their clocks' end and were reported whole, in the one room.
+    const std::vector<Json> starts = server->battle().Starts();
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[1]["room"].value("name", ""), starts[2]["room"].value("name", "x"));
+    for (const auto& [battleId, run] : {std::pair{2, &b}, std::pair{3, &c}}) {
+        const std::vector<Json> events = Events(battleId);
+        EXPECT_NE(ProperEnd(events), nullptr) << run->err;
+        EXPECT_EQ(TimedOutBattleKills(run->out), Count(events, "/battle/kill")) << run->out;
+    }
+    // The bots it took over are still in its table, none added past the room's most, with every
+    // kill booked before the switch; the late joiner, whose battle ended later (as master once
+    // the other left), was given each of them and their kills.
+    const Table seenByB = ReadTable(b.out);
+    const Table seenByC = ReadTable(c.out);
+    const std::vector<int> bots = Bots(seenByB);
+    EXPECT_GE(bots.size(), 2u) << b.out;
+    EXPECT_LE(bots.size(), kMaxBots) << b.out << b.err;
+    EXPECT_LE(Bots(seenByC).size(), kMaxBots) << c.out << c.err;
+    for (const int bot : bots) {
+        ASSERT_TRUE(seenByC.contains(bot)) << bot << "\n" << c.out;
+        EXPECT_GE(seenByC.at(bot).kills, seenByB.at(bot).kills) << bot;
+    }
     for (const auto& [killer, kills] : KillsBy(b.err, killedAt)) {
-        if (const auto row = table.find(killer); row != table.end()) {
+        if (const auto row = seenByB.find(killer); row != seenByB.end()) {
             EXPECT_GE(row->second.kills, kills) << killer;
         }
     }
 }
 
-TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoTheRoomWithItsVehicleAndScore) {
+// Without a background connection, a master going to the background hands the role over at once,
+// before the relay lets it go; the new master holds its seat, trims it when its time is up, and
+// closes the room once it is older than the rooms' lifetime, so the next player makes a room.
+TEST_F(ClientRelayBattleTest, AMasterSentToTheBackgroundHandsTheRoleOverAndTheNewMasterTrimsItsSeatAndAgesTheRoom) {
+    constexpr int kHeldSeatSeconds = 4;
+    constexpr double kRoomLifetimeMinutes = 0.25;
+    StartServer(30, {{"GameData", {{"reconnectTimeout", kHeldSeatSeconds}, {"battleRoomLifetime", kRoomLifetimeMinutes}}},
+                     {"NetSettings", {{"allowBackgroundConnection", false}}}});
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    // The joiner publishes its ping every 1.5 s, which makes it a candidate.
+    std::this_thread::sleep_for(3s);
+    master->Signal(SIGTSTP);
+    ASSERT_TRUE(master->WaitForLog("[Client] to the background", 5s)) << master->Log();
+    EXPECT_TRUE(joiner->WaitForLog("I'm MASTER!", 2s)) << joiner->Log();
+    EXPECT_NE(master->Log().find("Reason: Pause"), std::string::npos) << master->Log();
+    EXPECT_TRUE(joiner->WaitForLog("[Autopilot] held seats 1", 10s)) << joiner->Log();
+    EXPECT_TRUE(joiner->WaitForLog("[Autopilot] held seats 0", 10s)) << joiner->Log();
+
+    // The room was made after `started`: past this it is older than its lifetime.
+    std::this_thread::sleep_until(started + std::chrono::duration<double>(kRoomLifetimeMinutes * 60.0 + 2.0));
+    std::unique_ptr<ClientProcess> late = Player(3);
+    ASSERT_TRUE(late->WaitForLog("[Autopilot] in battle as player", 30s)) << late->Log();
+    const std::vector<Json> starts = server->battle().Starts();
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_TRUE(starts[2].value("isCreateRoom", false));
+    EXPECT_NE(starts[2]["room"].value("name", ""), starts[1]["room"].value("name", ""));
+    late->Signal(SIGKILL);
+
+    // The new master played its battle to the end, reported whole.
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+    EXPECT_NE(ProperEnd(Events(2)), nullptr) << b.err;
+}
+
+TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoItsHeldSeatWithItsVehicleAndScore) {
     StartServer(45);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
     // Frozen longer than the relay waits: the relay lets it go, and it learns so once it is thawed.
@@ -231,6 +301,10 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoTheR
     EXPECT_EQ(Count(events, "/battle/end"), 1);
     EXPECT_EQ(TimedOutBattleKills(b.out), Count(events, "/battle/kill")) << b.out;
     EXPECT_EQ(b.err.find("Reconnection failed", frozenAt), std::string::npos);
+    // The master held its seat while it was away and gave it back when it came.
+    const std::size_t held = a.err.find("[Autopilot] held seats 1");
+    ASSERT_NE(held, std::string::npos) << a.err;
+    EXPECT_NE(a.err.find("[Autopilot] held seats 0", held), std::string::npos) << a.err;
     // It is back in the master's room under its new session, with the row it had: both tables
     // hold it alike, and its kills did not fall below those before the drop.
     const Table seenByA = ReadTable(a.out);
