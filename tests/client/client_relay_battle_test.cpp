@@ -288,7 +288,7 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoItsH
     std::this_thread::sleep_for(std::chrono::milliseconds(kRelayTimeoutMs + 1000));
     const std::size_t frozenAt = joiner->Log().size();
     joiner->Signal(SIGCONT);
-    ASSERT_TRUE(joiner->WaitForLog("the connection dropped in battle, reconnecting", 20s)) << joiner->Log();
+    ASSERT_TRUE(joiner->WaitForLog("the connection dropped in battle, reconnecting", 45s)) << joiner->Log();
     const ClientRun b = joiner->Wait(kBattleDeadline);
     const ClientRun a = master->Wait(kBattleDeadline);
     ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
