@@ -57,7 +57,9 @@ void BattleConnectManager::OnDropped() {
 }
 
 void BattleConnectManager::BeforeReconnect() {
-    RespawnAfterReconnect = !BattleState::PlayerInBattle();
+    // A destroyed vehicle waiting for its respawn stays in the battle, but not in play.
+    const VehicleController* mine = BattleState::MyVehicle();
+    RespawnAfterReconnect = mine == nullptr || !mine->IsAvailable() || mine->IsExploded();
     if (RespawnAfterReconnect && MyLastTankData != nullptr) MyLastTankData->armor = MyLastTankData->maxArmor;
     StopAllRoutines();
     CancelInvoke();
