@@ -57,9 +57,10 @@ void BattleConnectManager::OnDropped() {
 }
 
 void BattleConnectManager::BeforeReconnect() {
-    // A destroyed vehicle waiting for its respawn stays in the battle, but not in play.
+    // A destroyed vehicle waiting for its respawn is still in the battle, but out of play.
     const VehicleController* mine = BattleState::MyVehicle();
-    RespawnAfterReconnect = mine == nullptr || !mine->IsAvailable() || mine->IsExploded();
+    RespawnAfterReconnect =
+        !BattleState::PlayerInBattle() || mine == nullptr || !mine->IsAvailable() || mine->IsExploded();
     if (RespawnAfterReconnect && MyLastTankData != nullptr) MyLastTankData->armor = MyLastTankData->maxArmor;
     StopAllRoutines();
     CancelInvoke();
