@@ -10,8 +10,10 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/instantiation_data.h"
 #include "src/bots/bot_ai.h"
+#include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/weapons/vehicle_effect.h"
@@ -74,6 +76,12 @@ void TurnTurretToTarget(VehicleController& vehicle, BotAI& brain, bool storesLas
         return;
     }
     turret->Rotate(engine::Vector3::up(), rotation, engine::Space::Self);
+}
+
+void PassOwnDamageToBrain(const VehicleController& vehicle, BotAI& brain, EventId id, EventInfo* info) {
+    const auto* taken = dynamic_cast<const EventInfo_U*>(info);
+    const std::int32_t* victimId = taken != nullptr && !taken->objects.empty() ? taken->objects[0].Get<std::int32_t>() : nullptr;
+    if (vehicle.data != nullptr && victimId != nullptr && *victimId == vehicle.data->playerId) brain.OnBotTakesDamage(id, info);
 }
 
 void WithdrawSpawnEvent(const VehicleController& vehicle) {
