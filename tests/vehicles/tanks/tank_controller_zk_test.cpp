@@ -91,6 +91,25 @@ TEST_F(TankControllerZKTest, TheTankIsOnTheGroundWhileItTouchesTerrain) {
     EXPECT_FALSE(tank->CheckIsOnGround());
 }
 
+TEST_F(TankControllerZKTest, ThePhysicsContactsWithTheTerrainPutTheTankDownAndLiftItOff) {
+    TestTankZK* tank = Tank();
+    auto* terrain = engine::GameObject::Create("Terrain");
+    terrain->SetLayer(engine::LayerMask::NameToLayer("Terrain"));
+    terrain->transform()->SetPosition({0.0f, -1.0f, 0.0f});
+    terrain->AddComponent<physics::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+    tank->rb->SetUseGravity(true);
+    Frames(10, 0.02f);
+    EXPECT_EQ(tank->groundTouchCounter, 1);
+    EXPECT_TRUE(tank->CheckIsOnGround());
+
+    tank->rb->SetUseGravity(false);
+    tank->rb->SetVelocity({});
+    tank->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+    Frames(3, 0.02f);
+    EXPECT_EQ(tank->groundTouchCounter, 0);
+    EXPECT_FALSE(tank->CheckIsOnGround());
+}
+
 TEST_F(TankControllerZKTest, ACopyAlwaysCountsAsOnTheGround) {
     TestTankZK* copy = Tank(false);
     ASSERT_FALSE(copy->IsMine());
