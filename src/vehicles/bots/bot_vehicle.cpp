@@ -6,10 +6,10 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/instantiation_data.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/bot_spawn_announcement.h"
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
@@ -85,12 +85,8 @@ void PassOwnDamageToBrain(const VehicleController& vehicle, BotAI& brain, EventI
 }
 
 void WithdrawSpawnEvent(const VehicleController& vehicle) {
-    if (!net::Network::InRoom() || !BattleState::IsMasterClient() || BattleState::IsBattleFinished()) return;
-    net::Hashtable content;
-    content.Set(kBotNetIdKey, vehicle.NetView().ViewId);
-    net::RaiseEventOptions options;
-    options.CachingOption = net::EventCaching::RemoveFromRoomCache;
-    net::Network::RaiseEvent(kBotSpawnEvent, content, options, true);
+    if (!BattleState::IsMasterClient() || BattleState::IsBattleFinished()) return;
+    BotSpawnAnnouncement::Withdraw(vehicle.NetView().ViewId);
 }
 
 }  // namespace BotVehicle

@@ -17,11 +17,6 @@ class EventInfo;
 
 namespace BotVehicle {
 
-// The key under which the bot dispatcher's spawn event names the bot's view.
-inline constexpr const char* kBotNetIdKey = "botNetId";
-// The raised event that creates a bot; its cached copy is what the withdrawal removes.
-inline constexpr std::uint8_t kBotSpawnEvent = 2;
-
 // The behaviour the bot's instantiation data carries; `Target` for data that is no bot's.
 BotBehaviours BehaviourOf(const net::ObjectArray& instantiationData);
 
