@@ -250,6 +250,8 @@ public:
 
     // --- Hits, damage and explosion (vehicle_controller_damage.cpp) ---
     virtual void CollectBoundColliders();
+    // Appends the enabled, active colliders below `root` that are not bound yet.
+    void AddBoundCollidersUnder(engine::Transform* root);
     // The box around every bound collider; a zero box at the vehicle (one warning) without one.
     engine::Bounds GetEntireAimBounds() const;
     BoundsVertZone DetermineColliderPlace(const physics::Collider& collider) const;

@@ -69,6 +69,8 @@ void VehicleController::CollectBoundColliders() {
     }
 }
 
+void VehicleController::AddBoundCollidersUnder(engine::Transform* root) { CollectUnder(root, boundColliders); }
+
 engine::Bounds VehicleController::GetEntireAimBounds() const {
     std::optional<engine::Bounds> entire;
     for (const auto& collider : boundColliders) {

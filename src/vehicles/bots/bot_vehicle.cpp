@@ -6,12 +6,14 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/instantiation_data.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/bot_spawn_announcement.h"
+#include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/weapons/vehicle_effect.h"
@@ -76,13 +78,15 @@ void TurnTurretToTarget(VehicleController& vehicle, BotAI& brain, bool storesLas
     turret->Rotate(engine::Vector3::up(), rotation, engine::Space::Self);
 }
 
+void PassOwnDamageToBrain(const VehicleController& vehicle, BotAI& brain, EventId id, EventInfo* info) {
+    const auto* taken = dynamic_cast<const EventInfo_U*>(info);
+    const std::int32_t* victimId = taken != nullptr && !taken->objects.empty() ? taken->objects[0].Get<std::int32_t>() : nullptr;
+    if (vehicle.data != nullptr && victimId != nullptr && *victimId == vehicle.data->playerId) brain.OnBotTakesDamage(id, info);
+}
+
 void WithdrawSpawnEvent(const VehicleController& vehicle) {
-    if (!net::Network::InRoom() || !BattleState::IsMasterClient() || BattleState::IsBattleFinished()) return;
-    net::Hashtable content;
-    content.Set(kBotNetIdKey, vehicle.NetView().ViewId);
-    net::RaiseEventOptions options;
-    options.CachingOption = net::EventCaching::RemoveFromRoomCache;
-    net::Network::RaiseEvent(kBotSpawnEvent, content, options, true);
+    if (!BattleState::IsMasterClient() || BattleState::IsBattleFinished()) return;
+    BotSpawnAnnouncement::Withdraw(vehicle.NetView().ViewId);
 }
 
 }  // namespace BotVehicle

@@ -8,17 +8,14 @@
 
 #include "platform/net/value.h"
 #include "src/battle/base/bot_behaviours.h"
+#include "src/core/event_id.h"
 
 class BotAI;
 class VehicleController;
 class VehicleEffect;
+class EventInfo;
 
 namespace BotVehicle {
-
-// The key under which the bot dispatcher's spawn event names the bot's view.
-inline constexpr const char* kBotNetIdKey = "botNetId";
-// The raised event that creates a bot; its cached copy is what the withdrawal removes.
-inline constexpr std::uint8_t kBotSpawnEvent = 2;
 
 // The behaviour the bot's instantiation data carries; `Target` for data that is no bot's.
 BotBehaviours BehaviourOf(const net::ObjectArray& instantiationData);
@@ -34,6 +31,9 @@ bool ActsOnBot(const VehicleEffect& effect);
 // centring. With `storesLastYaw` the turret's yaw is kept as the vehicle's last turret rotation
 // first, as the titles whose controllers watch it for their turret sound need.
 void TurnTurretToTarget(VehicleController& vehicle, BotAI& brain, bool storesLastYaw);
+
+// Hands a damage event (1501) to the brain when it names this bot as the victim.
+void PassOwnDamageToBrain(const VehicleController& vehicle, BotAI& brain, EventId id, EventInfo* info);
 
 // Removes the bot's cached spawn event from the room, so later joiners do not make it again. Only
 // the master of a battle still going sends it: any other client, and a master that has left the

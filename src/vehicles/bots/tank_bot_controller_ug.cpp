@@ -13,8 +13,6 @@
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
-#include "src/core/event_payloads.h"
-#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/bot_vehicle.h"
 #include "src/vehicles/parts/wheel_ug.h"
 
@@ -112,11 +110,7 @@ void TankBotControllerUG::CancelReverseMoved() {
 
 void TankBotControllerUG::OnVehicleTakesDamage(EventId id, EventInfo* info) {
     TankControllerUG::OnVehicleTakesDamage(id, info);
-    const auto* taken = dynamic_cast<const EventInfo_U*>(info);
-    const std::int32_t* victimId = taken != nullptr && !taken->objects.empty() ? taken->objects[0].Get<std::int32_t>() : nullptr;
-    if (tankBotAI != nullptr && data != nullptr && victimId != nullptr && *victimId == data->playerId) {
-        tankBotAI->OnBotTakesDamage(id, info);
-    }
+    if (tankBotAI != nullptr) BotVehicle::PassOwnDamageToBrain(*this, *tankBotAI, id, info);
 }
 
 void TankBotControllerUG::EffectItself(const std::shared_ptr<VehicleEffect>& effect, bool inverted) {

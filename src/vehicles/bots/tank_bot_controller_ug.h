@@ -13,7 +13,6 @@
 
 class TankBotAI;
 class TankBotAIUG;
-class Shell;
 
 class TankBotControllerUG : public TankControllerUG {
 public:
@@ -68,9 +67,6 @@ private:
     // The title's own part of the frame: braking and turning on the spot where it is driven, the
     // speed its wheels and sounds show elsewhere.
     void UpdateDriveState();
-    // The shot's start: along the shot point, or at the aimed target where this client drives.
-    void ShotPose(engine::Vector3& position, engine::Quaternion& rotation);
-    void LaunchShell(Shell& shell);
 
     // The real brain when this client drives the bot, else null.
     TankBotAIUG* m_brainUG = nullptr;

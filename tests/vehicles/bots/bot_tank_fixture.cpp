@@ -11,6 +11,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle/base/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/vehicles/base/tank_data.h"
@@ -66,6 +68,21 @@ void BotTankTest::SetUpBot(VehicleController& bot, std::int32_t playerId, std::i
     auto gun = std::make_shared<Weapon>(bot, ShellType::Usual);
     gun->SetIsReloaded(true);
     bot.weapons[ShellType::Usual] = std::move(gun);
+}
+
+std::vector<std::int32_t> BotTankTest::HealthNoticesAfterHits(std::initializer_list<std::int32_t> victims,
+                                                               std::int32_t attackerId) {
+    std::vector<std::int32_t> healthOf;
+    const Dispatcher::EventSubscribeHandler notice([&healthOf](EventId, EventInfo* info) {
+        healthOf.push_back(dynamic_cast<EventInfo_II*>(info)->int1);
+    });
+    Dispatcher::Subscribe(EventId::TankHealthChanged, notice, 3);
+    for (const std::int32_t victim : victims) {
+        EventInfo_U taken({victim, 30, attackerId, static_cast<std::int32_t>(ShellType::Usual), 1, engine::Vector3{}});
+        Dispatcher::Send(EventId::TankTakesDamage, &taken, Dispatcher::EventTargetType::Local);
+    }
+    Dispatcher::Unsubscribe(EventId::TankHealthChanged, notice);
+    return healthOf;
 }
 
 std::vector<net::ObjectArray> BotTankTest::CallsSeen(const std::string& method) const {

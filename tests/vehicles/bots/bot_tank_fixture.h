@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ protected:
         return bot;
     }
 
+    // Sends a local damage event of 30 by `attackerId` on each of `victims` in turn; the player ids
+    // of the health notices that followed, in order.
+    static std::vector<std::int32_t> HealthNoticesAfterHits(std::initializer_list<std::int32_t> victims,
+                                                            std::int32_t attackerId);
     // The arguments of every remote call `method` the peer has seen, oldest first.
     std::vector<net::ObjectArray> CallsSeen(const std::string& method) const;
 

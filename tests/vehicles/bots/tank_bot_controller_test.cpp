@@ -21,6 +21,7 @@
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
 #include "src/vehicles/base/battle_camera_state.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/tank_bot_controller.h"
@@ -124,6 +125,25 @@ TEST_F(TankBotControllerTest, TheShotSendsWhatItsRayOfFiveHundredMeets) {
         EXPECT_EQ(shot[2], net::Value(row.hit ? expected : 0));
         engine::Object::DestroyImmediate(enemy->gameObject());
     }
+}
+
+TEST_F(TankBotControllerTest, ABotsShotCountsFromTheMasterOnly) {
+    SetMode(static_cast<std::int32_t>(GameData::GameMode::Team));
+    Join(true);
+    const std::int32_t me = net::Network::LocalPlayer().ActorNumber;
+    kr_test::TestVehicle* mine = Spawn(me, 0);
+    mine->data->takenDamageRatio = 1.0f;
+    mine->Subscriptions();
+    auto* copy = MakeBot<TankBotController>(901, {0.0f, 0.0f, 20.0f}, 1);
+    net::ScriptedPeer& other = room.AddPeer("b", "app", "v1");
+    Run(0.1);
+    other.JoinRoom("r");
+    Run(0.1);
+    for (net::ScriptedPeer* from : {&other, peer}) {
+        from->Rpc(copy->NetView().ViewId, TankController::kShootCall, {me, engine::Vector3{}, 30}, false);
+        Run(0.1);
+    }
+    EXPECT_EQ(mine->Armor(), 70) << "the other player's forged shot did nothing";
 }
 
 TEST_F(TankBotControllerTest, ANotReadyGunSendsNothing) {

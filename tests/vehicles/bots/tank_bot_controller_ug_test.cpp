@@ -26,7 +26,6 @@
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
 #include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/bots/tank_bot_controller_ug.h"
 #include "src/vehicles/parts/wheel_ug.h"
@@ -180,20 +179,8 @@ TEST_F(TankBotControllerUGTest, ADamageEventReachesTheBrainOnlyForItsOwnBot) {
     auto* other = MakeBot<TankBotControllerUG>(902, {10.0f, 0.0f, 0.0f});
     bot->data->takenDamageRatio = 1.0f;
     bot->Subscriptions();
-    std::vector<std::int32_t> healthOf;
-    Dispatcher::Subscribe(EventId::TankHealthChanged, Dispatcher::EventSubscribeHandler([&](EventId, EventInfo* info) {
-                              healthOf.push_back(dynamic_cast<EventInfo_II*>(info)->int1);
-                          }),
-                          3);
-    const auto hit = [&](std::int32_t victim) {
-        EventInfo_U taken({victim, 30, other->data->playerId, static_cast<std::int32_t>(ShellType::Usual), 1,
-                           engine::Vector3{}});
-        Dispatcher::Send(EventId::TankTakesDamage, &taken, Dispatcher::EventTargetType::Local);
-    };
-    hit(902);
-    EXPECT_TRUE(healthOf.empty());
-    hit(901);
-    EXPECT_EQ(healthOf, (std::vector<std::int32_t>{901}));
+    EXPECT_EQ(HealthNoticesAfterHits({902}, other->data->playerId), std::vector<std::int32_t>{});
+    EXPECT_EQ(HealthNoticesAfterHits({901}, other->data->playerId), (std::vector<std::int32_t>{901}));
     EXPECT_EQ(bot->Armor(), 70);
 }
 
