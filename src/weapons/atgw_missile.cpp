@@ -136,9 +136,8 @@ bool ATGWMissile::CheckHitting() {
 }
 
 void ATGWMissile::SendDamage(VehicleController& struck) {
-    if (!IsMine() || struck.data == nullptr) return;
-    damagedVictimId = struck.data->playerId;
-    ItemDamage::Send(struck, CalcPower(&struck), OwnerPlayerId(), SHELL_TYPE);
+    if (!IsMine()) return;
+    struckVictim.Send(struck, CalcPower(&struck), OwnerPlayerId(), SHELL_TYPE);
 }
 
 bool ATGWMissile::CheckOutOfMap() {
@@ -149,8 +148,7 @@ void ATGWMissile::Explode() {
     // A missile explodes once.
     if (isExploded) return;
     isExploded = true;
-    engine::Transform* self = transform();
-    for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
+    HideChildren();
     PlayExplosionEffects();
     if (IsMine()) Invoke(&ATGWMissile::DelayedNetworkDestroying, DESTROY_DURATION);
 }
@@ -169,8 +167,7 @@ void ATGWMissile::PlayExplosionEffects() {
 
 void ATGWMissile::OnTankDamageApplied(EventId /*id*/, EventInfo* info) {
     // Only the copy that exploded on that victim goes early; the owner's other missiles fly on.
-    if (!IsMine() || !isExploded || damagedVictimId < 0) return;
-    if (!ItemDamage::ConfirmsDamage(info, SHELL_TYPE, OwnerPlayerId(), damagedVictimId)) return;
+    if (!IsMine() || !isExploded || !struckVictim.ConfirmedBy(info, SHELL_TYPE, OwnerPlayerId())) return;
     CancelInvoke(&ATGWMissile::DelayedNetworkDestroying);
     DelayedNetworkDestroying();
 }

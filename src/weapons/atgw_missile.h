@@ -14,6 +14,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "src/weapons/battle_item.h"
 #include "src/weapons/guidance.h"
+#include "src/weapons/item_damage.h"
 #include "src/weapons/sphere_contacts.h"
 
 namespace engine {
@@ -89,6 +90,5 @@ protected:
 
 private:
     bool subscribed = false;
-    // The vehicle this copy sent its damage to; -1 before.
-    std::int32_t damagedVictimId = -1;
+    ItemDamage::StruckVictim struckVictim;
 };

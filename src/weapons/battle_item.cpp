@@ -159,6 +159,11 @@ engine::Transform* BattleItem::Mount(BattleItemKind kind, engine::Vector3 localP
     return point;
 }
 
+void BattleItem::HideChildren() {
+    engine::Transform* self = transform();
+    for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
+}
+
 std::int32_t BattleItem::OwnerPlayerId() const { return owner && owner->data != nullptr ? owner->data->playerId : 0; }
 
 void BattleItem::DamageVehiclesAround(engine::Vector3 at, float radius, ShellType shellType) const {

@@ -60,6 +60,8 @@ protected:
     // the local pose, unit scale; returns the point.
     engine::Transform* Mount(BattleItemKind kind, engine::Vector3 localPosition = engine::Vector3::zero(),
                              engine::Quaternion localRotation = engine::Quaternion::identity());
+    // Hides every direct child object (model, trail); the item's own object stays.
+    void HideChildren();
     // The owner's player id; 0 without an owner.
     std::int32_t OwnerPlayerId() const;
     // From now until it is destroyed the item hears of its owner's kill (`OnOwnerKilled`).

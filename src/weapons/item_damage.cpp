@@ -56,7 +56,14 @@ bool AnyVehicle(std::span<physics::Collider* const> colliders) {
     return false;
 }
 
-bool ConfirmsDamage(const EventInfo* info, ShellType shellType, std::int32_t attackerId, std::int32_t victimId) {
+void StruckVictim::Send(VehicleController& victim, std::int32_t damage, std::int32_t attackerId, ShellType shellType) {
+    if (victim.data == nullptr) return;
+    victimId = victim.data->playerId;
+    ItemDamage::Send(victim, damage, attackerId, shellType);
+}
+
+bool StruckVictim::ConfirmedBy(const EventInfo* info, ShellType shellType, std::int32_t attackerId) const {
+    if (victimId < 0) return false;
     const auto* applied = dynamic_cast<const EventInfo_U*>(info);
     if (applied == nullptr || applied->objects.size() < 4) return false;
     const auto* victim = applied->objects[0].Get<std::int32_t>();

@@ -35,8 +35,18 @@ Victim ChooseVictim(std::span<physics::Collider* const> colliders, std::int32_t 
 // Whether any collider belongs to a vehicle.
 bool AnyVehicle(std::span<physics::Collider* const> colliders);
 
-// Whether a `TankDamageApplied` (1504) payload [victim, damage, attacker, shell type, point] tells
-// of damage of that shell type by `attackerId` to `victimId`.
-bool ConfirmsDamage(const EventInfo* info, ShellType shellType, std::int32_t attackerId, std::int32_t victimId);
+// The one vehicle a guided copy damaged, so that only the confirmation of that damage removes it.
+class StruckVictim {
+public:
+    // Sends the damage and remembers the victim.
+    void Send(VehicleController& victim, std::int32_t damage, std::int32_t attackerId, ShellType shellType);
+    // Whether a `TankDamageApplied` (1504) payload [victim, damage, attacker, shell type, point] tells
+    // of this damage of that shell type by `attackerId`.
+    bool ConfirmedBy(const EventInfo* info, ShellType shellType, std::int32_t attackerId) const;
+
+private:
+    // -1 before any damage.
+    std::int32_t victimId = -1;
+};
 
 }  // namespace ItemDamage

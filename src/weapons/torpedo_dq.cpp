@@ -122,15 +122,13 @@ TorpedoDQ::HitObject TorpedoDQ::CheckHitting(VehicleController*& victim) {
 }
 
 void TorpedoDQ::SendDamage(VehicleController& victim) {
-    if (!IsMine() || victim.data == nullptr) return;
-    damagedVictimId = victim.data->playerId;
-    ItemDamage::Send(victim, CalcPower(&victim), OwnerPlayerId(), SHELL_TYPE);
+    if (!IsMine()) return;
+    struckVictim.Send(victim, CalcPower(&victim), OwnerPlayerId(), SHELL_TYPE);
 }
 
 void TorpedoDQ::Explode() {
     isExploded = true;
-    engine::Transform* self = transform();
-    for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
+    HideChildren();
     PlayExplosionEffects();
     PlayExplosionSound();
     if (IsMine()) Invoke(&TorpedoDQ::DelayedNetworkDestroying, DESTROY_DURATION);
@@ -157,8 +155,7 @@ void TorpedoDQ::PlayExplosionSound() {
 
 void TorpedoDQ::OnTankDamageApplied(EventId /*id*/, EventInfo* info) {
     // Only the copy that exploded on that victim goes early; the owner's other torpedoes fly on.
-    if (!IsMine() || !isExploded || damagedVictimId < 0) return;
-    if (!ItemDamage::ConfirmsDamage(info, SHELL_TYPE, OwnerPlayerId(), damagedVictimId)) return;
+    if (!IsMine() || !isExploded || !struckVictim.ConfirmedBy(info, SHELL_TYPE, OwnerPlayerId())) return;
     CancelInvoke(&TorpedoDQ::DelayedNetworkDestroying);
     DelayedNetworkDestroying();
 }

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "src/core/range.h"
-#include "src/weapons/sphere_contacts.h"
 #include "src/weapons/battle_item.h"
+#include "src/weapons/item_damage.h"
+#include "src/weapons/sphere_contacts.h"
 
 class PrefabsCollectionData;
 class SoundsCollectionData;
@@ -69,6 +70,5 @@ private:
     engine::Transform* shotPoint = nullptr;
     HitObject hitObject = HitObject::None;
     SphereContacts contacts;
-    // The vehicle this copy sent its damage to; -1 before.
-    std::int32_t damagedVictimId = -1;
+    ItemDamage::StruckVictim struckVictim;
 };

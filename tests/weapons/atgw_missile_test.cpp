@@ -4,6 +4,9 @@
 // the missile whose damage was confirmed.
 #include "src/weapons/atgw_missile.h"
 
+#include "platform/engine/object_template.h"
+#include "src/fx/effects/effect_pool_dispatcher.h"
+#include "src/fx/scenery/prefabs_collection_data.h"
 #include "src/weapons/atgw_missile_dq.h"
 #include "src/weapons/atgw_missile_vy.h"
 #include "tests/weapons/item_fixture.h"
@@ -28,6 +31,7 @@ protected:
         if constexpr (std::is_same_v<T, ATGWMissileDQ>) {
             missile->speedRange = {50.0f, 50.0f};
             missile->speedRotationRange = {90.0f, 90.0f};
+            missile->prefabsCD = NavalEffects();
         }
         EXPECT_TRUE(SetUp(*missile, Aimed(mine->data->playerId, targetId, aimPoint), Me()));
         return missile;
@@ -42,6 +46,29 @@ protected:
         return lastDistance;
     }
     void Steps(int count) { Frames(count, 0.02f); }
+    // The naval missile's struck, water and other explosions, shown by the effect pool.
+    std::shared_ptr<PrefabsCollectionData> NavalEffects() {
+        if (effects == nullptr) effects = engine::GameObject::Create("Effects")->AddComponent<EffectPoolDispatcher>();
+        auto collection = std::make_shared<PrefabsCollectionData>();
+        const auto effect = [](const char* name) {
+            return std::make_shared<engine::ObjectTemplate>(Json{{"name", name}}, "test");
+        };
+        collection->prefabsArray = {{PrefabsCollectionEnum::Hit, effect("Hit")},
+                                    {PrefabsCollectionEnum::WaterExplosion, effect("Splash")},
+                                    {PrefabsCollectionEnum::Explosion, effect("Boom")}};
+        return collection;
+    }
+    // The names of the effects shown so far.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (int i = 0; effects != nullptr && i < effects->transform()->childCount(); ++i) {
+            engine::GameObject* shown = effects->transform()->GetChild(i)->gameObject();
+            if (shown->activeSelf()) names.push_back(shown->name().substr(0, shown->name().find('(')));
+        }
+        return names;
+    }
+
+    EffectPoolDispatcher* effects = nullptr;
 };
 
 TEST_F(AtgwTest, ARespawnedTargetIsSteeredAtAgain) {
@@ -120,6 +147,7 @@ TEST_F(AtgwTest, TheNavalVariantInWaterOnlyMakesASplashAShipInTheWaterIsStruck) 
     ASSERT_TRUE(splash->IsExploded());
     EXPECT_EQ(splash->LastHitObject(), ATGWMissileDQ::HitObject::Water);
     EXPECT_NE(splash->CheckRayHit().collider, nullptr) << "the water effect's point";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Splash"});
     EXPECT_TRUE(damages.empty());
 
     TestVehicle* ship = SpawnBot(902, 2);
@@ -129,6 +157,7 @@ TEST_F(AtgwTest, TheNavalVariantInWaterOnlyMakesASplashAShipInTheWaterIsStruck) 
     Steps(12);
     ASSERT_TRUE(struck->IsExploded());
     EXPECT_EQ(struck->LastHitObject(), ATGWMissileDQ::HitObject::Ship);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Splash", "Hit"}));
     EXPECT_EQ(damages, (std::vector<DamageEvent>{{902, 35, mine->data->playerId, 5}}));
 }
 

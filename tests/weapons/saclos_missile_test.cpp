@@ -17,6 +17,7 @@ using kr_test::TestVehicle;
 class SaclosTest : public kr_test::ItemTest {
 protected:
     SaclosTest() {
+        GameData::SetCurrentGame(Game::Vyndral);
         ServerRecord(0.0f);
         mine->hitMask = Mask({"Default", "Terrain", "Enemy", "Bot1"});
         target = SpawnBot(901, 2);
@@ -84,6 +85,22 @@ TEST_F(SaclosTest, AStepPastThePointIsCutToTheStepOntoIt) {
     missile->SetOwnerSpeed(250.0f);  // 6 a frame: it would end 4 past the point, farther than it is now
     Steps(1);
     EXPECT_NEAR(engine::Vector3::Distance(missile->transform()->position(), {0, 0, 2}), 0.0f, 1e-4f);
+}
+
+// The aircraft sets the aim point after `Activate`: a pooled missile must not measure its next
+// launch with that point.
+TEST_F(SaclosTest, APooledMissileStartsItsNextFlightAsANewOne) {
+    target->transform()->SetPosition({10, 0, 20});
+    SACLOSMissile* missile = Fire(*mine, {0, 0, 0});
+    missile->SetAimPoint({0, 0, 200});
+    Steps(1);
+    missile->Disactivate();
+    missile->transform()->SetPosition({0, 0, 0});
+    missile->transform()->SetRotation(engine::Quaternion::identity());
+    missile->Activate(*mine, 40, 0, 901, ShellType::Missile_SACLOS);
+    Steps(1);
+    EXPECT_LT(AimError(*missile, target->transform()->position()), 0.2f)
+        << "a launch within 30 of the point faces it at once";
 }
 
 TEST_F(SaclosTest, ATargetSeenUnavailableOnceIsNotSteeredAtAgainInThatFlight) {

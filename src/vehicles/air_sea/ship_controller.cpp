@@ -21,22 +21,25 @@ void LogUnknown(BattleItemKind item, const char* what) {
 
 engine::Transform* ShipController::GetShotPoint(BattleItemKind item) {
     switch (item) {
+        case BattleItemKind::None: return PointOrCannonEnd(InnerTransformEnum::ShipCannon);
         case BattleItemKind::Torpedo: return transform();
-        case BattleItemKind::ATGWMissile:
-            if (engine::Transform* cannon = vehicleSettings[InnerTransformEnum::ShipRocketCannon]) return cannon;
-            return CannonEnd();
+        case BattleItemKind::ATGWMissile: return PointOrCannonEnd(InnerTransformEnum::ShipRocketCannon);
         default: LogUnknown(item, "shot points"); return CannonEnd();
     }
 }
 
 engine::Transform* ShipController::GetShotEffectPoint(BattleItemKind item) {
     switch (item) {
+        case BattleItemKind::None: return PointOrCannonEnd(InnerTransformEnum::ShipCannonEnd);
         case BattleItemKind::Torpedo: return transform();
-        case BattleItemKind::ATGWMissile:
-            if (engine::Transform* end = vehicleSettings[InnerTransformEnum::ShipRocketCannonEnd]) return end;
-            return CannonEnd();
+        case BattleItemKind::ATGWMissile: return PointOrCannonEnd(InnerTransformEnum::ShipRocketCannonEnd);
         default: LogUnknown(item, "shot effect points"); return CannonEnd();
     }
+}
+
+engine::Transform* ShipController::PointOrCannonEnd(InnerTransformEnum kind) const {
+    if (engine::Transform* point = vehicleSettings[kind]) return point;
+    return CannonEnd();
 }
 
 engine::Transform* ShipController::Turret() const {

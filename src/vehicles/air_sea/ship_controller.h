@@ -7,11 +7,13 @@
 
 class ShipController : public VehicleController {
 public:
-    // A torpedo leaves from the ship itself, its guided missile from the rocket cannon (1104) when
-    // the ship has one; anything else logs and leaves from the cannon end.
+    // The ship's own shot leaves from its cannon (1101), a torpedo from the ship itself, its guided
+    // missile from the rocket cannon (1104), each the cannon end without that point; anything else
+    // logs and leaves from the cannon end.
     engine::Transform* GetShotPoint(BattleItemKind item) override;
-    // A torpedo's launch at the ship itself, its guided missile's at the rocket cannon's end (1105);
-    // anything else logs and shows at the cannon end.
+    // The ship's own shot is shown at its cannon's end (1102), a torpedo's launch at the ship itself,
+    // its guided missile's at the rocket cannon's end (1105); anything else logs and shows at the
+    // cannon end.
     engine::Transform* GetShotEffectPoint(BattleItemKind item);
 
     // The child "Turret".
@@ -30,4 +32,8 @@ public:
     void UpdateBotPrefabs() override {}
 
     float maxShootAngle = 45.0f;
+
+private:
+    // The settings' point of that kind, else the cannon end.
+    engine::Transform* PointOrCannonEnd(InnerTransformEnum kind) const;
 };
