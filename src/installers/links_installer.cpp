@@ -30,6 +30,7 @@
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
+#include "src/installers/hangar_camera_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
@@ -100,6 +101,7 @@ BattleReportLink g_battleReport;
 BonusBoardLink g_bonusBoard;
 BattleGuiCamerasLink g_battleGuiCameras;
 CameraBattleLink g_cameraBattle;
+HangarCameraLink g_hangarCamera;
 
 }  // namespace
 
@@ -156,6 +158,7 @@ void LinksInstaller::Install() {
     UpwardLink<BattleGuiCameras>::Install(&g_battleGuiCameras);
     UpwardLink<CameraBattle>::Install(&g_cameraBattle);
     UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
+    UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();
