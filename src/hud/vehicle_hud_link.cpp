@@ -1,8 +1,10 @@
 #include "src/hud/vehicle_hud_link.h"
 
+#include "src/hud/controls/fire_button_base.h"
 #include "src/hud/hand_brake_button.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
+#include "src/hud/table/battle_settings.h"
 
 bool VehicleHudLink::IsWindowOnScreen() { return BattleGUI::IsWindowOnScreen(); }
 
@@ -18,3 +20,31 @@ void VehicleHudLink::ShowStaticGunSight(engine::Vector3 point) {
 }
 
 bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }
+
+std::optional<float> VehicleHudLink::TurretRotationSensitivity() {
+    const BattleSettings* settings = BattleSettings::Instance();
+    if (settings == nullptr) return std::nullopt;
+    return settings->TurretRotationSensitivity();
+}
+
+namespace {
+
+// The battle interface's fire button of that shell type, or null.
+FireButtonBase* FireButtonOf(ShellType type) {
+    BattleGUI* gui = BattleGUI::Instance();
+    if (gui == nullptr) return nullptr;
+    const auto& buttons = gui->FireButtons();
+    const auto found = buttons.find(type);
+    return found != buttons.end() ? found->second.Get() : nullptr;
+}
+
+}  // namespace
+
+bool VehicleHudLink::FireButtonPressed(ShellType type) {
+    const FireButtonBase* button = FireButtonOf(type);
+    return button != nullptr && button->IsPressed();
+}
+
+void VehicleHudLink::SimulateReloading(ShellType type) {
+    if (FireButtonBase* button = FireButtonOf(type)) button->SimulateReloading();
+}

@@ -1,5 +1,5 @@
 // `VehicleHudLink`: the battle interface's answers to a battle vehicle (the gun sight, whether a
-// window covers the battle, the hand brake), installed for the vehicles by `LinksInstaller`; what it does not
+// window covers the battle, the hand brake, the turret sensitivity, the fire buttons), installed for the vehicles by `LinksInstaller`; what it does not
 // answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
@@ -14,4 +14,10 @@ public:
     void ShowStaticGunSight(engine::Vector3 point) override;
     // `HandBrakeButton.IsPressed`.
     bool HandBrakePressed() override;
+    // `BattleSettings.TurretRotationSensitivity`; none without the window.
+    std::optional<float> TurretRotationSensitivity() override;
+    // The fire button of that shell type is held; false without one.
+    bool FireButtonPressed(ShellType type) override;
+    // `FireButtonBase.SimulateReloading` of that shell type's button, when there is one.
+    void SimulateReloading(ShellType type) override;
 };
