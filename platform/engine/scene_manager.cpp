@@ -120,6 +120,11 @@ void DontDestroyOnLoad(Object* target) {
   if (!SceneManager::IsSurvivor(*root)) g_state.survivors.emplace_back(root);
 }
 
+const std::vector<Transform*>* RuntimeRoots() {
+  const Runtime* runtime = Runtime::Instance();
+  return runtime != nullptr ? &runtime->roots() : nullptr;
+}
+
 std::vector<GameObject*> AllRootObjects() {
   std::vector<GameObject*> roots;
   if (Runtime* runtime = Runtime::Instance()) {

@@ -66,10 +66,18 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
   return found;
 }
 
+// The Runtime's roots as it holds them, destroyed ones included; null without a Runtime. A search
+// that changes nothing walks them in place: some wait for an object by searching every frame.
+const std::vector<Transform*>* RuntimeRoots();
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-  for (GameObject* root : AllRootObjects()) {
-    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  const std::vector<Transform*>* roots = RuntimeRoots();
+  if (roots == nullptr) return nullptr;
+  for (const Transform* root : *roots) {
+    const GameObject* object = root->gameObject();
+    if (object->IsDestroyed()) continue;
+    if (T* found = object->GetComponentInChildren<T>(includeInactive)) return found;
   }
   return nullptr;
 }

@@ -15,6 +15,7 @@ public:
         {
             std::lock_guard lock(m_lock);
             m_stopping = true;
+            m_unfinished -= static_cast<int>(m_jobs.size());
             m_jobs.clear();
         }
         m_wake.notify_all();
@@ -28,8 +29,14 @@ public:
                 for (int i = 0; i < ThreadPool::kWorkers; ++i) m_threads.emplace_back([this] { Work(); });
             }
             m_jobs.push_back(std::move(job));
+            ++m_unfinished;
         }
         m_wake.notify_one();
+    }
+
+    void WaitIdle() {
+        std::unique_lock lock(m_lock);
+        m_idle.wait(lock, [this] { return m_unfinished == 0; });
     }
 
 private:
@@ -44,11 +51,18 @@ private:
                 m_jobs.pop_front();
             }
             job();
+            {
+                std::lock_guard lock(m_lock);
+                --m_unfinished;
+            }
+            m_idle.notify_all();
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    int m_unfinished = 0;                      // queued or running, guarded by m_lock
     std::deque<std::function<void()>> m_jobs;  // guarded by m_lock
     std::vector<std::thread> m_threads;        // started under m_lock
     bool m_stopping = false;                   // guarded by m_lock
@@ -59,5 +73,7 @@ Workers g_workers;
 }  // namespace
 
 void ThreadPool::Submit(std::function<void()> job) { g_workers.Submit(std::move(job)); }
+
+void ThreadPool::WaitIdle() { g_workers.WaitIdle(); }
 
 }  // namespace engine

@@ -57,7 +57,10 @@ void BattleConnectManager::OnDropped() {
 }
 
 void BattleConnectManager::BeforeReconnect() {
-    RespawnAfterReconnect = !BattleState::PlayerInBattle();
+    // A destroyed vehicle waiting for its respawn is still in the battle, but out of play.
+    const VehicleController* mine = BattleState::MyVehicle();
+    RespawnAfterReconnect =
+        !BattleState::PlayerInBattle() || mine == nullptr || !mine->IsAvailable() || mine->IsExploded();
     if (RespawnAfterReconnect && MyLastTankData != nullptr) MyLastTankData->armor = MyLastTankData->maxArmor;
     StopAllRoutines();
     CancelInvoke();

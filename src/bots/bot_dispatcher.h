@@ -94,9 +94,10 @@ public:
     bool CreatingBot() const { return m_creating > 0; }
     // A weighted draw over `botTypePriorities`.
     static BotBehaviours SelectRandomBotType();
-    // Raises `botVehicleParams` by the module at a level drawn for the behaviour.
+    // Raises `botVehicleParams` by the module at a level drawn for the behaviour from `seed` (one
+    // seed for all modules of a bot gives them one level).
     static void GiveModuleForBot(const UserVehicle& botUserVehicle, VehicleInfo::Parameters& botVehicleParams,
-                                 ModuleType moduleType, BotBehaviours botBehaviour);
+                                 ModuleType moduleType, BotBehaviours botBehaviour, std::uint64_t seed);
     // A random eligible bodykit id of `bodykits` (0, none, among them); 0 without `randomEquipment`.
     template <class Record>
     static std::int32_t GiveBodykitIdForBot(bool randomEquipment,

@@ -1,7 +1,7 @@
 // One bot made on the master: its vehicle from the room's level group, its modules, bodykits, name,
 // team, behaviour and kick time, announced to the room with event 2 (cached for later joiners).
-#include <chrono>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -47,7 +47,7 @@ struct BotVehicle {
 // The vehicle without upgrades and its parameters with the bot's modules; runs on a pool worker and
 // reads only the catalogues, which do not change during a battle.
 BotVehicle BuildBotVehicle(std::int32_t vehicleId, const VehicleInfo::Parameters& baseParams,
-                           BotDispatcher::BotBehaviours behaviour) {
+                           BotDispatcher::BotBehaviours behaviour, std::uint64_t seed) {
     BotVehicle built{std::make_shared<UserVehicle>(vehicleId, nullptr), {}};
     for (const VehicleInfo::VehicleParameter parameter :
          {VehicleInfo::VehicleParameter::Armor, VehicleInfo::VehicleParameter::Damage,
@@ -57,7 +57,7 @@ BotVehicle BuildBotVehicle(std::int32_t vehicleId, const VehicleInfo::Parameters
         built.parameters[parameter] = found != baseParams.end() ? found->second : 0.0f;
     }
     for (const ModuleType module : kBotModules) {
-        BotDispatcher::GiveModuleForBot(*built.userVehicle, built.parameters, module, behaviour);
+        BotDispatcher::GiveModuleForBot(*built.userVehicle, built.parameters, module, behaviour, seed);
     }
     return built;
 }
@@ -139,8 +139,11 @@ engine::Task<> BotDispatcher::CreateBot(BotBehaviours botBehaviour, bool randomE
     }
     const std::int32_t vehicleId = vehicle->Id();
     const VehicleInfo::Parameters baseParams = vehicle->baseParams;
-    const engine::Task<BotVehicle> building = engine::ThreadPool::Run<BotVehicle>(
-        [vehicleId, baseParams, botBehaviour] { return BuildBotVehicle(vehicleId, baseParams, botBehaviour); });
+    // The modules' draw is seeded here: the shared source is the main thread's, and a seeded battle repeats.
+    const auto seed = static_cast<std::uint64_t>(MiscTools::random.Next(std::numeric_limits<std::int32_t>::max()));
+    const engine::Task<BotVehicle> building = engine::ThreadPool::Run<BotVehicle>([vehicleId, baseParams, botBehaviour, seed] {
+        return BuildBotVehicle(vehicleId, baseParams, botBehaviour, seed);
+    });
     const BotVehicle built = co_await building;
     if (!BattleState::IsMasterClient() && !net::Network::OfflineMode()) co_return;
 
@@ -222,7 +225,7 @@ BotDispatcher::BotBehaviours BotDispatcher::SelectRandomBotType() {
 }
 
 void BotDispatcher::GiveModuleForBot(const UserVehicle& botUserVehicle, VehicleInfo::Parameters& botVehicleParams,
-                                     ModuleType moduleType, BotBehaviours botBehaviour) {
+                                     ModuleType moduleType, BotBehaviours botBehaviour, std::uint64_t seed) {
     if (ProfileInfo::IsBattleTutorial() || botBehaviour == BotBehaviours::Target) return;
     const std::shared_ptr<VehicleInfo> info = botUserVehicle.Info();
     std::int32_t maxLevel = 0;
@@ -230,10 +233,7 @@ void BotDispatcher::GiveModuleForBot(const UserVehicle& botUserVehicle, VehicleI
         const auto found = info->moduleUpgradesMaxLevel.find(moduleType);
         if (found != info->moduleUpgradesMaxLevel.end()) maxLevel = found->second;
     }
-    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
-    RandomSource random(static_cast<std::uint64_t>(ticks));
+    RandomSource random(seed);
     std::int64_t percent = 0;
     if (botBehaviour == BotBehaviours::Fighter) percent = random.Next(40, 60);
     if (botBehaviour == BotBehaviours::Agressor) percent = random.Next(60, 100);

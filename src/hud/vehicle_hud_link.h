@@ -1,5 +1,6 @@
-// `VehicleHudLink`: the battle interface's answers to a battle vehicle (the gun sight, whether a
-// window covers the battle, the hand brake, the turret sensitivity, the fire buttons), installed for the vehicles by `LinksInstaller`; what it does not
+// `VehicleHudLink`: the battle interface's answers to a battle vehicle (its overhead marker, the gun
+// sight, whether a window covers the battle, the hand brake, the turret sensitivity, the fire buttons),
+// installed for the vehicles by `LinksInstaller`; what it does not
 // answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
@@ -7,6 +8,11 @@
 
 class VehicleHudLink : public VehicleHudServices {
 public:
+    // `TankIndicators`: the vehicle's marker, when the interface has a marker manager.
+    std::shared_ptr<TankIndicator> AddIndicator(VehicleController& vehicle) override;
+    void RemoveIndicator(VehicleController& vehicle) override;
+    void RedrawHealthBar(VehicleController& vehicle, std::int32_t maxArmor) override;
+    void SetIndicatorHidden(VehicleController& vehicle, bool hidden) override;
     bool IsWindowOnScreen() override;
     void ShowGunSightForWorld(engine::Vector3 point, float distance) override;
     void HideGunSight() override;

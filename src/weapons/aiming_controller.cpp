@@ -28,7 +28,7 @@ std::int32_t PlayerIdOf(const VehicleController* vehicle) {
 }  // namespace
 
 AimingController::AimingController(VehicleController& owner)
-    : owner(owner), shotPoint(owner.ShotPoint()), maxShootAngleCos(owner.MaxShootAngleCos), hitMask(owner.HitMask()) {
+    : owner(owner), shotPoint(owner.ShotPoint()), hitMask(owner.HitMask()) {
     checkedVehicles.reserve(kCandidatesCapacity);
 }
 
@@ -87,7 +87,8 @@ bool AimingController::CheckVehZoneHit(VehicleController& vehicle, const engine:
     }
     const engine::Vector3 from = shotPoint->position();
     const engine::Vector3 direction = (aimPoint - from).normalized();
-    if (engine::Vector3::Dot(shotPoint->forward(), direction) < maxShootAngleCos) {
+    // The owner's angle is read here: its set-up fixes it only after the controller is made.
+    if (engine::Vector3::Dot(shotPoint->forward(), direction) < owner.MaxShootAngleCos) {
         hit = {};
         return false;
     }

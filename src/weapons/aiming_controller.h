@@ -73,7 +73,6 @@ protected:
 
     VehicleController& owner;
     engine::Transform* shotPoint = nullptr;
-    float maxShootAngleCos = 1.0f;
     std::int32_t hitMask = 0;
     std::vector<CheckedVehicle> checkedVehicles;
     CheckedVehComparer checkedVehsComparer;

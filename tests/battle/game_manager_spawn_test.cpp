@@ -11,6 +11,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/transform.h"
 #include "platform/net/internal_events.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
@@ -19,6 +20,7 @@
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
+#include "src/battle/spawn_points.h"
 #include "src/battle/i_match_maker.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
@@ -134,6 +136,20 @@ protected:
         net::Network::CreateRoom("mine", closed);
         ASSERT_TRUE(Pump([] { return net::Network::InRoom(); }));
     }
+    // The own vehicle in play in the created room, a second player in it, so a drop reconnects.
+    void InPlayWithAnotherPlayer() {
+        CreateClosedRoom();
+        net::ScriptedPeer& other = room.AddPeer("b", GameManager::netAppIds[8], GameManager::NetRoomVersion());
+        ASSERT_TRUE(Pump([this] { return BattleState::MyVehicle() != nullptr; }));
+        other.JoinRoom("mine");
+        ASSERT_TRUE(Pump([] { return net::Network::CurrentRoom()->PlayerCount() == 2; }));
+        Pump([] { return false; }, true, 5);
+    }
+    void CutAndRejoin() {
+        room.CutClient();
+        ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() == nullptr; }));
+        ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() != nullptr; }, true, 2000));
+    }
     std::vector<devserver::BattleRoutes::Json> Begins() const {
         std::vector<devserver::BattleRoutes::Json> begins;
         for (const auto& batch : server->battle().Batches())
@@ -213,21 +229,14 @@ TEST_F(OwnSpawnTest, ARoomLostBeforeTheSpawnShowsTheConnectionErrorAndSpawnsNoth
 
 TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
     SetMode(1);
-    CreateClosedRoom();
-    net::ScriptedPeer& other = room.AddPeer("b", GameManager::netAppIds[8], GameManager::NetRoomVersion());
-    ASSERT_TRUE(Pump([this] { return BattleState::MyVehicle() != nullptr; }));
-    other.JoinRoom("mine");
-    ASSERT_TRUE(Pump([] { return net::Network::CurrentRoom()->PlayerCount() == 2; }));
-    Pump([] { return false; }, true, 5);
+    ASSERT_NO_FATAL_FAILURE(InPlayWithAnotherPlayer());
     VehicleController* before = BattleState::MyVehicle();
     before->transform()->SetPosition({5, 0, 7});
     const std::shared_ptr<TankData> record = before->data;
     const std::shared_ptr<PlayerStat> row = before->statistics;
     row->score = 12;
 
-    room.CutClient();
-    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() == nullptr; }));
-    ASSERT_TRUE(Pump([] { return BattleState::MyVehicle() != nullptr; }, true, 2000));
+    ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
     const VehicleController* after = BattleState::MyVehicle();
     EXPECT_EQ(net::Network::CurrentRoom()->Name, "mine");
     EXPECT_EQ(after->transform()->position(), (engine::Vector3{5, 0, 7}));
@@ -237,6 +246,31 @@ TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
     EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(12));
     EXPECT_EQ(server->battle().Starts().size(), 1u) << "the start is reported once";
     EXPECT_EQ(mainTankAppeared, 2);
+}
+
+TEST_F(OwnSpawnTest, ADropWhileDestroyedComesBackAtASpawnPointWithFullArmour) {
+    SetMode(1);
+    engine::GameObject* points = engine::GameObject::Create("SpawnPoints_D");
+    engine::GameObject* group = engine::GameObject::Create("0");
+    group->transform()->SetParent(points->transform());
+    engine::GameObject* point = engine::GameObject::Create("Point");
+    point->transform()->SetParent(group->transform());
+    point->transform()->SetPosition({40, 0, 60});
+    points->AddComponent<SpawnPoints>();
+    ASSERT_NO_FATAL_FAILURE(InPlayWithAnotherPlayer());
+    VehicleController* before = BattleState::MyVehicle();
+    before->transform()->SetPosition({5, 0, 7});
+    const std::int32_t maxArmor = before->data->maxArmor;
+    ASSERT_GT(maxArmor, 0);
+    before->SetArmor(0);
+    before->Explode();
+    ASSERT_TRUE(before->data->armor < maxArmor);
+
+    ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
+    const VehicleController* after = BattleState::MyVehicle();
+    EXPECT_EQ(after->transform()->position(), (engine::Vector3{40, 0, 60})) << "not the place of the wreck";
+    EXPECT_EQ(after->data->armor, maxArmor);
+    EXPECT_TRUE(after->IsAvailable());
 }
 
 }  // namespace

@@ -143,28 +143,29 @@ protected:
     }
     ~BotModules() override { GameCatalogues::moduleInfos.reset(); }
 
-    float ArmorGain(BotBehaviours behaviour) {
+    float ArmorGain(BotBehaviours behaviour, std::uint64_t seed) {
         const UserVehicle vehicle(9, nullptr);
         VehicleInfo::Parameters parameters{{Parameter::Armor, 0.0f}};
-        BotDispatcher::GiveModuleForBot(vehicle, parameters, ModuleType::Armor, behaviour);
+        BotDispatcher::GiveModuleForBot(vehicle, parameters, ModuleType::Armor, behaviour, seed);
         return parameters[Parameter::Armor];
     }
 };
 
 TEST_F(BotModules, LevelsFollowTheBehaviour) {
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
-    for (int i = 0; i < 30; ++i) {
-        const float fighter = ArmorGain(BotBehaviours::Fighter);
+    for (std::uint64_t seed = 0; seed < 30; ++seed) {
+        const float fighter = ArmorGain(BotBehaviours::Fighter, seed);
         EXPECT_GE(fighter, 40.0f);
         EXPECT_LE(fighter, 59.0f);
-        const float agressor = ArmorGain(BotBehaviours::Agressor);
+        const float agressor = ArmorGain(BotBehaviours::Agressor, seed);
         EXPECT_GE(agressor, 60.0f);
         EXPECT_LE(agressor, 99.0f);
     }
-    EXPECT_EQ(ArmorGain(BotBehaviours::Target), 0.0f);
-    EXPECT_EQ(ArmorGain(BotBehaviours::Tutorial), 0.0f);
+    EXPECT_EQ(ArmorGain(BotBehaviours::Fighter, 7), ArmorGain(BotBehaviours::Fighter, 7)) << "a seed repeats its level";
+    EXPECT_EQ(ArmorGain(BotBehaviours::Target, 1), 0.0f);
+    EXPECT_EQ(ArmorGain(BotBehaviours::Tutorial, 1), 0.0f);
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
-    EXPECT_EQ(ArmorGain(BotBehaviours::Agressor), 0.0f);
+    EXPECT_EQ(ArmorGain(BotBehaviours::Agressor, 1), 0.0f);
 }
 
 TEST_F(BotRoomTest, BodykitsAreNoneOrAnEligibleOne) {

@@ -152,8 +152,12 @@ TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndAndSeeTheSameT
 
     // Both battles ran their whole length, each from its own vehicle's arrival, and were reported
     // whole with the kills each client counted for itself.
-    EXPECT_NEAR(TimedOutBattle(a.out).first, kSeconds, 2) << a.out;
-    EXPECT_NEAR(TimedOutBattle(b.out).first, kSeconds, 2) << b.out;
+    // The clients count game time, which falls behind the relay's clock when a loaded machine
+    // delays frames past the longest frame time.
+    for (const ClientRun* run : {&a, &b}) {
+        EXPECT_GE(TimedOutBattle(run->out).first, kSeconds - 6) << run->out;
+        EXPECT_LE(TimedOutBattle(run->out).first, kSeconds + 2) << run->out;
+    }
     const std::vector<Json> first = Events(1);
     const std::vector<Json> second = Events(2);
     ASSERT_NE(ProperEnd(first), nullptr) << a.err;

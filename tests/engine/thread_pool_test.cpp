@@ -77,6 +77,16 @@ TEST_F(ThreadPoolTest, ACancelledTokenKeepsTheWorkFromRunning) {
     EXPECT_FALSE(ran);
 }
 
+// Driven time repeats only if a worker's speed never decides the frame a result lands in.
+TEST_F(ThreadPoolTest, AfterWaitingForTheWorkersTheResultLandsInTheNextFrameNotEarlier) {
+    engine::Task<int> task = engine::ThreadPool::Run<int>([] { return 5; });
+    engine::ThreadPool::WaitIdle();
+    EXPECT_FALSE(task.isDone()) << "not in the frame of the Run";
+    Frames(1, 0.0f);
+    ASSERT_TRUE(task.isDone());
+    EXPECT_EQ(task.Result(), 5);
+}
+
 TEST(ThreadPool, WithoutARuntimeTheTaskFailsInsteadOfReadingNoResult) {
     kr_test::LogCapture log;
     // Shared, since the worker may still be looking after the test has ended.

@@ -22,14 +22,26 @@ std::string Read(const fs::path& path) {
 using SceneBakeTest = kr_test::EngineTest;
 
 // A map whose geometry changed without a new bake would send bots along paths through walls.
-TEST_F(SceneBakeTest, TheStoredMeshOfTheBattleMapIsItsScenes) {
-    const fs::path content = fs::path(KR_SOURCE_DIR) / "content";
-    std::string error;
-    const auto baked = navbake::BakeScene(Read(content / "ugrastan/scnb_ug_arizona/scnb_ug_arizona.scene.json"), error);
-    ASSERT_TRUE(baked) << error;
-    const std::string stored = Read(content / "resources/Ugrastan/Maps/scnb_ug_arizona_navmesh.bytes");
-    EXPECT_TRUE(stored == std::string(baked->begin(), baked->end()))
-        << "the stored mesh is out of date: run tools/navbake on the scene";
+TEST_F(SceneBakeTest, TheStoredMeshOfEachMapIsItsScenes) {
+    struct Map {
+        const char* scene;
+        const char* mesh;
+    };
+    const Map maps[] = {
+        {"content/ugrastan/scnb_ug_arizona/scnb_ug_arizona.scene.json",
+         "content/resources/Ugrastan/Maps/scnb_ug_arizona_navmesh.bytes"},
+        // The range of the headless battle tests.
+        {"tests/fixtures/battle/scnb_test_range.json", "tests/fixtures/battle/scnb_test_range_navmesh.bytes"},
+    };
+    for (const Map& map : maps) {
+        SCOPED_TRACE(map.scene);
+        std::string error;
+        const auto baked = navbake::BakeScene(Read(fs::path(KR_SOURCE_DIR) / map.scene), error);
+        ASSERT_TRUE(baked) << error;
+        const std::string stored = Read(fs::path(KR_SOURCE_DIR) / map.mesh);
+        EXPECT_TRUE(stored == std::string(baked->begin(), baked->end()))
+            << "the stored mesh is out of date: run tools/navbake on the scene";
+    }
 }
 
 TEST_F(SceneBakeTest, ASceneWithoutASurfaceBakesNothing) {

@@ -96,3 +96,15 @@ TEST_F(AimingControllerTest, ASwitchSendsFalseForTheOldTargetThenTrueForTheNew) 
 }
 
 }  // namespace
+
+// A vehicle's set-up makes its aiming before it fixes its shooting angle; a copy of the angle taken
+// then (a cosine of 1) would leave every bot aiming at nothing.
+TEST_F(AimingControllerTest, TheShootingAngleIsTheOwnersAsItIsNow) {
+    owner->MaxShootAngleCos = 1.0f;
+    aiming = std::make_unique<AimingController>(*owner);
+    owner->MaxShootAngleCos = 0.5f;
+    // Ahead, its body's middle 3 degrees above the line of fire.
+    kr_test::AimVehicle* enemy = Enemy(2, {0, 0, 20}, engine::Vector3{0, 2, 20});
+    Aim();
+    EXPECT_EQ(aiming->Target(), enemy);
+}

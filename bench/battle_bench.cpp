@@ -1,0 +1,80 @@
+// Cost of a whole battle, headless: the test range of the headless battle tests with the own tank
+// under the client's battle pilot and nine bots of the dispatcher, offline (this client is the
+// master), on the real templates, shells, physics, navigation and brains, frames of one fixed step
+// (0.02 s) driven as fast as the CPU allows. Counters: the CPU of a whole frame, median and p99,
+// over a minute of battle once every bot is in; the heap allocations per steady frame; and the
+// wall time from opening the battle scene (bundles already packed on disk) to the first frame
+// with the own tank in the battle.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/allocation_counter.h"
+#include "bench/cpu_clock.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/runtime.h"
+#include "src/bots/bot_dispatcher.h"
+#include "tests/bots/battle_scene.h"
+
+namespace {
+
+using kr_test::BattleScene;
+
+constexpr int kMeasuredFrames = 3000;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "kr_battle_bench";
+    fs::remove_all(folder);
+    engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
+    engine::Runtime runtime;
+    BattleScene scene(folder, {});
+
+    const auto opening = std::chrono::steady_clock::now();
+    if (const std::string failure = scene.Open(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    if (!scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) {
+        state.SkipWithError("the own tank never spawned");
+        return;
+    }
+    state.counters["first_battle_frame_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - opening).count();
+    if (!scene.RunUntil([] { return BattleScene::Bots().size() == 9; }, 180.0f)) {
+        state.SkipWithError("the dispatcher did not bring nine bots");
+        return;
+    }
+    scene.Run(20.0f);  // every brain started, pools and paths at their size
+
+    const long before = kr_bench::Allocations();
+    for (auto _ : state) scene.Run(BattleScene::kFrame);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(kr_bench::Allocations() - before) / static_cast<double>(state.iterations());
+
+    std::vector<double> frameMs;
+    frameMs.reserve(kMeasuredFrames);
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        const double start = kr_bench::CpuSeconds();
+        scene.Run(BattleScene::kFrame);
+        frameMs.push_back((kr_bench::CpuSeconds() - start) * 1e3);
+    }
+    state.counters["frame_ms_median"] = Percentile(frameMs, 0.5);
+    state.counters["frame_ms_p99"] = Percentile(frameMs, 0.99);
+    state.counters["bots"] = static_cast<double>(BattleScene::Bots().size());
+}
+// One run: the battle is process-wide state (the room, the registry, the scene).
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,196 @@
+#include "tests/bots/battle_scene.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/client/battle_pilot.h"
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/random.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_source.h"
+#include "platform/engine/thread_pool.h"
+#include "platform/input/input_configuration.h"
+#include "platform/net/network.h"
+#include "src/battle/base/battle_state.h"
+#include "src/battle/game_manager.h"
+#include "src/bots/bot_dispatcher.h"
+#include "src/core/dispatcher.h"
+#include "src/core/json_prefs.h"
+#include "src/core/misc_tools.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_upgrades.h"
+#include "src/data/tutorials.h"
+#include "src/installers/links_installer.h"
+#include "src/server/battle_server.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/startup/asset_bundle_utility.h"
+#include "src/startup/localizer.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "tools/bundler/bundle_packer.h"
+
+namespace kr_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = KR_SOURCE_DIR;
+// Where the range's surface looks for its stored mesh, under the resources.
+constexpr const char* kMeshResource = "Test/Maps/scnb_test_range_navmesh.bytes";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return text.str();
+}
+
+// Survives the scene's load, as the client's project objects do.
+engine::GameObject* Lasting(const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    engine::DontDestroyOnLoad(object);
+    return object;
+}
+
+// The options the stand-in game server hands out, as the loading scene reads them.
+void LoadServerOptions(GameData& data) {
+    const std::optional<Json> options = JsonText::Parse(ReadFile(kSource / "content/options/options.json"));
+    if (!options) throw std::runtime_error("the options fixture does not parse");
+    const Json answer = {{"status", 1}, {"options", *options}};
+    JsonPrefs prefs(&answer);
+    prefs.BeginGroup("options");
+    if (!data.LoadServerOptions(prefs)) throw std::runtime_error("the options fixture does not load");
+}
+
+void ScaleDamage(float scale) {
+    for (const std::shared_ptr<VehicleInfo>& info : GameData::vehiclesSortedByPosition) {
+        const auto damage = info->baseParams.find(VehicleInfo::VehicleParameter::Damage);
+        if (damage != info->baseParams.end()) damage->second *= scale;
+    }
+}
+
+// The hangar's part: the first vehicle of the catalogue taken into battle, as it stands.
+void TakeFirstVehicle() {
+    if (GameData::vehiclesSortedByPosition.empty()) throw std::runtime_error("the options have no vehicle");
+    const std::shared_ptr<VehicleInfo>& info = GameData::vehiclesSortedByPosition.front();
+    GameManager::vehicleTemplateName = info->PrefabNameBattle();
+    GameManager::mainVehicleId = info->Id();
+    GameManager::vehicleGroup = info->vehicleGroup;
+    GameManager::mainVehicleParameters = info->baseParams;
+    GameManager::vehicleUpgrades = std::make_shared<VehicleUpgrades>(info->Id(), 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
+}
+
+}  // namespace
+
+BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(folder)), m_options(options) {
+    MiscTools::random.Seed(static_cast<std::uint64_t>(options.seed));
+    engine::Random::InitState(options.seed);
+
+    fs::create_directories(m_folder);
+    fs::copy(kSource / "content/resources", m_folder / "resources", fs::copy_options::recursive);
+    fs::create_directories((m_folder / "resources" / kMeshResource).parent_path());
+    fs::copy_file(kSource / "tests/fixtures/battle/scnb_test_range_navmesh.bytes", m_folder / "resources" / kMeshResource);
+    const fs::path assets = m_folder / "assets";
+    const std::string packing = bundler::PackBundles(kSource / "content", assets / Utility::GetPlatformName(),
+                                                     Utility::GetPlatformName());
+    if (!packing.empty()) throw std::runtime_error("packing the bundles: " + packing);
+    engine::Application::SetStreamingAssetsPath(m_folder.string());
+
+    std::string inputError;
+    if (!input::LoadConfiguration(m_input, ReadFile(kSource / "content/input/input.json"), inputError))
+        throw std::runtime_error("the input configuration: " + inputError);
+    LinksInstaller::Install();
+    Lasting("Dispatcher")->AddComponent<Dispatcher>();
+    Lasting("Bundles")->AddComponent<AssetBundleManager>();
+    AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory(assets.string());
+    AssetBundleManager::Initialize();
+
+    // A game server's client, when the caller wired one, brings its game data.
+    GameData* data = GameData::instance();
+    LoadServerOptions(data != nullptr ? *data : *Lasting("GameData")->AddComponent<GameData>());
+    ScaleDamage(options.damageScale);
+    GameData::NetSerializersRegistration();
+    GameData::gameModes = std::vector{GameData::GameMode::Deathmatch};
+    GameData::SetMode(GameData::GameMode::Deathmatch);
+    GameData::isBotsEnabled = true;
+    GameData::minBotCount = GameData::maxBotCount = options.bots;
+    GameData::maxPlayers = std::max(GameData::maxPlayers, options.bots + 1);
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    ProfileInfo::SetPlayerName("Pilot");
+    ProfileInfo::profileId = 1;
+    TakeFirstVehicle();
+    Localizer::Load({});
+    net::Network::SetOfflineMode(true);
+    if (options.pilot) {
+        m_pilot = Lasting("Pilot");
+        m_pilot->AddComponent<client::BattlePilot>();
+    }
+    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentFolderSceneSource>(kSource / "tests/fixtures/battle"));
+}
+
+BattleScene::~BattleScene() {
+    if (m_pilot) engine::Object::DestroyImmediate(m_pilot.Get());
+}
+
+std::string BattleScene::Open() {
+    // The bundles' manifest.
+    Frame();
+    if (AssetBundleManager::AssetBundleManifestObject() == nullptr) return "the bundles' manifest did not load";
+    engine::SceneManager::LoadScene(kSceneName);
+    if (engine::SceneManager::GetActiveScene().name() != kSceneName) return "the range did not load";
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) return "the range has no game manager";
+    // Without a game server the battle's start counts as accepted.
+    if (engine::FindObjectOfType<Http::BattleServer>() == nullptr) manager->battleOptionsReceived = true;
+    return {};
+}
+
+void BattleScene::Frame() {
+    engine::Runtime& runtime = *engine::Runtime::Instance();
+    runtime.RunFrames(1, kFrame);
+    // A bot under construction waits for its worker; the wait lets no frame pass, so the draws of
+    // the frames stay in one order.
+    const BotDispatcher* dispatcher = BotDispatcher::Instance();
+    for (int spin = 0; spin < 100 && dispatcher != nullptr && dispatcher->CreatingBot(); ++spin) {
+        engine::ThreadPool::WaitIdle();
+        runtime.RunFrames(1, 0.0f);
+    }
+}
+
+void BattleScene::Run(float seconds, const std::function<void()>& afterFrame) {
+    const auto frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        Frame();
+        if (afterFrame) afterFrame();
+    }
+}
+
+bool BattleScene::RunUntil(const std::function<bool()>& done, float seconds) {
+    const auto frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+}
+
+VehicleController* BattleScene::Own() {
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+        if (vehicle != nullptr && vehicle->IsMain()) return vehicle;
+    }
+    return nullptr;
+}
+
+std::vector<VehicleController*> BattleScene::Bots() {
+    std::vector<VehicleController*> bots;
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+        if (vehicle != nullptr && vehicle->IsBot()) bots.push_back(vehicle);
+    }
+    return bots;
+}
+
+}  // namespace kr_test

@@ -1,0 +1,70 @@
+// A whole battle, headless, on the test range of tests/fixtures/battle (walls with a gap, a ramp
+// onto a plateau, two bonus points, bounds, and its stored navigation mesh): this client is the
+// offline room's master, its own tank of the title is driven by the client's battle pilot through
+// the touch controls, and the bot dispatcher brings the bots, all on the real templates, shells,
+// physics and brains. With a game server's client wired before (its game data and battle report),
+// the battle reports to it; without, its start counts as accepted. The draws are seeded and the
+// pool work is waited for between frames, so a run repeats. Needs a running engine and owns the
+// input manager of the run; gtest-free, so the benchmarks use it too. One per process, main thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
+#include "platform/input/input_manager.h"
+
+class VehicleController;
+
+namespace engine {
+class GameObject;
+}
+
+namespace kr_test {
+
+class BattleScene {
+public:
+    static constexpr const char* kSceneName = "scnb_test_range";
+    // The frame of the run: one fixed step.
+    static constexpr float kFrame = 0.02f;
+
+    struct Options {
+        std::int32_t seed = 1;
+        // The room's bots: the dispatcher's cap, and enough players for it.
+        std::int32_t bots = 9;
+        bool pilot = true;
+        // Every vehicle's shell damage of the options, times this.
+        float damageScale = 1.0f;
+    };
+
+    // Lays the range, its resources and the packed bundles into `folder` and reads the server
+    // options of the stand-in game server, with the options' bot counts raised to `options.bots`.
+    BattleScene(std::filesystem::path folder, Options options);
+    ~BattleScene();
+
+    // Opens the range; empty when the battle scene is open, else what failed.
+    std::string Open();
+    // Frames of `kFrame` for `seconds` of driven time; `afterFrame` runs after each. A bot the
+    // dispatcher is building on its worker is waited for between two frames, so runs repeat.
+    void Run(float seconds, const std::function<void()>& afterFrame = {});
+    // Runs until `done` or `seconds` have passed; whether it is done.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
+
+    static VehicleController* Own();
+    // The registered bots, by player id.
+    static std::vector<VehicleController*> Bots();
+
+private:
+    void Frame();
+
+    std::filesystem::path m_folder;
+    Options m_options;
+    input::InputManager m_input;
+    // Goes with the scene: the pilot's touch controller is the input manager's.
+    engine::Ref<engine::GameObject> m_pilot;
+};
+
+}  // namespace kr_test

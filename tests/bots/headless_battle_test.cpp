@@ -1,0 +1,131 @@
+// Three minutes of a whole battle on the test range, seeded: the own tank under the battle pilot
+// and the nine bots the dispatcher brings fight, die, respawn, take bonuses, take revenge and back
+// out of where they are stuck, and none stays stuck.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "src/bots/bot_ai.h"
+#include "src/bots/bot_dispatcher.h"
+#include "src/bots/bot_settings_ug.h"
+#include "src/bots/brains/bot_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "tests/bots/battle_scene.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using kr_test::BattleScene;
+
+// With the options' shells (a tenth of an armour, one shot in 4 s) a kill takes most of a minute of
+// aimed fire; shells twice as hard give three minutes enough deaths, respawns and revenges to watch.
+constexpr float kDamageScale = 2.0f;
+
+class HeadlessBattleTest : public kr_test::EngineTest {
+protected:
+    HeadlessBattleTest() : scene(dataDir.Path() / "range", {.seed = 3, .damageScale = kDamageScale}) {
+        Dispatcher::Subscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled}, 3);
+        Dispatcher::Subscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned}, 3);
+        Dispatcher::Subscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken}, 3);
+    }
+    ~HeadlessBattleTest() override {
+        Dispatcher::Unsubscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled});
+        Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned});
+        Dispatcher::Unsubscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken});
+    }
+
+    void OnKilled(EventId, EventInfo* info) {
+        if (const auto* killed = dynamic_cast<EventInfo_III*>(info)) kills.push_back({killed->int1, engine::Time::time()});
+    }
+    void OnRespawned(EventId, EventInfo* info) {
+        if (const auto* respawned = dynamic_cast<EventInfo_I*>(info)) respawns[respawned->int1].push_back(engine::Time::time());
+    }
+    void OnItemTaken(EventId, EventInfo*) { ++bonusesTaken; }
+
+    // A living bot outside `StopState` that keeps within `radius` of one spot is still; the longest
+    // such stay of each bot is kept.
+    void WatchBots(float radius) {
+        const float now = engine::Time::time();
+        for (VehicleController* bot : BattleScene::Bots()) {
+            const BotAI* brain = bot->GetBotAI();
+            if (brain != nullptr) {
+                revengeSeen = revengeSeen || brain->CurrentState() == brain->RevengeState();
+                backOutSeen = backOutSeen || brain->CurrentState() == brain->StuckState();
+            }
+            Stay& stay = stays[bot->data->playerId];
+            const engine::Vector3 at = bot->transform()->position();
+            const bool counts = bot->IsAvailable() && !bot->IsExploded() && brain != nullptr &&
+                                brain->CurrentState() != brain->StopState();
+            if (!counts || !stay.watching || (at - stay.spot).magnitude() > radius) {
+                stay = {counts, at, now, stay.longest, stay.longestAt};
+            } else if (now - stay.since > stay.longest) {
+                stay.longest = now - stay.since;
+                stay.longestAt = at;
+            }
+        }
+    }
+
+    struct Kill {
+        std::int32_t victim;
+        float at;
+    };
+    struct Stay {
+        bool watching = false;
+        engine::Vector3 spot;
+        float since = 0.0f;
+        float longest = 0.0f;
+        engine::Vector3 longestAt;
+    };
+
+    BattleScene scene;
+    std::vector<Kill> kills;
+    std::map<std::int32_t, std::vector<float>> respawns;
+    int bonusesTaken = 0;
+    bool revengeSeen = false;
+    bool backOutSeen = false;
+    std::map<std::int32_t, Stay> stays;
+};
+
+TEST_F(HeadlessBattleTest, ThreeMinutesOfBattleOnTheRange) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "the own tank never spawned";
+    const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
+    ASSERT_NE(settings, nullptr);
+    const float radius = std::sqrt(settings->stuckVelocitySqrMagnitude);
+    const float stillLimit = 2.0f * settings->timesToStuck.Max() + settings->timesToMoveBack.Max() + 5.0f;
+
+    scene.Run(180.0f, [&] { WatchBots(radius); });
+
+    EXPECT_EQ(BattleScene::Bots().size(), 9u);
+    EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
+    EXPECT_GE(kills.size(), 10u);
+    const float end = engine::Time::time();
+    for (const Kill& kill : kills) {
+        // The last ones may still be waiting for their respawn time.
+        if (!BotDispatcher::IsBotId(kill.victim) || kill.at > end - static_cast<float>(GameData::respawnTime) - 2.0f)
+            continue;
+        const std::vector<float>& back = respawns[kill.victim];
+        EXPECT_TRUE(std::ranges::any_of(back, [&](float at) { return at > kill.at; }))
+            << "bot " << kill.victim << " killed at " << kill.at << " s never came back";
+    }
+    EXPECT_GT(bonusesTaken, 0);
+    EXPECT_TRUE(revengeSeen);
+    EXPECT_TRUE(backOutSeen);
+    for (const auto& [id, stay] : stays) {
+        EXPECT_LE(stay.longest, stillLimit) << fmt::format("bot {0} stood still for {1:.1f} s at ({2:.1f}, {3:.1f}, {4:.1f})",
+                                                           id, stay.longest, stay.longestAt.x, stay.longestAt.y,
+                                                           stay.longestAt.z);
+    }
+}
+
+}  // namespace
