@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     virtual void ShowCriticalTime(bool /*shown*/, std::int32_t /*price*/) {}
     // `TopPanelValues.CriticalTime`: whether the offer is shown.
     virtual bool CriticalTime() const { return false; }
+    // `Notifier.ShowBonus` with "Kill": the own vehicle destroyed `victimName`'s vehicle.
+    virtual void ShowKillNotice(const std::string& /*victimName*/) {}
     // The back key's steps: each closes its window when it is shown and says whether it did.
     virtual bool CloseBattleSettings() { return false; }
     virtual bool HideQuickChat() { return false; }

@@ -3,7 +3,7 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/gold_rush_state.h"
 #include "src/hud/tank_indicator.h"
-#include "src/hud/top_panel_values.h"
+#include "src/hud/table/top_panel_values.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace {

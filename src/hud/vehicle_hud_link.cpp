@@ -3,6 +3,8 @@
 #include "src/hud/hand_brake_button.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
+#include "src/hud/table/notifier.h"
+#include "src/hud/table/top_panel_values.h"
 
 bool VehicleHudLink::IsWindowOnScreen() { return BattleGUI::IsWindowOnScreen(); }
 
@@ -18,3 +20,7 @@ void VehicleHudLink::ShowStaticGunSight(engine::Vector3 point) {
 }
 
 bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }
+
+void VehicleHudLink::ShowBonus(BonusType type, std::int32_t amount) { Notifier::ShowBonus(type, amount); }
+
+void VehicleHudLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelValues::ShowCriticalTime(shown, price); }

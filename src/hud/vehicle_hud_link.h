@@ -1,5 +1,5 @@
 // `VehicleHudLink`: the battle interface's answers to a battle vehicle (the gun sight, whether a
-// window covers the battle, the hand brake), installed for the vehicles by `LinksInstaller`; what it does not
+// window covers the battle, the hand brake, the bonus notice and the prolongation offer), installed for the vehicles by `LinksInstaller`; what it does not
 // answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
@@ -14,4 +14,8 @@ public:
     void ShowStaticGunSight(engine::Vector3 point) override;
     // `HandBrakeButton.IsPressed`.
     bool HandBrakePressed() override;
+    // `Notifier.ShowBonus`.
+    void ShowBonus(BonusType type, std::int32_t amount) override;
+    // `TopPanelValues.ShowCriticalTime`.
+    void ShowCriticalTime(bool shown, std::int32_t price) override;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "src/battle/base/battle_state.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/fx/cameras/battle_camera.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/vehicles/base/vehicle_controller.h"

@@ -12,7 +12,7 @@
 #include "src/battle/battle_report_link.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/records/vehicle_upgrades.h"
@@ -35,7 +35,7 @@ protected:
         link.Install();
         engine::GameObject* scene = engine::GameObject::Create("Scene");
         scene->AddComponent<BattleStatisticsManager>();
-        scene->AddComponent<StatTable>();
+        engine::GameObject::Create("StatTable")->AddComponent<StatTable>();
         scene->AddComponent<ScoreCounter>();
         scene->AddComponent<BattleConnectManager>();
         BattleStatisticsManager::ResetBattleStats();

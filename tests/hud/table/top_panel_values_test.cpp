@@ -1,4 +1,4 @@
-#include "src/hud/top_panel_values.h"
+#include "src/hud/table/top_panel_values.h"
 
 #include <gtest/gtest.h>
 
