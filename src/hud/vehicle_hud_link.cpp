@@ -3,6 +3,7 @@
 #include "src/hud/hand_brake_button.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
+#include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
 #include "src/hud/table/top_panel_values.h"
 
@@ -24,3 +25,9 @@ bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }
 void VehicleHudLink::ShowBonus(BonusType type, std::int32_t amount) { Notifier::ShowBonus(type, amount); }
 
 void VehicleHudLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelValues::ShowCriticalTime(shown, price); }
+
+std::optional<float> VehicleHudLink::TurretRotationSensitivity() {
+    const BattleSettings* settings = BattleSettings::Instance();
+    if (settings == nullptr) return std::nullopt;
+    return settings->TurretRotationSensitivity();
+}

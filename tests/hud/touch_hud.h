@@ -1,0 +1,95 @@
+// A battle interface for the touch-control tests: the project's input configuration loaded into
+// a fresh input package, stored preferences, and an interface root whose camera sees the 960 x 640
+// screen one world unit per pixel, the screen's centre at the world origin (the touch toolkit's
+// camera and manager too). Touches are injected
+// in screen pixels; the touch controller's elements are read by name after the package's update.
+// One per test, on the test's thread.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/prefs.h"
+#include "platform/engine/screen.h"
+#include "platform/input/input_configuration.h"
+#include "platform/input/input_manager.h"
+#include "platform/render/camera.h"
+#include "platform/ui/hit_box.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_item.h"
+#include "platform/ui/ui_manager.h"
+#include "src/core/input.h"
+#include "src/hud/shell/battle_gui.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace kr_test {
+
+class TouchHud : public EngineTest {
+protected:
+    static constexpr engine::Vector2 kCentre{480.0f, 320.0f};
+
+    TouchHud() {
+        engine::Input::Reset();
+        engine::Input::SetTouchSupported(true);
+        engine::Screen::SetResolution(960, 640, true);
+        std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
+        root = engine::GameObject::Create("BattleGUI");
+        root->SetActive(false);
+        engine::GameObject* camera = engine::GameObject::Create("SpriteCamera");
+        camera->transform()->SetParent(root->transform(), false);
+        guiCamera = camera->AddComponent<render::Camera>();
+        guiCamera->SetOrthographic(true);
+        guiCamera->SetOrthographicSize(320.0f);
+        spriteCamera = camera->AddComponent<ui::UICamera>();
+        engine::GameObject::Create("UIManager")->AddComponent<ui::UIManager>();
+        root->AddComponent<BattleGUI>();
+        root->SetActive(true);
+    }
+    ~TouchHud() override { engine::Input::Reset(); }
+
+    // A touch button centred at the screen point p, w x h pixels, under the interface camera.
+    ui::UIItem* ButtonAt(const std::string& name, engine::Vector2 p, float w = 100.0f, float h = 100.0f) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(spriteCamera->transform(), false);
+        object->transform()->SetPosition(spriteCamera->ScreenToWorldPoint({p.x, p.y, 0.0f}));
+        object->AddComponent<ui::HitBox>()->size = {w, h, 0.0f};
+        return object->AddComponent<ui::UIItem>();
+    }
+
+    void Frame(float dt = 0.02f) { Frames(1, dt); }
+    void Touch(int finger, engine::Vector2 p) { engine::Input::InjectTouchBegin(finger, p); }
+    void Move(int finger, engine::Vector2 p) { engine::Input::InjectTouchMove(finger, p); }
+    void Lift(int finger) { engine::Input::InjectTouchEnd(finger); }
+
+    input::CustomController& Controller() { return *Kroval::Input::TouchController(); }
+    float Axis(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetAxis(Controller().FindAxis(name));
+    }
+    bool Button(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButton(name));
+    }
+    bool ButtonById(std::int32_t id) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButtonById(id));
+    }
+
+    input::InputManager manager;
+    engine::Prefs prefs{dataDir.Path()};
+    engine::GameObject* root = nullptr;
+    render::Camera* guiCamera = nullptr;
+    ui::UICamera* spriteCamera = nullptr;
+};
+
+}  // namespace kr_test
