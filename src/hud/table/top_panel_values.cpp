@@ -22,7 +22,6 @@
 #include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
-#include "src/data/game.h"
 #include "src/data/game_data.h"
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
@@ -42,19 +41,11 @@ TopPanelValues* g_instance = nullptr;
 
 constexpr std::int32_t kNickNameMaxChars = 14;
 constexpr float kClockBlinkSeconds = 0.4f;
-// The titles whose price label pulses with the button: all but Gorvint, Lokmara and Ugrastan.
-constexpr Game kSteadyPriceTitles = static_cast<Game>(16777216 | 2 | 4);
 
 void SetAlpha(ui::BaseSprite& sprite, float alpha) {
     engine::Color colour = sprite.color();
     colour.a = alpha;
     sprite.SetColor(colour);
-}
-
-void SetAlpha(ui::TextMesh& label, float alpha) {
-    engine::Color colour = label.color();
-    colour.a = alpha;
-    label.SetColor(colour);
 }
 
 }  // namespace
@@ -164,12 +155,10 @@ engine::Routine TopPanelValues::PulseButton() {
     if (sprProlongGame) sprProlongGame->gameObject()->SetActive(true);
     if (timer) timer->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     float alpha = prolongGameAnimation_minAlpha;
-    const bool pricePulses = !GameData::IsGame(kSteadyPriceTitles);
     while (criticalTime) {
         alpha += engine::Time::deltaTime() / prolongButtonBlinkTime;
         const float shown = prolongGameAnimation_minAlpha + engine::Mathf::PingPong(alpha, prolongGameAnimation_maxAlpha);
         if (sprProlongGame) SetAlpha(*sprProlongGame, shown);
-        if (pricePulses && lblProlongGamePrice) SetAlpha(*lblProlongGamePrice, shown);
         co_yield engine::NextFrame{};
     }
     if (engine::GameObject* hidden = ProlongButton()) hidden->SetActive(false);
