@@ -15,6 +15,12 @@ void BattleGuiLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelV
 
 bool BattleGuiLink::CriticalTime() const { return TopPanelValues::CriticalTime(); }
 
+void BattleGuiLink::ShowOwnPlayer(const std::string& nickName, std::int32_t silver, std::int32_t gold) {
+    TopPanelValues::SetNickName(nickName);
+    TopPanelValues::SetEarnedSilver(silver);
+    TopPanelValues::SetEarnedGold(gold);
+}
+
 void BattleGuiLink::ShowKillNotice(const std::string& victimName) {
     const std::string parameters[] = {victimName};
     Notifier::ShowBonus("Kill", 0, parameters);

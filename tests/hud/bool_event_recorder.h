@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 

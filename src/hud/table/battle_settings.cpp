@@ -137,7 +137,8 @@ void BattleSettings::ReadStoredValues() {
     SetSoundVolume(StoredFraction(*prefs, PREF_SOUND_VOLUME, kDefaultSoundVolume));
     turretRotationSensitivity = StoredFraction(*prefs, PREF_TURRET_ROTATION_SENSITIVITY, kDefaultTurretRotationSensitivity);
     const int stored = prefs->GetInt(PREF_TURRET_CONTROL_TYPE, 0);
-    if (stored != 0 && stored != 1) {
+    // The input settings page stores every joystick mode in the same key, this window only 0 and 1.
+    if (stored < 0 || stored > static_cast<int>(TypeJoystick::floatingY)) {
         engine::Debug::LogError(fmt::format("BattleSettings: stored {0} {1} is no turret control type; 0 is used",
                                             PREF_TURRET_CONTROL_TYPE, stored));
         return;

@@ -15,7 +15,6 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/gui/widgets/progress_bar.h"
-#include "src/gui/widgets/state_event_sender.h"
 #include "src/hud/shell/module_window_buttons.h"
 #include "src/hud/table/battle_chat_commands.h"
 #include "src/vehicles/base/tank_data.h"
@@ -38,16 +37,6 @@ std::shared_ptr<engine::ObjectTemplate> ItemTemplate() {
         engine::Resources::FromText(kItem, typeid(engine::ObjectTemplate), "chat item"));
 }
 
-template <class Module>
-Module* MakeModule(const char* name) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    engine::GameObject* wrapper = kr_test::At(object, "Wrapper");
-    object->SetActive(false);
-    auto* module = object->AddComponent<Module>();
-    module->wrapper = wrapper->AddComponent<StateEventSender>();
-    return module;
-}
-
 class BattleChatTest : public kr_test::StatTableTest {
 protected:
     BattleChatTest() {
@@ -60,13 +49,13 @@ protected:
         Spawn(peer->Actor(), 1, "", peer->Actor())->data->playerName = "Foe";
         SpawnBot(905, 0)->data->playerName = "Bot";
 
-        commands = MakeModule<BattleChatCommands>("ChatCommands");
+        commands = kr_test::MakeModule<BattleChatCommands>("ChatCommands");
         engine::GameObject* help = kr_test::At(commands->gameObject(), "Wrapper/HelpMe");
         helpButton = help->AddComponent<ui::UIItem>();
         help->AddComponent<BattleChatCommandItem>()->id = Id::HelpMe;
         commands->gameObject()->SetActive(true);
 
-        panel = MakeModule<BattleChatPanel>("ChatPanel");
+        panel = kr_test::MakeModule<BattleChatPanel>("ChatPanel");
         panel->itemsParent = panel->transform();
         panel->itemTemplate = ItemTemplate();
         panel->shellsData = {{ShellType::Usual, "kill_gun"}};
@@ -78,7 +67,7 @@ protected:
             panel->Slot(k)->sprFlag->SetSprite(icons, "xx");
         }
 
-        button = MakeModule<Module_ButtonOpenBattleCommands>("CommandsButton");
+        button = kr_test::MakeModule<Module_ButtonOpenBattleCommands>("CommandsButton");
         engine::GameObject* look = kr_test::At(button->gameObject(), "Wrapper/Look");
         look->AddComponent<ui::UIItem>();
         button->activationScript = look->AddComponent<ActivatedUpDownButton>();
