@@ -6,6 +6,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 
@@ -39,6 +40,7 @@ std::vector<GameObject*> ObjectReader::BuildAll(const Json& objects) {
   }
   ReadPendingFields();
   Activate();
+  InstantiateTemplates();
   return roots;
 }
 
@@ -51,6 +53,7 @@ GameObject* ObjectReader::BuildOne(const Json& object, Transform* parent, const 
   if (rotation != nullptr) built->transform()->SetRotation(*rotation);
   ReadPendingFields();
   Activate();
+  InstantiateTemplates();
   return built;
 }
 
@@ -58,6 +61,16 @@ GameObject* ObjectReader::Create(const Json& object, Transform* parent, std::str
   if (!object.is_object()) {
     Path() = place.empty() ? "(root)" : place;
     Error(fmt::format("expected an object, got {0}", JsonKindName(object)));
+    return nullptr;
+  }
+  if (const auto use = object.find("template"); use != object.end()) {
+    Path() = place.empty() ? "(root)" : place;
+    if (!use->is_string()) {
+      Error(fmt::format("template: expected a resource path, got {0}", JsonKindName(*use)));
+      return nullptr;
+    }
+    m_templateUses.push_back({Ref<GameObject>(parent != nullptr ? parent->gameObject() : nullptr), parent != nullptr,
+                              use->get<std::string>(), Path()});
     return nullptr;
   }
   std::string name = kDefaultName;
@@ -181,6 +194,24 @@ void ObjectReader::Activate() {
     if (!root.object->IsDestroyed()) root.object->SetActive(root.active);
   }
   m_roots.clear();
+}
+
+void ObjectReader::InstantiateTemplates() {
+  std::vector<TemplateUse> uses = std::move(m_templateUses);
+  m_templateUses.clear();
+  for (const TemplateUse& use : uses) {
+    Path() = use.place;
+    GameObject* parent = use.parent.Get();
+    if (use.underParent && parent == nullptr) continue;
+    const auto original = Resources::Load<ObjectTemplate>(use.path);
+    if (original == nullptr) {
+      Error(fmt::format("template \"{0}\" does not load; nothing is built for it", use.path));
+      continue;
+    }
+    // Built as placed by hand: the copy keeps the template's name.
+    ObjectReader reader(original->origin());
+    reader.BuildOne(original->root(), parent != nullptr ? parent->transform() : nullptr);
+  }
 }
 
 GameObject* ObjectReader::FindObject(int64_t id) {

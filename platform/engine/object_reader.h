@@ -11,6 +11,7 @@
 
 #include "platform/engine/json_fwd.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/stored_field.h"
 #include "platform/engine/vector3.h"
 
@@ -50,6 +51,13 @@ private:
     GameObject* object;
     bool active;
   };
+  // An entry that names an object template: built once the file's own objects are awake.
+  struct TemplateUse {
+    Ref<GameObject> parent;
+    bool underParent;
+    std::string path;
+    std::string place;
+  };
 
   // `top` objects are activated at the end; the others take their flag at once, under them.
   GameObject* Create(const Json& object, Transform* parent, std::string place, bool top);
@@ -57,11 +65,13 @@ private:
   void RegisterId(const Json& owner, const std::string& place, GameObject* object, Component* component);
   void ReadPendingFields();
   void Activate();
+  void InstantiateTemplates();
 
   std::unordered_map<int64_t, GameObject*> m_objects;
   std::unordered_map<int64_t, Component*> m_components;
   std::vector<PendingFields> m_pending;
   std::vector<PendingActivation> m_roots;
+  std::vector<TemplateUse> m_templateUses;
 };
 
 }  // namespace engine

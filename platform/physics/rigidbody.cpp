@@ -344,13 +344,29 @@ void Rigidbody::FlushPending() {
     }
     const engine::Vector3 zero = engine::Vector3::zero();
     if (m_pendingForce != zero || m_pendingTorque != zero || m_pendingImpulse != zero || m_pendingAngularImpulse != zero) {
-        m_body->activate(true);
+        // Touching the activation of an awake body would restart its count towards sleep, so a body
+        // held still by steady forces (a vehicle on its springs) could never sleep.
+        if (IsSleeping()) {
+            if (!WakesFromSleep()) {
+                m_pendingForce = m_pendingTorque = m_pendingImpulse = m_pendingAngularImpulse = zero;
+                return;
+            }
+            m_body->activate(true);
+        }
         m_body->applyCentralForce(ToBt(m_pendingForce));
         m_body->applyTorque(ToBt(m_pendingTorque));
         m_body->applyCentralImpulse(ToBt(m_pendingImpulse));
         m_body->applyTorqueImpulse(ToBt(m_pendingAngularImpulse));
         m_pendingForce = m_pendingTorque = m_pendingImpulse = m_pendingAngularImpulse = zero;
     }
+}
+
+bool Rigidbody::WakesFromSleep() const {
+    const float step = PhysicsWorld::Current() != nullptr ? PhysicsWorld::Current()->fixedStep() : 0.02f;
+    const btVector3 push = (ToBt(m_pendingForce) * step + ToBt(m_pendingImpulse)) * m_body->getInvMass();
+    const btVector3 spin =
+        m_body->getInvInertiaTensorWorld() * (ToBt(m_pendingTorque) * step + ToBt(m_pendingAngularImpulse));
+    return push.length() > m_body->getLinearSleepingThreshold() || spin.length() > m_body->getAngularSleepingThreshold();
 }
 
 void Rigidbody::AfterStep() {

@@ -106,6 +106,8 @@ private:
     void ApplyMassProperties();
     // The pending forces, impulses and kinematic targets go to Bullet before a step.
     void FlushPending();
+    // Whether the pending pushes would lift a sleeping body above its sleep speeds within one step.
+    bool WakesFromSleep() const;
     void AfterStep();
     void ReadBackTransform();
     // Child colliders moved on the body by code (a turret turning) carry their shapes along.

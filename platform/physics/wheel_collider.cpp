@@ -93,18 +93,26 @@ void WheelCollider::SetForwardFriction(const WheelFrictionCurve& value) {
 void WheelCollider::SetSidewaysFriction(const WheelFrictionCurve& value) {
     if (ValidCurve(value)) m_sidewaysFriction = value;
 }
+// A change of drive, brake or steering sets a parked vehicle going again.
+void WheelCollider::WakeBody() {
+    if (m_body != nullptr) m_body->WakeUp();
+}
 void WheelCollider::SetMotorTorque(float value) {
     if (std::isfinite(value)) {
+        if (value != m_motorTorque) WakeBody();
         m_motorTorque = value;
     } else {
         Valid(value, false, "motor torque");
     }
 }
 void WheelCollider::SetBrakeTorque(float value) {
-    if (Valid(value, false, "brake torque")) m_brakeTorque = value;
+    if (!Valid(value, false, "brake torque")) return;
+    if (value != m_brakeTorque) WakeBody();
+    m_brakeTorque = value;
 }
 void WheelCollider::SetSteerAngle(float value) {
     if (std::isfinite(value)) {
+        if (value != m_steerAngle) WakeBody();
         m_steerAngle = value;
     } else {
         Valid(value, false, "steer angle");
@@ -225,6 +233,13 @@ void WheelCollider::Simulate(float step) {
     // A kinematic body is moved by its owner's code; its wheels have nothing to carry.
     if (body.isKinematic()) {
         m_grounded = false;
+        return;
+    }
+    // A vehicle parked on its springs sleeps with its body, its wheels still; a driven wheel keeps it awake.
+    if (body.IsSleeping() && m_motorTorque != 0.0f) body.WakeUp();
+    if (body.IsSleeping()) {
+        m_angularVelocity = 0.0f;
+        m_rpm = 0.0f;
         return;
     }
     const engine::Transform* own = transform();

@@ -71,6 +71,7 @@ private:
     // One physics step of the wheel: its forces go to the body's pending forces.
     void Simulate(float step);
     void SpinFreely(float step);
+    void WakeBody();
     void AttachBody();
     void DetachBody();
     bool Valid(float value, bool positive, const char* what) const;

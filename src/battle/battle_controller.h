@@ -177,6 +177,8 @@ private:
     bool WasMaster(net::ActorNumber sender) const;
     void RememberMaster();
     void OnMainTankAppeared(EventId id, EventInfo* info);
+    // One more battle on the installed vehicle.
+    void SubtractHangarConsumables();
     void OnTankLeftTheGame(EventId id, EventInfo* info);
     // Destroys the vehicles made from spawn messages: all of them, or those in `owner`'s view ids.
     void DestroySpawned(std::optional<net::ActorNumber> owner);

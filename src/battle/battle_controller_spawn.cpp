@@ -24,7 +24,10 @@
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_titles.h"
+#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/fx/audio/music_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/tank_data.h"
@@ -36,6 +39,8 @@ namespace {
 
 constexpr const char* kVehicleSpawnMethod = "VehicleSpawn";
 constexpr const char* kVehiclesBundle = "vehicles";
+// The tutorial's bots drive the first vehicle of the catalogue.
+constexpr std::int32_t kTutorialBotVehicleId = 1;
 
 // The template's root object carries a component of a class derived from `VehicleController`.
 bool CarriesVehicle(const engine::ObjectTemplate& original) {
@@ -65,6 +70,12 @@ engine::Task<bool> SetUpSpawned(engine::Ref<VehicleController> vehicle) {
         co_return false;
     }
     co_return vehicle.Get() != nullptr;
+}
+
+std::shared_ptr<VehicleInfo> CatalogueVehicle(std::int32_t id) {
+    if (!GameData::vehicleInfos) return nullptr;
+    const auto found = GameData::vehicleInfos->find(id);
+    return found != GameData::vehicleInfos->end() ? found->second : nullptr;
 }
 
 std::string NameOf(const engine::ObjectTemplate& original) {
@@ -98,6 +109,18 @@ engine::Task<> BattleController::LoadAllVehicles() {
     const engine::Ref<BattleController> self(this);
     if (AssetBundleManager::AssetBundleManifestObject() == nullptr) {
         engine::Debug::LogWarning("BattleController: no asset bundles are open; no vehicle can be spawned");
+        isReady = true;
+        co_return;
+    }
+    if (ProfileInfo::IsBattleTutorial()) {
+        // The tutorial needs its own vehicle and the bot of the first vehicle only.
+        const std::shared_ptr<VehicleInfo> own = CatalogueVehicle(GameData::CurrentTutorialVehicleId());
+        const std::shared_ptr<VehicleInfo> bot = CatalogueVehicle(kTutorialBotVehicleId);
+        for (const std::string& name : {own ? own->PrefabNameBattle() : std::string(), bot ? bot->PrefabNameBot() : std::string()}) {
+            const auto original = co_await AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kVehiclesBundle, name);
+            if (!self) co_return;
+            if (original != nullptr) m_vehicles.insert_or_assign(NameOf(*original), original);
+        }
         isReady = true;
         co_return;
     }
@@ -260,11 +283,16 @@ void BattleController::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {
     if (firstConnect) battleAccomplishedTime = myCreationTime + battleDuration;
     battleAccomplished = false;
     ProfileInfo::SetWasInBattle(true);
+    // A reconnection finds the pools and the battle count of its first connection.
     if (!firstConnect) return;
-    // A reconnection finds the pools of its first connection.
-    ShellPoolManager::PreloadShells();
     roomWasFulled = true;
     UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
+    SubtractHangarConsumables();
+    ShellPoolManager::PreloadShells();
+}
+
+void BattleController::SubtractHangarConsumables() {
+    if (const std::shared_ptr<VehicleUpgrades> upgrades = ProfileInfo::InstalledVehicleUpgrades()) ++upgrades->battlesCount;
 }
 
 void BattleController::OnTankLeftTheGame(EventId /*id*/, EventInfo* info) {

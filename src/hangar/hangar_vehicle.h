@@ -1,8 +1,24 @@
 // `HangarVehicle`: the hangar's model of an owned vehicle, the object the hangar shows and dresses;
-// the vehicle storage holds one per owned vehicle. A behaviour on the model's object in the hangar
-// scene; main thread only.
+// the vehicle storage holds one per owned vehicle. It hands the hangar camera the model's camera
+// parameters. A behaviour on the model's object in the hangar scene; main thread only.
 #pragma once
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+#include "platform/engine/ref.h"
+#include "src/fx/cameras/hangar_vehicle_cam_params.h"
 
-class HangarVehicle : public engine::Behaviour {};
+class HangarVehicle : public engine::Behaviour {
+public:
+    // Raised with the parameters (null: none) each time they are set.
+    engine::Event<HangarVehicleCamParams*> CamParamsLoaded;
+
+    HangarVehicleCamParams* CamParams() const { return camParams.Get(); }
+    void SetCamParams(HangarVehicleCamParams* value) {
+        camParams = value;
+        CamParamsLoaded.Invoke(value);
+    }
+
+private:
+    engine::Ref<HangarVehicleCamParams> camParams;
+};

@@ -32,6 +32,7 @@
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
+#include "src/installers/hangar_camera_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
@@ -107,6 +108,7 @@ StatTableBattleLink g_statTable;
 AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
+HangarCameraLink g_hangarCamera;
 
 }  // namespace
 
@@ -167,6 +169,7 @@ void LinksInstaller::Install() {
     UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
+    UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

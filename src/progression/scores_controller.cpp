@@ -2,7 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 
-KR_COMPONENT(ScoresController, KR_FIELD(btnToggleArrow));
+KR_COMPONENT(ScoresController, KR_FIELD(btnToggleArrow), KR_FIELD(mainLayout), KR_FIELD(mainBackground));
 
 void ScoresController::OnDestroy() {
     if (s_instance.Get() == this) s_instance = nullptr;

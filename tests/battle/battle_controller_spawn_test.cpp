@@ -10,6 +10,9 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/battle/support/vehicle_bundle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -48,21 +51,29 @@ net::RaiseEventOptions ToAll(net::EventCaching caching = net::EventCaching::DoNo
     return options;
 }
 
-// A battle whose bundle "vehicles" holds one vehicle template and one object that is no vehicle.
+// The tutorial's vehicle and the first vehicle's bot, as the title names their templates.
+constexpr const char* kTutorialTemplate = "08_UG_battle";
+constexpr const char* kFirstBotTemplate = "01_UG_bot";
+
+// A battle whose bundle "vehicles" holds vehicle templates and one object that is no vehicle.
 class SpawnTest : public kr_test::VehicleTest {
 protected:
     SpawnTest() {
         GameData::NetSerializersRegistration();
-        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path()), "");
+        EXPECT_EQ(kr_test::OpenVehicleBundle(dataDir.Path(), {kTutorialTemplate, kFirstBotTemplate, "02_UG_bot"}), "");
         Frames(2);
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         // The fixture's controller started before the bundles were there.
-        engine::Object::DestroyImmediate(battle->gameObject());
-        battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
-        for (int frame = 0; frame < 20 && !battle->IsReady(); ++frame) Frames(1);
+        RestartBattle();
         Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &SpawnTest::OnMainTankAppeared}, 3);
     }
     ~SpawnTest() override { Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &SpawnTest::OnMainTankAppeared}); }
 
+    void RestartBattle() {
+        engine::Object::DestroyImmediate(battle->gameObject());
+        battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+        for (int frame = 0; frame < 20 && !battle->IsReady(); ++frame) Frames(1);
+    }
     void Step(double seconds) {
         for (const double end = now + seconds; now < end - 1e-9;) {
             now += 0.1;
@@ -85,7 +96,26 @@ TEST_F(SpawnTest, OnlyVehicleTemplatesOfTheBundleAreLoaded) {
     EXPECT_EQ(battle->VehicleTemplate("Rock"), nullptr);
 }
 
+TEST_F(SpawnTest, TheBattleTutorialLoadsOnlyItsVehicleAndTheFirstVehiclesBot) {
+    GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
+    for (const std::int32_t id : {1, 2, GameData::CurrentTutorialVehicleId()}) {
+        Json record = {{"id", id}};
+        (*GameData::vehicleInfos)[id] = std::make_shared<VehicleInfo>(JsonPrefs(&record));
+    }
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    RestartBattle();
+    ASSERT_TRUE(battle->IsReady());
+    EXPECT_NE(battle->VehicleTemplate(kTutorialTemplate), nullptr);
+    EXPECT_NE(battle->VehicleTemplate(kFirstBotTemplate), nullptr);
+    EXPECT_EQ(battle->VehicleTemplate("02_UG_bot"), nullptr);
+    EXPECT_EQ(battle->VehicleTemplate(kTemplate), nullptr);
+    GameData::vehicleInfos.reset();
+}
+
 TEST_F(SpawnTest, APeersVehicleSpawnMakesItsVehicleAndTheOwnOneBecomesTheMainVehicleOnce) {
+    ProfileInfo::vehicleUpgrades = std::make_unique<ProfileInfo::VehicleUpgradesMap>();
+    const auto installed = std::make_shared<VehicleUpgrades>(1, 4, std::nullopt, ModuleType::None, 0.0, 0, 0);
+    (*ProfileInfo::vehicleUpgrades)[ProfileInfo::currentVehicle] = installed;
     Join(true);
     const net::ActorNumber me = net::Network::LocalPlayer().ActorNumber;
     peer->Rpc(BattleController::kNetViewId, "VehicleSpawn", SpawnCall(peer->Actor(), OwnView(peer->Actor())), true);
@@ -104,12 +134,15 @@ TEST_F(SpawnTest, APeersVehicleSpawnMakesItsVehicleAndTheOwnOneBecomesTheMainVeh
     EXPECT_EQ(mainTankAppeared, 1);
     EXPECT_TRUE(battle->roomWasFulled);
     EXPECT_GT(battle->myCreationTime, 0.0);
+    EXPECT_EQ(installed->battlesCount, 5);  // the battle counts on the installed vehicle
 
     // A second own spawn while the main vehicle lives does not take its place.
     net::Network::Rpc(battle->NetView(), "VehicleSpawn", net::RpcTarget::AllBuffered, SpawnCall(me, OwnView(me, 2)));
     Step(1.5);
     EXPECT_EQ(BattleState::MyVehicle(), mine);
     EXPECT_EQ(mainTankAppeared, 1);
+    EXPECT_EQ(installed->battlesCount, 5);
+    ProfileInfo::vehicleUpgrades.reset();
 }
 
 TEST_F(SpawnTest, AVehicleSpawnIsTakenOnlyForTheSendersOwnRecordAndViewAndWhole) {

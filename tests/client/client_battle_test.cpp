@@ -54,10 +54,11 @@ class ClientBattleTest : public kr_test::ClientTest {
 protected:
     static constexpr int kBattleSeconds = 30;
 
-    ClientRun PlayBattles(int battles) {
-        StartServer([](devserver::Options& options) {
+    ClientRun PlayBattles(int battles, const Json& optionsPatch = nullptr) {
+        StartServer([&](devserver::Options& options) {
             options.battleDuration = kBattleSeconds;
             options.tutorialsDone = true;
+            options.optionsPatch = optionsPatch;
         });
         return StartClient({}, {"--fast", "--battles", std::to_string(battles)});
     }
@@ -101,6 +102,30 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     const std::vector<Json> saves = Saves(*server);
     ASSERT_GE(saves.size(), 2u);
     EXPECT_EQ(saves.back().value("Silver", 0) - saves[saves.size() - 2].value("Silver", 0), summary.silver);
+}
+
+// Without bots nobody is there to fight: the autopilot's tank stands still until the idle limit
+// ends the battle, the player ranked last, and the hangar opens again.
+TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) {
+    constexpr int kIdleSeconds = 8;
+    const ClientRun run = PlayBattles(1, {{"BotSettings", {{"isBotsEnabled", false}}},
+                                          {"GameData", {{"maxInactivityTime", kIdleSeconds}}}});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    Summary summary;
+    ASSERT_TRUE(ReadSummary(run.out, summary)) << run.out;
+    EXPECT_EQ(summary.cause, "Inactivity");
+    EXPECT_GE(summary.seconds, kIdleSeconds);
+    EXPECT_LT(summary.seconds, kBattleSeconds - 5);
+    EXPECT_EQ(summary.kills + summary.deaths, 0);
+
+    Json end;
+    for (const devserver::BattleRoutes::Batch& batch : server->battle().Batches()) {
+        for (const Json& event : batch.events) {
+            if (event.value("path", std::string()) == "/battle/end") end = event;
+        }
+    }
+    ASSERT_TRUE(end.is_object()) << "no /battle/end";
+    EXPECT_EQ(end.value("place", 0), 101) << end.dump();
 }
 
 }  // namespace

@@ -120,5 +120,35 @@ TEST_F(ObjectReaderTest, MalformedPartsAreLoggedWithTheirPlaceAndTheRestLoads) {
   EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(std::size(expected)));
 }
 
+// A template named in a scene is built whole, awake, once the scene's own objects are; a path that
+// does not load or is no text is reported and left out.
+TEST_F(ObjectReaderTest, TemplatesNamedInASceneAreBuiltAfterItsObjectsWake) {
+  const std::vector<GameObject*> roots = Build("with_templates");
+  ASSERT_EQ(roots.size(), 1u);
+  GameObject* arena = roots[0];
+  ASSERT_EQ(arena->transform()->childCount(), 1);
+  GameObject* turret = arena->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(turret->name(), "Turret");
+  EXPECT_TRUE(turret->activeInHierarchy());
+  Probe* probe = turret->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FLOAT_EQ(probe->ratioAtAwake, 4.0f);
+  ASSERT_NE(probe->target.Get(), nullptr);
+  EXPECT_EQ(probe->target->transform()->parent(), turret->transform());
+  ASSERT_GE(LifecycleLog().size(), 3u);
+  EXPECT_EQ(LifecycleLog()[0], "Arena:Awake");  // the scene's own objects first
+  EXPECT_EQ(LifecycleLog()[2], "Turret:Awake");
+
+  const char* expected[] = {
+      "scenes/with_templates: Arena: template \"Common/Missing\" does not load; nothing is built for it",
+      "scenes/with_templates: Arena: template: expected a resource path, got an integer",
+  };
+  for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
+  EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(std::size(expected)));
+  GameObject* rootTurret = engine::GameObject::Find("/Turret");
+  ASSERT_NE(rootTurret, nullptr);
+  EXPECT_EQ(rootTurret->transform()->parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -142,6 +142,27 @@ TEST_F(RigidbodyTest, DragSlowsAndRestingBodiesSleepUntilWoken) {
     EXPECT_FALSE(resting->IsSleeping());
 }
 
+// A steady push on an awake body must not hold it awake, and one too weak to stir a sleeping body
+// leaves it asleep: a body at rest under such pushes reads exactly still.
+TEST_F(RigidbodyTest, PushesTooWeakToStirASleepingBodyLeaveItAsleep) {
+    Box({0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* crate = Body(Box({0, 0.5f, 0}, {1, 1, 1}), 10.0f);
+    for (int i = 0; i < 200 && !crate->IsSleeping(); ++i) {
+        crate->AddTorque({0.001f, 0, 0});
+        Steps(1);
+    }
+    ASSERT_TRUE(crate->IsSleeping());
+    crate->AddTorque({0.001f, 0, 0});
+    Steps(1);
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_EQ(crate->velocity(), Vector3::zero());
+
+    crate->AddForce({5000.0f, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_GT(crate->velocity().x, 0.1f);
+}
+
 TEST_F(RigidbodyTest, ChildCollidersJoinTheBodyAndReportIt) {
     engine::GameObject* root = engine::GameObject::Create("Root");
     engine::GameObject* child = Box({0, 0, 3}, {1, 1, 1});

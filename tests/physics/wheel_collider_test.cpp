@@ -52,6 +52,20 @@ TEST_F(WheelTest, SettlesOnItsSuspensionWithoutJitter) {
     }
 }
 
+// A vehicle left standing on its springs reads exactly still, so it can count as idle; drive sets it going.
+TEST_F(WheelTest, AParkedVehicleSleepsOnItsSpringsUntilDriven) {
+    Vehicle tank = Tank({0, 1.3f, 0});
+    Steps(250);
+    ASSERT_TRUE(tank.body->IsSleeping());
+    EXPECT_EQ(tank.body->velocity(), Vector3::zero());
+    for (physics::WheelCollider* wheel : tank.wheels) EXPECT_TRUE(wheel->isGrounded());
+
+    tank.Drive(6000.0f, 0.0f, 0.0f);
+    Steps(50);
+    EXPECT_FALSE(tank.body->IsSleeping());
+    EXPECT_GT(tank.body->velocity().z, 0.5f);
+}
+
 TEST_F(WheelTest, DrivesBrakesAndTurns) {
     Vehicle tank = Tank({0, 1.3f, 0});
     Steps(100);

@@ -236,6 +236,7 @@ Json DevServer::OptionsFixture() const {
     Json fixture = Json::parse(ReadFile(m_options.contentDir / kOptionsFixture), nullptr, false);
     if (!fixture.is_object()) return Json::object();
     if (m_options.battleDuration > 0.0) fixture["GameData"]["battleDuration"] = m_options.battleDuration;
+    if (!m_options.optionsPatch.is_null()) fixture.merge_patch(m_options.optionsPatch);
     return fixture;
 }
 

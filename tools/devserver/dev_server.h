@@ -69,6 +69,8 @@ struct Options {
     double battleDuration = 0.0;
     // Every player has done the tutorials: /options/load says so, and battles are played with bots.
     bool tutorialsDone = false;
+    // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
+    nlohmann::ordered_json optionsPatch;
 };
 
 class DevServer {

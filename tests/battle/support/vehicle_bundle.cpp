@@ -23,9 +23,13 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
 
 }  // namespace
 
-std::string OpenVehicleBundle(const std::filesystem::path& dataDir) {
+std::string OpenVehicleBundle(const std::filesystem::path& dataDir, const std::vector<std::string>& moreVehicles) {
     const std::filesystem::path content = dataDir / "content" / "ugrastan" / "vehicles";
     WriteTextFile(content / "bundle.json", "{}");
+    for (const std::string& name : moreVehicles) {
+        WriteTextFile(content / (name + ".template.json"),
+                      R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "kr_test::BundleVehicle"}]}]})");
+    }
     WriteTextFile(content / "Tank_T.template.json",
                   R"({"objects": [{"name": "Tank_T", "components": [{"type": "kr_test::BundleVehicle"}]}]})");
     WriteTextFile(content / "Rock.template.json", R"({"objects": [{"name": "Rock", "components": []}]})");
