@@ -74,7 +74,7 @@ void BattleController::EndBattle(EndBattleCause cause) {
     BattleStatisticsManager::BattleStats()["NetDisconnect"] = 0;
     UpwardLink<BattleHud>::Get().ShowCriticalTime(false, battle->currentProlongPrice);
     if (cause == EndBattleCause::Inactivity) {
-        StatTablePlace::MyVehicleRank = 101;
+        StatTablePlace::MyVehicleRank = StatTablePlace::kRemovedForInactivity;
         EventInfo_I kicked(ownId);
         Dispatcher::Send(EventId::PlayerKickout, &kicked, Dispatcher::EventTargetType::ToAll);
     } else if (cause == EndBattleCause::Timeouted) {

@@ -37,6 +37,9 @@ public:
 
 class StatTablePlace {
 public:
+    // The place of a player the battle's end removed for inactivity.
+    static constexpr std::int32_t kRemovedForInactivity = 101;
+
     // `StatTable.MyVehicleRank`: the own place for the results and the battle-end report.
     inline static std::int32_t MyVehicleRank = 0;
     inline static bool IsEnoughPlayers = false;

@@ -29,6 +29,11 @@
 
 namespace {
 
+// A player removed for inactivity keeps that place whatever the end table's ranks.
+void SetOwnPlace(std::int32_t place) {
+    if (StatTablePlace::MyVehicleRank != StatTablePlace::kRemovedForInactivity) StatTablePlace::MyVehicleRank = place;
+}
+
 std::vector<engine::GameObject*> Live(const std::vector<engine::Ref<engine::GameObject>>& objects) {
     std::vector<engine::GameObject*> live;
     for (const auto& object : objects) {
@@ -65,7 +70,7 @@ StatTableRow* StatTable::MakeRow(RowType type, engine::Transform* parent) {
 
 void StatTable::BuildRows() {
     if (initiated) return;
-    StatTablePlace::MyVehicleRank = 99;
+    SetOwnPlace(99);
     mainRow = MakeRow(RowType::Own, tableBody.Get());
     buyAttack = BonusBuyingInfo(lblAttackBonusPrice, btnBuyBonusAttack, GameManager::BONUS_START_PRICE);
     buyReload = BonusBuyingInfo(lblReloadBonusPrice, btnBuyBonusReload, GameManager::BONUS_START_PRICE);
@@ -184,7 +189,7 @@ std::int32_t StatTable::FillRowsSpecial(const std::vector<PlayerStat*>& ordered,
             if (stat->playerId == myId) {
                 row = mainRow.Get();
                 ownPlaced = true;
-                if (state == TableState::BattleEnd) StatTablePlace::MyVehicleRank = rank;
+                if (state == TableState::BattleEnd) SetOwnPlace(rank);
             } else if (used < places && used < static_cast<std::int32_t>(pool.size())) {
                 row = pool[used].Get();
                 ++used;

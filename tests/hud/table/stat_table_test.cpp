@@ -69,6 +69,14 @@ TEST_F(StatTableStatesTest, ADeathmatchRanksByScoreThenKillsThenDeaths) {
     EXPECT_TRUE(StatTablePlace::IsEnoughPlayers);
 }
 
+TEST_F(StatTableStatesTest, APlayerRemovedForInactivityKeepsThatPlaceInTheEndTable) {
+    StatTablePlace::MyVehicleRank = StatTablePlace::kRemovedForInactivity;
+    StatTable::Show(BattleState::GameStat, battle->myPlayerId, TableState::BattleEnd);
+    EXPECT_EQ(Column(table->tableBody.Get()), "1 p" + std::to_string(peer->Actor()) + ", 2 p" +
+                                                  std::to_string(battle->myPlayerId));
+    EXPECT_EQ(StatTablePlace::MyVehicleRank, 101) << "the end report carries the removal, not the rank";
+}
+
 TEST_F(StatTableStatesTest, EachShowAnnouncesItselfAndAnAfterDeathRequestCannotReplaceTheEnd) {
     std::vector<bool> announced;
     struct Recorder {
