@@ -4,6 +4,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
+# pugixml: the input maps as XML texts; its header stays inside platform/input's sources.
+find_package(pugixml REQUIRED)
 if(KR_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

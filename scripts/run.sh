@@ -2,7 +2,11 @@
 # Builds, starts the devserver over HTTPS with its content server in the background (a 60 s battle,
 # every tutorial done), runs the client's autopilot against it with the devserver's CA and signing
 # key through one battle and back to the hangar (with --hangar-only: up to the hangar), stops the
-# devserver and returns the client's exit code. Other arguments go to the client.
+# devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
+# and N clients, each with its own data folder and device, one after another once the one before is
+# in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
+# the relay's figures and exits 0 only if every client came back to the hangar. Other arguments go
+# to the client (to every client).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -10,9 +14,21 @@ build="${BUILD_DIR:-$root/build}"
 BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null || exit 1
 
 battles=1
+players=0
 args=()
-for arg in "$@"; do
-    if [[ "$arg" == "--hangar-only" ]]; then battles=0; else args+=("$arg"); fi
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --hangar-only) battles=0 ;;
+        --players)
+            players="${2:-}"
+            if ! [[ "$players" =~ ^[0-9]+$ ]] || ((players < 1 || players > 10)); then
+                echo "run.sh: --players needs a number from 1 to 10" >&2
+                exit 2
+            fi
+            shift ;;
+        *) args+=("$1") ;;
+    esac
+    shift
 done
 
 run="$build/run"
@@ -22,7 +38,14 @@ log="$run/devserver.log"
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
     --bundles "$build/bundles" --battle-duration 60 --tutorials-done 2>"$log" &
 devserver=$!
-stop() { kill "$devserver" 2>/dev/null; wait "$devserver" 2>/dev/null; }
+relay=""
+clients=()
+stop() {
+    for pid in "${clients[@]}"; do kill "$pid" 2>/dev/null; done
+    [[ -n "$relay" ]] && kill "$relay" 2>/dev/null
+    kill "$devserver" 2>/dev/null
+    wait 2>/dev/null
+}
 trap stop EXIT
 
 for _ in $(seq 1 100); do
@@ -46,7 +69,52 @@ cat >"$servers" <<JSON
   {"region": "Asia", "protocol": "https", "domain": "localhost:$port", "netPostfix": "a"}]}]
 JSON
 
-"$build/app/client/client" --data-dir "$run/client" --servers "$servers" --key-file "$key" --ca-file "$ca" \
-    --content-host "https://localhost:$port" --autopilot --battles "$battles" "${args[@]}"
-code=$?
+client_args=(--servers "$servers" --key-file "$key" --ca-file "$ca" --content-host "https://localhost:$port"
+             --autopilot --battles "$battles")
+if ((players == 0)); then
+    "$build/app/client/client" --data-dir "$run/client" "${client_args[@]}" "${args[@]}"
+    exit $?
+fi
+
+# The relay prints its port on its first line and its figures when it is stopped.
+"$build/tools/relay/relay" --port "${KR_RELAY_PORT:-0}" >"$run/relay.out" 2>"$run/relay.log" &
+relay=$!
+for _ in $(seq 1 100); do
+    grep -q "^relay listening on " "$run/relay.out" && break
+    kill -0 "$relay" 2>/dev/null || { cat "$run/relay.log" >&2; exit 1; }
+    sleep 0.05
+done
+relay_address="$(sed -n 's/^relay listening on \(.*\)$/\1/p' "$run/relay.out")"
+if [[ -z "$relay_address" ]]; then
+    echo "run.sh: the relay did not start:" >&2
+    cat "$run/relay.log" >&2
+    exit 1
+fi
+
+# Fresh players each run: a new player's battle button goes straight to the first map.
+rm -rf "$run/players"
+for i in $(seq 1 "$players"); do
+    folder="$run/players/$i"
+    mkdir -p "$folder"
+    "$build/app/client/client" --data-dir "$folder/data" "${client_args[@]}" --relay "$relay_address" "${args[@]}" \
+        >"$folder/client.out" 2>"$folder/client.log" &
+    clients+=($!)
+    # The next one starts once this one is in its battle's room (or has ended).
+    for _ in $(seq 1 600); do
+        grep -q "/battle/start done" "$folder/client.log" && break
+        kill -0 "${clients[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+done
+
+code=0
+for i in $(seq 1 "$players"); do
+    wait "${clients[$((i - 1))]}" || code=1
+    sed "s/^/player $i: /" "$run/players/$i/client.out"
+done
+clients=()
+kill "$relay" 2>/dev/null
+wait "$relay" 2>/dev/null
+relay=""
+grep "^relay: " "$run/relay.out"
 exit "$code"

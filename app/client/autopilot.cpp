@@ -1,11 +1,15 @@
 #include "app/client/autopilot.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/ui/ui_item.h"
+#include "src/battle/base/battle_state.h"
+#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/hud/table/stat_table.h"
@@ -44,6 +48,8 @@ void Autopilot::Awake() {
     HangarController::opened += {this, &Autopilot::OnHangarOpened};
     engine::SceneManager::sceneLoaded += {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Subscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd}, 4);
+    Dispatcher::Subscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled}, 4);
+    Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared}, 4);
 }
 
 void Autopilot::OnDestroy() {
@@ -51,6 +57,8 @@ void Autopilot::OnDestroy() {
     HangarController::opened -= {this, &Autopilot::OnHangarOpened};
     engine::SceneManager::sceneLoaded -= {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Unsubscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd});
+    Dispatcher::Unsubscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled});
+    Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared});
 }
 
 void Autopilot::OnMessage(const MessageBox::Data& message) {
@@ -125,6 +133,21 @@ void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {
     m_battle->cause = cause != nullptr ? EnumNames::Name(static_cast<BattleController::EndBattleCause>(cause->int1))
                                        : std::string("unknown");
     m_battle->seconds = engine::Time::time() - m_battleStartedAt;
+    m_battle->table.clear();
+    for (const auto& [playerId, row] : BattleState::GameStat) {
+        if (row != nullptr) m_battle->table.push_back({playerId, row->playerName, row->kills, row->deaths, row->score});
+    }
+}
+
+void Autopilot::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
+    // Only kills that passed the battle's sender checks reach this last priority.
+    const auto* killed = dynamic_cast<EventInfo_III*>(info);
+    if (!m_battle || killed == nullptr) return;
+    engine::Debug::Log(fmt::format("[Autopilot] kill: {0} by {1}", killed->int1, killed->int2));
+}
+
+void Autopilot::OnOwnVehicleAppeared(EventId /*id*/, EventInfo* /*info*/) {
+    if (m_battle) engine::Debug::Log(fmt::format("[Autopilot] in battle as player {0}", BattleState::MyPlayerId()));
 }
 
 void Autopilot::LeaveTheBattle() {

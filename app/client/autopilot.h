@@ -2,12 +2,14 @@
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
 // plays `battles` battles from the hangar (the battle button, the battle through its battle hands,
-// the stat table's end button), and asks the application to quit once the hangar is open again
+// the stat table's end button), notes every kill it sees and the score table at the battle's end,
+// and asks the application to quit once the hangar is open again
 // and the scenes it was given to go to next (`then`) have each had their turn. A behaviour on a
 // surviving object that main makes; main thread only.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,15 @@ public:
     // autopilot gives up: longer than any battle the servers set.
     static constexpr float kMaxBattleSeconds = 1800.0f;
 
+    // One row of the score table as this client saw it when the battle ended.
+    struct ScoreRow {
+        std::int32_t playerId = 0;
+        std::string name;
+        int kills = 0;
+        int deaths = 0;
+        int score = 0;
+    };
+
     // What one battle gave, as the summary line reports it.
     struct BattleRecord {
         std::string map;
@@ -50,6 +61,7 @@ public:
         std::string hangar;
         // The final table's end button was pressed.
         bool left = false;
+        std::vector<ScoreRow> table;
     };
 
     // Battles to play from the hangar before the scenes of `then`.
@@ -74,6 +86,8 @@ private:
     void OnMessage(const MessageBox::Data& message);
     void OnHangarOpened(const std::string& scene);
     void OnBattleEnd(EventId id, EventInfo* info);
+    void OnVehicleKilled(EventId id, EventInfo* info);
+    void OnOwnVehicleAppeared(EventId id, EventInfo* info);
     void PressBattleButton();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();

@@ -15,9 +15,11 @@
 #include <fmt/format.h>
 
 #include "app/client/autopilot.h"
+#include "app/client/background_signal.h"
 #include "app/client/battle_pilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
+#include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
@@ -125,7 +127,9 @@ int main(int argc, char** argv) {
         autopilot->then = options.then;
         autopilot->battles = options.battles;
         driver->AddComponent<client::BattlePilot>();
+        driver->AddComponent<client::RoomNotes>();
     }
+    driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
 
     engine::SceneManager::LoadScene(Loading::kLoadingScene);
@@ -169,6 +173,11 @@ int main(int argc, char** argv) {
                                                 battle.map, battle.cause, battle.seconds, battle.kills, battle.deaths,
                                                 battle.experience, battle.silver, battle.hangar)
                                         .c_str());
+                for (const client::Autopilot::ScoreRow& row : battle.table) {
+                    std::printf("%s\n", fmt::format("client: row {0} {1}: {2} kills, {3} deaths, {4} score", row.playerId,
+                                                    row.name, row.kills, row.deaths, row.score)
+                                            .c_str());
+                }
             }
             if (static_cast<int>(autopilot->Battles().size()) < options.battles) {
                 const std::string reason = autopilot->StopReason().empty() ? "stopped" : autopilot->StopReason();
@@ -180,9 +189,8 @@ int main(int argc, char** argv) {
             std::printf("%s\n", fmt::format("client: the hangar was not reached after {0:.3f} s: {1}", elapsed, reason).c_str());
             if (exitCode == 0) exitCode = 1;
         }
-    } else {
-        std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
     }
+    std::printf("%s\n", fmt::format("client: ran {0} frames in {1:.2f} s", runtime.clock().frameCount(), elapsed).c_str());
     std::fflush(stdout);
     return exitCode;
 }

@@ -13,6 +13,11 @@ struct InputAction {
     std::int32_t id = 0;
     std::string name;
     ActionType type = ActionType::Button;
+    // The action category; the key maps edit the actions of category 0.
+    std::int32_t categoryId = 0;
+    // What each way of an axis action does ("Turn Left", "Turn Right").
+    std::string positiveDescriptiveName;
+    std::string negativeDescriptiveName;
 };
 
 }  // namespace input

@@ -4,6 +4,7 @@
 
 #include "platform/engine/json.h"
 #include "platform/input/input_manager.h"
+#include "platform/input/key_names.h"
 
 namespace input {
 namespace {
@@ -36,9 +37,10 @@ void AddActions(InputManager& manager, const Json& actions) {
         const std::string& name = TextOf(actions[i], "name", where);
         const std::string& type = TextOf(actions[i], "type", where);
         if (type != "axis" && type != "button") throw Refusal{where + ": \"type\" must be \"axis\" or \"button\""};
-        if (manager.AddAction(name, type == "axis" ? ActionType::Axis : ActionType::Button) < 0) {
-            throw Refusal{where + ": \"" + name + "\" is defined twice"};
-        }
+        const std::int32_t id = manager.AddAction(name, type == "axis" ? ActionType::Axis : ActionType::Button);
+        if (id < 0) throw Refusal{where + ": \"" + name + "\" is defined twice"};
+        manager.SetActionDetails(id, actions[i].value("category", 0), actions[i].value("positiveName", std::string()),
+                                 actions[i].value("negativeName", std::string()));
     }
 }
 
@@ -93,6 +95,54 @@ ActionElementMap Binding(const InputManager& manager, const Controller& controll
     return element;
 }
 
+std::int32_t IdOf(const Json& entry, const std::string& where) {
+    const auto id = entry.find("id");
+    if (id == entry.end() || !id->is_number_integer()) throw Refusal{where + ": \"id\" must be a whole number"};
+    return id->get<std::int32_t>();
+}
+
+void AddCategoriesAndLayouts(InputManager& manager, const Json& root) {
+    const Json& categories = ListOf(root, "mapCategories", "the configuration");
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const std::string where = fmt::format("map category {0}", i);
+        MapCategory category{IdOf(categories[i], where), TextOf(categories[i], "name", where),
+                             categories[i].value("userAssignable", true)};
+        if (!manager.AddMapCategory(std::move(category))) throw Refusal{where + ": its id is taken"};
+    }
+    const Json& layouts = ListOf(root, "keyboardLayouts", "the configuration");
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const std::string where = fmt::format("keyboard layout {0}", i);
+        if (!manager.AddKeyboardLayout({IdOf(layouts[i], where), TextOf(layouts[i], "name", where)})) {
+            throw Refusal{where + ": its id is taken"};
+        }
+    }
+}
+
+// {"category": "Ugrastan", "layout": 0, "bindings": [{"action": "Fire Primary", "key": "Space", "pole": "negative"}]}
+ControllerMap KeyboardMap(const InputManager& manager, const Json& entry, const std::string& where) {
+    const std::string& name = TextOf(entry, "category", where);
+    const MapCategory* category = manager.FindMapCategory(name);
+    if (category == nullptr) throw Refusal{where + ": no map category \"" + name + "\""};
+    ControllerMap map;
+    map.controllerType = ControllerType::Keyboard;
+    map.categoryName = name;
+    map.categoryId = category->id;
+    map.layoutId = entry.value("layout", 0);
+    const Json& bindings = ListOf(entry, "bindings", where);
+    for (std::size_t b = 0; b < bindings.size(); ++b) {
+        const std::string at = fmt::format("{0} binding {1}", where, b);
+        const std::string& action = TextOf(bindings[b], "action", at);
+        const int index = manager.IndexOfAction(action);
+        if (index < 0) throw Refusal{at + ": no action \"" + action + "\""};
+        const std::optional<engine::KeyCode> key = KeyCodeOfName(TextOf(bindings[b], "key", at));
+        if (!key) throw Refusal{at + ": no such key"};
+        const AxisContribution pole =
+            bindings[b].value("pole", std::string("positive")) == "negative" ? AxisContribution::Negative : AxisContribution::Positive;
+        map.CreateElementMap(manager.actions()[static_cast<std::size_t>(index)].id, pole, *key);
+    }
+    return map;
+}
+
 void AddPlayers(InputManager& manager, const Json& players) {
     for (std::size_t i = 0; i < players.size(); ++i) {
         const std::string where = fmt::format("player {0}", i);
@@ -120,6 +170,17 @@ void AddPlayers(InputManager& manager, const Json& players) {
             }
             player.AddMap(std::move(map));
         }
+        for (const Json& behavior : ListOf(players[i], "behaviors", where)) {
+            const std::string at = where + " behavior";
+            player.behaviors().push_back({IdOf(behavior, at), TextOf(behavior, "name", at)});
+        }
+        std::vector<ControllerMap> keyboardMaps;
+        const Json& keyboard = ListOf(players[i], "keyboardMaps", where);
+        for (std::size_t k = 0; k < keyboard.size(); ++k) {
+            keyboardMaps.push_back(KeyboardMap(manager, keyboard[k], fmt::format("{0} keyboard map {1}", where, k)));
+        }
+        player.SetDefaultKeyboardMaps(std::move(keyboardMaps));
+        player.LoadDefaultKeyboardMaps();
     }
 }
 
@@ -133,6 +194,7 @@ bool LoadConfiguration(InputManager& manager, std::string_view text, std::string
     }
     try {
         AddActions(manager, ListOf(root, "actions", "the configuration"));
+        AddCategoriesAndLayouts(manager, root);
         AddCustomControllers(manager, ListOf(root, "customControllers", "the configuration"));
         AddPlayers(manager, ListOf(root, "players", "the configuration"));
     } catch (const Refusal& refusal) {

@@ -8,7 +8,10 @@
 //                           "bindings": [{"action": "Turn Left/Right", "axis": "Screen Axis X"},
 //                                        {"action": "Fire Primary", "button": 0}]}]}]}
 // A binding names its element by name, or a button by index; "invert" flips an axis. Maps start
-// disabled: the game enables its title's category. Main thread only.
+// disabled: the game enables its title's category. For the key remapping: "mapCategories"
+// [{"id", "name", "userAssignable"}], "keyboardLayouts" [{"id", "name"}], an action's "category",
+// "positiveName" and "negativeName", and a player's "behaviors" [{"id", "name"}] and default
+// "keyboardMaps" [{"category", "layout", "bindings": [{"action", "key", "pole"}]}]. Main thread only.
 #pragma once
 
 #include <string>

@@ -31,8 +31,50 @@ std::int32_t InputManager::AddAction(std::string name, ActionType type) {
         return -1;
     }
     const auto id = static_cast<std::int32_t>(m_actions.size());
-    m_actions.push_back({id, std::move(name), type});
+    InputAction action;
+    action.id = id;
+    action.name = std::move(name);
+    action.type = type;
+    m_actions.push_back(std::move(action));
     return id;
+}
+
+void InputManager::SetActionDetails(std::int32_t actionId, std::int32_t categoryId, std::string positiveName,
+                                    std::string negativeName) {
+    const int index = IndexOfAction(actionId);
+    if (index < 0) return;
+    InputAction& action = m_actions[static_cast<std::size_t>(index)];
+    action.categoryId = categoryId;
+    action.positiveDescriptiveName = std::move(positiveName);
+    action.negativeDescriptiveName = std::move(negativeName);
+}
+
+bool InputManager::AddMapCategory(MapCategory category) {
+    if (FindMapCategory(category.id) != nullptr) return false;
+    m_categories.push_back(std::move(category));
+    return true;
+}
+
+const MapCategory* InputManager::FindMapCategory(std::int32_t id) const {
+    for (const MapCategory& category : m_categories) {
+        if (category.id == id) return &category;
+    }
+    return nullptr;
+}
+
+const MapCategory* InputManager::FindMapCategory(std::string_view name) const {
+    for (const MapCategory& category : m_categories) {
+        if (category.name == name) return &category;
+    }
+    return nullptr;
+}
+
+bool InputManager::AddKeyboardLayout(MapLayout layout) {
+    for (const MapLayout& known : m_keyboardLayouts) {
+        if (known.id == layout.id) return false;
+    }
+    m_keyboardLayouts.push_back(std::move(layout));
+    return true;
 }
 
 int InputManager::IndexOfAction(std::string_view name) const {

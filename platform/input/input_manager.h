@@ -14,6 +14,7 @@
 #include "platform/engine/event.h"
 #include "platform/input/custom_controller.h"
 #include "platform/input/input_action.h"
+#include "platform/input/map_category.h"
 #include "platform/input/keyboard_controller.h"
 #include "platform/input/mouse_controller.h"
 #include "platform/input/player.h"
@@ -35,6 +36,8 @@ public:
     // Returns the new action's id; a name already taken is refused (-1) with a logged error.
     std::int32_t AddAction(std::string name, ActionType type);
     const std::vector<InputAction>& actions() const { return m_actions; }
+    // The action category and the names of an axis action's two ways; nothing for an unknown id.
+    void SetActionDetails(std::int32_t actionId, std::int32_t categoryId, std::string positiveName, std::string negativeName);
     // Places in the action list; -1 when unknown.
     int IndexOfAction(std::string_view name) const;
     int IndexOfAction(std::int32_t actionId) const;
@@ -44,6 +47,14 @@ public:
     Player* GetPlayer(std::int32_t playerId) const;
     Player& GetSystemPlayer() const { return *m_players.front(); }
     const std::vector<std::unique_ptr<Player>>& players() const { return m_players; }
+
+    // The map categories and the keyboard's map layouts; an id already taken is refused (false).
+    bool AddMapCategory(MapCategory category);
+    const std::vector<MapCategory>& mapCategories() const { return m_categories; }
+    const MapCategory* FindMapCategory(std::int32_t id) const;
+    const MapCategory* FindMapCategory(std::string_view name) const;
+    bool AddKeyboardLayout(MapLayout layout);
+    const std::vector<MapLayout>& keyboardLayouts() const { return m_keyboardLayouts; }
 
     KeyboardController& keyboard() { return m_keyboard; }
     MouseController& mouse() { return m_mouse; }
@@ -69,6 +80,8 @@ private:
     void TrackActive();
 
     std::vector<InputAction> m_actions;
+    std::vector<MapCategory> m_categories;
+    std::vector<MapLayout> m_keyboardLayouts;
     std::vector<std::unique_ptr<Player>> m_players;
     KeyboardController m_keyboard;
     MouseController m_mouse;

@@ -13,4 +13,11 @@ bool KeyboardController::GetButton(int index) const {
     return engine::Input::GetKey(static_cast<engine::KeyCode>(index));
 }
 
+std::optional<engine::KeyCode> KeyboardController::PollPressedKey() {
+    for (int i = 1; i < static_cast<int>(engine::KeyCode::Count); ++i) {
+        if (engine::Input::GetKeyDown(static_cast<engine::KeyCode>(i))) return static_cast<engine::KeyCode>(i);
+    }
+    return std::nullopt;
+}
+
 }  // namespace input

@@ -3,6 +3,8 @@
 // InputManager; main thread only.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/input.h"
 #include "platform/input/controller.h"
 
@@ -13,6 +15,8 @@ public:
     KeyboardController();
 
     static int ButtonOf(engine::KeyCode key) { return static_cast<int>(key); }
+    // The first key that went down in this frame, if any.
+    static std::optional<engine::KeyCode> PollPressedKey();
 
     bool GetButton(int index) const override;
     float GetAxis(int) const override { return 0.0f; }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/debug.h"
 #include "platform/input/input_manager.h"
+#include "platform/input/input_xml.h"
 
 namespace input {
 
@@ -64,6 +65,70 @@ void Player::SetMapsEnabled(bool state, std::string_view categoryName) {
     for (ControllerMap& map : m_maps) {
         if (map.categoryName == categoryName) map.enabled = state;
     }
+}
+
+void Player::LoadDefaultKeyboardMaps() {
+    ClearKeyboardMaps(false);
+    for (ControllerMap map : m_defaultKeyboardMaps) {
+        map.enabled = false;
+        m_maps.push_back(std::move(map));
+    }
+}
+
+void Player::ClearKeyboardMaps(bool userAssignableOnly) {
+    std::erase_if(m_maps, [&](const ControllerMap& map) {
+        if (map.controllerType != ControllerType::Keyboard) return false;
+        const MapCategory* category = m_manager.FindMapCategory(map.categoryId);
+        return !userAssignableOnly || category == nullptr || category->userAssignable;
+    });
+}
+
+int Player::AddKeyboardMapsFromXml(const std::vector<std::string>& texts) {
+    int refused = 0;
+    for (const std::string& text : texts) {
+        std::optional<ControllerMap> map = KeyboardMapFromXml(text);
+        if (!map.has_value()) {
+            ++refused;
+            continue;
+        }
+        if (const MapCategory* category = m_manager.FindMapCategory(map->categoryId)) map->categoryName = category->name;
+        m_maps.push_back(std::move(*map));
+    }
+    return refused;
+}
+
+void Player::AddEmptyKeyboardMap(std::int32_t categoryId, std::int32_t layoutId) {
+    ControllerMap map;
+    map.controllerType = ControllerType::Keyboard;
+    map.categoryId = categoryId;
+    if (const MapCategory* category = m_manager.FindMapCategory(categoryId)) map.categoryName = category->name;
+    map.layoutId = layoutId;
+    m_maps.push_back(std::move(map));
+}
+
+void Player::AddDefaultKeyboardMaps(std::int32_t categoryId) {
+    for (const ControllerMap& map : m_defaultKeyboardMaps) {
+        if (map.categoryId != categoryId) continue;
+        m_maps.push_back(map);
+        m_maps.back().enabled = false;
+    }
+}
+
+ControllerMap* Player::FirstKeyboardMap(std::int32_t categoryId) {
+    for (ControllerMap& map : m_maps) {
+        if (map.controllerType == ControllerType::Keyboard && map.categoryId == categoryId) return &map;
+    }
+    return nullptr;
+}
+
+std::vector<const ControllerMap*> Player::KeyboardMapsToSave(bool userAssignableOnly) const {
+    std::vector<const ControllerMap*> maps;
+    for (const ControllerMap& map : m_maps) {
+        if (map.controllerType != ControllerType::Keyboard) continue;
+        const MapCategory* category = m_manager.FindMapCategory(map.categoryId);
+        if (!userAssignableOnly || (category != nullptr && category->userAssignable)) maps.push_back(&map);
+    }
+    return maps;
 }
 
 const Controller* Player::Assigned(ControllerType type, std::int32_t controllerId) const {

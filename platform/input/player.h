@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/controller_map.h"
+#include "platform/input/input_behavior.h"
 #include "platform/input/custom_controller.h"
 
 namespace input {
@@ -43,6 +44,24 @@ public:
     // Enables or disables every map of the category for all of the player's controllers.
     void SetMapsEnabled(bool state, std::string_view categoryName);
 
+    // --- Keyboard maps and behaviours, as the key remapping edits and stores them ---
+    std::vector<InputBehavior>& behaviors() { return m_behaviors; }
+    // The configuration's keyboard maps, which `LoadDefaultKeyboardMaps` restores.
+    void SetDefaultKeyboardMaps(std::vector<ControllerMap> maps) { m_defaultKeyboardMaps = std::move(maps); }
+    // Every keyboard map becomes a copy of the defaults (disabled: the game enables its category).
+    void LoadDefaultKeyboardMaps();
+    // Removes the keyboard maps (only those of user-assignable categories when asked).
+    void ClearKeyboardMaps(bool userAssignableOnly);
+    // Takes the keyboard maps of the texts that read; the count of those that did not.
+    int AddKeyboardMapsFromXml(const std::vector<std::string>& texts);
+    void AddEmptyKeyboardMap(std::int32_t categoryId, std::int32_t layoutId);
+    // Adds copies of the configuration's keyboard maps of the category alone.
+    void AddDefaultKeyboardMaps(std::int32_t categoryId);
+    // The first keyboard map of the category; null when there is none. Valid until the maps change.
+    ControllerMap* FirstKeyboardMap(std::int32_t categoryId);
+    // The keyboard maps to store (only those of user-assignable categories when asked).
+    std::vector<const ControllerMap*> KeyboardMapsToSave(bool userAssignableOnly) const;
+
 private:
     friend class InputManager;
 
@@ -62,6 +81,8 @@ private:
     std::string m_name;
     std::vector<Controller*> m_controllers;
     std::vector<ControllerMap> m_maps;
+    std::vector<ControllerMap> m_defaultKeyboardMaps;
+    std::vector<InputBehavior> m_behaviors;
     std::vector<ActionState> m_states;
 };
 

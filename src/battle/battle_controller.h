@@ -182,6 +182,7 @@ private:
     void OnTankLeftTheGame(EventId id, EventInfo* info);
     // Destroys the vehicles made from spawn messages: all of them, or those in `owner`'s view ids.
     void DestroySpawned(std::optional<net::ActorNumber> owner);
+    engine::Routine DestroySpawnedLater(net::ActorNumber owner);
     // Room state, effects and kills (battle_controller_room.cpp).
     void SubscribeRoomHandlers(bool on);
     void OnVehicleEffectRequest(EventId id, EventInfo* info);

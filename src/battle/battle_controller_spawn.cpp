@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/wait_instructions.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
 #include "platform/ui/ui_manager.h"
@@ -303,8 +304,15 @@ void BattleController::OnTankLeftTheGame(EventId /*id*/, EventInfo* info) {
     GameStat.erase(left->int1);
 }
 
-// The room service destroys only what it instantiated itself; spawn messages made these here.
-void BattleController::OnPlayerLeft(net::Player& player) { DestroySpawned(player.ActorNumber); }
+// The room service destroys only what it instantiated itself; spawn messages made these here. The
+// leave's other callbacks still read the leaver's vehicle (its seat is held from it): it goes a
+// frame later.
+void BattleController::OnPlayerLeft(net::Player& player) { StartRoutine(DestroySpawnedLater(player.ActorNumber)); }
+
+engine::Routine BattleController::DestroySpawnedLater(net::ActorNumber owner) {
+    co_yield engine::NextFrame{};
+    DestroySpawned(owner);
+}
 
 void BattleController::DestroySpawned(std::optional<net::ActorNumber> owner) {
     std::erase_if(m_spawned, [this, owner](const engine::Ref<VehicleController>& spawned) {

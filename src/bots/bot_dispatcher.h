@@ -129,6 +129,8 @@ private:
     engine::Routine AfterBotLeft();
     engine::Routine RespawnBot(std::int32_t playerId);
     engine::Routine RespawnAllCauseMaster();
+    // The fill-up and entry runs of a master switched to this client, once its bots have brains.
+    engine::Routine TakeOver();
     engine::Routine FindTeamsEpicenters();
     void SetGenerationDelayed();
     void StartFilling();

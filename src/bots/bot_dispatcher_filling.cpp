@@ -312,9 +312,18 @@ void BotDispatcher::OnRoomBusyListTrimmed(EventId /*id*/, EventInfo* /*info*/) {
 void BotDispatcher::OnIamMaster(EventId /*id*/, EventInfo* info) {
     const auto* created = dynamic_cast<const EventInfo_B*>(info);
     if (created == nullptr || created->bool1) return;
+    StartRoutine(TakeOver());
+    StartRoutine(RespawnAllCauseMaster());
+}
+
+engine::Routine BotDispatcher::TakeOver() {
+    const std::uint32_t epoch = m_stepEpoch;
+    // The bots register their brains on the same notice; a count published before them would
+    // read none, and the next fill-up run would add bots the room already has.
+    co_yield engine::NextFrame{};
+    if (epoch != m_stepEpoch || !BattleState::IsMasterClient()) co_return;
     CheckIfBotsRequired(false);
     BotEnterCoroutine();
-    StartRoutine(RespawnAllCauseMaster());
 }
 
 void BotDispatcher::OnReconnect(EventId /*id*/, EventInfo* /*info*/) {

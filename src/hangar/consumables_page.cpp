@@ -1,9 +1,13 @@
 #include "src/hangar/consumables_page.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_garage.h"
+#include "src/data/records/consumable_info.h"
 #include "src/gui/param_dict.h"
 #include "src/hangar/hangar_controller.h"
 
@@ -23,4 +27,17 @@ void ConsumablesPage::EnterBattle() {
         return;
     }
     if (HangarController* hangar = HangarController::Instance()) hangar->EnterBattle(*m_mapId, m_extraBindings);
+}
+
+std::vector<std::int32_t> ConsumablesPage::GetSuperWeaponsData() {
+    std::vector<const ConsumableInfo*> shown;
+    if (GameData::consumableInfos) {
+        for (const auto& [id, info] : *GameData::consumableInfos) {
+            if (info && info->isSuperWeapon && (!info->isHidden || ProfileGarage::HaveConsumable(id))) shown.push_back(info.get());
+        }
+    }
+    std::ranges::stable_sort(shown, {}, &ConsumableInfo::position);
+    std::vector<std::int32_t> ids;
+    for (const ConsumableInfo* info : shown) ids.push_back(info->id);
+    return ids;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/di/context.h"
 #include "src/hangar/hangar_page.h"
@@ -15,6 +16,8 @@ public:
 
     // The battle button: enters the battle the page was opened for; nothing without one.
     void EnterBattle();
+    // The catalogue's super weapons that are shown or owned, by position (ties in catalogue order).
+    static std::vector<std::int32_t> GetSuperWeaponsData();
 
 protected:
     engine::Task<> OnWindowDataChanged(const ParamDict* windowData) override;

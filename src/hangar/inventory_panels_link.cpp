@@ -1,7 +1,7 @@
 #include "src/hangar/inventory_panels_link.h"
 
+#include "src/data/super_weapons_inventory.h"
 #include "src/hangar/consumables_inventory_panel.h"
-#include "src/hud/super_weapons_inventory_panel.h"
 
 std::span<const std::int32_t> InventoryPanelsLink::ConsumableIds() const {
     const ConsumablesInventoryPanel* panel = ConsumablesInventoryPanel::Instance();
@@ -9,6 +9,5 @@ std::span<const std::int32_t> InventoryPanelsLink::ConsumableIds() const {
 }
 
 std::span<const std::int32_t> InventoryPanelsLink::SuperWeaponIds() const {
-    const SuperWeaponsInventoryPanel* panel = SuperWeaponsInventoryPanel::Instance();
-    return panel != nullptr ? std::span<const std::int32_t>(panel->inventoryList) : std::span<const std::int32_t>{};
+    return SuperWeaponsInventory::inventoryList;
 }

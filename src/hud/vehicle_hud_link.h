@@ -1,13 +1,18 @@
-// `VehicleHudLink`: the battle interface's answers to a battle vehicle (the gun sight, whether a
-// window covers the battle, the hand brake, the turret sensitivity, the bonus notice and the prolongation
-// offer), installed for the vehicles by `LinksInstaller`; what it does not
-// answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
+// `VehicleHudLink`: the battle interface's answers to a battle vehicle (its overhead marker, the gun
+// sight, whether a window covers the battle, the hand brake, the turret sensitivity, the fire buttons,
+// the bonus notice and the prolongation offer), installed for the vehicles by `LinksInstaller`; what
+// it does not answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
 #include "src/vehicles/base/vehicle_hud_services.h"
 
 class VehicleHudLink : public VehicleHudServices {
 public:
+    // `TankIndicators`: the vehicle's marker, when the interface has a marker manager.
+    std::shared_ptr<TankIndicator> AddIndicator(VehicleController& vehicle) override;
+    void RemoveIndicator(VehicleController& vehicle) override;
+    void RedrawHealthBar(VehicleController& vehicle, std::int32_t maxArmor) override;
+    void SetIndicatorHidden(VehicleController& vehicle, bool hidden) override;
     bool IsWindowOnScreen() override;
     void ShowGunSightForWorld(engine::Vector3 point, float distance) override;
     void HideGunSight() override;
@@ -21,4 +26,8 @@ public:
     void ShowBonus(BonusType type, std::int32_t amount) override;
     // `TopPanelValues.ShowCriticalTime`.
     void ShowCriticalTime(bool shown, std::int32_t price) override;
+    // The fire button of that shell type is held; false without one.
+    bool FireButtonPressed(ShellType type) override;
+    // `FireButtonBase.SimulateReloading` of that shell type's button, when there is one.
+    void SimulateReloading(ShellType type) override;
 };

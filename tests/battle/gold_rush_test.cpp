@@ -8,7 +8,10 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
-#include "src/hud/tank_indicator.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "src/hud/indicators/tank_indicator.h"
+#include "src/hud/indicators/tank_indicators.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -48,7 +51,13 @@ protected:
 TEST_F(GoldRushTest, StakesOfSixtyAndSixtyMakeNinetyAndTheFirstNamesTheLeader) {
     Spawn(battle->myPlayerId);
     kr_test::TestVehicle* leader = Spawn(peer->Actor(), 0, "", peer->Actor());
-    leader->indicator = std::make_shared<TankIndicator>();
+    engine::GameObject* markers = engine::GameObject::Create("Markers");
+    markers->SetActive(false);
+    markers->AddComponent<TankIndicators>()->tankIndicatorPrefab = std::dynamic_pointer_cast<engine::ObjectTemplate>(
+        engine::Resources::FromText(R"({"objects": [{"name": "Marker", "components": [{"type": "TankIndicator"}]}]})",
+                                    typeid(engine::ObjectTemplate), "marker"));
+    markers->SetActive(true);
+    TankIndicators::AddIndicator(*leader);
     Score(battle->myPlayerId, 500);
     Score(peer->Actor(), 100);
     Stake(60);
@@ -58,7 +67,7 @@ TEST_F(GoldRushTest, StakesOfSixtyAndSixtyMakeNinetyAndTheFirstNamesTheLeader) {
     Stake(60);
     EXPECT_EQ(GoldRush::TotalStake(), 90);
     EXPECT_EQ(GoldRush::Leader(), peer->Actor());
-    EXPECT_EQ(leader->indicator->GoldRushAward(), 90);  // the leader's pot mark
+    EXPECT_EQ(TankIndicators::GetIndicator(peer->Actor())->Award(), 90);  // the leader's pot mark
 }
 
 TEST_F(GoldRushTest, AloneWithABotTheBotLeads) {

@@ -124,6 +124,24 @@ TEST_F(BotRoomTest, RepeatedTakeOversKeepOneEntryLoop) {
     EXPECT_GE(spawnEvents.size() - before, 4u);
 }
 
+TEST_F(BotRoomTest, ATakeOverCountsTheBotsItTookBeforeAPlayersArrivalFillsUp) {
+    GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
+    StartAsMaster();
+    StartFilling();
+    Step(3.0f);
+    const std::int32_t bots = Bots();
+    ASSERT_GT(bots, 0);
+    // The role goes away and comes back as a switch: the bots are taken over, none made.
+    Dispatcher::SendLocalEvent(EventId::SwitchMasterFromMe);
+    EventInfo_B switched(false);
+    Dispatcher::Send(EventId::NowImMaster, &switched, Dispatcher::EventTargetType::Local);
+    Step(1.0f);
+    EXPECT_EQ(RoomInt("bcn"), bots);
+    Spawn(10, 0, {}, 2);
+    Step(3.0f);
+    EXPECT_EQ(Bots(), bots);
+}
+
 TEST_F(BotRoomTest, AKilledBotIsBackAfterTheRespawnTime) {
     GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
     StartAsMaster();

@@ -35,38 +35,69 @@ std::string Text(const fs::path& path) {
     return text.str();
 }
 
-ClientRun RunClient(const std::vector<std::string>& args, const fs::path& folder, std::chrono::milliseconds deadline) {
-    const fs::path out = folder / "client.out";
-    const fs::path err = folder / "client.err";
+ClientProcess::ClientProcess(const std::vector<std::string>& args, const fs::path& folder) : m_folder(folder) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "client.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "client.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     std::vector<char*> argv{const_cast<char*>(KR_CLIENT_PATH)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, KR_CLIENT_PATH, &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&m_pid, KR_CLIENT_PATH, &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    ClientRun run;
     if (spawned != 0) {
-        run.err = "posix_spawn failed: " + std::string(strerror(spawned));
+        m_pid = -1;
+        m_spawnError = "posix_spawn failed: " + std::string(strerror(spawned));
+        return;
+    }
+    m_exited = static_cast<int>(syscall(SYS_pidfd_open, m_pid, 0));
+}
+
+ClientProcess::~ClientProcess() { Wait(std::chrono::milliseconds(0)); }
+
+bool ClientProcess::WaitForLog(std::string_view text, std::chrono::milliseconds deadline) const {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (true) {
+        if (Log().find(text) != std::string::npos) return true;
+        if (m_exited < 0 || std::chrono::steady_clock::now() >= end) return false;
+        pollfd wait{m_exited, POLLIN, 0};
+        if (poll(&wait, 1, 50) == 1) return Log().find(text) != std::string::npos;
+    }
+}
+
+ClientRun ClientProcess::Wait(std::chrono::milliseconds deadline) {
+    ClientRun run;
+    if (m_pid < 0) {
+        run.err = m_spawnError;
         return run;
     }
-    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     bool done = false;
-    if (exited >= 0) {
-        pollfd wait{exited, POLLIN, 0};
+    if (m_exited >= 0) {
+        pollfd wait{m_exited, POLLIN, 0};
         done = poll(&wait, 1, static_cast<int>(deadline.count())) == 1;
-        close(exited);
+        close(m_exited);
+        m_exited = -1;
     }
-    if (!done) kill(pid, SIGKILL);
+    if (!done) kill(m_pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
     if (done && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = Text(out);
-    run.err = Text(err);
+    run.out = Text(m_folder / "client.out");
+    run.err = Log();
     return run;
+}
+
+void ClientProcess::Signal(int signal) const {
+    if (m_pid > 0) kill(m_pid, signal);
+}
+
+std::string ClientProcess::Log() const { return Text(m_folder / "client.err"); }
+
+ClientRun RunClient(const std::vector<std::string>& args, const fs::path& folder, std::chrono::milliseconds deadline) {
+    return ClientProcess(args, folder).Wait(deadline);
 }
 
 void ClientTest::TearDown() {
@@ -86,16 +117,20 @@ void ClientTest::StartServer(const std::function<void(devserver::Options&)>& opt
     ASSERT_TRUE(server->Start(error)) << error;
 }
 
-ClientRun ClientTest::StartClient(const std::vector<std::string>& then, const std::vector<std::string>& extra) {
+std::vector<std::string> ClientTest::ClientArgs(const fs::path& dataDir) {
     const fs::path servers = temp / "servers.json";
     std::ofstream(servers) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
                            << R"({"region": "Europe", "protocol": "https", "domain": ")" << server->domain()
                            << R"(", "netPostfix": "e"},)"
                            << R"({"region": "Asia", "protocol": "https", "domain": ")" << server->domain()
                            << R"(", "netPostfix": "a"}]}])";
-    std::vector<std::string> args{"--data-dir", (temp / "client").string(), "--servers", servers.string(),
-                                  "--key-file", server->keyFile().string(), "--ca-file", server->caFile().string(),
-                                  "--content-host", server->url(), "--autopilot"};
+    return {"--data-dir", dataDir.string(),          "--servers", servers.string(),
+            "--key-file", server->keyFile().string(), "--ca-file", server->caFile().string(),
+            "--content-host", server->url(),          "--autopilot"};
+}
+
+ClientRun ClientTest::StartClient(const std::vector<std::string>& then, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = ClientArgs(temp / "client");
     for (const std::string& scene : then) args.insert(args.end(), {"--then", scene});
     args.insert(args.end(), extra.begin(), extra.end());
     return RunClient(args, temp.Path(), kRunDeadline);

@@ -2,10 +2,13 @@
 // a player's runs on one device do: the pieces the client tests share.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,32 @@ struct ClientRun {
     int exitCode = -1;
     std::string out;
     std::string err;
+};
+
+// One client process, its output in "client.out" and "client.err" of a folder; one still running
+// when the object ends is killed and reaped.
+class ClientProcess {
+public:
+    ClientProcess(const std::vector<std::string>& args, const std::filesystem::path& folder);
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // Reads the client's log until `text` is in it; false when it is not there by the deadline or
+    // the client ended without it.
+    bool WaitForLog(std::string_view text, std::chrono::milliseconds deadline) const;
+    // Waits for the client to end; one still running at the deadline is killed and reported with
+    // exit code -1.
+    ClientRun Wait(std::chrono::milliseconds deadline);
+    // Signals the process (SIGKILL: ended without a word; SIGSTOP and SIGCONT: frozen and thawed).
+    void Signal(int signal) const;
+    std::string Log() const;
+
+private:
+    std::filesystem::path m_folder;
+    pid_t m_pid = -1;
+    int m_exited = -1;  // a pidfd, readable once the process has ended
+    std::string m_spawnError;
 };
 
 // Spawns the client with `args`, its output in files of `folder`, and waits for it until the
@@ -42,6 +71,8 @@ protected:
     // Both regions on the devserver, so the first run is offered the choice window; `then` is the
     // autopilot's list of scenes to go to once the hangar is open, `extra` more arguments.
     ClientRun StartClient(const std::vector<std::string>& then = {}, const std::vector<std::string>& extra = {});
+    // The autopilot's arguments against the devserver, with the data folder `dataDir`.
+    std::vector<std::string> ClientArgs(const std::filesystem::path& dataDir);
 
     // The bundles the packed set lists, manifests left out.
     static std::vector<std::string> Bundles();

@@ -30,11 +30,14 @@
 
 namespace kr_test {
 
-class TouchHud : public EngineTest {
+// Over any engine fixture (`Base`): `TouchHud` for the interface alone, `TouchHudOver<VehicleTest>`
+// with a battle.
+template <class Base>
+class TouchHudOver : public Base {
 protected:
     static constexpr engine::Vector2 kCentre{480.0f, 320.0f};
 
-    TouchHud() {
+    TouchHudOver() {
         engine::Input::Reset();
         engine::Input::SetTouchSupported(true);
         engine::Screen::SetResolution(960, 640, true);
@@ -55,7 +58,7 @@ protected:
         root->AddComponent<BattleGUI>();
         root->SetActive(true);
     }
-    ~TouchHud() override { engine::Input::Reset(); }
+    ~TouchHudOver() override { engine::Input::Reset(); }
 
     // A touch button centred at the screen point p, w x h pixels, under the interface camera.
     ui::UIItem* ButtonAt(const std::string& name, engine::Vector2 p, float w = 100.0f, float h = 100.0f) {
@@ -66,7 +69,7 @@ protected:
         return object->AddComponent<ui::UIItem>();
     }
 
-    void Frame(float dt = 0.02f) { Frames(1, dt); }
+    void Frame(float dt = 0.02f) { this->Frames(1, dt); }
     void Touch(int finger, engine::Vector2 p) { engine::Input::InjectTouchBegin(finger, p); }
     void Move(int finger, engine::Vector2 p) { engine::Input::InjectTouchMove(finger, p); }
     void Lift(int finger) { engine::Input::InjectTouchEnd(finger); }
@@ -86,10 +89,12 @@ protected:
     }
 
     input::InputManager manager;
-    engine::Prefs prefs{dataDir.Path()};
+    engine::Prefs prefs{this->dataDir.Path()};
     engine::GameObject* root = nullptr;
     render::Camera* guiCamera = nullptr;
     ui::UICamera* spriteCamera = nullptr;
 };
+
+using TouchHud = TouchHudOver<EngineTest>;
 
 }  // namespace kr_test

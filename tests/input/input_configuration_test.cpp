@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/input.h"
 #include "platform/input/input_manager.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(InputConfigurationTest, ABadEntryIsNamed) {
     }
 }
 
-TEST_F(InputConfigurationTest, TheProjectsConfigurationBindsTheOnScreenControlsOfTheTitle) {
+TEST_F(InputConfigurationTest, TheProjectsConfigurationBindsTheOnScreenControlsAndKeysOfTheTitle) {
     std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
     std::stringstream text;
     text << file.rdbuf();
@@ -90,6 +91,13 @@ TEST_F(InputConfigurationTest, TheProjectsConfigurationBindsTheOnScreenControlsO
     EXPECT_FLOAT_EQ(player.GetAxis("Move Forward/Backward"), 1.0f);
     EXPECT_TRUE(player.GetButton("Use Consumable 2"));
     EXPECT_FALSE(player.GetButton("Fire Primary"));
+
+    touch.SetAxisValue("Screen Axis Y", 0.0f);
+    engine::Input::InjectKey(engine::KeyCode::S, true);
+    engine::Input::InjectKey(engine::KeyCode::Space, true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(player.GetAxis("Move Forward/Backward"), -1.0f) << "the title's default keyboard map";
+    EXPECT_TRUE(player.GetButton("Fire Primary"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The relay executable: serves rooms on 127.0.0.1 until interrupted.
 //   relay [--port N] [--regions eu,us,asia]
-// Port 0 (the default) takes an ephemeral port; the port in use is printed on the first line.
+// Port 0 (the default) takes an ephemeral port; the port in use is printed on the first line, and
+// what it carried (events a second, median latency) on the last, once it is stopped.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         std::printf("relay listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.Port()));
         std::fflush(stdout);
         while (g_stop == 0) server.Poll(5);
+        const relay::RelayServer::Figures figures = server.Carried();
+        std::printf("%s\n", fmt::format("relay: {0} events in {1:.1f} s, {2:.1f} events/s, median latency {3:.1f} ms, "
+                                        "p99 {4:.1f} ms",
+                                        figures.Events, figures.Seconds, figures.EventsPerSecond,
+                                        figures.MedianLatencyMs, figures.P99LatencyMs)
+                                .c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -23,6 +23,7 @@ constexpr int kSlotBits = 12;
 constexpr uint32_t kGenerationMask = (1u << 18) - 1;
 constexpr size_t kEnetBoundFactor = 16;
 constexpr double kHandshakeSweepInterval = 0.1;
+constexpr double kLatencySampleInterval = 1.0;
 
 double Seconds() {
     using namespace std::chrono;
@@ -118,6 +119,8 @@ RelayServer::RelayServer(RelaySettings settings)
     ENetAddress bound{};
     enet_socket_get_address(m_host->host->socket, &bound);
     m_port = bound.port;
+    m_startedAt = Seconds();
+    m_nextLatencySample = m_startedAt + kLatencySampleInterval;
 }
 
 RelayServer::~RelayServer() = default;
@@ -152,7 +155,37 @@ void RelayServer::Poll(uint32_t timeoutMs) {
     CloseDoomed();
     const double now = Seconds();
     if (now >= m_nextHandshakeSweep) ExpireHandshakes(now);
+    if (now >= m_nextLatencySample) SampleLatencies(now);
     enet_host_flush(m_host->host);
+}
+
+void RelayServer::SampleLatencies(double now) {
+    m_nextLatencySample = now + kLatencySampleInterval;
+    for (const Connection& c : m_connections) {
+        if (c.state != Connection::State::Open || !c.introduced) continue;
+        ++m_latencyCounts[std::min<size_t>(c.peer->roundTripTime, kLatencyBuckets - 1)];
+    }
+}
+
+double RelayServer::LatencyPercentile(double share) const {
+    uint64_t samples = 0;
+    for (uint64_t count : m_latencyCounts) samples += count;
+    uint64_t seen = 0;
+    for (size_t roundTrip = 0; roundTrip < m_latencyCounts.size() && samples > 0; ++roundTrip) {
+        seen += m_latencyCounts[roundTrip];
+        if (static_cast<double>(seen) >= share * static_cast<double>(samples)) return static_cast<double>(roundTrip) / 2.0;
+    }
+    return 0.0;
+}
+
+RelayServer::Figures RelayServer::Carried() const {
+    Figures figures;
+    figures.Events = m_events;
+    figures.Seconds = Seconds() - m_startedAt;
+    figures.EventsPerSecond = figures.Seconds > 0.0 ? static_cast<double>(m_events) / figures.Seconds : 0.0;
+    figures.MedianLatencyMs = LatencyPercentile(0.5);
+    figures.P99LatencyMs = LatencyPercentile(0.99);
+    return figures;
 }
 
 void RelayServer::ExpireHandshakes(double now) {
@@ -248,6 +281,7 @@ void RelayServer::OnReceive(void* p, std::span<const uint8_t> bytes) {
     }
     c.introduced = c.introduced || std::holds_alternative<net::ConnectRequest>(*request);
     const auto* raise = std::get_if<net::RaiseEventRequest>(&*request);
+    if (raise != nullptr) ++m_events;
     m_unreliableEvent = raise != nullptr && !raise->Reliable;
     m_service.Handle(c.session, std::move(*request));
     m_unreliableEvent = false;

@@ -72,6 +72,18 @@ public:
     // Connections that are open now (handshake done, not closing).
     size_t ConnectionCount() const;
 
+    // What the relay carried since it was made: raised events taken from clients and the median and
+    // 99th percentile of the one-way latency to them (half of ENet's round trip, sampled once a
+    // second per connection).
+    struct Figures {
+        uint64_t Events = 0;
+        double Seconds = 0.0;
+        double EventsPerSecond = 0.0;
+        double MedianLatencyMs = 0.0;  // 0 without a sample
+        double P99LatencyMs = 0.0;
+    };
+    Figures Carried() const;
+
 private:
     struct Connection;
     struct Host;
@@ -105,6 +117,15 @@ private:
     bool m_unreliableEvent = false;  // the request being handled is an unreliable event
     std::vector<size_t> m_doomed;    // slots to close once the service is done with the request
     double m_nextHandshakeSweep = 0.0;
+    // Round-trip samples by whole milliseconds, the last bucket holding everything above it.
+    void SampleLatencies(double now);
+    // The latency below which `share` of the samples lie, milliseconds; 0 without a sample.
+    double LatencyPercentile(double share) const;
+    static constexpr size_t kLatencyBuckets = 2001;
+    std::vector<uint64_t> m_latencyCounts = std::vector<uint64_t>(kLatencyBuckets);
+    double m_startedAt = 0.0;
+    double m_nextLatencySample = 0.0;
+    uint64_t m_events = 0;
 };
 
 }  // namespace relay

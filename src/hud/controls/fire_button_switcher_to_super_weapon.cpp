@@ -1,19 +1,36 @@
 #include "src/hud/controls/fire_button_switcher_to_super_weapon.h"
 
 #include "platform/engine/component_registry.h"
+#include "src/data/super_weapons_inventory.h"
 
-KR_COMPONENT(FireButtonSwitcherToSuperWeapon);
+KR_COMPONENT(FireButtonSwitcherToSuperWeapon, KR_FIELD(wrapperFireButtons), KR_FIELD(wrapperSuperWeaponButtons));
 
 namespace {
 
-FireButtonSwitcherToSuperWeapon* g_instance = nullptr;
+engine::Ref<FireButtonSwitcherToSuperWeapon> g_instance;
+
+void SetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const engine::Ref<engine::GameObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
 
 }  // namespace
 
-FireButtonSwitcherToSuperWeapon* FireButtonSwitcherToSuperWeapon::Instance() { return g_instance; }
+FireButtonSwitcherToSuperWeapon* FireButtonSwitcherToSuperWeapon::Instance() { return g_instance.Get(); }
 
-void FireButtonSwitcherToSuperWeapon::Awake() { g_instance = this; }
+void FireButtonSwitcherToSuperWeapon::SwitchToSuperWeaponButton(bool isSwitchToSuperWeapon) {
+    SetActivity(wrapperSuperWeaponButtons, isSwitchToSuperWeapon);
+    SetActivity(wrapperFireButtons, !isSwitchToSuperWeapon);
+}
+
+void FireButtonSwitcherToSuperWeapon::Awake() {
+    g_instance = this;
+    isSuperWeaponUse = !SuperWeaponsInventory::GetSuperWeaponsInventoryDic().empty();
+}
+
+void FireButtonSwitcherToSuperWeapon::Start() { SwitchToSuperWeaponButton(isSuperWeaponUse); }
 
 void FireButtonSwitcherToSuperWeapon::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.Get() == this) g_instance = nullptr;
 }

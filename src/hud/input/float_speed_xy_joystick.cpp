@@ -7,7 +7,6 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "platform/input/input_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
 #include "src/hud/table/stat_table.h"
@@ -65,19 +64,12 @@ void FloatSpeedXYJoystick::SetAxisY(float value) { axisXY.y = engine::Mathf::Cla
 
 void FloatSpeedXYJoystick::Awake() {
     touchController = Kroval::Input::TouchController();
-    if (input::InputManager* manager = input::InputManager::Instance()) {
-        manager->InputSourceUpdate.Add({this, &FloatSpeedXYJoystick::OnInputUpdate});
-        m_handlerAdded = true;
-    }
+    inputHook.Add({this, &FloatSpeedXYJoystick::OnInputUpdate});
     IsOn = true;
 }
 
 void FloatSpeedXYJoystick::OnDestroy() {
-    if (!m_handlerAdded) return;
-    m_handlerAdded = false;
-    if (input::InputManager* manager = input::InputManager::Instance()) {
-        manager->InputSourceUpdate.Remove({this, &FloatSpeedXYJoystick::OnInputUpdate});
-    }
+    if (!inputHook.Remove()) return;
     // A control that stops writing leaves nothing held behind it.
     WriteValues(0.0f, 0.0f, false, false);
 }

@@ -19,6 +19,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
+#include "src/hud/input/input_source_hook.h"
 #include "src/hud/input/type_joystick.h"
 
 namespace input {
@@ -130,5 +131,5 @@ private:
     int multipledForColor = 0;
     float alphalvl = 0.0f;
     engine::Color _alpha = engine::Color::white();
-    bool m_handlerAdded = false;
+    InputSourceHook inputHook;
 };

@@ -7,7 +7,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/prefs.h"
-#include "platform/input/input_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
@@ -72,10 +71,7 @@ void JoystickController::SetOn(bool value) {
 
 void JoystickController::Awake() {
     touchController = Kroval::Input::TouchController();
-    if (input::InputManager* manager = input::InputManager::Instance()) {
-        manager->InputSourceUpdate.Add({this, &JoystickController::OnInputUpdate});
-        m_handlerAdded = true;
-    }
+    inputHook.Add({this, &JoystickController::OnInputUpdate});
     joystickUIItem = boundingSprite ? boundingSprite->gameObject()->GetComponent<ui::UIItem>() : nullptr;
     if (!joystickUIItem) {
         engine::Debug::LogError("No UIItem or no sprite specified in joystick. Disabled.");
@@ -99,11 +95,7 @@ void JoystickController::Awake() {
 }
 
 void JoystickController::OnDestroy() {
-    if (m_handlerAdded) {
-        m_handlerAdded = false;
-        if (input::InputManager* manager = input::InputManager::Instance()) {
-            manager->InputSourceUpdate.Remove({this, &JoystickController::OnInputUpdate});
-        }
+    if (inputHook.Remove()) {
         // A stick that stops writing leaves no deflection behind it.
         if (touchController != nullptr && isOn) {
             touchController->SetAxisValue(horizontalAxisKey, 0.0f);

@@ -13,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
 #include "src/core/event_id.h"
+#include "src/hud/input/input_source_hook.h"
 
 class EventInfo;
 namespace input {
@@ -93,6 +94,6 @@ private:
     bool isFirstDownJoystick = true;
     bool m_pressed = false;
     bool isOn = false;
-    bool m_handlerAdded = false;
+    InputSourceHook inputHook;
     bool m_listensToSettings = false;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "src/hud/input/input_source_hook.h"
 
 namespace input {
 class CustomController;
@@ -35,7 +36,7 @@ private:
 
     input::CustomController* touchController = nullptr;
     bool m_isItialized = false;
-    bool m_handlerAdded = false;
+    InputSourceHook inputHook;
 };
 
 }  // namespace Kroval::ScreenControls

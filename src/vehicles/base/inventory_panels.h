@@ -10,6 +10,6 @@ public:
     virtual ~InventoryPanels() = default;
     // `ConsumablesInventoryPanel.inventoryList`.
     virtual std::span<const std::int32_t> ConsumableIds() const { return {}; }
-    // `SuperWeaponsInventoryPanel.inventoryList`.
+    // `SuperWeaponsInventory.inventoryList`.
     virtual std::span<const std::int32_t> SuperWeaponIds() const { return {}; }
 };

@@ -65,7 +65,7 @@ void VehicleController::OnDestroy() {
         UpwardLink<VehicleBattleServices>::Get().StoreValue("MyOdometer", odometer);
     }
     UpwardLink<VehicleBattleServices>::Get().RemoveNetMessageTarget(*gameObject());
-    if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().RemoveIndicator(*indicator);
+    if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().RemoveIndicator(*this);
     indicator = nullptr;
     Unsubscriptions();
     // Effects playing on the gun outlive the vehicle.

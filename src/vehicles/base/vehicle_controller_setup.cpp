@@ -221,9 +221,9 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     if (!IsMain()) {
         indicator = UpwardLink<VehicleHudServices>::Get().AddIndicator(*this);
         if (indicator != nullptr) {
-            UpwardLink<VehicleHudServices>::Get().RedrawHealthBar(*indicator, data->maxArmor);
+            UpwardLink<VehicleHudServices>::Get().RedrawHealthBar(*this, data->maxArmor);
             // Made while the vehicle is out of play: hidden like every indicator of one.
-            UpwardLink<VehicleHudServices>::Get().SetIndicatorHidden(*indicator, !isAvailable);
+            UpwardLink<VehicleHudServices>::Get().SetIndicatorHidden(*this, !isAvailable);
         }
     }
     if (IsMain()) {
@@ -265,7 +265,7 @@ void VehicleController::ApplyAvailability() {
     if (audio::AudioSource* turretLoop = turretAudio.Get(); !isAvailable && turretLoop != nullptr && turretLoop->isPlaying()) {
         turretLoop->Stop();
     }
-    if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().SetIndicatorHidden(*indicator, !isAvailable);
+    if (indicator != nullptr) UpwardLink<VehicleHudServices>::Get().SetIndicatorHidden(*this, !isAvailable);
 }
 
 engine::Routine VehicleController::LockAvailabilityAsync() {

@@ -19,11 +19,12 @@ class VehicleHudServices {
 public:
     virtual ~VehicleHudServices() = default;
 
-    // `TankIndicators.AddIndicator`: the vehicle's overhead indicator, or null.
+    // `TankIndicators.AddIndicator`: the vehicle's overhead marker, or null. The pointer keeps no
+    // marker alive; the other three act on the vehicle's marker while it is there.
     virtual std::shared_ptr<TankIndicator> AddIndicator(VehicleController& /*vehicle*/) { return nullptr; }
-    virtual void RemoveIndicator(TankIndicator& /*indicator*/) {}
-    virtual void RedrawHealthBar(TankIndicator& /*indicator*/, std::int32_t /*maxArmor*/) {}
-    virtual void SetIndicatorHidden(TankIndicator& /*indicator*/, bool /*hidden*/) {}
+    virtual void RemoveIndicator(VehicleController& /*vehicle*/) {}
+    virtual void RedrawHealthBar(VehicleController& /*vehicle*/, std::int32_t /*maxArmor*/) {}
+    virtual void SetIndicatorHidden(VehicleController& /*vehicle*/, bool /*hidden*/) {}
 
     // `BattleGUI.IsWindowOnScreen`: the stat table or the battle settings are shown.
     virtual bool IsWindowOnScreen() { return false; }

@@ -10,6 +10,10 @@
 #include "platform/ui/ui_item.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/hud/controls/zoom_button.h"
+#include "src/hud/indicators/attack_direction_indicator.h"
+#include "src/hud/indicators/enemy_pointers.h"
+#include "src/hud/indicators/radar_controller.h"
+#include "src/hud/indicators/tank_indicators.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/module_gun_sight_ug.h"
@@ -36,6 +40,19 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     EXPECT_EQ(ZoomButton::Instance()->UIItem(), gui->zoomButton.Get());
     ASSERT_NE(gui->lblStatusBar.Get(), nullptr);
     EXPECT_EQ(gui->StaticGunsight(), nullptr) << "a title with a sight module";
+    ASSERT_NE(TankIndicators::Instance(), nullptr);
+    EXPECT_NE(TankIndicators::Instance()->tankIndicatorPrefab, nullptr);
+    ASSERT_NE(RadarController::Instance(), nullptr);
+    EXPECT_NE(RadarController::Instance()->radarPointPrefab, nullptr);
+    const auto* pointers = gui->gameObject()->GetComponentInChildren<EnemyPointers>();
+    ASSERT_NE(pointers, nullptr);
+    EXPECT_NE(pointers->pointerPrefab, nullptr);
+    const auto* arrows = gui->gameObject()->GetComponentInChildren<AttackDirectionIndicatorMultiManager>();
+    ASSERT_NE(arrows, nullptr);
+    ASSERT_EQ(arrows->indicators.size(), 2u);
+    EXPECT_NE(arrows->indicators[1]->sprIndicator.Get(), nullptr);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "GUIPrefabs")) << "the templates read whole";
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "[TankIndicator]"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "not found!"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Cannot find component"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "no frame")) << "the sight's four frames are there";

@@ -4,9 +4,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
 #include "src/data/game_data.h"
+#include "src/data/super_weapons_inventory.h"
 #include "src/data/records/consumable_info.h"
 #include "src/hangar/consumables_inventory_panel.h"
-#include "src/hud/super_weapons_inventory_panel.h"
 #include "src/weapons/battle_consumable.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -27,12 +27,10 @@ protected:
         vehicle = Spawn(1);
         panel = engine::GameObject::Create("Consumables")->AddComponent<ConsumablesInventoryPanel>();
         panel->inventoryList = {8, 4, 3};
-        superPanel = engine::GameObject::Create("SuperWeapons")->AddComponent<SuperWeaponsInventoryPanel>();
-        superPanel->inventoryList = {50};
+        SuperWeaponsInventory::inventoryList = {50};
     }
     TestVehicle* vehicle = nullptr;
     ConsumablesInventoryPanel* panel = nullptr;
-    SuperWeaponsInventoryPanel* superPanel = nullptr;
 };
 
 TEST_F(ConsumablesTest, OneSlotPerCatalogueIdAndMissingIdsSkipped) {

@@ -16,8 +16,8 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
+#include "src/data/super_weapons_inventory.h"
 #include "src/hangar/consumables_inventory_panel.h"
-#include "src/hud/super_weapons_inventory_panel.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/battle_consumable.h"
 #include "src/weapons/vehicle_weapons_link.h"
@@ -168,7 +168,7 @@ TEST_F(VehicleUpkeepTest, TheConsumableKeysUseTheirSlotsInOneFrame) {
     }
     GameData::consumableInfos = std::make_unique<Catalogue>(records);
     engine::GameObject::Create("Consumables")->AddComponent<ConsumablesInventoryPanel>()->inventoryList = {8, 3, 9};
-    engine::GameObject::Create("SuperWeapons")->AddComponent<SuperWeaponsInventoryPanel>()->inventoryList = {50};
+    SuperWeaponsInventory::inventoryList = {50};
 
     Join(false);
     TestVehicle* mine = Ready(Spawn(net::Network::LocalPlayer().ActorNumber));

@@ -1,8 +1,9 @@
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
+#include "platform/engine/game_object.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/upward_link.h"
-#include "src/hud/tank_indicator.h"
+#include "src/hud/indicators/tank_indicator.h"
 #include "src/vehicles/base/tank_data.h"
 
 namespace kr_test {
@@ -39,7 +40,8 @@ void FakeBattleServices::EndBattleForInactivity() {
 
 std::shared_ptr<TankIndicator> FakeHudServices::AddIndicator(VehicleController&) {
     ++addedIndicators;
-    return std::make_shared<TankIndicator>();
+    auto* marker = engine::GameObject::Create("Marker")->AddComponent<TankIndicator>();
+    return {std::make_shared<engine::Ref<TankIndicator>>(marker), marker};
 }
 
 VehicleLinksFake::VehicleLinksFake() {

@@ -64,9 +64,9 @@ public:
 class FakeHudServices : public VehicleHudServices {
 public:
     std::shared_ptr<TankIndicator> AddIndicator(VehicleController& vehicle) override;
-    void RemoveIndicator(TankIndicator&) override { ++removedIndicators; }
-    void RedrawHealthBar(TankIndicator&, std::int32_t maxArmor) override { redrawnWith = maxArmor; }
-    void SetIndicatorHidden(TankIndicator&, bool hidden) override { indicatorHidden = hidden; }
+    void RemoveIndicator(VehicleController&) override { ++removedIndicators; }
+    void RedrawHealthBar(VehicleController&, std::int32_t maxArmor) override { redrawnWith = maxArmor; }
+    void SetIndicatorHidden(VehicleController&, bool hidden) override { indicatorHidden = hidden; }
     void ShowBonus(BonusType type, std::int32_t amount) override { shownBonuses.emplace_back(type, amount); }
     void ShowCriticalTime(bool shown, std::int32_t) override { criticalTimeShown = shown; ++criticalTimeCalls; }
     void ShowStaticGunSight(engine::Vector3 point) override { staticSight = point; }

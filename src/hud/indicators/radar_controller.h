@@ -1,0 +1,99 @@
+// `RadarController`: the circular radar of the battle interface, one live per scene. Every other
+// vehicle is a `RadarPoint` dot under the screen sprite, green for the local player's friends and red
+// for the rest, placed by its position in the own vehicle's frame (forward is up) at `DisplayRatio`
+// interface units per world unit; beyond `maxVisibleDistance` a dot hides (air titles: it sits on
+// the rim). A range of 0 or less draws no dots. The enemy of a secondary-weapon launch with the local
+// player gets a larger dot. Owns the dots, one per player id. Handles `TankJoinedBattle`,
+// `TankLeftTheGame`, `TankAvailabilityChanged` and `SecondaryWeaponUsed` (priority 3, creation to
+// destruction); each dot handles `MainTankAppeared`. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "src/core/event_id.h"
+
+namespace ui {
+class BaseSprite;
+}
+class EventInfo;
+class VehicleController;
+
+class RadarPoint : public engine::Behaviour {
+public:
+    static constexpr float MAIN_ENEMY_SCALE_MULTIPLIER = 1.5f;
+
+    engine::Ref<ui::BaseSprite> mainPoint;
+    std::vector<engine::Ref<ui::BaseSprite>> additionalSpritesToScale;
+
+    VehicleController* Target() const;
+    // None deactivates the dot with an error line.
+    void SetTarget(VehicleController* vehicle);
+    bool IsMain() const { return isMain; }
+    void SetIsMain(bool value);
+    void Colorize();
+    void Redraw();
+    // Air titles: far vehicles stay on the rim.
+    void RedrawForYVH();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Vector3 LocalPosition(VehicleController& own) const;
+    void SetSpriteShown(bool shown);
+    void OnMainTankAppeared(EventId id, EventInfo* info);
+
+    bool isMain = false;
+    // The air titles keep far dots on the rim; the title does not change while the dot lives.
+    bool onRim = false;
+    float sqrMaxPointDistance = 0.0f;
+    engine::Vector3 regularScale = engine::Vector3::one();
+    engine::Ref<VehicleController> target;
+};
+
+class RadarController : public engine::Behaviour {
+public:
+    engine::Ref<ui::BaseSprite> sprRadarScreen;
+    std::shared_ptr<engine::ObjectTemplate> radarPointPrefab;
+    float maxVisibleDistance = 0.0f;
+    float minVisibleDistance = 0.0f;
+    float minHeightDelta = 0.0f;
+    float maxHeightDelta = 0.0f;
+    float sizeOffset = 0.0f;
+
+    static RadarController* Instance() { return instance.Get(); }
+    static bool IsWithMinimap();
+    static float DisplayRatio() { return s_displayRatio; }
+    static void SetDisplayRatio(float value) { s_displayRatio = value; }
+    static float MaxPointDistance() { return s_maxPointDistance; }
+    static void SetMaxPointDistance(float value) { s_maxPointDistance = value; }
+    static float MaxVisibleDistance();
+    static float MinVisibleDistance();
+    static float MinHeightDelta();
+    static float MaxHeightDelta();
+    static RadarPoint* GetItem(std::int32_t playerId);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnTankJoinedBattle(EventId id, EventInfo* info);
+    void OnTankLeftTheGame(EventId id, EventInfo* info);
+    void OnTankAvailabilityChanged(EventId id, EventInfo* info);
+    void OnSecondaryWeaponUsed(EventId id, EventInfo* info);
+
+    inline static engine::Ref<RadarController> instance;
+    inline static float s_displayRatio = 0.0f;
+    inline static float s_maxPointDistance = 0.0f;
+
+    std::map<std::int32_t, engine::Ref<RadarPoint>> radarPoints;
+    bool live = false;
+};

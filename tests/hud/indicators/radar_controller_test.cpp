@@ -1,0 +1,117 @@
+// The radar: its scale from the screen sprite, dots placed forward-up and hidden beyond the range
+// (on the rim for the air titles), no dots without a range, team colours once the own vehicle
+// exists, dots following availability, the highlighted launcher and a second radar.
+#include "src/hud/indicators/radar_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/sliced_sprite.h"
+#include "src/data/game_titles.h"
+#include "tests/hud/indicators/indicator_battle.h"
+
+namespace {
+
+constexpr const char* kDot =
+    R"({"objects": [{"name": "Dot", "components": [{"type": "RadarPoint", "fields": {"mainPoint": {"ref": 2}}},
+        {"id": 2, "type": "SlicedSprite", "fields": {"dimensions": [8, 8]}}]}]})";
+
+class RadarTest : public kr_test::IndicatorBattle {
+protected:
+    RadarTest() { SetMode(2); }
+    RadarController* Radar(float range) {
+        return Make<RadarController>("Radar", [range](RadarController& r) {
+            auto* screen = engine::GameObject::Create("Screen")->AddComponent<ui::SlicedSprite>();
+            screen->dimensions = {200.0f, 200.0f};
+            r.sprRadarScreen = screen;
+            r.sizeOffset = 10.0f;
+            r.maxVisibleDistance = range;
+            r.radarPointPrefab = Template(kDot);
+        });
+    }
+    RadarPoint* Dot(std::int32_t playerId, std::int32_t team, engine::Vector3 position) {
+        Place(SpawnBot(playerId, team), position);
+        Joined(playerId);
+        return RadarController::GetItem(playerId);
+    }
+    static bool Drawn(const RadarPoint* dot) { return dot->mainPoint->enabled(); }
+};
+
+TEST_F(RadarTest, TheRimIsTheRangeAndFarVehiclesLeaveTheTankRadar) {
+    Radar(450.0f);
+    EXPECT_FLOAT_EQ(RadarController::MaxPointDistance(), 90.0f);
+    EXPECT_FLOAT_EQ(RadarController::DisplayRatio(), 0.2f);
+    Mine();
+    RadarPoint* ahead = Dot(901, 1, {0.0f, 0.0f, 300.0f});
+    RadarPoint* far = Dot(902, 1, {500.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_NEAR(ahead->transform()->localPosition().y, 60.0f, 1e-4f);
+    EXPECT_NEAR(ahead->transform()->localPosition().x, 0.0f, 1e-4f);
+    EXPECT_TRUE(Drawn(ahead));
+    EXPECT_FALSE(Drawn(far));
+    EXPECT_TRUE(far->gameObject()->activeSelf()) << "only the sprite hides";
+
+    GameData::SetCurrentGame(Game::Yorvath);
+    RadarPoint* rim = Dot(903, 1, {500.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_TRUE(Drawn(rim)) << "air titles keep far vehicles on the rim";
+    EXPECT_NEAR(rim->transform()->localPosition().x, 88.0f, 1e-3f) << "the rim less a quarter of the dot";
+    GameData::SetCurrentGame(Game::Ugrastan);
+}
+
+TEST_F(RadarTest, ARadarWithoutRangeDrawsNoDots) {
+    for (const float range : {0.0f, -5.0f}) {
+        RadarController* radar = Radar(range);
+        EXPECT_FLOAT_EQ(RadarController::DisplayRatio(), 0.0f) << range;
+        Mine();
+        RadarPoint* dot = Dot(901, 1, {0.0f, 0.0f, 1.0f});
+        Frames(1);
+        EXPECT_FALSE(Drawn(dot)) << range;
+        engine::Object::DestroyImmediate(radar->gameObject());
+        engine::Object::DestroyImmediate(BattleState::allVehicles[901]->gameObject());
+    }
+}
+
+TEST_F(RadarTest, DotsAreRedUntilTheOwnVehicleThenFriendsTurnGreen) {
+    Radar(450.0f);
+    RadarPoint* mate = Dot(701, 0, {0.0f, 0.0f, 10.0f});
+    RadarPoint* enemy = Dot(901, 1, {0.0f, 0.0f, 20.0f});
+    EXPECT_EQ(mate->mainPoint->color(), engine::Color(1, 0, 0, 1));
+    Mine();
+    EXPECT_EQ(mate->mainPoint->color(), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(enemy->mainPoint->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(RadarController::GetItem(battle->myPlayerId), nullptr) << "the own vehicle has no dot";
+}
+
+TEST_F(RadarTest, DotsFollowAvailabilityAndTheLaunchHighlightsTheLauncher) {
+    Radar(450.0f);
+    Mine();
+    RadarPoint* dot = Dot(901, 1, {0.0f, 0.0f, 20.0f});
+    RadarPoint* other = Dot(902, 1, {0.0f, 0.0f, 30.0f});
+    Availability(901, false);
+    EXPECT_FALSE(dot->gameObject()->activeSelf());
+    Availability(901, true);
+    EXPECT_TRUE(dot->gameObject()->activeSelf());
+
+    const engine::Vector3 scale = dot->mainPoint->scale();
+    Launch(901, battle->myPlayerId);
+    EXPECT_TRUE(dot->IsMain());
+    EXPECT_FLOAT_EQ(dot->mainPoint->scale().x, scale.x * 1.5f);
+    Launch(battle->myPlayerId, 902);
+    EXPECT_FALSE(dot->IsMain());
+    EXPECT_EQ(dot->mainPoint->scale(), scale);
+    EXPECT_TRUE(other->IsMain());
+    EventInfo_I left(902);
+    Dispatcher::SendLocalEvent(EventId::TankLeftTheGame, &left);
+    EXPECT_EQ(RadarController::GetItem(902), nullptr);
+}
+
+TEST_F(RadarTest, ASecondRadarDisablesItself) {
+    Radar(450.0f);
+    RadarController* second = Radar(100.0f);
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "There is more than one RadarController on the scene. Disabling."));
+    EXPECT_FLOAT_EQ(RadarController::MaxVisibleDistance(), 450.0f);
+}
+
+}  // namespace

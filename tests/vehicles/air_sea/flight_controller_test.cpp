@@ -1,0 +1,95 @@
+#include "src/vehicles/air_sea/flight_controller.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/input/custom_controller.h"
+#include "platform/input/input_configuration.h"
+#include "platform/input/input_manager.h"
+#include "platform/engine/json.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "src/battle/battle_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/input.h"
+#include "src/data/game_data.h"
+#include "src/data/records/non_consumable_info.h"
+#include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/test_flight.h"
+#include "tests/vehicles/support/vehicle_fixture.h"
+
+namespace {
+
+using kr_test::TestFlight;
+
+// The own flying vehicle in a room, a 20 s reload and the project's input configuration.
+class FlightTurnBackTest : public kr_test::VehicleTest {
+protected:
+    FlightTurnBackTest() {
+        std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
+        GameData::nonConsumableInfo = std::make_shared<NonConsumableInfo>(
+            NonConsumableInfo::FromList(Json::parse(R"([{"name": "air_turn", "reloadTime": 20}])")));
+        Join(false);
+        plane = engine::GameObject::Create("Plane")->AddComponent<TestFlight>();
+        SetUpPlayerVehicle(*plane, battle->myPlayerId);
+        battle->myVehicle = plane;
+        plane->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
+    }
+    static void PressTurnAround(bool down) { Kroval::Input::TouchController()->SetButtonValue("Turn Around", down); }
+
+    input::InputManager manager;
+
+    TestFlight* plane = nullptr;
+};
+
+TEST_F(FlightTurnBackTest, EnteringTheBattleReloadsAndAPressDuringTheReloadDoesNothing) {
+    EXPECT_TRUE(plane->turnBackData.IsReloading());
+    PressTurnAround(true);
+    Frames(2, 0.02f);
+    EXPECT_TRUE(plane->turnBackData.IsReloading());
+    PressTurnAround(false);
+    For(20.0f);
+    EXPECT_TRUE(plane->turnBackData.IsWaiting());
+}
+
+TEST_F(FlightTurnBackTest, TheTurnEndsFacingTheOtherWayAndDeathMidTurnReloadsFromTheDeath) {
+    plane->turnBackData.Wait();
+    PressTurnAround(true);
+    Frames(1, 0.02f);
+    PressTurnAround(false);
+    EXPECT_EQ(plane->turnBackData.State, TurnBackStateEnum::Start);
+    Frames(1, 0.02f);
+    EXPECT_EQ(plane->turnBackData.State, TurnBackStateEnum::Turn90) << "one frame of delay";
+    For(1.0f, 0.02f);
+    EXPECT_EQ(plane->turnBackData.State, TurnBackStateEnum::Turn180);
+
+    const float death = engine::Time::time();
+    EventInfo_III killed(plane->data->playerId, 0, 0);
+    plane->OnTankKilledForMain(EventId::TankKilled, &killed);
+    EXPECT_TRUE(plane->turnBackData.IsReloading());
+    EXPECT_NEAR(plane->turnBackData.PercentageReload(death + 10.0f), 0.5f, 1e-4f);
+}
+
+TEST_F(FlightTurnBackTest, AFullTurnReachesTheLastTargetAndTheCameraStartsTheReload) {
+    plane->turnBackData.Wait();
+    PressTurnAround(true);
+    Frames(1, 0.02f);
+    PressTurnAround(false);
+    for (int frame = 0; frame < 2000 && plane->turnBackData.State != TurnBackStateEnum::Ending; ++frame) Frames(1, 0.02f);
+    ASSERT_TRUE(plane->turnBackData.IsEnding());
+    const engine::Vector3 forward = plane->transform()->forward();
+    EXPECT_NEAR(forward.x, -1.0f, 1e-3f);
+    plane->turnBackData.CamPos({0.0f, 5.0f, -20.0f}, engine::Time::time() + 2.0f);
+    EXPECT_TRUE(plane->turnBackData.IsReloading());
+}
+
+}  // namespace
