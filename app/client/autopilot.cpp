@@ -12,7 +12,7 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_statistics_manager.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"

@@ -107,8 +107,7 @@ void BattleController::Awake() {
 
 void BattleController::Start() {
     if (inert) return;
-    countdownTable = StatTable::Instance();
-    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter += {this, &BattleController::AfterCountdown};
+    UpwardLink<StatTableLink>::Get().AddRespawnCounterHandler({this, &BattleController::AfterCountdown});
     VehicleEffect::Init();
     // The scene's batcher of shell hits, unless its content brings one.
     if (ShellHitDispatcher::Instance() == nullptr) gameObject()->AddComponent<ShellHitDispatcher>();
@@ -147,7 +146,13 @@ void BattleController::OnBackKey() {
     if (!Kroval::Input::GetButtonDown("Back")) return;
     BattleHud& hud = UpwardLink<BattleHud>::Get();
     if (hud.CloseBattleSettings() || hud.HideQuickChat()) return;
-    if (!StatTable::OnScreen() && myVehicle != nullptr) StatTable::Show(GameStat, myPlayerId, StatTable::TableState::Quit);
+    StatTableLink& table = UpwardLink<StatTableLink>::Get();
+    // The table on screen takes the key: it closes only when shown to quit.
+    if (table.OnScreen()) {
+        if (table.State() == StatTableState::Quit) table.Hide();
+        return;
+    }
+    if (myVehicle != nullptr) table.Show(GameStat, myPlayerId, StatTableState::Quit);
 }
 
 void BattleController::CountBattleTime() {
@@ -186,7 +191,7 @@ void BattleController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});
     SubscribeRoomHandlers(false);
     SubscribeEndHandlers(false);
-    if (countdownTable != nullptr) countdownTable->OnStopRespawnCounter -= {this, &BattleController::AfterCountdown};
+    UpwardLink<StatTableLink>::Get().RemoveRespawnCounterHandler({this, &BattleController::AfterCountdown});
     workerEndBattleCausePause.Stop();
     MusicBox::Stop();
     GoldRush::Disactivate();

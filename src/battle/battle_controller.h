@@ -29,7 +29,7 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/battle_items.h"
 #include "src/battle/pause_watcher.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_id.h"
 #include "src/data/bonus_type.h"
@@ -234,8 +234,5 @@ private:
     PauseWatcher workerEndBattleCausePause;
     // `isBattleFinished` as the pause watch's thread reads it.
     std::atomic<bool> battleFinishedFlag{false};
-    // The stat table whose respawn countdown `AfterCountdown` follows.
-    engine::Ref<StatTable> countdownTable;
-
     inline static bool battleAccomplished = false;
 };

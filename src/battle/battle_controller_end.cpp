@@ -74,7 +74,7 @@ void BattleController::EndBattle(EndBattleCause cause) {
     BattleStatisticsManager::BattleStats()["NetDisconnect"] = 0;
     UpwardLink<BattleHud>::Get().ShowCriticalTime(false, battle->currentProlongPrice);
     if (cause == EndBattleCause::Inactivity) {
-        StatTable::MyVehicleRank = 101;
+        StatTablePlace::MyVehicleRank = StatTablePlace::kRemovedForInactivity;
         EventInfo_I kicked(ownId);
         Dispatcher::Send(EventId::PlayerKickout, &kicked, Dispatcher::EventTargetType::ToAll);
     } else if (cause == EndBattleCause::Timeouted) {
@@ -93,7 +93,7 @@ void BattleController::EndBattle(EndBattleCause cause) {
 }
 
 void BattleController::DisconnectAndShow_Continue() {
-    StatTable::Rows rows;
+    StatTableLink::Rows rows;
     const BattleStatisticsManager* statistics = BattleStatisticsManager::Instance();
     if (statistics != nullptr && statistics->AllVehiclesStatsSorted != nullptr) {
         for (const auto& row : WithoutDuplicatedPlayers(*statistics->AllVehiclesStatsSorted)) {
@@ -102,7 +102,7 @@ void BattleController::DisconnectAndShow_Continue() {
     } else {
         rows = GameStat;
     }
-    StatTable::Show(rows, myPlayerId, StatTable::TableState::BattleEnd);
+    UpwardLink<StatTableLink>::Get().Show(rows, myPlayerId, StatTableState::BattleEnd);
     if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
         report->EndBattle(BattleConnectManager::NORMAL_DISCONNECT_CAUSE, {});
     }
@@ -158,7 +158,7 @@ void BattleController::CheckCriticalTime() {
         return;
     }
     if (!mayShowCriticalTime || !GameData::IsProlongTimeEnabled || remaining > GameData::ProlongTimeShow ||
-        StatTable::State() == StatTable::TableState::ExitWaiting) {
+        UpwardLink<StatTableLink>::Get().State() == StatTableState::ExitWaiting) {
         return;
     }
     if (GoldCovers(currentProlongPrice) && !myVehicle->DoubleExperience()) hud.ShowCriticalTime(true, currentProlongPrice);

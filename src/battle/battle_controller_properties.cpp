@@ -9,9 +9,10 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -84,7 +85,7 @@ void BattleController::OnPlayerPropertiesChanged(std::int32_t playerId, const ne
         } else if (key == "st") {
             ApplyFlagSettings(playerId, value.AsString(), data, row);
         }
-        if (key == "sc" || key == "kl" || key == "dt" || key == "st") StatTable::RefreshWhenShown();
+        if (key == "sc" || key == "kl" || key == "dt" || key == "st") UpwardLink<StatTableLink>::Get().Refresh(BattleState::GameStat);
     }
 }
 

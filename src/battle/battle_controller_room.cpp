@@ -16,9 +16,10 @@
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/base/gold_rush_state.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/battle_hud.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_info_ie.h"
 #include "src/core/event_payloads.h"
@@ -84,7 +85,7 @@ void BattleController::OnRoomPropertiesChanged(const net::Hashtable& changed) {
             if (number != nullptr) GoldRushState::SetTotalStake(*number);
         } else if (key == "goldLeader") {
             if (number != nullptr) GoldRushState::SetLeader(*number);
-            StatTable::RefreshWhenShown();
+            UpwardLink<StatTableLink>::Get().Refresh(BattleState::GameStat);
         } else if (key == "awardPermission") {
             if (const bool* permitted = value.Get<bool>()) GoldRushState::SetAwardPermission(*permitted);
         } else if (key == "lm") {
@@ -198,12 +199,13 @@ void BattleController::OnMySideAttacker(VehicleController& victim, VehicleContro
         EventInfo_I revenge(victimId);
         Dispatcher::SendLocalEvent(EventId::RevengeDone, &revenge);
     }
+    if (victim.data != nullptr) UpwardLink<BattleHud>::Get().ShowKillNotice(victim.data->playerName);
     EventInfo_I acquired(experience);
     Dispatcher::SendLocalEvent(EventId::ExperienceAcquired, &acquired);
 }
 
 void BattleController::OnDeathAnimationDone(EventId /*id*/, EventInfo* /*info*/) {
-    StatTable::Show(GameStat, myPlayerId, StatTable::TableState::AfterDeath);
+    UpwardLink<StatTableLink>::Get().Show(GameStat, myPlayerId, StatTableState::AfterDeath);
 }
 
 void BattleController::AfterCountdown() {
@@ -214,7 +216,7 @@ void BattleController::AfterCountdown() {
 void BattleController::OnVehicleRespawned(EventId /*id*/, EventInfo* info) {
     const auto* respawned = dynamic_cast<EventInfo_I*>(info);
     if (respawned == nullptr || respawned->int1 != myPlayerId) return;
-    StatTable::Hide();
+    UpwardLink<StatTableLink>::Get().Hide();
     ApplyAfterRespawnBonus();
 }
 
@@ -261,14 +263,10 @@ bool BattleController::CheckHit(std::int32_t hitMask, const physics::RaycastHit&
 }
 
 void BattleController::ShowStatTable() {
-    if (StatTable::OnScreen()) {
-        const StatTable::TableState state = StatTable::State();
-        if (state == StatTable::TableState::BattleEnd || state == StatTable::TableState::ExitWaiting ||
-            state == StatTable::TableState::AfterDeath) {
-            return;
-        }
-        StatTable::Hide();
+    StatTableLink& table = UpwardLink<StatTableLink>::Get();
+    if (table.OnScreen()) {
+        if (table.State() == StatTableState::Quit) table.Hide();
         return;
     }
-    StatTable::Show(GameStat, myPlayerId, StatTable::TableState::Quit);
+    table.Show(GameStat, myPlayerId, StatTableState::Quit);
 }

@@ -207,6 +207,8 @@ void BattleController::SetMainVehicle(VehicleController& vehicle) {
     }
     playerInBattle = true;
     ui::UIManager::SetUseMultiTouch(true);
+    UpwardLink<BattleHud>::Get().ShowOwnPlayer(vehicle.data != nullptr ? vehicle.data->playerName : std::string(),
+                                               ProfileInfo::Silver(), ProfileInfo::Gold());
     MusicBox::Play();
 }
 

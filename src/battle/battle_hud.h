@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     virtual void ShowCriticalTime(bool /*shown*/, std::int32_t /*price*/) {}
     // `TopPanelValues.CriticalTime`: whether the offer is shown.
     virtual bool CriticalTime() const { return false; }
+    // `TopPanelValues.NickName`, `SetEarnedSilver` and `SetEarnedGold`: the own player on the top panel.
+    virtual void ShowOwnPlayer(const std::string& /*nickName*/, std::int32_t /*silver*/, std::int32_t /*gold*/) {}
+    // `Notifier.ShowBonus` with "Kill": the own vehicle destroyed `victimName`'s vehicle.
+    virtual void ShowKillNotice(const std::string& /*victimName*/) {}
     // The back key's steps: each closes its window when it is shown and says whether it did.
     virtual bool CloseBattleSettings() { return false; }
     virtual bool HideQuickChat() { return false; }

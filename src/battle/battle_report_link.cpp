@@ -4,7 +4,7 @@
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/upward_link.h"
 
 void BattleReportLink::Install() {
@@ -41,9 +41,9 @@ std::int32_t BattleReportLink::BattleStat(std::string_view key) const {
     return found == stats.end() ? 0 : found->second;
 }
 
-std::int32_t BattleReportLink::MyVehicleRank() const { return StatTable::MyVehicleRank; }
+std::int32_t BattleReportLink::MyVehicleRank() const { return StatTablePlace::MyVehicleRank; }
 
-bool BattleReportLink::IsEnoughPlayers() const { return StatTable::IsEnoughPlayers; }
+bool BattleReportLink::IsEnoughPlayers() const { return StatTablePlace::IsEnoughPlayers; }
 
 std::int32_t BattleReportLink::FriendTeamScore() const { return ScoreCounter::FriendTeamScore; }
 

@@ -18,7 +18,7 @@
 #include "src/battle/base/shell_type.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
@@ -241,14 +241,14 @@ bool BattleStatisticsManager::SetAccomplishedBattleStats() {
     std::int32_t place = 1;
     for (const auto& row : *sorted) {
         if (row->playerId == ownId) {
-            StatTable::MyVehicleRank = place;
+            StatTablePlace::MyVehicleRank = place;
             break;
         }
         if (row->teamId == ownTeam) ++place;
     }
-    if (sorted->size() >= 2) StatTable::IsEnoughPlayers = true;
+    if (sorted->size() >= 2) StatTablePlace::IsEnoughPlayers = true;
     if (GameData::IsTeamMode() && ScoreCounter::EnemyTeamScore >= ScoreCounter::FriendTeamScore) {
-        StatTable::MyVehicleRank = 99;
+        StatTablePlace::MyVehicleRank = 99;
     }
     battleStats["ProperEndBattle"] = 1;
     battleStats["NetDisconnect"] = 0;
@@ -420,9 +420,9 @@ void BattleStatisticsManager::OnSilverAcquired(EventId /*id*/, EventInfo* info) 
 }
 
 void BattleStatisticsManager::OnFailureQuit(EventId /*id*/, EventInfo* /*info*/) {
-    if (!SetAccomplishedBattleStats()) StatTable::MyVehicleRank = 100;
+    if (!SetAccomplishedBattleStats()) StatTablePlace::MyVehicleRank = 100;
 }
 
 void BattleStatisticsManager::OnPlayerFled(EventId /*id*/, EventInfo* /*info*/) {
-    if (!SetAccomplishedBattleStats()) StatTable::MyVehicleRank = 99;
+    if (!SetAccomplishedBattleStats()) StatTablePlace::MyVehicleRank = 99;
 }

@@ -30,6 +30,9 @@ public:
     static constexpr std::int32_t PROLONG_START_PRICE = 4;
     // Each prolongation costs this many times the one before.
     static constexpr std::int32_t PROLONG_PRICE_INCREASE_RATIO = 2;
+    // Gold price of the battle's first respawn bonus; each purchase doubles the next one's.
+    static constexpr std::int32_t BONUS_START_PRICE = 1;
+    static constexpr float BONUS_PRICE_INCREASE_RATIO = 2.0f;
     static constexpr const char* ROOM_VERSION = "v9.6";
     static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
     static constexpr float MAX_ENTER_ROOM_WAITING = 6.0f;

@@ -11,6 +11,8 @@ public:
     engine::Transform* Root() const override;
     void ShowCriticalTime(bool shown, std::int32_t price) override;
     bool CriticalTime() const override;
+    void ShowOwnPlayer(const std::string& nickName, std::int32_t silver, std::int32_t gold) override;
+    void ShowKillNotice(const std::string& victimName) override;
 };
 
 class BattleGuiCamerasLink : public BattleGuiCameras {

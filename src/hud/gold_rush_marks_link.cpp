@@ -1,7 +1,7 @@
 #include "src/hud/gold_rush_marks_link.h"
 
 #include "src/hud/indicators/tank_indicators.h"
-#include "src/hud/top_panel_values.h"
+#include "src/hud/table/top_panel_values.h"
 
 void GoldRushMarksLink::SetGoldRushAward(std::int32_t stake) {
     TankIndicators::SetGoldRushAward(stake);

@@ -7,6 +7,8 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/hud/table/battle_settings.h"
+#include "src/hud/table/notifier.h"
+#include "src/hud/table/top_panel_values.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 std::shared_ptr<TankIndicator> VehicleHudLink::AddIndicator(VehicleController& vehicle) {
@@ -41,6 +43,10 @@ void VehicleHudLink::ShowStaticGunSight(engine::Vector3 point) {
 }
 
 bool VehicleHudLink::HandBrakePressed() { return HandBrakeButton::IsPressed(); }
+
+void VehicleHudLink::ShowBonus(BonusType type, std::int32_t amount) { Notifier::ShowBonus(type, amount); }
+
+void VehicleHudLink::ShowCriticalTime(bool shown, std::int32_t price) { TopPanelValues::ShowCriticalTime(shown, price); }
 
 std::optional<float> VehicleHudLink::TurretRotationSensitivity() {
     const BattleSettings* settings = BattleSettings::Instance();

@@ -1,7 +1,7 @@
 // `VehicleHudLink`: the battle interface's answers to a battle vehicle (its overhead marker, the gun
-// sight, whether a window covers the battle, the hand brake, the turret sensitivity, the fire buttons),
-// installed for the vehicles by `LinksInstaller`; what it does not
-// answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
+// sight, whether a window covers the battle, the hand brake, the turret sensitivity, the fire buttons,
+// the bonus notice and the prolongation offer), installed for the vehicles by `LinksInstaller`; what
+// it does not answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
 #pragma once
 
 #include "src/vehicles/base/vehicle_hud_services.h"
@@ -22,6 +22,10 @@ public:
     bool HandBrakePressed() override;
     // `BattleSettings.TurretRotationSensitivity`; none without the window.
     std::optional<float> TurretRotationSensitivity() override;
+    // `Notifier.ShowBonus`.
+    void ShowBonus(BonusType type, std::int32_t amount) override;
+    // `TopPanelValues.ShowCriticalTime`.
+    void ShowCriticalTime(bool shown, std::int32_t price) override;
     // The fire button of that shell type is held; false without one.
     bool FireButtonPressed(ShellType type) override;
     // `FireButtonBase.SimulateReloading` of that shell type's button, when there is one.

@@ -2,7 +2,8 @@
 
 #include "platform/engine/game_object.h"
 #include "src/battle/base/battle_state.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/battle_settings.h"
+#include "src/hud/table/stat_table.h"
 #include "src/fx/cameras/battle_camera.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/vehicles/base/vehicle_controller.h"
@@ -25,6 +26,11 @@ FxVehicle* CameraBattleLink::VehicleOf(std::int32_t playerId) const {
 }
 
 bool CameraBattleLink::IsStatTableOnScreen() const { return StatTable::OnScreen(); }
+
+float CameraBattleLink::CamToTankScrollValue() const {
+    const BattleSettings* settings = BattleSettings::Instance();
+    return settings != nullptr ? settings->CamToTankScrollValue() : 0.0f;
+}
 
 bool CameraBattleLink::IsZoomed() const {
     const BattleCamera* camera = BattleCamera::Instance();

@@ -14,6 +14,8 @@ public:
     FxVehicle* MyVehicle() const override;
     FxVehicle* VehicleOf(std::int32_t playerId) const override;
     bool IsStatTableOnScreen() const override;
+    // The battle settings window's camera slider; 0 without the window.
+    float CamToTankScrollValue() const override;
 
     bool IsZoomed() const override;
     float TurretIndicationZoomSqrDist() const override;

@@ -15,6 +15,7 @@
 #include "src/bots/vehicle_bots_link.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
+#include "src/friends/friends_manager.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/fx/effects/material_switchers_link.h"
@@ -26,6 +27,7 @@
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
 #include "src/hud/gold_rush_marks_link.h"
+#include "src/hud/table/stat_table_battle_link.h"
 #include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
@@ -39,6 +41,7 @@
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
+#include "src/social/social_post_link.h"
 #include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
@@ -101,6 +104,10 @@ BattleReportLink g_battleReport;
 BonusBoardLink g_bonusBoard;
 BattleGuiCamerasLink g_battleGuiCameras;
 CameraBattleLink g_cameraBattle;
+StatTableBattleLink g_statTable;
+AnalyticsPurchaseLink g_purchaseAnalytics;
+FriendsTableLink g_tableFriends;
+SocialPostLink g_socialPost;
 HangarCameraLink g_hangarCamera;
 
 }  // namespace
@@ -158,6 +165,10 @@ void LinksInstaller::Install() {
     UpwardLink<BattleGuiCameras>::Install(&g_battleGuiCameras);
     UpwardLink<CameraBattle>::Install(&g_cameraBattle);
     UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
+    UpwardLink<StatTableLink>::Install(&g_statTable);
+    UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
+    UpwardLink<TableFriends>::Install(&g_tableFriends);
+    UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();

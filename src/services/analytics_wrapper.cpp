@@ -15,3 +15,15 @@ void AnalyticsWrapper::LogError(const AnalyticsErrorParameters& report) {
                                    EnumNames::Name(report.type), report.script, report.method, report.object,
                                    report.scene, report.message));
 }
+
+void AnalyticsWrapper::LogEvent(const AnalyticsEventParameters& event) {
+    engine::Debug::Log(fmt::format("[Analytics] event {0} action {1} \"{2}\" label {3} \"{4}\" value {5}",
+                                   EnumNames::Name(event.category), EnumNames::Name(event.action.first),
+                                   event.action.second, EnumNames::Name(event.label.first), event.label.second,
+                                   event.value));
+}
+
+void AnalyticsWrapper::LogBuying(const AnalyticsBuyingParameters& purchase) {
+    engine::Debug::Log(fmt::format("[Analytics] buying {0} id {1} amount {2} price {3} {4}", EnumNames::Name(purchase.type),
+                                   purchase.id, purchase.amount, purchase.price, EnumNames::Name(purchase.currency)));
+}

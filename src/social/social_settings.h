@@ -21,6 +21,8 @@ public:
 
     const std::vector<ISocialService*>& AvailableSocialServices() const { return m_available; }
     void AddService(std::unique_ptr<ISocialService> service);
+    // The first available service whose user is logged in, else one that does nothing.
+    ISocialService& GetSocialService();
 
     void Awake() override;
     void OnDestroy() override;

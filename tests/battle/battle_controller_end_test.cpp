@@ -13,13 +13,14 @@
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/high_ping_detector.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/hud/top_panel_values.h"
+#include "src/hud/table/top_panel_values.h"
+#include "platform/ui/text_mesh.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ protected:
         SetMode(static_cast<std::int32_t>(GameData::GameMode::Deathmatch));
         UpwardLink<BattleConnectionState>::Install(&connection);
         engine::GameObject* scene = engine::GameObject::Create("Scene");
-        table = scene->AddComponent<StatTable>();
+        table = engine::GameObject::Create("StatTable")->AddComponent<StatTable>();
         statistics = scene->AddComponent<BattleStatisticsManager>();
         scene->AddComponent<BattleConnectManager>();
         PauseWatcher::SetSleep([this](std::chrono::milliseconds) {
@@ -133,7 +134,7 @@ TEST_F(BattleControllerEndTest, InactivityPutsTheOwnRankAt101) {
     MakeMine(Spawn(1));
     Heard kickout(EventId::PlayerKickout);
     BattleController::EndBattle(BattleController::EndBattleCause::Inactivity);
-    EXPECT_EQ(StatTable::MyVehicleRank, 101);
+    EXPECT_EQ(StatTablePlace::MyVehicleRank, 101);
     EXPECT_EQ(kickout.values.size(), 1u);
     EXPECT_FALSE(BattleController::BattleAccomplished());
 }
@@ -187,7 +188,11 @@ TEST_F(BattleControllerEndTest, APauseWithBackgroundConnectionStartsNoWatch) {
 }
 
 TEST_F(BattleControllerEndTest, TheProlongationOfferShowsOnceNearTheEndAndHidesInTheLastSeconds) {
-    engine::GameObject::Create("TopPanel")->AddComponent<TopPanelValues>();
+    auto* price = engine::GameObject::Create("Price")->AddComponent<ui::TextMesh>();
+    engine::GameObject* panel = engine::GameObject::Create("TopPanel");
+    panel->SetActive(false);
+    panel->AddComponent<TopPanelValues>()->lblProlongGamePrice = price;
+    panel->SetActive(true);
     GameData::IsProlongTimeEnabled = true;
     GameData::ProlongTimeShow = 10.0f;
     ProfileInfo::gold = 4;
@@ -198,7 +203,7 @@ TEST_F(BattleControllerEndTest, TheProlongationOfferShowsOnceNearTheEndAndHidesI
     EXPECT_FALSE(TopPanelValues::CriticalTime());
     Step(1.0);
     EXPECT_TRUE(TopPanelValues::CriticalTime());
-    EXPECT_EQ(TopPanelValues::Instance()->OfferPrice(), 4);
+    EXPECT_EQ(price->text(), "4");
     Step(7.5);
     EXPECT_FALSE(TopPanelValues::CriticalTime()) << "below 3 s";
     EXPECT_FALSE(battle->mayShowCriticalTime) << "once per rise";

@@ -18,7 +18,7 @@
 #include "platform/net/network.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_hud.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/input.h"
 #include "src/core/title_lookup.h"

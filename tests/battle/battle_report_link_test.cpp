@@ -7,7 +7,7 @@
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -41,9 +41,8 @@ TEST_F(BattleReportLinkTest, TheLiveBattleIsReadUntilItsPartsEnd) {
     manager->MatchedTeam = 1;
     battle->AddComponent<BattleStatisticsManager>();
     BattleStatisticsManager::BattleStats()["Shoots"] = 12;
-    auto* table = battle->AddComponent<StatTable>();
-    table->MyVehicleRank = 2;
-    table->IsEnoughPlayers = true;
+    StatTablePlace::MyVehicleRank = 2;
+    StatTablePlace::IsEnoughPlayers = true;
     battle->AddComponent<ScoreCounter>();
     ScoreCounter::FriendTeamScore = 30;
     ScoreCounter::EnemyTeamScore = 25;

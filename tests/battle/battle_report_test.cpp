@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "platform/net/network.h"
 #include "platform/web/web_service.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
@@ -12,10 +11,9 @@
 #include "src/battle/battle_report_link.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
-#include "src/data/records/vehicle_upgrades.h"
 #include "src/server/battle_server.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/server/support/server_fixture.h"
@@ -35,7 +33,7 @@ protected:
         link.Install();
         engine::GameObject* scene = engine::GameObject::Create("Scene");
         scene->AddComponent<BattleStatisticsManager>();
-        scene->AddComponent<StatTable>();
+        engine::GameObject::Create("StatTable")->AddComponent<StatTable>();
         scene->AddComponent<ScoreCounter>();
         scene->AddComponent<BattleConnectManager>();
         BattleStatisticsManager::ResetBattleStats();
@@ -64,16 +62,6 @@ protected:
         EventInfo_U taken({victim, damage, attacker, std::int32_t{0}, std::int32_t{1}, engine::Vector3{}});
         Dispatcher::SendLocalEvent(EventId::TankTakesDamage, &taken);
     }
-    // The events of every batch, in order, by "path".
-    std::vector<nlohmann::ordered_json> Events(const std::string& path) const {
-        std::vector<nlohmann::ordered_json> found;
-        for (const Batch& batch : server->battle().Batches()) {
-            for (const auto& event : batch.events) {
-                if (event.value("path", std::string()) == path) found.push_back(event);
-            }
-        }
-        return found;
-    }
 
     Http::BattleServer* report = nullptr;
     BattleReportLink link;
@@ -87,13 +75,8 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     TestVehicle* theirs = Participant(peer->Actor(), peer->Actor());
     battle->battleDuration = 45.0f;
 
-    report->PrepareToBattle();
-    bool started = false;
-    report->StartBattle(*net::Network::CurrentRoom(), VehicleUpgrades(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0),
-                        {}, {}, true, false, [&started](bool ok) { started = ok; });
-    ASSERT_TRUE(Pump([&] { return started; }));
     // The own spawn starts the clocks once the start is accepted.
-    report->StartTimer(0);
+    ASSERT_TRUE(StartReportedBattle(*report));
     MakeMine(mine);
     battle->playerInBattle = true;
     Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
@@ -114,7 +97,7 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     Battle(21.0);
     EXPECT_TRUE(BattleController::IsBattleFinished());
     EXPECT_EQ(mine->Statistics()->kills, 1);
-    ASSERT_TRUE(Pump([&] { return !Events("/battle/end").empty(); }, 1000));
+    ASSERT_TRUE(Pump([&] { return !BattleEvents("/battle/end").empty(); }, 1000));
 
     EXPECT_EQ(server->battle().Starts().size(), 1u);
     const std::vector<Batch> batches = server->battle().Batches();
@@ -124,9 +107,9 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     ASSERT_EQ(batches[1].events.size(), 1u);
     EXPECT_EQ(batches[1].events[0]["path"], "/battle/death");
     EXPECT_EQ(batches[1].events[0]["killerId"], 1000 + theirs->data->playerId);
-    EXPECT_EQ(Events("/battle/kill").size(), 1u);
-    EXPECT_EQ(Events("/battle/kill")[0]["victimId"], 1000 + theirs->data->playerId);
-    const auto end = Events("/battle/end").at(0);
+    EXPECT_EQ(BattleEvents("/battle/kill").size(), 1u);
+    EXPECT_EQ(BattleEvents("/battle/kill")[0]["victimId"], 1000 + theirs->data->playerId);
+    const auto end = BattleEvents("/battle/end").at(0);
     EXPECT_EQ(end["place"], 1);
     EXPECT_EQ(end["isProperBattleEnd"], 1);
     EXPECT_EQ(end["isNetDisconnect"], 0);
@@ -139,7 +122,7 @@ TEST_F(BattleReportTest, AWholeBattleReachesTheGameServer) {
     EXPECT_EQ(BattleStatisticsManager::BattleStats()["Frags"], 1) << "taken from the own row when the room is left";
     EXPECT_EQ(BattleStatisticsManager::BattleStats()["Deaths"], 1);
     EXPECT_GE(BattleStatisticsManager::BattleStats()["PlayedTime"], 44);
-    EXPECT_EQ(Events("/battle/kill")[0]["stats"]["shoots"], 3) << "every event carries the statistics";
+    EXPECT_EQ(BattleEvents("/battle/kill")[0]["stats"]["shoots"], 3) << "every event carries the statistics";
 }
 
 }  // namespace

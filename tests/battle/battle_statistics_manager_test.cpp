@@ -6,7 +6,7 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
@@ -23,7 +23,7 @@ protected:
         Stats::ResetBattleStats();
         engine::GameObject* scene = engine::GameObject::Create("Scene");
         statistics = scene->AddComponent<BattleStatisticsManager>();
-        scene->AddComponent<StatTable>();
+        engine::GameObject::Create("StatTable")->AddComponent<StatTable>();
         SetMode(static_cast<std::int32_t>(GameData::GameMode::Deathmatch));
     }
     // The own vehicle of player 1.
@@ -108,8 +108,8 @@ TEST_F(BattleStatisticsManagerTest, EqualTeamTotalsPutTheOwnPlaceAt99) {
     BattleController::EndBattle(BattleController::EndBattleCause::Timeouted);
     ASSERT_NE(statistics->AllVehiclesStatsSorted, nullptr);
     EXPECT_EQ(statistics->AllVehiclesStatsSorted->size(), 2u);
-    EXPECT_TRUE(StatTable::IsEnoughPlayers);
-    EXPECT_EQ(StatTable::MyVehicleRank, 99);
+    EXPECT_TRUE(StatTablePlace::IsEnoughPlayers);
+    EXPECT_EQ(StatTablePlace::MyVehicleRank, 99);
     EXPECT_EQ(Battle("ProperEndBattle"), 1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(BattleStatisticsManagerTest, TheSortedListPlacesTheOwnRowWithinItsTeam) {
     std::vector<std::int32_t> order;
     for (const auto& sorted : *statistics->AllVehiclesStatsSorted) order.push_back(sorted->playerId);
     EXPECT_EQ(order, (std::vector<std::int32_t>{3, 2, 1}));
-    EXPECT_EQ(StatTable::MyVehicleRank, 3);
+    EXPECT_EQ(StatTablePlace::MyVehicleRank, 3);
 }
 
 TEST_F(BattleStatisticsManagerTest, ASavedMapReplacesTheAllTimeCountersWithTheLargestIntForAnOverflow) {
@@ -144,7 +144,7 @@ TEST_F(BattleStatisticsManagerTest, ASavedMapReplacesTheAllTimeCountersWithTheLa
 
 TEST_F(BattleStatisticsManagerTest, AFailedConnectionPlacesAt100AndCountsNoBattle) {
     Dispatcher::SendLocalEvent(EventId::TroubleDisconnect);
-    EXPECT_EQ(StatTable::MyVehicleRank, 100);
+    EXPECT_EQ(StatTablePlace::MyVehicleRank, 100);
     Stats::BattleStats()["NetDisconnect"] = 1;
     Stats::OverallBattleStats()["BattlesCount"] = 5;
     Stats::CalcOverallBattleStatistics();

@@ -9,7 +9,7 @@
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/input.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"

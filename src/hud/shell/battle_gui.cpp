@@ -8,7 +8,7 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"

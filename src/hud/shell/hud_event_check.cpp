@@ -12,6 +12,9 @@
 
 namespace {
 
+// `BattleChatCommands.Id`: `Attack` 0 to `Thanks` 5; `Killing` 6 marks kill messages and never travels.
+constexpr std::int32_t kLastChatCommand = 5;
+
 bool IsMaster(std::int32_t sender) {
     const net::Player* master = net::Network::MasterClient();
     return master != nullptr && master->ActorNumber == sender;
@@ -60,4 +63,29 @@ std::optional<std::int32_t> HudEventCheck::ReadKilled(EventInfo* info) {
     }
     if (!FromOwner(EventId::TankKilled, payload->int1)) return std::nullopt;
     return payload->int1;
+}
+
+std::optional<HudEventCheck::ChatCommand> HudEventCheck::ReadChatCommand(EventInfo* info) {
+    const auto* payload = dynamic_cast<const EventInfo_U*>(info);
+    const std::int32_t* sender = nullptr;
+    const std::int32_t* command = nullptr;
+    if (payload != nullptr && payload->objects.size() == 2) {
+        sender = payload->objects[0].Get<std::int32_t>();
+        command = payload->objects[1].Get<std::int32_t>();
+    }
+    if (sender == nullptr || command == nullptr) {
+        LogDropped(EventId::BattleChatCommand, "the payload must be two integers, sender and command");
+        return std::nullopt;
+    }
+    if (*command < 0 || *command > kLastChatCommand) {
+        LogDropped(EventId::BattleChatCommand, fmt::format("{0} is no command of 0 to {1}", *command, kLastChatCommand));
+        return std::nullopt;
+    }
+    const std::int32_t from = Dispatcher::CurrentSender();
+    const std::int32_t stamped = from == 0 ? BattleState::MyPlayerId() : from;
+    if (*sender != stamped) {
+        LogDropped(EventId::BattleChatCommand, fmt::format("it names player {0} as its sender", *sender));
+        return std::nullopt;
+    }
+    return ChatCommand{*sender, *command};
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/ui_item.h"
 #include "src/battle/battle_controller.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"

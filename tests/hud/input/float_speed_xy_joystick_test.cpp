@@ -84,7 +84,8 @@ TEST_F(FloatingJoystickTest, TheTravelFollowsTheSensitivityClampedToAQuarterAndO
         float sensitivity;
         float width;
         float height;
-    } cases[] = {{0.1f, 120.0f, 84.0f}, {0.25f, 120.0f, 84.0f}, {1.0f, 480.0f, 336.0f}, {3.0f, 480.0f, 336.0f}};
+    } cases[] = {{0.1f, 120.0f, 84.0f}, {0.25f, 120.0f, 84.0f}, {1.0f, 480.0f, 336.0f},
+                 {3.0f, 240.0f, 168.0f}};  // a stored value beyond 1 is damaged: the default 0.5
     for (const auto& c : cases) {
         Make(c.sensitivity, 2);
         Drag(c.width / 2.0f, -c.height);

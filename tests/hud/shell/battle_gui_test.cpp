@@ -9,7 +9,7 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/stat_table.h"
+#include "src/hud/table/stat_table.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_titles.h"

@@ -4,7 +4,11 @@
 
 #include "platform/di/factory.h"
 #include "platform/engine/game_object.h"
+#include "platform/net/network.h"
 #include "platform/web/web_service.h"
+#include "src/data/records/vehicle_upgrades.h"
+#include "src/server/battle_server.h"
+#include "tools/devserver/battle_routes.h"
 
 namespace kr_test {
 
@@ -56,6 +60,26 @@ bool DevServerClient::Pump(const std::function<bool()>& done, int frames) {
         m_runtime.RunFrame(0.02f);
     }
     return done();
+}
+
+bool DevServerClient::StartReportedBattle(Http::BattleServer& report) {
+    report.PrepareToBattle();
+    bool started = false;
+    report.StartBattle(*net::Network::CurrentRoom(), VehicleUpgrades(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0),
+                       {}, {}, true, false, [&started](bool ok) { started = ok; });
+    if (!Pump([&] { return started; })) return false;
+    report.StartTimer(0);
+    return true;
+}
+
+std::vector<nlohmann::ordered_json> DevServerClient::BattleEvents(const std::string& path) const {
+    std::vector<nlohmann::ordered_json> found;
+    for (const devserver::BattleRoutes::Batch& batch : server->battle().Batches()) {
+        for (const auto& event : batch.events) {
+            if (event.value("path", std::string()) == path) found.push_back(event);
+        }
+    }
+    return found;
 }
 
 }  // namespace kr_test

@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/di/context.h"
 #include "platform/engine/prefs.h"
@@ -18,6 +21,10 @@
 #include "src/server/manager.h"
 #include "tests/testing/engine_fixture.h"
 #include "tools/devserver/dev_server.h"
+
+namespace Http {
+class BattleServer;
+}
 
 namespace kr_test {
 
@@ -35,6 +42,11 @@ public:
     // Frames of 0.02 s, each after moving the transfers on (waiting up to 5 ms for the network),
     // until `done` holds; false when it never did within `frames`.
     bool Pump(const std::function<bool()>& done, int frames = 2000);
+    // Prepares and starts `report`'s battle in the current room, then starts its clock at 0; false
+    // when the start was not accepted.
+    bool StartReportedBattle(Http::BattleServer& report);
+    // The events of every battle batch the devserver took, in order, whose "path" is `path`.
+    std::vector<nlohmann::ordered_json> BattleEvents(const std::string& path) const;
 
     std::unique_ptr<engine::Prefs> prefs;
     GameData* gameData = nullptr;
