@@ -82,9 +82,10 @@ endfunction()
 
 # kr_tests(<binary> LIBS ... INTEGRATION <files>): every source of the current folder (and of its
 # subfolders without a build file of their own) in one binary. Tests are labelled "unit", those of
-# the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`.
+# the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`; those of
+# the SERIAL files are integration tests that run alone.
 function(kr_tests name)
-  cmake_parse_arguments(KR "" "" "LIBS;INTEGRATION" ${ARGN})
+  cmake_parse_arguments(KR "" "" "LIBS;INTEGRATION;SERIAL" ${ARGN})
   kr_folder_sources(sources)
   if(NOT sources)
     return()
@@ -95,8 +96,34 @@ function(kr_tests name)
   target_link_libraries(${name} PRIVATE ${KR_LIBS} kr_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kr_link_whole(${name})
+  kr_test_suites(integration ${KR_INTEGRATION})
+  kr_test_suites(serial ${KR_SERIAL})
+  # Integration tests that run several processes in real time run alone, so a loaded machine
+  # does not starve their clocks.
+  if(serial)
+    list(JOIN serial ":" filter)
+    gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS integration RUN_SERIAL TRUE)
+  endif()
+  if(integration)
+    list(JOIN integration ":" filter)
+    gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS integration)
+  endif()
+  if(integration OR serial)
+    set(all ${integration} ${serial})
+    list(JOIN all ":" filter)
+    gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS unit)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS unit)
+  endif()
+endfunction()
+
+# The "Suite.*" filters of the test suites the given files define, into `out`.
+function(kr_test_suites out)
   set(suites "")
-  foreach(file ${KR_INTEGRATION})
+  foreach(file ${ARGN})
     file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${file} lines REGEX "^TEST(_F|_P)?\\(")
     foreach(line ${lines})
       string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${line}")
@@ -104,15 +131,7 @@ function(kr_tests name)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES suites)
-  if(suites)
-    list(JOIN suites ":" filter)
-    gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS integration)
-    gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS unit)
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS unit)
-  endif()
+  set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
 # kr_test_support(<name> LIBS ...): fixtures shared by the tests of several folders, one static

@@ -21,6 +21,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_hud.h"
 #include "src/battle/spawn_messages.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
@@ -33,6 +34,7 @@
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/parts/transform_validate.h"
 #include "src/weapons/shell_pool_manager.h"
 
@@ -299,9 +301,17 @@ void BattleController::SubtractHangarConsumables() {
 void BattleController::OnTankLeftTheGame(EventId /*id*/, EventInfo* info) {
     const auto* left = dynamic_cast<const EventInfo_I*>(info);
     if (left == nullptr) return;
-    allVehicles.erase(left->int1);
+    const auto found = allVehicles.find(left->int1);
+    if (found == allVehicles.end()) return;
+    VehicleController* vehicle = found->second;
+    allVehicles.erase(found);
     vehicleData.erase(left->int1);
     GameStat.erase(left->int1);
+    if (vehicle == nullptr) return;
+    vehicle->Explode();
+    UpwardLink<VehicleHudServices>::Get().RemoveIndicator(*vehicle);
+    StatTableLink& table = UpwardLink<StatTableLink>::Get();
+    if (table.OnScreen() && net::Network::IsConnected()) table.Refresh(GameStat);
 }
 
 // The room service destroys only what it instantiated itself; spawn messages made these here. The

@@ -7,7 +7,11 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "src/battle/base/bot_behaviours.h"
+#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/stat_table_link.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -255,6 +259,48 @@ TEST_F(SpawnTest, ALeaversVehicleIsDestroyedAndForgottenWhileTheRoomsBotsStay) {
     EXPECT_EQ(net::Network::FindView(OwnView(leaver)), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Vehicle_" + std::to_string(OwnView(leaver))), nullptr);
     EXPECT_NE(Registered(905), nullptr);
+}
+
+// A shown stat table that counts its refreshes.
+class ShownTable : public StatTableLink {
+public:
+    bool OnScreen() const override { return true; }
+    void Refresh(const Rows& /*rows*/) override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST_F(SpawnTest, AVehicleGoingAwayExplodesLeavesTheTableAndAnUnregisteredIdChangesNothing) {
+    ShownTable table;
+    UpwardLink<StatTableLink>::Install(&table);
+    Join(true);
+    peer->Rpc(BattleController::kNetViewId, "VehicleSpawn", SpawnCall(peer->Actor(), OwnView(peer->Actor())), true);
+    Step(1.5);
+    const std::int32_t id = peer->Actor();
+    VehicleController* vehicle = Registered(id);
+    ASSERT_NE(vehicle, nullptr);
+    vehicle->SetIsAvailable(true);  // in play, as its owner's respawn puts it
+    // Seen after the battle's handler, while the object is still being destroyed.
+    static bool availableWhenGone = true;
+    struct Observer {
+        VehicleController* vehicle;
+        void OnLeft(EventId /*id*/, EventInfo* /*info*/) { availableWhenGone = vehicle->IsAvailable(); }
+    } observer{vehicle};
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, {&observer, &Observer::OnLeft}, 4);
+
+    // Gone without its player leaving, as when the room removes it.
+    engine::Object::DestroyImmediate(vehicle->gameObject());
+    Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {&observer, &Observer::OnLeft});
+    EXPECT_FALSE(availableWhenGone);
+    EXPECT_EQ(Registered(id), nullptr);
+    EXPECT_FALSE(BattleState::GameStat.contains(id));
+    EXPECT_EQ(table.refreshes, 1);
+
+    BattleState::GameStat[77] = std::make_shared<PlayerStat>();
+    EventInfo_I unknown(77);
+    Dispatcher::Send(EventId::TankLeftTheGame, &unknown, Dispatcher::EventTargetType::Local);
+    EXPECT_TRUE(BattleState::GameStat.contains(77));
+    EXPECT_EQ(table.refreshes, 1);
+    UpwardLink<StatTableLink>::Install(nullptr);
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ void VehicleController::Explode() {
     }
     SetIsAvailable(false);
     if (!IsMine()) {
-        StartRoutine(LockAvailabilityAsync());
+        // A copy that goes away (its player left) explodes without waiting on its availability.
+        if (!IsDying()) StartRoutine(LockAvailabilityAsync());
         return;
     }
     CancelAllEffects();
