@@ -1,5 +1,7 @@
 #include "src/weapons/battle_item.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +10,10 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/net/network.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/instantiation_data.h"
 #include "src/core/dispatcher.h"
@@ -16,6 +21,8 @@
 #include "src/data/records/consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/item_damage.h"
+#include "src/weapons/sphere_contacts.h"
 #include "src/weapons/vehicle_effect.h"
 
 KR_COMPONENT(BattleItem);
@@ -139,4 +146,38 @@ void BattleItem::RequestRemoval() {
 void BattleItem::ReportCachedEnd() const {
     EventInfo_I ended(netView.ViewId);
     Dispatcher::Send(EventId::CachedBattleConsumableDestroyed, &ended, Dispatcher::EventTargetType::Local);
+}
+
+engine::Transform* BattleItem::Mount(BattleItemKind kind, engine::Vector3 localPosition, engine::Quaternion localRotation) {
+    engine::Transform* point = owner->GetShotPoint(kind);
+    if (point == nullptr) point = owner->transform();
+    engine::Transform* self = transform();
+    self->SetParent(point, false);
+    self->SetLocalPosition(localPosition);
+    self->SetLocalRotation(localRotation);
+    self->SetLocalScale(engine::Vector3::one());
+    return point;
+}
+
+void BattleItem::HideChildren() {
+    engine::Transform* self = transform();
+    for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
+}
+
+std::int32_t BattleItem::OwnerPlayerId() const { return owner && owner->data != nullptr ? owner->data->playerId : 0; }
+
+void BattleItem::DamageVehiclesAround(engine::Vector3 at, float radius, ShellType shellType) const {
+    std::array<physics::Collider*, SphereContacts::kCapacity> found{};
+    const int count = physics::Physics::OverlapSphereNonAlloc(at, radius, found, BattleState::CommonVehicleMask());
+    std::array<VehicleController*, SphereContacts::kCapacity> handled{};
+    std::size_t handledCount = 0;
+    const std::int32_t ownerId = OwnerPlayerId();
+    for (int i = 0; i < count; ++i) {
+        auto* victim = found[static_cast<std::size_t>(i)]->gameObject()->GetComponentInParent<VehicleController>();
+        if (victim == nullptr || victim->data == nullptr) continue;
+        const auto end = handled.begin() + static_cast<std::ptrdiff_t>(handledCount);
+        if (std::find(handled.begin(), end, victim) != end) continue;
+        handled[handledCount++] = victim;
+        ItemDamage::Send(*victim, CalcPower(victim), ownerId, shellType);
+    }
 }

@@ -12,11 +12,14 @@
 #include <memory>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/net/network_view.h"
 #include "src/battle/base/effect_parameter_type.h"
+#include "src/battle/base/shell_type.h"
 #include "src/core/event_id.h"
+#include "src/vehicles/base/battle_item_kind.h"
 
 class VehicleController;
 class ConsumableInfo;
@@ -50,6 +53,17 @@ protected:
     void RequestRemoval();
     // Reports `CachedBattleConsumableDestroyed` (152) with the item's view id.
     void ReportCachedEnd() const;
+    // Sends each vehicle within `radius` of `at` (of every team, the owner's included) its damage
+    // once, from the owning client.
+    void DamageVehiclesAround(engine::Vector3 at, float radius, ShellType shellType) const;
+    // Puts the item under the owner's launch point of that kind (the owner itself without one) at
+    // the local pose, unit scale; returns the point.
+    engine::Transform* Mount(BattleItemKind kind, engine::Vector3 localPosition = engine::Vector3::zero(),
+                             engine::Quaternion localRotation = engine::Quaternion::identity());
+    // Hides every direct child object (model, trail); the item's own object stays.
+    void HideChildren();
+    // The owner's player id; 0 without an owner.
+    std::int32_t OwnerPlayerId() const;
     // From now until it is destroyed the item hears of its owner's kill (`OnOwnerKilled`).
     void FollowOwnersLife();
     virtual void OnOwnerKilled() {}

@@ -40,8 +40,6 @@ public:
     audio::AudioClipPtr explosionSound;
 
 private:
-    void DamageAround();
-
     bool activated = false;
     bool exploded = false;
     engine::Ref<physics::SphereCollider> sphereCollider;

@@ -42,6 +42,7 @@
 #include "src/fx/audio/sound_enums.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/effects/vehicle_settings.h"
+#include "src/vehicles/base/battle_item_kind.h"
 
 namespace engine {
 class Animation;
@@ -384,6 +385,8 @@ public:
     virtual void SetTurret(engine::Transform* value) { turret = value; }
     virtual engine::Transform* ShotPoint() const { return nullptr; }
     virtual void SetShotPoint(engine::Transform* value) { shotPoint = value; }
+    // Where a battle item of that kind leaves the vehicle; `ShotPoint` unless the kind has its own.
+    virtual engine::Transform* GetShotPoint(BattleItemKind /*item*/) { return ShotPoint(); }
     virtual engine::Transform* CannonEnd() const { return nullptr; }
     virtual engine::Vector3 TargetPoint() const;
     virtual engine::Vector3 Velocity();

@@ -26,9 +26,6 @@ class TransformView;
 class EventInfo;
 class SkidmarksPoint;
 
-// The kinds of battle items with launch points of their own.
-enum class BattleItemKind : std::int32_t { None, MachineGun, GrenadeLauncher, ATGWMissile, Other };
-
 class TankControllerUG : public TankController {
 public:
     static constexpr float CLONE_TURN_SPEED = 180.0f;
@@ -58,7 +55,7 @@ public:
     void StartBurst() override;
     void PlayExplosionSound() override;
     // The launch point of a battle item's kind; anything else logs and gives `ShotPoint`.
-    engine::Transform* GetShotPoint(BattleItemKind item);
+    engine::Transform* GetShotPoint(BattleItemKind item) override;
     engine::Transform* ShotPointMachineGun();
     engine::Transform* ShotPointAGS();
     // Left, then right, and so on.
