@@ -14,10 +14,12 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_source.h"
 #include "platform/engine/thread_pool.h"
+#include "platform/engine/time.h"
 #include "platform/input/input_configuration.h"
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/game_manager.h"
+#include "src/battle/stat_table.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/core/dispatcher.h"
 #include "src/core/json_prefs.h"
@@ -155,6 +157,7 @@ std::string BattleScene::Open() {
 void BattleScene::Frame() {
     engine::Runtime& runtime = *engine::Runtime::Instance();
     runtime.RunFrames(1, kFrame);
+    EndRespawnCountdown();
     // A bot under construction waits for its worker; the wait lets no frame pass, so the draws of
     // the frames stay in one order.
     const BotDispatcher* dispatcher = BotDispatcher::Instance();
@@ -162,6 +165,18 @@ void BattleScene::Frame() {
         engine::ThreadPool::WaitIdle();
         runtime.RunFrames(1, 0.0f);
     }
+}
+
+void BattleScene::EndRespawnCountdown() {
+    if (StatTable::State() != StatTable::TableState::AfterDeath) {
+        m_deadSince = -1.0f;
+        return;
+    }
+    const float now = engine::Time::time();
+    if (m_deadSince < 0.0f) m_deadSince = now;
+    if (now - m_deadSince < static_cast<float>(GameData::respawnTime)) return;
+    m_deadSince = -1.0f;
+    StatTable::Instance()->StopRespawnCounter();
 }
 
 void BattleScene::Run(float seconds, const std::function<void()>& afterFrame) {

@@ -59,12 +59,17 @@ public:
 
 private:
     void Frame();
+    // The range's score table has no respawn counter of its own: its countdown ends here, the
+    // respawn time after the table opened on the own death.
+    void EndRespawnCountdown();
 
     std::filesystem::path m_folder;
     Options m_options;
     input::InputManager m_input;
     // Goes with the scene: the pilot's touch controller is the input manager's.
     engine::Ref<engine::GameObject> m_pilot;
+    // When the score table opened after the own death; negative while it is not shown so.
+    float m_deadSince = -1.0f;
 };
 
 }  // namespace kr_test

@@ -11,6 +11,7 @@
 
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "src/battle/base/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/bots/bot_settings_ug.h"
@@ -27,13 +28,16 @@ namespace {
 
 using kr_test::BattleScene;
 
-// With the options' shells (a tenth of an armour, one shot in 4 s) a kill takes most of a minute of
-// aimed fire; shells twice as hard give three minutes enough deaths, respawns and revenges to watch.
+// The options' shells take about 19 of the first tank's 260 armour a hit, one shot in 4 s: a kill
+// needs some 14 hits, ten kills 140 of the at most 450 shots ten vehicles fire in three minutes,
+// while bots fire only on their aim and back out of walls a third of the time. Seeds 1 to 8 give 1
+// to 5 kills so. Shells twice as hard give ten and more on seeds 1 to 4, with deaths, respawns and
+// revenges to watch; on seed 4 the own tank dies and comes back.
 constexpr float kDamageScale = 2.0f;
 
 class HeadlessBattleTest : public kr_test::EngineTest {
 protected:
-    HeadlessBattleTest() : scene(dataDir.Path() / "range", {.seed = 3, .damageScale = kDamageScale}) {
+    HeadlessBattleTest() : scene(dataDir.Path() / "range", {.seed = 4, .damageScale = kDamageScale}) {
         Dispatcher::Subscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled}, 3);
         Dispatcher::Subscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned}, 3);
         Dispatcher::Subscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken}, 3);
@@ -105,6 +109,9 @@ TEST_F(HeadlessBattleTest, ThreeMinutesOfBattleOnTheRange) {
     const float stillLimit = 2.0f * settings->timesToStuck.Max() + settings->timesToMoveBack.Max() + 5.0f;
 
     scene.Run(180.0f, [&] { WatchBots(radius); });
+
+    // The own tank comes back after each death, so the battle never ends for its inactivity.
+    EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
 
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
