@@ -17,6 +17,7 @@
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/sprite_from_texture.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/toggle_button_group.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
@@ -28,12 +29,14 @@
 #include "src/data/game_data.h"
 #include "src/gui/widgets/texture_bundles.h"
 #include "src/hud/indicators/registered_vehicle.h"
+#include "src/hud/indicators/template_field.h"
 #include "src/hud/shell/hud_event_check.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(MinimapTankIcon, KR_FIELD(image), KR_FIELD(radar), KR_FIELD(enemyColor), KR_FIELD(friendColor),
-             KR_FIELD(meColor), KR_FIELD(myIconOrder), KR_FIELD(otherPlayerIconOrder));
+             KR_FIELD(meColor), KR_FIELD(myIconOrder), KR_FIELD(otherPlayerIconOrder), KR_FIELD(chatMessageWrapper),
+             KR_FIELD(chatMessageCustomWrappers));
 KR_COMPONENT(Minimap, KR_FIELD(itemsParent), KR_FIELD(itemPrefab), KR_FIELD(sprMap), KR_FIELD(ourTeamCount),
              KR_FIELD(enemyTeamCount), KR_FIELD(battleCountGO), KR_FIELD(wrapper));
 KR_COMPONENT(MinimapCornerHighlight, KR_FIELD(drawRaysOnSelected), KR_FIELD(selectedColor), KR_FIELD(normalColor),
@@ -60,6 +63,7 @@ float MapAngle(const engine::Transform& corner, engine::Vector3 worldForward) {
 VehicleController* MinimapTankIcon::Player() const { return player.Get(); }
 
 void MinimapTankIcon::Setup(std::int32_t playerId) {
+    chatBubble.Hide(chatMessageWrapper.Get());
     player = RegisteredVehicle(playerId);
     VehicleController* vehicle = player.Get();
     if (vehicle == nullptr) return;
@@ -68,12 +72,17 @@ void MinimapTankIcon::Setup(std::int32_t playerId) {
     if (image) image->SetSortingOrder(mine ? myIconOrder : otherPlayerIconOrder);
     if (vehicle->data != nullptr) gameObject()->SetName(vehicle->data->playerName);
     const bool isFriend = !mine && vehicle->IsMainsFriend();
+    if (chatMessageCustomWrappers) chatMessageCustomWrappers->SetSelectedIndex(mine ? 0 : isFriend ? 1 : 2);
     if (!image) return;
     if (GameData::IsGame(Game::Yorvath) || GameData::IsGame(Game::Corvell) || GameData::IsGame(Game::Vyndral)) {
         image->SetColor(mine ? meColor : isFriend ? friendColor : enemyColor);
     } else {
         image->SetSprite(mine ? "minimap_me" : isFriend ? "minimap_friend" : "minimap_enemy");
     }
+}
+
+void MinimapTankIcon::SetupChatMessage(const std::optional<BattleChatPanelItemData>& data) {
+    if (data.has_value() && player) chatBubble.Show(chatMessageWrapper.Get(), *data);
 }
 
 void MinimapTankIcon::Update() {
@@ -90,6 +99,7 @@ void MinimapTankIcon::Update() {
         icon->SetLocalPosition({pxCoordsX, pxCoordsY, icon->localPosition().z});
         if (radar) radar->transform()->SetLocalPosition({pxCoordsX, pxCoordsY, icon->localPosition().z});
     }
+    chatBubble.HideWhenExpired(chatMessageWrapper.Get());
     if (!vehicle->IsMain() || cornerBL == nullptr) return;
     engine::Transform* body = vehicle->Body();
     const engine::Vector3 hull = (body != nullptr ? body : vehicle->transform())->forward();
@@ -117,6 +127,10 @@ void Minimap::Awake() {
     if (withTeamScore) {
         Dispatcher::Subscribe(EventId::TeamScoreChanged, {this, &Minimap::OnTeamScoreChanged}, Dispatcher::NORMAL_PRIORITY);
     }
+    withChatBubble = itemPrefab != nullptr && TemplateSetsField(*itemPrefab, "MinimapTankIcon", "chatMessageWrapper");
+    if (withChatBubble) {
+        Dispatcher::Subscribe(EventId::BattleChatCommand, {this, &Minimap::OnBattleChatCommand}, Dispatcher::NORMAL_PRIORITY);
+    }
 }
 
 void Minimap::OnDestroy() {
@@ -128,6 +142,7 @@ void Minimap::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &Minimap::OnMainTankAppeared});
     Dispatcher::Unsubscribe(EventId::OnStatTableChangeVisibility, {this, &Minimap::OnStatTableChangeVisibility});
     if (withTeamScore) Dispatcher::Unsubscribe(EventId::TeamScoreChanged, {this, &Minimap::OnTeamScoreChanged});
+    if (withChatBubble) Dispatcher::Unsubscribe(EventId::BattleChatCommand, {this, &Minimap::OnBattleChatCommand});
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -243,3 +258,11 @@ void Minimap::OnStatTableChangeVisibility(EventId, EventInfo* info) {
 }
 
 void Minimap::OnTeamScoreChanged(EventId, EventInfo*) { TeamScoreChanged(); }
+
+void Minimap::OnBattleChatCommand(EventId, EventInfo* info) {
+    const std::optional<BattleChatPanelItemData> data = lastChatCommand.Record(info);
+    if (!data.has_value()) return;
+    MinimapTankIcon* icon = GetItem(data->netPlayerId);
+    if (icon == nullptr || !icon->gameObject()->activeInHierarchy()) return;
+    icon->SetupChatMessage(data);
+}

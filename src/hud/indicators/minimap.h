@@ -2,10 +2,12 @@
 // every vehicle at its place: the scene's "MapCornerBL" and "MapCornerTR" tie the picture to world
 // coordinates (icons lie left of and below the top-right corner at the picture's scale); the own
 // icon turns with the hull and its `radar` with the turret (the hull without one). It writes both
-// team scores and hides while the stat table is shown. Corners missing or of zero extent disable
+// team scores, hides while the stat table is shown and shows a player's quick chat command in a
+// bubble on that player's icon. Corners missing or of zero extent disable
 // it. Owns the icons, one per player id. Handles `TankJoinedBattle`, `TankKilled`, `TankRespawned`,
 // `TankLeftTheGame`, `PlayerKickout`, `MainTankAppeared`, `OnStatTableChangeVisibility` and, with
-// both team labels, `TeamScoreChanged` (priority 3, creation to destruction). Main thread only.
+// both team labels, `TeamScoreChanged` and, when the icon template has a chat bubble,
+// `BattleChatCommand` (priority 3, creation to destruction). Main thread only.
 // `MinimapCornerHighlight` marks the corner objects and does nothing in play.
 #pragma once
 
@@ -21,11 +23,14 @@
 #include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
 #include "src/core/event_id.h"
+#include "src/hud/indicators/last_chat_command.h"
+#include "src/hud/indicators/quick_chat_bubble.h"
 
 namespace ui {
 class BaseSprite;
 class SlicedSprite;
 class TextMesh;
+class ToggleButtonGroup;
 }  // namespace ui
 class EventInfo;
 class VehicleController;
@@ -39,10 +44,16 @@ public:
     engine::Color meColor;
     std::int32_t myIconOrder = 13;
     std::int32_t otherPlayerIconOrder = 12;
+    engine::Ref<engine::GameObject> chatMessageWrapper;
+    // Picks the bubble's look: 0 own, 1 friend, 2 enemy.
+    engine::Ref<ui::ToggleButtonGroup> chatMessageCustomWrappers;
 
     VehicleController* Player() const;
     // Binds the icon to the vehicle registered for `playerId` and styles it.
     void Setup(std::int32_t playerId);
+    // Only with a vehicle bound.
+    void SetupChatMessage(const std::optional<BattleChatPanelItemData>& data);
+    const std::optional<BattleChatPanelItemData>& ChatMessageData() const { return chatBubble.Data(); }
 
     void Update() override;
 
@@ -51,6 +62,7 @@ private:
     float pxCoordsY = 0.0f;
     engine::Vector3 targetlocalForward;
     engine::Ref<VehicleController> player;
+    QuickChatBubble chatBubble;
 };
 
 class Minimap : public engine::Behaviour {
@@ -87,6 +99,7 @@ private:
     void OnMainTankAppeared(EventId id, EventInfo* info);
     void OnStatTableChangeVisibility(EventId id, EventInfo* info);
     void OnTeamScoreChanged(EventId id, EventInfo* info);
+    void OnBattleChatCommand(EventId id, EventInfo* info);
 
     inline static Minimap* s_instance = nullptr;
     inline static float scaleKoefX = 1.0f;
@@ -96,6 +109,8 @@ private:
 
     std::map<std::int32_t, engine::Ref<MinimapTankIcon>> items;
     bool withTeamScore = false;
+    bool withChatBubble = false;
+    LastChatCommand lastChatCommand;
 };
 
 class MinimapCornerHighlight : public engine::Behaviour {

@@ -13,10 +13,11 @@
 #include "src/core/help_tools.h"
 #include "src/data/game_data.h"
 #include "src/hud/indicators/registered_vehicle.h"
+#include "src/hud/indicators/template_field.h"
 #include "src/hud/shell/hud_event_check.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
-KR_COMPONENT(RadarPoint, KR_FIELD(mainPoint), KR_FIELD(additionalSpritesToScale));
+KR_COMPONENT(RadarPoint, KR_FIELD(mainPoint), KR_FIELD(additionalSpritesToScale), KR_FIELD(chatMessageWrapper));
 KR_COMPONENT(RadarController, KR_FIELD(sprRadarScreen), KR_FIELD(radarPointPrefab), KR_FIELD(maxVisibleDistance),
              KR_FIELD(minVisibleDistance), KR_FIELD(minHeightDelta), KR_FIELD(maxHeightDelta), KR_FIELD(sizeOffset));
 
@@ -36,6 +37,7 @@ void RadarPoint::Awake() {
     sqrMaxPointDistance = rim > 0.0f ? rim * rim : 0.0f;
     if (mainPoint) regularScale = mainPoint->scale();
     onRim = IsAirTitle();
+    chatBubble.Hide(chatMessageWrapper.Get());
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &RadarPoint::OnMainTankAppeared}, Dispatcher::NORMAL_PRIORITY);
 }
 
@@ -104,8 +106,14 @@ void RadarPoint::RedrawForYVH() {
     SetSpriteShown(RadarController::DisplayRatio() > 0.0f);
 }
 
+void RadarPoint::SetupChatMessage(const std::optional<BattleChatPanelItemData>& data) {
+    if (data.has_value() && target) chatBubble.Show(chatMessageWrapper.Get(), *data);
+}
+
 void RadarPoint::Update() {
-    if (target && BattleState::MyVehicle() != nullptr) Redraw();
+    if (!target || BattleState::MyVehicle() == nullptr) return;
+    Redraw();
+    chatBubble.HideWhenExpired(chatMessageWrapper.Get());
 }
 
 bool RadarController::IsWithMinimap() { return GameData::IsGame(Game::Dolquay); }
@@ -139,6 +147,11 @@ void RadarController::Awake() {
                           Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::SecondaryWeaponUsed, {this, &RadarController::OnSecondaryWeaponUsed},
                           Dispatcher::NORMAL_PRIORITY);
+    withChatBubble = radarPointPrefab != nullptr && TemplateSetsField(*radarPointPrefab, "RadarPoint", "chatMessageWrapper");
+    if (withChatBubble) {
+        Dispatcher::Subscribe(EventId::BattleChatCommand, {this, &RadarController::OnBattleChatCommand},
+                              Dispatcher::NORMAL_PRIORITY);
+    }
 }
 
 void RadarController::OnDestroy() {
@@ -147,6 +160,7 @@ void RadarController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &RadarController::OnTankLeftTheGame});
     Dispatcher::Unsubscribe(EventId::TankAvailabilityChanged, {this, &RadarController::OnTankAvailabilityChanged});
     Dispatcher::Unsubscribe(EventId::SecondaryWeaponUsed, {this, &RadarController::OnSecondaryWeaponUsed});
+    if (withChatBubble) Dispatcher::Unsubscribe(EventId::BattleChatCommand, {this, &RadarController::OnBattleChatCommand});
 }
 
 void RadarController::OnTankJoinedBattle(EventId, EventInfo* info) {
@@ -191,4 +205,12 @@ void RadarController::OnSecondaryWeaponUsed(EventId id, EventInfo* info) {
         if (point) point->SetIsMain(false);
     }
     marked->SetIsMain(true);
+}
+
+void RadarController::OnBattleChatCommand(EventId, EventInfo* info) {
+    const std::optional<BattleChatPanelItemData> data = lastChatCommand.Record(info);
+    if (!data.has_value()) return;
+    RadarPoint* point = GetItem(data->netPlayerId);
+    if (point == nullptr || !point->gameObject()->activeInHierarchy()) return;
+    point->SetupChatMessage(data);
 }

@@ -3,9 +3,10 @@
 // for the rest, placed by its position in the own vehicle's frame (forward is up) at `DisplayRatio`
 // interface units per world unit; beyond `maxVisibleDistance` a dot hides (air titles: it sits on
 // the rim). A range of 0 or less draws no dots. The enemy of a secondary-weapon launch with the local
-// player gets a larger dot. Owns the dots, one per player id. Handles `TankJoinedBattle`,
-// `TankLeftTheGame`, `TankAvailabilityChanged` and `SecondaryWeaponUsed` (priority 3, creation to
-// destruction); each dot handles `MainTankAppeared`. Main thread only.
+// player gets a larger dot, and a dot shows its player's quick chat commands in a bubble. Owns the
+// dots, one per player id. Handles `TankJoinedBattle`, `TankLeftTheGame`, `TankAvailabilityChanged`,
+// `SecondaryWeaponUsed` and, when the dot template has a chat bubble, `BattleChatCommand` (priority
+// 3, creation to destruction); each dot handles `MainTankAppeared`. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "src/core/event_id.h"
+#include "src/hud/indicators/last_chat_command.h"
+#include "src/hud/indicators/quick_chat_bubble.h"
 
 namespace ui {
 class BaseSprite;
@@ -31,6 +34,7 @@ public:
 
     engine::Ref<ui::BaseSprite> mainPoint;
     std::vector<engine::Ref<ui::BaseSprite>> additionalSpritesToScale;
+    engine::Ref<engine::GameObject> chatMessageWrapper;
 
     VehicleController* Target() const;
     // None deactivates the dot with an error line.
@@ -41,6 +45,9 @@ public:
     void Redraw();
     // Air titles: far vehicles stay on the rim.
     void RedrawForYVH();
+    // Only with a target.
+    void SetupChatMessage(const std::optional<BattleChatPanelItemData>& data);
+    const std::optional<BattleChatPanelItemData>& ChatMessageData() const { return chatBubble.Data(); }
 
     void Awake() override;
     void Update() override;
@@ -56,6 +63,7 @@ private:
     bool onRim = false;
     float sqrMaxPointDistance = 0.0f;
     engine::Vector3 regularScale = engine::Vector3::one();
+    QuickChatBubble chatBubble;
     engine::Ref<VehicleController> target;
 };
 
@@ -89,6 +97,7 @@ private:
     void OnTankLeftTheGame(EventId id, EventInfo* info);
     void OnTankAvailabilityChanged(EventId id, EventInfo* info);
     void OnSecondaryWeaponUsed(EventId id, EventInfo* info);
+    void OnBattleChatCommand(EventId id, EventInfo* info);
 
     inline static engine::Ref<RadarController> instance;
     inline static float s_displayRatio = 0.0f;
@@ -96,4 +105,6 @@ private:
 
     std::map<std::int32_t, engine::Ref<RadarPoint>> radarPoints;
     bool live = false;
+    bool withChatBubble = false;
+    LastChatCommand lastChatCommand;
 };

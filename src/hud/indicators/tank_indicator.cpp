@@ -26,11 +26,11 @@
 
 KR_COMPONENT(TankIndicator, KR_FIELD(awardGroup), KR_FIELD(progressBar), KR_FIELD(sprFlag), KR_FIELD(avatar),
              KR_FIELD(sprKillerAim), KR_FIELD(wrapper), KR_FIELD(wrapperTankIndicator), KR_FIELD(wrapperPopupDamage),
-             KR_FIELD(usedConsumableWrapper), KR_FIELD(useConsumableSpritesWithFrame),
+             KR_FIELD(chatMessageWrapper), KR_FIELD(usedConsumableWrapper), KR_FIELD(useConsumableSpritesWithFrame),
              KR_FIELD(friendProgressbarBgColor), KR_FIELD(friendProgressbarFillerColor),
              KR_FIELD(enemyProgressbarBgColor), KR_FIELD(enemyProgressbarFillerColor), KR_FIELD(conditionHelper),
              KR_FIELD(lblPopupDamage), KR_FIELD(playerName), KR_FIELD(lblAward), KR_FIELD(clanName),
-             KR_FIELD(clanNameWrapper), KR_FIELD(usedConsumableSprite), KR_FIELD(minScaleRatio),
+             KR_FIELD(clanNameWrapper), KR_FIELD(chatMessage), KR_FIELD(usedConsumableSprite), KR_FIELD(minScaleRatio),
              KR_FIELD(pixelsIndicatorUpToPer1000M), KR_FIELD(popupDamageAnimationTime),
              KR_FIELD(popupDamageAnimationDistance), KR_FIELD(popupDamageAnimationMaxScale),
              KR_FIELD(popupDamageAnimationMaxScaleDamageAffected), KR_FIELD(maxPossibleDamage),
@@ -80,6 +80,7 @@ void TankIndicator::Init() {
         subscribed = true;
     }
     if (playerName) playerNameDefPos = playerName->transform()->localPosition();
+    chatBubble.Hide(chatMessageWrapper.Get());
     SetActive(usedConsumableWrapper.Get(), false);
     if (lblPopupDamage) {
         lblPopupDamageStartPos = lblPopupDamage->transform()->localPosition();
@@ -233,6 +234,12 @@ void TankIndicator::StopPopup() {
     popupDamageValue = 0;
 }
 
+void TankIndicator::SetupChatMessage(const std::optional<BattleChatPanelItemData>& data) {
+    if (!data.has_value()) return;
+    if (chatMessage) chatMessage->SetText(data->ChatMessage());
+    chatBubble.Show(chatMessageWrapper.Get(), *data);
+}
+
 void TankIndicator::SetupUsedConsumable(const std::optional<UsedConsumableData>& data) {
     if (!data.has_value()) return;
     const std::shared_ptr<ConsumableInfo> info = ConsumableInfo::GetInfo(data->consumableId);
@@ -247,6 +254,7 @@ void TankIndicator::LateUpdate() {
     VehicleController* vehicle = m_vehicle.Get();
     if (!isInited || hidden || own == nullptr || vehicle == nullptr) return;
     PlaceOverVehicle(*vehicle, *own);
+    chatBubble.HideWhenExpired(chatMessageWrapper.Get());
     if (usedConsumableData.has_value() && !usedConsumableData->IsLive()) {
         usedConsumableData.reset();
         SetActive(usedConsumableWrapper.Get(), false);

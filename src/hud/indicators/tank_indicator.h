@@ -1,6 +1,6 @@
 // `TankIndicator`: the marker floating over one battle vehicle other than the own one: name, flag,
 // clan, a team-coloured health bar, the popup of the damage this client dealt, the gold-rush award,
-// the offender mark and the icon of a consumable just used. Handed out and removed by
+// the offender mark, the bubble of a quick chat command and the icon of a consumable just used. Handed out and removed by
 // `TankIndicators`, which owns every marker; placed after all other per-frame work by projecting
 // the vehicle through the main camera onto the interface camera. Handles `MainTankAppeared` and
 // `FlagSettingsChanged` (priority 3) from `Init` to its destruction. Main thread only.
@@ -17,6 +17,7 @@
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/vector3.h"
 #include "src/core/event_id.h"
+#include "src/hud/indicators/quick_chat_bubble.h"
 #include "src/weapons/used_consumable_data.h"
 
 namespace ui {
@@ -42,6 +43,7 @@ public:
     engine::Ref<engine::GameObject> wrapper;
     engine::Ref<engine::Transform> wrapperTankIndicator;
     engine::Ref<engine::Transform> wrapperPopupDamage;
+    engine::Ref<engine::GameObject> chatMessageWrapper;
     engine::Ref<engine::GameObject> usedConsumableWrapper;
     bool useConsumableSpritesWithFrame = true;
     engine::Color friendProgressbarBgColor;
@@ -54,6 +56,7 @@ public:
     engine::Ref<ui::TextMesh> lblAward;
     engine::Ref<ui::TextMesh> clanName;
     engine::Ref<engine::GameObject> clanNameWrapper;
+    engine::Ref<ui::TextMesh> chatMessage;
     engine::Ref<ui::BaseSprite> usedConsumableSprite;
     float minScaleRatio = 0.5f;
     float pixelsIndicatorUpToPer1000M = 5.0f;
@@ -85,6 +88,8 @@ public:
     void RedrawHealthBar(std::int32_t value);
     // Shows the damage; a running popup keeps going with the new number.
     void AnimateLblPopupDamage(std::int32_t damage);
+    void SetupChatMessage(const std::optional<BattleChatPanelItemData>& data);
+    const std::optional<BattleChatPanelItemData>& ChatMessageData() const { return chatBubble.Data(); }
     void SetupUsedConsumable(const std::optional<UsedConsumableData>& data);
     std::int32_t PopupDamageValue() const { return popupDamageValue; }
     float ScaleRatio() const { return scaleRatio; }
@@ -102,6 +107,7 @@ private:
     void OnFlagSettingsChanged(EventId id, EventInfo* info);
 
     engine::Ref<VehicleController> m_vehicle;
+    QuickChatBubble chatBubble;
     std::optional<UsedConsumableData> usedConsumableData;
     engine::Vector3 playerNameDefPos;
     std::int32_t award = 0;

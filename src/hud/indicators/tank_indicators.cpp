@@ -31,6 +31,7 @@ std::int32_t PlayerIdOf(const VehicleController& vehicle) {
 void TankIndicators::Awake() {
     instance = this;
     preloadedIndicators = PreloadIndicators();
+    withChatBubble = !preloadedIndicators.empty() && preloadedIndicators.back()->chatMessageWrapper;
     withConsumableIcon = !preloadedIndicators.empty() && preloadedIndicators.back()->usedConsumableWrapper;
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &TankIndicators::OnMainTankAppeared},
                           Dispatcher::NORMAL_PRIORITY);
@@ -39,6 +40,10 @@ void TankIndicators::Awake() {
     Dispatcher::Subscribe(EventId::TankHealthChanged, {this, &TankIndicators::OnTankHealthChanged},
                           Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &TankIndicators::OnTankKilled}, Dispatcher::NORMAL_PRIORITY);
+    if (withChatBubble) {
+        Dispatcher::Subscribe(EventId::BattleChatCommand, {this, &TankIndicators::OnBattleChatCommand},
+                              Dispatcher::NORMAL_PRIORITY);
+    }
     if (withConsumableIcon) {
         Dispatcher::Subscribe(EventId::ConsumableUsed, {this, &TankIndicators::OnConsumableUsed},
                               Dispatcher::NORMAL_PRIORITY);
@@ -50,6 +55,7 @@ void TankIndicators::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankDamageApplied, {this, &TankIndicators::OnTankDamageApplied});
     Dispatcher::Unsubscribe(EventId::TankHealthChanged, {this, &TankIndicators::OnTankHealthChanged});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &TankIndicators::OnTankKilled});
+    if (withChatBubble) Dispatcher::Unsubscribe(EventId::BattleChatCommand, {this, &TankIndicators::OnBattleChatCommand});
     if (withConsumableIcon) Dispatcher::Unsubscribe(EventId::ConsumableUsed, {this, &TankIndicators::OnConsumableUsed});
     goldLeaderId = 0;
     goldRushAward = 0;
@@ -169,6 +175,15 @@ void TankIndicators::OnTankKilled(EventId, EventInfo* info) {
     } else if (*victim == lastOffenderForMainId && killer == BattleState::MyPlayerId()) {
         SetOffenderForMain(0);
     }
+}
+
+void TankIndicators::OnBattleChatCommand(EventId, EventInfo* info) {
+    const std::optional<BattleChatPanelItemData> data = lastChatCommand.Record(info);
+    if (!data.has_value()) return;
+    TankIndicator* marker = GetIndicator(data->netPlayerId);
+    VehicleController* vehicle = marker != nullptr ? marker->Vehicle() : nullptr;
+    if (vehicle == nullptr || vehicle->IsBot() || marker->Hidden()) return;
+    marker->SetupChatMessage(data);
 }
 
 void TankIndicators::OnConsumableUsed(EventId id, EventInfo* info) {

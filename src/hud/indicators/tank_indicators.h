@@ -2,8 +2,9 @@
 // (its children), at most one per player id: a second marker for an id replaces the first, and a
 // removal by vehicle leaves a newer vehicle's marker alone. Markers for the room's size are made in
 // advance. Handles `MainTankAppeared`, `TankDamageApplied`, `TankHealthChanged`, `TankKilled` and,
-// when the marker template has a consumable icon, `ConsumableUsed` (priority 3, from creation to
-// destruction); peer events count only from the owner of the vehicle they name. Main thread only.
+// when the marker template has a chat bubble, `BattleChatCommand` and, when it has a consumable
+// icon, `ConsumableUsed` (priority 3, from creation to destruction); peer events count only from the
+// owner of the vehicle they name. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "src/core/event_id.h"
+#include "src/hud/indicators/last_chat_command.h"
 
 class EventInfo;
 class TankIndicator;
@@ -49,6 +51,7 @@ private:
     void OnTankDamageApplied(EventId id, EventInfo* info);
     void OnTankHealthChanged(EventId id, EventInfo* info);
     void OnTankKilled(EventId id, EventInfo* info);
+    void OnBattleChatCommand(EventId id, EventInfo* info);
     void OnConsumableUsed(EventId id, EventInfo* info);
 
     inline static TankIndicators* instance = nullptr;
@@ -57,7 +60,9 @@ private:
 
     std::map<std::int32_t, engine::Ref<TankIndicator>> indicators;
     std::vector<engine::Ref<TankIndicator>> preloadedIndicators;
+    bool withChatBubble = false;
     bool withConsumableIcon = false;
+    LastChatCommand lastChatCommand;
     std::int32_t usedConsumableNetPlayerId = 0;
     std::int32_t usedConsumableId = 0;
     std::int32_t lastOffenderForMainId = 0;

@@ -1,6 +1,7 @@
 // The indicators together in a room of this client and two peers: markers over both peers whose
 // bars follow their "hl" property in team colours, a popup only for this client's hits, the
-// offender mark cleared by revenge, the radar and the minimap places, and forged events refused.
+// offender mark cleared by revenge, the radar and the minimap places, a quick chat command's bubble
+// on its sender's marker, dot and icon for its life time, and forged events refused.
 #include <gtest/gtest.h>
 
 #include "platform/net/network.h"
@@ -22,17 +23,31 @@ namespace {
 constexpr const char* kMarker = R"({"objects": [{"name": "Marker",
   "components": [{"type": "TankIndicator", "fields": {"wrapper": {"ref": 2}, "wrapperTankIndicator": {"ref": 2},
     "progressBar": {"ref": 10}, "playerName": {"ref": 11}, "sprKillerAim": {"ref": 13}, "lblPopupDamage": {"ref": 14},
+    "chatMessageWrapper": {"ref": 15}, "chatMessage": {"ref": 16},
     "friendProgressbarFillerColor": [0, 1, 0, 1], "enemyProgressbarFillerColor": [1, 0, 0, 1]}}],
   "children": [{"id": 2, "name": "Wrapper", "children": [
     {"name": "Bar", "components": [{"id": 10, "type": "ProgressBar", "fields": {"fillerSliced": {"ref": 20}, "fullSize": 100}}],
      "children": [{"name": "Filler", "components": [{"id": 20, "type": "SlicedSprite"}]}]},
     {"name": "Name", "components": [{"id": 11, "type": "TextMesh"}]},
     {"name": "KillerAim", "components": [{"id": 13, "type": "SlicedSprite"}]},
-    {"name": "Popup", "components": [{"id": 14, "type": "TextMesh"}]}]}]}]})";
-constexpr const char* kDot = R"({"objects": [{"name": "Dot", "components": [{"type": "RadarPoint", "fields": {"mainPoint": {"ref": 2}}},
-  {"id": 2, "type": "SlicedSprite", "fields": {"dimensions": [8, 8]}}]}]})";
+    {"name": "Popup", "components": [{"id": 14, "type": "TextMesh"}]},
+    {"id": 15, "name": "Chat", "components": [{"id": 16, "type": "TextMesh"}]}]}]}]})";
+constexpr const char* kDot = R"({"objects": [{"name": "Dot", "components": [{"type": "RadarPoint",
+  "fields": {"mainPoint": {"ref": 2}, "chatMessageWrapper": {"ref": 3}}},
+  {"id": 2, "type": "SlicedSprite", "fields": {"dimensions": [8, 8]}}], "children": [{"id": 3, "name": "Chat"}]}]})";
 constexpr const char* kIcon = R"({"objects": [{"name": "Icon", "components": [{"type": "MinimapTankIcon",
-  "fields": {"image": {"ref": 2}}}], "children": [{"id": 2, "name": "Image", "components": [{"type": "Sprite"}]}]}]})";
+  "fields": {"image": {"ref": 2}, "chatMessageWrapper": {"ref": 3}}}],
+  "children": [{"id": 2, "name": "Image", "components": [{"type": "Sprite"}]}, {"id": 3, "name": "Chat"}]}]})";
+
+// Whether a vehicle's marker, radar dot and minimap icon show a chat bubble.
+struct Bubbles {
+    bool marker = false;
+    bool dot = false;
+    bool icon = false;
+    bool operator==(const Bubbles&) const = default;
+};
+constexpr Bubbles kAll{true, true, true};
+constexpr Bubbles kNone{};
 
 class HudIndicatorsBattleTest : public kr_test::IndicatorBattle {
 protected:
@@ -81,6 +96,17 @@ protected:
     }
     static TankIndicator* Marker(const kr_test::TestVehicle* vehicle) {
         return TankIndicators::GetIndicator(vehicle->data->playerId);
+    }
+    // `sender`'s client sends the quick command naming `named` as its sender.
+    void Command(net::ScriptedPeer* sender, std::int32_t named, BattleChatCommands::Id command) {
+        From(sender, EventId::BattleChatCommand,
+             EventInfo_U({net::Value(named), net::Value(static_cast<std::int32_t>(command))}));
+    }
+    Bubbles BubblesOf(const kr_test::TestVehicle* vehicle) const {
+        const std::int32_t id = vehicle->data->playerId;
+        return {Marker(vehicle)->chatMessageWrapper->activeSelf(),
+                RadarController::GetItem(id)->chatMessageWrapper->activeSelf(),
+                minimap->GetItem(id)->chatMessageWrapper->activeSelf()};
     }
 
     net::ScriptedPeer* second = nullptr;
@@ -131,6 +157,36 @@ TEST_F(HudIndicatorsBattleTest, APeerSpeakingForAnotherIsRefused) {
     EXPECT_FALSE(RadarController::GetItem(enemy->data->playerId)->IsMain());
     EXPECT_TRUE(minimap->GetItem(enemy->data->playerId)->gameObject()->activeSelf()) << "not killed by the mate's word";
     EXPECT_GE(log.Count(engine::LogLevel::Error), 3);
+}
+
+TEST_F(HudIndicatorsBattleTest, AQuickCommandShowsOnItsSendersMarkerDotAndIconForTenSeconds) {
+    ASSERT_EQ(BubblesOf(mate), kNone) << "bubbles start hidden";
+    Command(peer, peer->Actor(), BattleChatCommands::Id::HelpMe);
+    EXPECT_EQ(BubblesOf(mate), kAll);
+    EXPECT_EQ(BubblesOf(enemy), kNone);
+    const BattleChatPanelItemData expected(peer->Actor(), BattleChatCommands::Id::HelpMe, 0.0f);
+    EXPECT_EQ(Marker(mate)->chatMessage->text(), expected.ChatMessage());
+    EXPECT_EQ(RadarController::GetItem(mate->data->playerId)->ChatMessageData()->messageId, BattleChatCommands::Id::HelpMe);
+    For(9.8f);
+    EXPECT_EQ(BubblesOf(mate), kAll);
+    For(0.4f);
+    EXPECT_EQ(BubblesOf(mate), kNone) << "gone after ten seconds of real time";
+    EXPECT_FALSE(Marker(mate)->ChatMessageData().has_value());
+}
+
+TEST_F(HudIndicatorsBattleTest, ACommandNamingAnotherPlayersVehicleShowsNoBubble) {
+    Command(peer, second->Actor(), BattleChatCommands::Id::Attack);
+    EXPECT_EQ(BubblesOf(enemy), kNone);
+    EXPECT_FALSE(Marker(enemy)->ChatMessageData().has_value());
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "names player"));
+    Command(second, second->Actor(), BattleChatCommands::Id::Attack);
+    EXPECT_EQ(BubblesOf(enemy), kAll) << "its owner may";
+}
+
+TEST_F(HudIndicatorsBattleTest, AHiddenMarkerShowsNoBubbleWhileTheDotAndIconDo) {
+    Marker(mate)->SetHidden(true);
+    Command(peer, peer->Actor(), BattleChatCommands::Id::Thanks);
+    EXPECT_EQ(BubblesOf(mate), (Bubbles{false, true, true}));
 }
 
 }  // namespace
