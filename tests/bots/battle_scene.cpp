@@ -19,7 +19,7 @@
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/game_manager.h"
-#include "src/battle/stat_table.h"
+#include "src/core/upward_link.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/core/dispatcher.h"
 #include "src/core/json_prefs.h"
@@ -109,6 +109,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     if (!input::LoadConfiguration(m_input, ReadFile(kSource / "content/input/input.json"), inputError))
         throw std::runtime_error("the input configuration: " + inputError);
     LinksInstaller::Install();
+    UpwardLink<StatTableLink>::Install(&m_table);
     Lasting("Dispatcher")->AddComponent<Dispatcher>();
     Lasting("Bundles")->AddComponent<AssetBundleManager>();
     AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory(assets.string());
@@ -139,6 +140,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
 
 BattleScene::~BattleScene() {
     if (m_pilot) engine::Object::DestroyImmediate(m_pilot.Get());
+    if (UpwardLink<StatTableLink>::Installed() == &m_table) UpwardLink<StatTableLink>::Install(nullptr);
 }
 
 std::string BattleScene::Open() {
@@ -168,7 +170,7 @@ void BattleScene::Frame() {
 }
 
 void BattleScene::EndRespawnCountdown() {
-    if (StatTable::State() != StatTable::TableState::AfterDeath) {
+    if (m_table.State() != StatTableState::AfterDeath) {
         m_deadSince = -1.0f;
         return;
     }
@@ -176,7 +178,7 @@ void BattleScene::EndRespawnCountdown() {
     if (m_deadSince < 0.0f) m_deadSince = now;
     if (now - m_deadSince < static_cast<float>(GameData::respawnTime)) return;
     m_deadSince = -1.0f;
-    StatTable::Instance()->StopRespawnCounter();
+    m_table.EndRespawnCounter();
 }
 
 void BattleScene::Run(float seconds, const std::function<void()>& afterFrame) {

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/engine/ref.h"
+#include "platform/engine/delegate.h"
 #include "platform/input/input_manager.h"
+#include "src/battle/stat_table_link.h"
 
 class VehicleController;
 
@@ -24,6 +26,26 @@ class GameObject;
 }
 
 namespace kr_test {
+
+// The range's score table: it has no screen, and its respawn countdown is the scene's.
+class RangeScoreTable : public StatTableLink {
+public:
+    void Show(const Rows& /*rows*/, std::int32_t /*ownId*/, StatTableState state) override { m_state = state; }
+    void Hide() override { m_state = StatTableState::None; }
+    bool OnScreen() const override { return m_state != StatTableState::None; }
+    StatTableState State() const override { return m_state; }
+    void AddRespawnCounterHandler(engine::Delegate<void()> handler) override { m_handlers.push_back(handler); }
+    void RemoveRespawnCounterHandler(const engine::Delegate<void()>& handler) override { std::erase(m_handlers, handler); }
+    // Copied first: a handler may remove itself.
+    void EndRespawnCounter() const {
+        const std::vector<engine::Delegate<void()>> handlers = m_handlers;
+        for (const auto& handler : handlers) handler();
+    }
+
+private:
+    StatTableState m_state = StatTableState::None;
+    std::vector<engine::Delegate<void()>> m_handlers;
+};
 
 class BattleScene {
 public:
@@ -63,6 +85,7 @@ private:
     // respawn time after the table opened on the own death.
     void EndRespawnCountdown();
 
+    RangeScoreTable m_table;
     std::filesystem::path m_folder;
     Options m_options;
     input::InputManager m_input;
