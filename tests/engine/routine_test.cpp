@@ -1,5 +1,8 @@
 #include "platform/engine/routine.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +23,36 @@ Routine Steps(std::vector<int>* seen) {
     seen->push_back(2);
     co_yield engine::NextFrame{};
     seen->push_back(3);
+}
+
+// Fills a buffer in its frame and checks it is still whole at its second step.
+Routine HoldsItsFrame(std::uintptr_t* address, unsigned char fill) {
+    unsigned char bytes[200];
+    std::memset(bytes, fill, sizeof bytes);
+    *address = reinterpret_cast<std::uintptr_t>(bytes);
+    co_yield engine::NextFrame{};
+    for (const unsigned char b : bytes) {
+        if (b != fill) throw std::runtime_error("another frame wrote into this one");
+    }
+}
+
+TEST(Routine, LiveFramesStayApartAndEndedOnesAreReused) {
+    constexpr int kLive = 40;  // more than the pool first keeps of a size, so it grows while they live
+    const auto runAll = [](std::vector<std::uintptr_t>& addresses) {
+        addresses.assign(kLive, 0);
+        std::vector<Routine> routines;
+        for (int i = 0; i < kLive; ++i) {
+            routines.push_back(HoldsItsFrame(&addresses[i], static_cast<unsigned char>(i + 1)));
+            EXPECT_TRUE(routines.back().MoveNext());
+        }
+        for (Routine& routine : routines) EXPECT_NO_THROW(EXPECT_FALSE(routine.MoveNext()));
+        std::sort(addresses.begin(), addresses.end());
+    };
+    std::vector<std::uintptr_t> first;
+    std::vector<std::uintptr_t> second;
+    runAll(first);
+    runAll(second);
+    EXPECT_EQ(first, second) << "the second batch runs in the frames the first gave back";
 }
 
 TEST(Routine, StepsByHandAndReportsWhatItWaitsFor) {
