@@ -1,6 +1,6 @@
 #include "src/weapons/shell.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include <fmt/format.h>
 
@@ -35,6 +35,8 @@ constexpr std::int32_t kLastPlayerId = 899;
 constexpr float kNewbieDamageRatio = 2.0f;
 constexpr const char* kCloneMarker = "(Clone)";
 constexpr const char* kCritZoneTag = "CritZone";
+// Room for every vehicle's shells in flight at once; the list grows past it if it must.
+constexpr std::size_t kTrackedShellsAtOnce = 64;
 
 VehicleController* RegisteredVehicle(std::int32_t playerId) {
     const auto found = BattleState::allVehicles.find(playerId);
@@ -166,7 +168,9 @@ void Shell::Awake() {
 
 void Shell::OnEnable() {
     id = currentId++;
-    if (trackingOwnersEnabled) allActiveShells[ownerId].push_back(this);
+    if (!trackingOwnersEnabled) return;
+    if (allActiveShells.capacity() == 0) allActiveShells.reserve(kTrackedShellsAtOnce);
+    allActiveShells.push_back(this);
 }
 
 void Shell::OnDisable() { Untrack(); }
@@ -174,9 +178,5 @@ void Shell::OnDisable() { Untrack(); }
 void Shell::OnDestroy() { Untrack(); }
 
 void Shell::Untrack() {
-    if (!trackingOwnersEnabled) return;
-    const auto found = allActiveShells.find(ownerId);
-    if (found == allActiveShells.end()) return;
-    std::vector<Shell*>& shells = found->second;
-    shells.erase(std::remove(shells.begin(), shells.end(), this), shells.end());
+    if (trackingOwnersEnabled) std::erase(allActiveShells, this);
 }

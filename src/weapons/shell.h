@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,8 @@ public:
     // The first active shell of the owner's that is a T; only tracked shells are listed.
     template <class T>
     static T* SelectFirstShellOrDefault(std::int32_t ownerId) {
-        const auto found = allActiveShells.find(ownerId);
-        if (found == allActiveShells.end()) return nullptr;
-        for (Shell* shell : found->second) {
+        for (Shell* shell : allActiveShells) {
+            if (shell->ownerId != ownerId) continue;
             if (auto* typed = dynamic_cast<T*>(shell)) return typed;
         }
         return nullptr;
@@ -109,7 +107,9 @@ protected:
     void Untrack();
 
     inline static std::int32_t currentId = 0;
-    inline static std::map<std::int32_t, std::vector<Shell*>> allActiveShells;
+    // The active tracked shells of every owner in the order they were activated, for the whole run:
+    // one list, so a new owner's first shot adds no list of its own in the middle of a battle.
+    inline static std::vector<Shell*> allActiveShells;
 
     ShellType shellType = ShellType::Usual;
     std::int32_t id = 0;

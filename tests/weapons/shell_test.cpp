@@ -136,12 +136,22 @@ TEST_F(ShellFlightTest, ANewbiesShellCarriesTwiceItsDamageAndEveryActivationHasA
     EXPECT_EQ(shell->ToString(), "Shell { shellName = Shell_1, shellType = Usual, ownerId = 1 }");
 }
 
-TEST_F(ShellFlightTest, TrackedShellsAreListedByOwnerWhileTheyFly) {
+TEST_F(ShellFlightTest, TrackedShellsAreListedByOwnerInFiringOrderWhileTheyFly) {
     Battle();
-    Shell* shell = Fire(mine);
-    EXPECT_EQ(Shell::SelectFirstShellOrDefault<Shell>(mine->data->playerId), shell);
-    shell->Disactivate();
-    EXPECT_EQ(Shell::SelectFirstShellOrDefault<Shell>(mine->data->playerId), nullptr);
+    TestVehicle* other = Spawn(2, 1);
+    const auto first = [](TestVehicle* owner) { return Shell::SelectFirstShellOrDefault<Shell>(owner->data->playerId); };
+    Shell* mineEarly = Fire(mine);
+    Shell* others = Fire(other);
+    Shell* mineLate = Fire(mine);
+    EXPECT_EQ(first(mine), mineEarly);
+    EXPECT_EQ(first(other), others);
+    mineEarly->Disactivate();
+    EXPECT_EQ(first(mine), mineLate);
+    EXPECT_EQ(first(other), others);
+    others->Disactivate();
+    EXPECT_EQ(first(other), nullptr);
+    mineLate->Disactivate();
+    EXPECT_EQ(first(mine), nullptr);
 }
 
 }  // namespace
