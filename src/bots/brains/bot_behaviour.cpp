@@ -22,6 +22,7 @@ BotBehaviour::BotBehaviour(BotAI& brain) : m_brain(&brain) {
         m_mainWeaponReloadTime = weapon->ReloadingTimeSeconds();
     }
     myVehicle = BattleState::MyVehicle();
+    m_broAttacks.reserve(static_cast<std::size_t>(std::max(GameData::maxPlayers, 1)));
 }
 
 BotBehaviour::~BotBehaviour() = default;
@@ -66,13 +67,20 @@ void BotBehaviour::CheckAttacker(std::int32_t attackerId) {
     VehicleController* attacker = VehicleOf(attackerId);
     BattleController* battle = BattleController::Instance();
     if (attacker == nullptr || !IsSameCountry(*attacker) || battle == nullptr) return;
-    if (std::find(m_broAttackers.begin(), m_broAttackers.end(), attackerId) == m_broAttackers.end()) {
-        m_broAttackers.push_back(attackerId);
+    auto attack = std::find_if(m_broAttacks.begin(), m_broAttacks.end(),
+                               [attackerId](const BroAttack& known) { return known.broId == attackerId; });
+    if (attack == m_broAttacks.end()) {
+        attack = m_broAttacks.insert(m_broAttacks.end(), BroAttack{attackerId, {}});
+    } else {
+        battle->StopRoutine(attack->forgiveness);
     }
-    const auto running = m_broForgivenessRoutines.find(attackerId);
-    if (running != m_broForgivenessRoutines.end()) battle->StopRoutine(running->second);
-    m_broForgivenessRoutines[attackerId] =
+    attack->forgiveness =
         battle->StartRoutine(BroForgivenessRoutine(weak_from_this(), attackerId, BrainSettings().broForgivenessTimeout));
+}
+
+bool BotBehaviour::IsUnforgiven(std::int32_t broId) const {
+    return std::any_of(m_broAttacks.begin(), m_broAttacks.end(),
+                       [broId](const BroAttack& attack) { return attack.broId == broId; });
 }
 
 engine::Routine BotBehaviour::BroForgivenessRoutine(std::weak_ptr<BotBehaviour> behaviour, std::int32_t broId,
@@ -82,16 +90,14 @@ engine::Routine BotBehaviour::BroForgivenessRoutine(std::weak_ptr<BotBehaviour> 
 }
 
 void BotBehaviour::ForgiveBro(std::int32_t broId) {
-    m_broAttackers.erase(std::remove(m_broAttackers.begin(), m_broAttackers.end(), broId), m_broAttackers.end());
-    m_broForgivenessRoutines.erase(broId);
+    std::erase_if(m_broAttacks, [broId](const BroAttack& attack) { return attack.broId == broId; });
     VehicleController* bro = VehicleOf(broId);
     if (bro != nullptr && m_brain->Target() == bro) m_brain->SetTarget(nullptr);
 }
 
 bool BotBehaviour::CheckIfBro(const VehicleController& potentialTarget) const {
     if (GameData::IsTeamMode() || !IsSameCountry(potentialTarget) || potentialTarget.data == nullptr) return false;
-    return std::find(m_broAttackers.begin(), m_broAttackers.end(), potentialTarget.data->playerId) ==
-           m_broAttackers.end();
+    return !IsUnforgiven(potentialTarget.data->playerId);
 }
 
 void BotBehaviour::TakeRevenge(VehicleController& attacker) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,7 +55,6 @@ public:
     void SetHumanTargetPreference(bool value) { m_humanTargetPreference = value; }
     float MainWeaponReloadTime() const { return m_mainWeaponReloadTime; }
     void SetMainWeaponReloadTime(float value) { m_mainWeaponReloadTime = value; }
-    const std::vector<std::int32_t>& BroAttackers() const { return m_broAttackers; }
 
 protected:
     // The registered vehicle of that player, or null.
@@ -74,9 +72,16 @@ private:
                                                  float timeout);
     static engine::Routine SetTargetPreference(std::weak_ptr<BotBehaviour> behaviour, float period);
 
+    // A bro who attacked the bot, until its forgiveness routine ends.
+    struct BroAttack {
+        std::int32_t broId;
+        engine::RoutineHandle forgiveness;
+    };
+    bool IsUnforgiven(std::int32_t broId) const;
+
     BotAI* m_brain;
-    std::vector<std::int32_t> m_broAttackers;
-    std::map<std::int32_t, engine::RoutineHandle> m_broForgivenessRoutines;
+    // Room for every player of the room, so a hit in battle adds no entry storage.
+    std::vector<BroAttack> m_broAttacks;
     bool m_humanTargetPreference = false;
     float m_mainWeaponReloadTime = 0.0f;
 };

@@ -51,6 +51,23 @@ TEST_F(BotBehavioursTest, ABroThatAttacksIsAnEnemyUntilForgivenAndASecondHitRest
     EXPECT_EQ(brain.Target(), nullptr) << "a forgiven bro is no target";
 }
 
+TEST_F(BotBehavioursTest, EachBroIsForgivenOnItsOwnClock) {
+    BrainBot* second = SpawnBrainBot(911, {-20.0f, 0.0f, 0.0f});
+    second->data->country = bot->data->country;
+    BotAI& brain = Brain(*bot);
+    brain.Init(BotBehaviours::Agressor);
+    HitBy(910);
+    For(20.0f);
+    HitBy(911);
+    For(21.0f);
+    EXPECT_FALSE(brain.IsEnemyCandidate(bro)) << "41 s after its hit";
+    EXPECT_TRUE(brain.IsEnemyCandidate(second)) << "21 s after its hit";
+    HitBy(910);
+    For(20.0f);
+    EXPECT_TRUE(brain.IsEnemyCandidate(bro)) << "an attack after forgiveness counts afresh";
+    EXPECT_FALSE(brain.IsEnemyCandidate(second));
+}
+
 TEST_F(BotBehavioursTest, ABrosCritHitMakesItTheRevengeTargetAllTheSame) {
     BotAI& brain = Brain(*bot);
     brain.Init(BotBehaviours::Agressor);
