@@ -8,6 +8,10 @@ engine::Task<Shell*> VehicleShellsLink::GetShell(const std::string& name, engine
     return ShellPoolManager::GetShell(name, position, rotation);
 }
 
+Shell* VehicleShellsLink::TryGetShell(const std::string& name, engine::Vector3 position, engine::Quaternion rotation) {
+    return ShellPoolManager::TryGetShell(name, position, rotation);
+}
+
 void VehicleShellsLink::Activate(Shell& shell, VehicleController& owner, float ownerSpeed, std::int32_t damage,
                                  std::int32_t hitMask, std::int32_t victimId, ShellType type) {
     shell.SetOwnerSpeed(ownerSpeed);

@@ -8,6 +8,7 @@ class VehicleShellsLink : public VehicleShellServices {
 public:
     engine::Task<Shell*> GetShell(const std::string& name, engine::Vector3 position,
                                   engine::Quaternion rotation) override;
+    Shell* TryGetShell(const std::string& name, engine::Vector3 position, engine::Quaternion rotation) override;
     void Activate(Shell& shell, VehicleController& owner, float ownerSpeed, std::int32_t damage, std::int32_t hitMask,
                   std::int32_t victimId, ShellType type) override;
     audio::AudioClipPtr ShotSound(const Shell& shell) override;

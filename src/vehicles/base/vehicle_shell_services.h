@@ -24,6 +24,12 @@ public:
                                           engine::Quaternion /*rotation*/) {
         co_return nullptr;
     }
+    // A shell already waiting in its pool, placed, at once; null when the pool has none ready
+    // (`GetShell` then makes one).
+    virtual Shell* TryGetShell(const std::string& /*name*/, engine::Vector3 /*position*/,
+                               engine::Quaternion /*rotation*/) {
+        return nullptr;
+    }
     // `Shell.Activate` after the owner's speed is set: the shell flies from where it was placed.
     virtual void Activate(Shell& /*shell*/, VehicleController& /*owner*/, float /*ownerSpeed*/, std::int32_t /*damage*/,
                           std::int32_t /*hitMask*/, std::int32_t /*victimId*/, ShellType /*type*/) {}

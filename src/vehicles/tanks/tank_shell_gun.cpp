@@ -26,31 +26,42 @@ constexpr float kShotVolume = 1.1f;
 constexpr float kHitVolume = 1.2f;
 constexpr float kExplosionVolume = 1.2f;
 
-engine::Task<> LaunchAsync(TankController& tank, std::string shellPrefabName) {
-    const engine::Ref<TankController> self(&tank);
+// The shot's start: along the shot point, or at the aimed target for the own tank. False without a
+// shot point (no shot flies).
+bool ShotPose(TankController& tank, engine::Vector3& position, engine::Quaternion& rotation) {
     engine::Transform* from = tank.ShotPoint();
-    if (from == nullptr) co_return;
-    const engine::Vector3 position = from->position();
-    const engine::Quaternion rotation =
-        tank.TargetAimed() && tank.IsMain()
-            ? engine::Quaternion::LookRotation((tank.TargetPosition() - position).normalized(), from->up())
-            : from->rotation();
-    const engine::Task<Shell*> taking = UpwardLink<VehicleShellServices>::Get().GetShell(shellPrefabName, position, rotation);
-    co_await taking;
-    Shell* shell = taking.Result();
-    if (!self || shell == nullptr) co_return;
+    if (from == nullptr) return false;
+    position = from->position();
+    rotation = tank.TargetAimed() && tank.IsMain()
+                   ? engine::Quaternion::LookRotation((tank.TargetPosition() - position).normalized(), from->up())
+                   : from->rotation();
+    return true;
+}
+
+void Launch(TankController& tank, Shell& shell) {
     if (engine::Animation* animation = tank.shootAnimation.Get()) animation->Play();
     if (engine::Transform* cannon = tank.CannonEnd(); cannon != nullptr && tank.shotPrefab != nullptr) {
         EffectPoolDispatcher::GetFromPool(tank.shotPrefab, cannon->position(), cannon->rotation(), true, cannon, false);
     }
     tank.continuousFire = false;
-    UpwardLink<VehicleShellServices>::Get().Activate(*shell, tank, std::fabs(tank.curSpeed), tank.Attack(), tank.hitMask, -1,
+    UpwardLink<VehicleShellServices>::Get().Activate(shell, tank, std::fabs(tank.curSpeed), tank.Attack(), tank.hitMask, -1,
                                                      ShellType::Usual);
     if (tank.shotSound != nullptr) {
         if (engine::Transform* point = tank.ShotPoint()) {
             AudioDispatcher::PlayClipAtPosition(tank.shotSound, point->position(), kShotVolume, nullptr);
         }
     }
+}
+
+// The pool had no shell ready: it makes one, and the shot flies once it is there.
+engine::Task<> LaunchAsync(TankController& tank, std::string shellPrefabName, engine::Vector3 position,
+                           engine::Quaternion rotation) {
+    const engine::Ref<TankController> self(&tank);
+    const engine::Task<Shell*> taking = UpwardLink<VehicleShellServices>::Get().GetShell(shellPrefabName, position, rotation);
+    co_await taking;
+    Shell* shell = taking.Result();
+    if (!self || shell == nullptr) co_return;
+    Launch(tank, *shell);
 }
 
 }  // namespace
@@ -62,7 +73,15 @@ bool Fire(TankController& tank, std::string shellPrefabName) {
     if (weapon == nullptr || !weaponServices.IsReady(*weapon)) return false;
     if (tank.IsMine()) UpwardLink<VehicleHudServices>::Get().SimulateReloading(tank.DefaultShellType());
     weaponServices.RegisterShot(*weapon);
-    LaunchAsync(tank, std::move(shellPrefabName));
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    if (!ShotPose(tank, position, rotation)) return true;
+    // A waiting shell flies at once without a task: shots come every few seconds all battle long.
+    if (Shell* pooled = UpwardLink<VehicleShellServices>::Get().TryGetShell(shellPrefabName, position, rotation)) {
+        Launch(tank, *pooled);
+    } else {
+        LaunchAsync(tank, std::move(shellPrefabName), position, rotation);
+    }
     return true;
 }
 

@@ -19,7 +19,11 @@
 #include "src/fx/scenery/crash_transform_vehicle.h"
 #include "src/vehicles/parts/wheel_ug.h"
 #include "src/vehicles/tanks/crashable_vehicle_tank.h"
+#include "platform/engine/scene_manager.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/weapons/aiming_controller_ug.h"
+#include "src/weapons/shell.h"
+#include "src/weapons/weapon.h"
 #include "tests/vehicles/tanks/tank_ug_battle.h"
 
 namespace {
@@ -138,6 +142,29 @@ TEST_F(TankUGBattleTest, DrivesFiresDiesSinksAndRespawns) {
     }
     EXPECT_NEAR(tank->transform()->position().x, 20.0f, 0.5f);
     (void)attacker;
+}
+
+TEST_F(TankUGBattleTest, AShotWithAShellWaitingInThePoolLaunchesThatShellBeforeTheCallReturns) {
+    TankControllerUG* tank = SpawnTank(0, {0.0f, 0.6f, 0.0f});
+    ASSERT_NE(tank, nullptr);
+    Step(1.0);
+    ASSERT_TRUE(tank->PrimaryFire());
+    Step(0.1);  // the empty pool made the first shell
+    const std::vector<Shell*> made = engine::FindObjectsOfType<Shell>(true);
+    ASSERT_EQ(made.size(), 1u);
+    Shell* shell = made[0];
+    ASSERT_TRUE(shell->isActiveAndEnabled());
+    shell->Disactivate();
+
+    tank->GetWeapon(ShellType::Usual)->SetIsReloaded(true);
+    tank->ShotPoint()->SetLocalEulerAngles({0.0f, 40.0f, 0.0f});
+    ASSERT_TRUE(tank->PrimaryFire());
+    EXPECT_TRUE(shell->isActiveAndEnabled());
+    EXPECT_EQ(engine::FindObjectsOfType<Shell>(true).size(), 1u) << "no second shell made";
+    EXPECT_EQ(shell->OwnerId(), tank->data->playerId);
+    EXPECT_EQ(shell->Damage(), 40);
+    EXPECT_LT(engine::Vector3::Distance(shell->transform()->position(), tank->ShotPoint()->position()), 1e-3f);
+    EXPECT_LT(engine::Quaternion::Angle(shell->transform()->rotation(), tank->ShotPoint()->rotation()), 1e-2f);
 }
 
 TEST_F(TankUGBattleTest, TheTurretFollowsTheAutoAimUntilThePlayerCentresIt) {
