@@ -57,7 +57,10 @@ void BM_BattleFrame(benchmark::State& state) {
     scene.Run(20.0f);  // every brain started, pools and paths at their size
 
     const long before = kr_bench::Allocations();
-    for (auto _ : state) scene.Run(BattleScene::kFrame);
+    {
+        const kr_bench::AllocationTrace trace;
+        for (auto _ : state) scene.Run(BattleScene::kFrame);
+    }
     state.counters["allocs_per_frame"] =
         static_cast<double>(kr_bench::Allocations() - before) / static_cast<double>(state.iterations());
 

@@ -16,6 +16,7 @@
 #include "bench/cpu_clock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -121,6 +122,8 @@ VehicleController* Vehicle(BattleController& battle, std::int32_t playerId, engi
 
 struct Battle {
     std::vector<BenchBot*> bots;
+    // Held as the battle controller holds every vehicle it spawns.
+    std::vector<engine::Ref<VehicleController>> spawned;
 
     Battle() {
         MiscTools::random.Seed(11);
@@ -138,6 +141,7 @@ struct Battle {
         for (int i = -2; i <= 2; ++i) Box({i * 35.0f, 1.5f, (i % 2) * 30.0f}, {20, 3, 1});
         engine::GameObject::Create("NavMesh")->AddComponent<nav::NavMeshSurface>()->BuildNavMesh();
         battle->myVehicle = Vehicle(*battle, battle->myPlayerId, {0, 0, -80}, false);
+        spawned.emplace_back(battle->myVehicle);
         for (int i = 0; i < kBots; ++i) {
             const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kBots;
             auto* bot = static_cast<BenchBot*>(
@@ -148,6 +152,7 @@ struct Battle {
             bot->StartRoutine(bot->brain->DelayAndStartBot());
             bot->brain->StartBotAICoroutines();
             bots.push_back(bot);
+            spawned.emplace_back(bot);
         }
     }
 };
@@ -158,7 +163,10 @@ void BM_BotBrainsFrame(benchmark::State& state) {
     runtime.RunFrames(3000, kStep);  // 60 s: every brain started, paths and lists at their size
 
     const long before = kr_bench::Allocations();
-    for (auto _ : state) runtime.RunFrames(1, kStep);
+    {
+        const kr_bench::AllocationTrace trace;
+        for (auto _ : state) runtime.RunFrames(1, kStep);
+    }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(kr_bench::Allocations() - before) / frames;
 
