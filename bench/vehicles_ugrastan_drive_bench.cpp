@@ -141,10 +141,15 @@ void BM_UgrastanDriveStep(benchmark::State& state) {
 
     const long before = kr_bench::Allocations();
     const double start = kr_bench::CpuSeconds();
-    for (auto _ : state) runtime.RunFrames(1, kStep);
+    {
+        const kr_bench::AllocationTrace trace;
+        for (auto _ : state) runtime.RunFrames(1, kStep);
+    }
+    const double cpu = kr_bench::CpuSeconds() - start;
+    const long allocations = kr_bench::Allocations() - before;  // before a counter's own entry is made
     const double frames = static_cast<double>(state.iterations());
-    state.counters["cpu_ms_per_step"] = (kr_bench::CpuSeconds() - start) * 1e3 / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(kr_bench::Allocations() - before) / frames;
+    state.counters["cpu_ms_per_step"] = cpu * 1e3 / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["speed_kmh"] = drive.sender->tanks[0]->speedKmH;
     state.counters["stream_bytes_per_s"] = static_cast<double>(drive.sender->bytes) / engine::Time::time();
 }
