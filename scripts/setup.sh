@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ lld pkg-config ccache
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
   libbullet-dev librecast-dev libenet-dev libcpp-httplib-dev libpugixml-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
