@@ -54,7 +54,10 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError("the dispatcher did not bring nine bots");
         return;
     }
-    scene.Run(20.0f);  // every brain started, pools and paths at their size
+    // Every brain started, pools and paths at their size. The last growths come about 50 s in, once a
+    // battle: the own tank's shell pool makes its second shell (two in flight at once for the first
+    // time) and the room's spare property tables reach their most.
+    scene.Run(60.0f);
 
     const long before = kr_bench::Allocations();
     {
