@@ -46,6 +46,7 @@ void RoomNotes::Awake() { Dispatcher::Subscribe(EventId::NowImMaster, {this, &Ro
 void RoomNotes::OnDestroy() { Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &RoomNotes::OnNowImMaster}); }
 
 void RoomNotes::Update() {
+    NoteInputOffTheMaster();
     const net::Room* room = net::Network::CurrentRoom();
     const net::Value* value = room != nullptr ? room->CustomProperties.Find(kHeldSeatCountKey) : nullptr;
     const std::int32_t* count = value != nullptr ? value->Get<std::int32_t>() : nullptr;
@@ -53,6 +54,21 @@ void RoomNotes::Update() {
     if (seats == m_heldSeats) return;
     m_heldSeats = seats;
     engine::Debug::Log(fmt::format("[Autopilot] held seats {0}", seats));
+}
+
+void RoomNotes::NoteInputOffTheMaster() {
+    // Out of the room (after the battle) the brains that were taken over stay for a moment.
+    if (m_inputOffTheMasterNoted || !net::Network::InRoom() || BattleState::IsMasterClient()) return;
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+        const BotAI* brain = vehicle != nullptr && vehicle->IsBot() ? vehicle->GetBotAI() : nullptr;
+        if (brain == nullptr || (brain->XAxisControl() == 0.0f && brain->YAxisControl() == 0.0f &&
+                                 brain->TurretAxisControl() == 0.0f && !brain->FireButtonPressed())) {
+            continue;
+        }
+        m_inputOffTheMasterNoted = true;
+        engine::Debug::Log(fmt::format("[Autopilot] bot {0} gives input off the master", playerId));
+        return;
+    }
 }
 
 void RoomNotes::OnNowImMaster(EventId /*id*/, EventInfo* info) {

@@ -16,6 +16,7 @@
 #include "platform/engine/thread_pool.h"
 #include "platform/engine/time.h"
 #include "platform/input/input_configuration.h"
+#include "platform/input/input_manager.h"
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/game_manager.h"
@@ -54,6 +55,10 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// The input manager of the whole run, as the client's: the input layer keeps the player and touch
+// controller it first finds for the run, so a second battle of the process must find the same one.
+std::unique_ptr<input::InputManager> g_runInput;
+
 // Survives the scene's load, as the client's project objects do.
 engine::GameObject* Lasting(const char* name) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -69,13 +74,6 @@ void LoadServerOptions(GameData& data) {
     JsonPrefs prefs(&answer);
     prefs.BeginGroup("options");
     if (!data.LoadServerOptions(prefs)) throw std::runtime_error("the options fixture does not load");
-}
-
-void ScaleDamage(float scale) {
-    for (const std::shared_ptr<VehicleInfo>& info : GameData::vehiclesSortedByPosition) {
-        const auto damage = info->baseParams.find(VehicleInfo::VehicleParameter::Damage);
-        if (damage != info->baseParams.end()) damage->second *= scale;
-    }
 }
 
 // The hangar's part: the first vehicle of the catalogue taken into battle, as it stands.
@@ -105,9 +103,13 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     if (!packing.empty()) throw std::runtime_error("packing the bundles: " + packing);
     engine::Application::SetStreamingAssetsPath(m_folder.string());
 
-    std::string inputError;
-    if (!input::LoadConfiguration(m_input, ReadFile(kSource / "content/input/input.json"), inputError))
-        throw std::runtime_error("the input configuration: " + inputError);
+    if (g_runInput == nullptr) {
+        auto manager = std::make_unique<input::InputManager>();
+        std::string inputError;
+        if (!input::LoadConfiguration(*manager, ReadFile(kSource / "content/input/input.json"), inputError))
+            throw std::runtime_error("the input configuration: " + inputError);
+        g_runInput = std::move(manager);
+    }
     LinksInstaller::Install();
     UpwardLink<StatTableLink>::Install(&m_table);
     Lasting("Dispatcher")->AddComponent<Dispatcher>();
@@ -118,7 +120,6 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     // A game server's client, when the caller wired one, brings its game data.
     GameData* data = GameData::instance();
     LoadServerOptions(data != nullptr ? *data : *Lasting("GameData")->AddComponent<GameData>());
-    ScaleDamage(options.damageScale);
     GameData::NetSerializersRegistration();
     GameData::gameModes = std::vector{GameData::GameMode::Deathmatch};
     GameData::SetMode(GameData::GameMode::Deathmatch);
@@ -139,6 +140,8 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
 }
 
 BattleScene::~BattleScene() {
+    // The offline room goes with the battle, also one cut short, so the next battle gets its own.
+    net::Network::SetOfflineMode(false);
     if (m_pilot) engine::Object::DestroyImmediate(m_pilot.Get());
     if (UpwardLink<StatTableLink>::Installed() == &m_table) UpwardLink<StatTableLink>::Install(nullptr);
 }

@@ -4,8 +4,9 @@
 // the touch controls, and the bot dispatcher brings the bots, all on the real templates, shells,
 // physics and brains. With a game server's client wired before (its game data and battle report),
 // the battle reports to it; without, its start counts as accepted. The draws are seeded and the
-// pool work is waited for between frames, so a run repeats. Needs a running engine and owns the
-// input manager of the run; gtest-free, so the benchmarks use it too. One per process, main thread.
+// pool work is waited for between frames, so a run repeats. Needs a running engine; the first scene
+// makes the input manager, which then serves the whole process, as the client's does. gtest-free,
+// so the benchmarks use it too. One at a time, main thread.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,6 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/delegate.h"
-#include "platform/input/input_manager.h"
 #include "src/battle/stat_table_link.h"
 
 class VehicleController;
@@ -58,8 +58,6 @@ public:
         // The room's bots: the dispatcher's cap, and enough players for it.
         std::int32_t bots = 9;
         bool pilot = true;
-        // Every vehicle's shell damage of the options, times this.
-        float damageScale = 1.0f;
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server
@@ -88,7 +86,6 @@ private:
     RangeScoreTable m_table;
     std::filesystem::path m_folder;
     Options m_options;
-    input::InputManager m_input;
     // Goes with the scene: the pilot's touch controller is the input manager's.
     engine::Ref<engine::GameObject> m_pilot;
     // When the score table opened after the own death; negative while it is not shown so.

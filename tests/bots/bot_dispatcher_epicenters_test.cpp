@@ -11,6 +11,7 @@
 #include "platform/physics/box_collider.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/spawn_points.h"
+#include "src/bots/brains/tank_bot_ai.h"
 #include "src/data/game_data.h"
 #include "src/startup/localizer.h"
 #include "tests/bots/bot_room.h"
@@ -18,6 +19,19 @@
 
 namespace kr_test {
 namespace {
+
+// A ground brain that keeps the centre and radius it was to pick its destination around.
+class DestinationSpy : public TankBotAI {
+public:
+    using TankBotAI::TankBotAI;
+    engine::Vector3 FindRandomPointNearPosition(engine::Vector3 position, std::int32_t radius) override {
+        centre = position;
+        this->radius = radius;
+        return position;
+    }
+    engine::Vector3 centre;
+    std::int32_t radius = 0;
+};
 
 class EpicentersTest : public BotRoomTest {
 protected:
@@ -97,6 +111,28 @@ TEST_F(EpicentersTest, ASideWithNothingLeftKeepsItsLastEpicenter) {
     Step(5.0f);
     EXPECT_TRUE(Near(BotDispatcher::EnemiesEpicenter(), engine::Vector3(0, 0, 60), 1e-3f));
     EXPECT_TRUE(Near(BotDispatcher::FriendsEpicenter(), engine::Vector3(50, 0, 0), 1e-3f));
+}
+
+TEST_F(EpicentersTest, ABotWithoutATargetHeadsForTheSideItFights) {
+    EnterAt({0, 0, -100});
+    const struct {
+        const char* name;
+        std::int32_t playerId;
+        std::int32_t teamId;
+        engine::Vector3 centre;
+    } cases[] = {
+        {"the own side's bot: the enemies", 920, 0, {10, 0, 100}},
+        {"the other side's bot: the own side", 930, 1, {10, 0, -100}},
+    };
+    for (const auto& k : cases) {
+        TestVehicle* bot = At(k.playerId, k.teamId, {0, 2, 0});
+        auto brain = std::make_unique<DestinationSpy>(*bot);
+        brain->Init(BotBehaviours::Agressor);
+        brain->FindPositionToMove();
+        EXPECT_TRUE(Near(brain->centre, k.centre, 1e-3f)) << k.name;
+        EXPECT_EQ(brain->radius, 30) << k.name;
+        bot->brain = std::move(brain);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// Three minutes of a whole battle on the test range, seeded: the own tank under the battle pilot
-// and the nine bots the dispatcher brings fight, die, respawn, take bonuses, take revenge and back
-// out of where they are stuck, and none stays stuck.
+// A whole battle on the test range at the options' real damage, seeded: the own tank under the
+// battle pilot and the nine bots the dispatcher brings fight, die, respawn, take bonuses, take
+// revenge and back out of where they are stuck; in its first three minutes none stays stuck, and
+// it runs on until ten kills.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/application.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "src/battle/base/battle_state.h"
@@ -28,16 +32,20 @@ namespace {
 
 using kr_test::BattleScene;
 
-// The options' shells take about 19 of the first tank's 260 armour a hit, one shot in 4 s: a kill
-// needs some 14 hits, ten kills 140 of the at most 450 shots ten vehicles fire in three minutes,
-// while bots fire only on their aim and back out of walls a third of the time. Seeds 1 to 8 give 1
-// to 5 kills so. Shells twice as hard give ten and more on seeds 1 to 4, with deaths, respawns and
-// revenges to watch; on seed 4 the own tank dies and comes back.
-constexpr float kDamageScale = 2.0f;
+// Ten kills do not come in three minutes at the options' damage: a shell takes about 19 of the
+// first tank's 260 armour, one shot in 4 s, so a kill is some 14 hits spread over a target that
+// respawns whole, while bots fire only on their aim and a bot of this title turns on the spot at
+// some 9 degrees a second, so a quarter of its time goes on backing out and turning. Three minutes
+// give 1 to 5 kills on seeds 1 to 8, the tenth came after 345 to 660 s; three minutes would take
+// some three and a half times the damage. So the battle runs at the real damage for up to twelve
+// minutes, past the options' seven, and the stillness is held over the first three.
+constexpr float kWatchedSeconds = 180.0f;
+constexpr float kLongestBattle = 720.0f;
+constexpr std::size_t kKills = 10;
 
-class HeadlessBattleTest : public kr_test::EngineTest {
+class HeadlessBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
 protected:
-    HeadlessBattleTest() : scene(dataDir.Path() / "range", {.seed = 4, .damageScale = kDamageScale}) {
+    HeadlessBattleTest() : scene(dataDir.Path() / "range", {.seed = GetParam()}) {
         Dispatcher::Subscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled}, 3);
         Dispatcher::Subscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned}, 3);
         Dispatcher::Subscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken}, 3);
@@ -100,7 +108,8 @@ protected:
     std::map<std::int32_t, Stay> stays;
 };
 
-TEST_F(HeadlessBattleTest, ThreeMinutesOfBattleOnTheRange) {
+TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
+    GameData::battleDuration = kLongestBattle + 60.0f;
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "the own tank never spawned";
     const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
@@ -108,14 +117,22 @@ TEST_F(HeadlessBattleTest, ThreeMinutesOfBattleOnTheRange) {
     const float radius = std::sqrt(settings->stuckVelocitySqrMagnitude);
     const float stillLimit = 2.0f * settings->timesToStuck.Max() + settings->timesToMoveBack.Max() + 5.0f;
 
-    scene.Run(180.0f, [&] { WatchBots(radius); });
-
-    // The own tank comes back after each death, so the battle never ends for its inactivity.
-    EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
-
+    scene.Run(kWatchedSeconds, [&] { WatchBots(radius); });
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
-    EXPECT_GE(kills.size(), 10u);
+    EXPECT_TRUE(revengeSeen);
+    EXPECT_TRUE(backOutSeen);
+    for (const auto& [id, stay] : stays) {
+        EXPECT_LE(stay.longest, stillLimit)
+            << fmt::format("bot {0} stood still for {1:.1f} s at ({2:.1f}, {3:.1f}, {4:.1f})", id, stay.longest,
+                           stay.longestAt.x, stay.longestAt.y, stay.longestAt.z);
+    }
+
+    EXPECT_TRUE(scene.RunUntil([this] { return kills.size() >= kKills; }, kLongestBattle - kWatchedSeconds))
+        << kills.size() << " kills in " << engine::Time::time() << " s";
+    // The own tank comes back after each death, so the battle never ends for its inactivity.
+    EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
+    EXPECT_GT(bonusesTaken, 0);
     const float end = engine::Time::time();
     for (const Kill& kill : kills) {
         // The last ones may still be waiting for their respawn time.
@@ -125,13 +142,25 @@ TEST_F(HeadlessBattleTest, ThreeMinutesOfBattleOnTheRange) {
         EXPECT_TRUE(std::ranges::any_of(back, [&](float at) { return at > kill.at; }))
             << "bot " << kill.victim << " killed at " << kill.at << " s never came back";
     }
-    EXPECT_GT(bonusesTaken, 0);
-    EXPECT_TRUE(revengeSeen);
-    EXPECT_TRUE(backOutSeen);
-    for (const auto& [id, stay] : stays) {
-        EXPECT_LE(stay.longest, stillLimit) << fmt::format("bot {0} stood still for {1:.1f} s at ({2:.1f}, {3:.1f}, {4:.1f})",
-                                                           id, stay.longest, stay.longestAt.x, stay.longestAt.y,
-                                                           stay.longestAt.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 4, 6));
+
+// Two battles of one process, each on an engine of its own as two tests are: the input layer keeps
+// the touch controller it first found for the whole run, and the second battle drives through it too.
+TEST(BattlesInOneProcess, ASecondBattlePlaysAfterTheFirst) {
+    for (int battle = 1; battle <= 2; ++battle) {
+        kr_test::TempDir dataDir;
+        kr_test::LogCapture log;
+        auto runtime = std::make_unique<engine::Runtime>();
+        engine::Application::SetPersistentDataPath(dataDir.Path().string());
+        {
+            BattleScene scene(dataDir.Path() / "range", {.seed = battle});
+            ASSERT_EQ(scene.Open(), "") << "battle " << battle;
+            ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "battle " << battle;
+            scene.Run(2.0f);
+        }
+        runtime.reset();
     }
 }
 

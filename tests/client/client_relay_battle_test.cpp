@@ -1,11 +1,13 @@
 // Client processes in one room through the relay (on the test's own thread) against the devserver:
-// a whole battle with bots from the hangar and back, the master's process killed mid-battle or
-// sent to the background, a client frozen past the relay's timeout, and a forger in the room. Each battle is short and keeps
-// the relay's real clock.
+// a whole battle with bots from the hangar and back (with a listener in the room), the master's
+// process killed mid-battle or sent to the background, a client frozen past the relay's timeout, and
+// a forger in the room. Each battle is short and keeps the relay's real clock.
 #include <signal.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/vector3.h"
 #include "tests/client/client_process.h"
 #include "tests/net/harness/relay_harness.h"
 #include "tools/devserver/battle_routes.h"
@@ -52,6 +55,79 @@ std::pair<int, int> TimedOutBattle(const std::string& out) {
 }
 
 int TimedOutBattleKills(const std::string& out) { return TimedOutBattle(out).second; }
+
+// What the room watcher heard a member say for a bot: its state (with the position), a call or a shot.
+struct BotMessage {
+    std::string line;
+    double at = 0.0;
+    int sender = 0;
+    std::string kind;
+    int bot = 0;
+    engine::Vector3 position;
+};
+
+// The watcher's report of the room under its first master: from the join to the first switch.
+struct FirstMasterWatch {
+    int master = 0;
+    double from = 0.0;
+    double until = 0.0;
+    std::vector<BotMessage> botMessages;
+    std::map<int, int> refusalsBySender;  // of the battle's own check of who speaks for whom
+    std::string transcript;
+};
+
+// Reads the watcher's lines up to the first switch of the master, which must come within `seconds`.
+FirstMasterWatch WatchUntilTheMasterSwitches(kr_test::PeerProcess& watcher, double seconds) {
+    FirstMasterWatch watch;
+    const std::regex master(R"(^(\S+) master (\d+)$)");
+    const std::regex joined(R"(^(\S+) joined )");
+    const std::regex botMessage(R"(^(\S+) (\d+) (stream|call|shot) (\d+)(?: (\S+) (\S+) (\S+))?)");
+    const std::regex refusal(R"( from player (\d+) cancelled: )");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::optional<std::string> line = watcher.NextLine(1.0);
+        if (!line) continue;
+        watch.transcript += *line + "\n";
+        std::smatch match;
+        if (std::regex_search(*line, match, master)) {
+            if (watch.master != 0 && std::stoi(match[2]) != watch.master) {
+                watch.until = std::stod(match[1]);
+                return watch;
+            }
+            watch.master = std::stoi(match[2]);
+        } else if (std::regex_search(*line, match, joined)) {
+            watch.from = std::stod(match[1]);
+        } else if (std::regex_search(*line, match, botMessage)) {
+            BotMessage message{*line, std::stod(match[1]), std::stoi(match[2]), match[3], std::stoi(match[4]), {}};
+            if (match[5].matched) message.position = {std::stof(match[5]), std::stof(match[6]), std::stof(match[7])};
+            watch.botMessages.push_back(message);
+        } else if (std::regex_search(*line, match, refusal)) {
+            ++watch.refusalsBySender[std::stoi(match[1])];
+        }
+    }
+    watch.master = 0;
+    return watch;
+}
+
+// Whether in [from, from + seconds) some bot's state from `sender` put it `metres` or more from where
+// its first state of that time put it.
+bool SomeBotMoved(const std::vector<BotMessage>& messages, int sender, double from, double seconds, float metres) {
+    std::map<int, engine::Vector3> first;
+    for (const BotMessage& message : messages) {
+        const bool inTime = message.at >= from && message.at < from + seconds;
+        if (message.sender != sender || message.kind != "stream" || !inTime) continue;
+        const auto [start, added] = first.emplace(message.bot, message.position);
+        if (!added && (message.position - start->second).magnitude() >= metres) return true;
+    }
+    return false;
+}
+
+int ShotsBy(const std::vector<BotMessage>& messages, int sender, double from, double until) {
+    int shots = 0;
+    for (const BotMessage& message : messages)
+        shots += message.sender == sender && message.kind == "shot" && message.at >= from && message.at < until;
+    return shots;
+}
 
 // Kills a client's log names up to `end` (a position in it), by killer.
 std::map<int, int> KillsBy(const std::string& log, std::size_t end = std::string::npos) {
@@ -134,14 +210,43 @@ protected:
     std::unique_ptr<ClientProcess> joiner;
 };
 
-TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndAndSeeTheSameTable) {
+TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndSeeOneTableAndOnlyTheMasterSpeaksForBots) {
     constexpr int kSeconds = 25;
     StartServer(kSeconds);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    kr_test::PeerProcess watcher(KR_ROOM_WATCHER, relay->Port(), "watcher", kRelayTimeoutMs);
     const ClientRun a = master->Wait(kBattleDeadline);
     const ClientRun b = joiner->Wait(kBattleDeadline);
     ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
     ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
+
+    // Until the first player left at its end, it was master and the second player's placeholder
+    // brains gave no input: none of its bots had any, and its process sent no state, remote call or
+    // shot of a bot, neither through the room (as the watcher heard it) nor to the master alone
+    // (which would have refused it).
+    constexpr int kFirst = 1;
+    constexpr int kSecond = 2;
+    const FirstMasterWatch watch = WatchUntilTheMasterSwitches(watcher, 10.0);
+    ASSERT_EQ(watch.master, kFirst) << watch.transcript;
+    ASSERT_GE(watch.until - watch.from, 10.0) << watch.transcript;
+    EXPECT_EQ(b.err.find("gives input off the master"), std::string::npos) << b.err;
+    std::string spokenBySecond;
+    for (const BotMessage& message : watch.botMessages) {
+        if (message.sender == kSecond) spokenBySecond += message.line + "\n";
+    }
+    EXPECT_EQ(spokenBySecond, "") << watch.transcript;
+    EXPECT_FALSE(watch.refusalsBySender.contains(kSecond)) << watch.transcript;
+    EXPECT_EQ(Count(a.err, " from player " + std::to_string(kSecond) + " cancelled: "), 0) << a.err;
+    // All the while the master's bots drove, every few seconds, and fired, in either half.
+    constexpr double kMoveWindow = 5.0;
+    constexpr float kMoveMetres = 1.0f;
+    for (double from = watch.from; from + kMoveWindow <= watch.until; from += kMoveWindow) {
+        EXPECT_TRUE(SomeBotMoved(watch.botMessages, kFirst, from, kMoveWindow, kMoveMetres)) << from << "\n"
+                                                                                             << watch.transcript;
+    }
+    const double half = (watch.from + watch.until) / 2.0;
+    EXPECT_GT(ShotsBy(watch.botMessages, kFirst, watch.from, half), 0) << watch.transcript;
+    EXPECT_GT(ShotsBy(watch.botMessages, kFirst, half, watch.until), 0) << watch.transcript;
 
     // One room, made by the first and joined by the second.
     const std::vector<Json> starts = server->battle().Starts();

@@ -7,8 +7,8 @@
 #include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/physics.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/spawn_points.h"
+#include "src/bots/bot_dispatcher.h"
 #include "src/bots/bot_settings.h"
 #include "src/bots/brains/bot_behaviour.h"
 #include "src/bots/brains/bot_state.h"
@@ -21,19 +21,6 @@
 namespace {
 
 bool IsNumber(engine::Vector3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
-
-// The centre of the available vehicles on the local player's side (`mainsSide`) or the other one;
-// `fallback` when that side has none.
-engine::Vector3 SideCentre(bool mainsSide, engine::Vector3 fallback) {
-    engine::Vector3 sum;
-    int count = 0;
-    for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
-        if (vehicle == nullptr || !vehicle->IsAvailable() || vehicle->IsMainsFriend() != mainsSide) continue;
-        sum = sum + vehicle->transform()->position();
-        ++count;
-    }
-    return count > 0 ? sum / static_cast<float>(count) : fallback;
-}
 
 }  // namespace
 
@@ -77,7 +64,7 @@ void TankBotAI::FindPositionToMove() {
         centre = aim->transform()->position();
         radius = 25;
     } else if (GameData::IsTeamMode()) {
-        centre = SideCentre(!vehicle.IsMainsFriend(), own);
+        centre = vehicle.IsMainsFriend() ? BotDispatcher::EnemiesEpicenter() : BotDispatcher::FriendsEpicenter();
         radius = 30;
     }
     positionToMove = FindRandomPointNearPosition(centre, radius);
@@ -150,6 +137,11 @@ void TankBotAI::Move(bool forwards) {
     if (physics::Physics::SphereCast(front, extents.x, own.forward(), hit, extents.z, others)) y = 0.0f;
     botXAxisControl = x;
     botYAxisControl = y;
+}
+
+bool TankBotAI::ObstacleAlong(engine::Vector3 direction) const {
+    const engine::Vector3 origin = Vehicle().transform()->position() + engine::Vector3::up() * kObstacleRayHeight;
+    return physics::Physics::Raycast(origin, direction, kObstacleRayLength, Vehicle().HitMask());
 }
 
 void TankBotAI::Move(float speed, float rotSpeed) {

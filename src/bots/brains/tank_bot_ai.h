@@ -15,6 +15,9 @@ class TankBotAI : public BotAI {
 public:
     static constexpr int kProjectionTries = 10;
     static constexpr float kProjectionDistance = 60.0f;
+    // The obstacle ray: raised this much over the vehicle's origin, this long.
+    static constexpr float kObstacleRayHeight = 1.5f;
+    static constexpr float kObstacleRayLength = 4.0f;
 
     explicit TankBotAI(VehicleController& vehicle);
 
@@ -49,6 +52,8 @@ protected:
     void StopIfFighterAimed();
     // The corner index is past the path or negative: a new destination and path.
     bool RestartPathIfOutOfRange();
+    // Something the vehicle's shots hit lies close along `direction` (its forward: the nose).
+    bool ObstacleAlong(engine::Vector3 direction) const;
 
     std::int32_t walkableMask = 0;
     nav::NavMeshPath m_path;

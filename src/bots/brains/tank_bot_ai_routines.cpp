@@ -83,8 +83,11 @@ engine::Routine TankBotAI::CheckingIfStuck() {
 engine::Routine TankBotAI::StuckStateUpdating() {
     const BotSettings& settings = BrainSettings();
     const float backingTime = settings.timesToMoveBack.RandWithinRange();
-    const float speed = (botYAxisControl < 0.0f ? -1.0f : 1.0f) * settings.moveBackSpeeds.RandWithinRange();
     VehicleController& vehicle = Vehicle();
+    // Stuck at rest with its tail on something, the bot backs out forwards, not into it.
+    const bool tailBlocked = botYAxisControl == 0.0f && ObstacleAlong(-vehicle.transform()->forward());
+    const bool forwards = botYAxisControl < 0.0f || tailBlocked;
+    const float speed = (forwards ? -1.0f : 1.0f) * settings.moveBackSpeeds.RandWithinRange();
     const float side = vehicle.transform()->InverseTransformPoint(CurrentWaypointPos()).x;
     const float rotSpeed = side < 0.0f ? -1.0f : 1.0f;
     for (float elapsed = 0.0f; elapsed < backingTime; co_yield engine::NextFrame{}) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "src/bots/bot_settings_ug.h"
@@ -39,8 +40,13 @@ void TankBotAIUG::WaypointCorrection() {
         local.z > kCorrectionAhead) {
         return;
     }
-    corner = corner + own.forward() * kCorrectionPush;
+    corner = KeptOnMesh(corner, corner + own.forward() * kCorrectionPush);
     isWaypointCorrection = true;
+}
+
+engine::Vector3 TankBotAIUG::KeptOnMesh(engine::Vector3 from, engine::Vector3 to) const {
+    nav::NavMeshHit hit;
+    return nav::NavMesh::Raycast(from, to, hit, walkableMask) ? hit.position : to;
 }
 
 float TankBotAIUG::Pitch() const {
@@ -51,16 +57,15 @@ float TankBotAIUG::Pitch() const {
 }
 
 float TankBotAIUG::Throttle(float dr, float df) const {
-    if (Pitch() >= botSettings.groundAngleMax) return 1.0f;
+    // A nose lifted against a wall is no slope to climb.
+    const engine::Vector3 forward = Vehicle().transform()->forward();
+    if (Pitch() >= botSettings.groundAngleMax && !ObstacleAlong(forward)) return 1.0f;
     if (df > 0.0f) {
         if (std::fabs(dr) > botSettings.dotProdRightFar) return botSettings.yAxisControlWaypointFarX;
         if (std::fabs(dr) > botSettings.dotProdRightClose) return botSettings.yAxisControlWaypointCloseX;
         return 1.0f;
     }
-    const engine::Transform& own = *Vehicle().transform();
-    const bool obstacle = physics::Physics::Raycast(own.position() + engine::Vector3::up() * kObstacleRayHeight,
-                                                    own.forward(), kObstacleRayLength, Vehicle().HitMask());
-    return obstacle ? botSettings.yAxisControlObstacle : botSettings.yAxisControlWaypointBack;
+    return ObstacleAlong(forward) ? botSettings.yAxisControlObstacle : botSettings.yAxisControlWaypointBack;
 }
 
 void TankBotAIUG::Move(bool /*forwards*/) {
@@ -88,8 +93,13 @@ void TankBotAIUG::Move(bool /*forwards*/) {
 
 bool TankBotAIUG::ReverseApply(const physics::Collision& collision) {
     if (collision.contacts.empty()) return false;
+    // The middle of the contact: a face pressed on a wall touches at its corners, each of which
+    // lies outside the band ahead.
+    engine::Vector3 middle;
+    for (const physics::ContactPoint& contact : collision.contacts) middle = middle + contact.point;
+    middle = middle / static_cast<float>(collision.contacts.size());
     const engine::Transform& own = *Vehicle().transform();
-    const engine::Vector3 p = own.InverseTransformPoint(collision.contacts[0].point);
+    const engine::Vector3 p = own.InverseTransformPoint(middle);
     const float flat = std::sqrt(p.x * p.x + p.z * p.z);
     if (flat <= 0.0f) return false;
     const float bearing = std::acos(std::clamp(p.x / flat, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
@@ -98,7 +108,8 @@ bool TankBotAIUG::ReverseApply(const physics::Collision& collision) {
     const engine::Vector3 w = own.InverseTransformPoint(m_path.corners()[static_cast<std::size_t>(index)]);
     const float y = p.z >= 0.0f ? -kReverseAxis : kReverseAxis;
     const float sideways = w.x > 0.0f ? -kEscapeSide : kEscapeSide;
-    const engine::Vector3 escape = own.TransformPoint({p.x + sideways, p.y, p.z + y * kEscapeLength});
+    const engine::Vector3 escape =
+        KeptOnMesh(own.position(), own.TransformPoint({p.x + sideways, p.y, p.z + y * kEscapeLength}));
     if (index > 0) SetCurrentWaypoint(index - 1);
     m_path.corners()[static_cast<std::size_t>(CurrentWaypoint())] = escape;
     isReverseMoved = true;

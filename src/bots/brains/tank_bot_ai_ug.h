@@ -26,9 +26,6 @@ public:
     static constexpr float kReverseAxis = 0.75f;
     static constexpr float kEscapeSide = 5.0f;
     static constexpr float kEscapeLength = 10.0f;
-    // The obstacle ray ahead: raised this much, this long.
-    static constexpr float kObstacleRayHeight = 1.5f;
-    static constexpr float kObstacleRayLength = 4.0f;
 
     explicit TankBotAIUG(VehicleController& vehicle);
 
@@ -52,6 +49,8 @@ private:
     // Degrees, positive with the nose up.
     float Pitch() const;
     float Throttle(float dr, float df) const;
+    // `to`, or where a straight move over the mesh from `from` meets its edge.
+    engine::Vector3 KeptOnMesh(engine::Vector3 from, engine::Vector3 to) const;
     // The current corner's index when it names one, else -1.
     std::int32_t CurrentCornerIndex() const;
 

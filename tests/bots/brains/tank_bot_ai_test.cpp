@@ -158,6 +158,28 @@ TEST_F(TankBotAITest, AWallMakesTheBotStuckItBacksOutAndReturnsToTheSavedState) 
     EXPECT_TRUE(returned);
 }
 
+TEST_F(TankBotAITest, StuckAtRestTheBotBacksOutAwayFromWhatBlocksItsTail) {
+    bot->hitMask = 1 << 0;
+    const struct {
+        const char* name;
+        bool tailOnWall;
+        float throttle;
+    } cases[] = {
+        {"nothing behind: backwards", false, -1.0f},
+        {"a wall at the tail: forwards", true, 1.0f},
+    };
+    for (const auto& k : cases) {
+        if (k.tailOnWall) MakeBox({0.0f, 1.5f, -3.5f}, {6.0f, 3.0f, 1.0f});
+        Frames(1);
+        PathTo({10.0f, 0.0f, -1.0f});  // abeam: a turn with no throttle
+        Tank().Move(true);
+        ASSERT_EQ(Tank().YAxisControl(), 0.0f) << k.name;
+        Tank().SetState(Tank().StuckState(), true);
+        Frames(1);
+        EXPECT_EQ(Tank().YAxisControl(), k.throttle) << k.name;
+    }
+}
+
 TEST_F(TankBotAITest, WithAStuckAngleOfZeroTheStuckCheckNeverFires) {
     settings->stuckAngle = 0.0f;
     BrainBot* walled = SpawnBrainBot<StraightBrain>(906, {20.0f, 0.0f, 0.0f});

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include <vector>
+
+#include "platform/engine/game_object.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
+#include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collision.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
@@ -17,6 +21,12 @@ protected:
     TankBotAIUGTest() {
         bot = SpawnBrainBot<TankBotAIUG>(905);
         Brain(*bot).Init(BotBehaviours::Agressor);
+        MakeBox({0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f});
+    }
+
+    // The mesh over the ground and whatever boxes stand on it by now.
+    static void BakeMesh() {
+        ASSERT_TRUE(engine::GameObject::Create("NavMesh")->AddComponent<nav::NavMeshSurface>()->BuildNavMesh());
     }
 
     TankBotAIUG& UG() { return static_cast<TankBotAIUG&>(Brain(*bot)); }
@@ -26,12 +36,16 @@ protected:
         UG().SetCurrentWaypoint(1);
     }
 
-    // A contact at `point`, in world space.
-    bool Touch(engine::Vector3 point) {
-        physics::ContactPoint contact;
-        contact.point = point;
+    // A contact touching at `points`, in world space.
+    bool Touch(std::initializer_list<engine::Vector3> points) {
+        std::vector<physics::ContactPoint> contacts;
+        for (const engine::Vector3& point : points) {
+            physics::ContactPoint contact;
+            contact.point = point;
+            contacts.push_back(contact);
+        }
         physics::Collision collision;
-        collision.contacts = std::span<const physics::ContactPoint>(&contact, 1);
+        collision.contacts = contacts;
         return UG().ReverseApply(collision);
     }
 
@@ -66,12 +80,17 @@ TEST_F(TankBotAIUGTest, AnObstacleAheadWithTheWaypointBehindTakesTheObstacleThro
     MakeBox({0.0f, 1.5f, 3.0f}, {4.0f, 2.0f, 1.0f});
     bot->hitMask = 1 << 0;
     Frames(1);
-    PathTo({0.0f, 0.0f, -10.0f});
-    UG().Move(true);
-    EXPECT_EQ(UG().YAxisControl(), settings->yAxisControlObstacle);
+    for (const float pitch : {0.0f, 10.0f}) {
+        bot->transform()->SetRotation(engine::Quaternion::Euler(-pitch, 0.0f, 0.0f));
+        PathTo({0.0f, 0.0f, -10.0f});
+        UG().Move(true);
+        EXPECT_EQ(UG().YAxisControl(), settings->yAxisControlObstacle)
+            << "a nose lifted " << pitch << " against the wall";
+    }
 }
 
 TEST_F(TankBotAIUGTest, AWaypointCloseBesideIsPushedAheadOnce) {
+    BakeMesh();
     PathTo({5.0f, 0.0f, 1.0f});
     UG().Move(true);
     EXPECT_EQ(UG().Path().corners()[1], (engine::Vector3{5.0f, 0.0f, 11.0f}));
@@ -86,9 +105,21 @@ TEST_F(TankBotAIUGTest, AWaypointCloseBesideIsPushedAheadOnce) {
     EXPECT_EQ(UG().Path().corners()[1], (engine::Vector3{8.0f, 0.0f, 1.0f})) << "8 to the side is left alone";
 }
 
+TEST_F(TankBotAIUGTest, AWaypointPushedAheadStopsAtTheMeshsEdgeBeforeAWall) {
+    MakeBox({0.0f, 1.5f, 6.5f}, {30.0f, 3.0f, 1.0f});
+    BakeMesh();
+    PathTo({5.0f, 0.0f, 1.0f});
+    UG().Move(true);
+    const engine::Vector3 pushed = UG().Path().corners()[1];
+    EXPECT_NEAR(pushed.x, 5.0f, 0.01f);
+    EXPECT_GT(pushed.z, 1.0f) << "still pushed ahead";
+    EXPECT_LT(pushed.z, 6.0f) << "but not through the wall";
+}
+
 TEST_F(TankBotAIUGTest, AHeadOnWallWithTheWaypointRightReversesLeftAndBack) {
+    BakeMesh();
     PathTo({5.0f, 0.0f, 10.0f});
-    ASSERT_TRUE(Touch({0.0f, 0.5f, 2.5f}));
+    ASSERT_TRUE(Touch({{0.0f, 0.5f, 2.5f}}));
     EXPECT_EQ(UG().XAxisControl(), -0.75f);
     EXPECT_EQ(UG().YAxisControl(), -0.75f);
     EXPECT_EQ(UG().CurrentWaypoint(), 0);
@@ -103,11 +134,30 @@ TEST_F(TankBotAIUGTest, AHeadOnWallWithTheWaypointRightReversesLeftAndBack) {
     EXPECT_NE(UG().YAxisControl(), -0.75f);
 }
 
+TEST_F(TankBotAIUGTest, AFacePressedOnAWallReversesFromTheMiddleOfItsCorners) {
+    BakeMesh();
+    PathTo({5.0f, 0.0f, 10.0f});
+    // The corners of the nose alone lie at 63 degrees, outside the band ahead.
+    ASSERT_TRUE(Touch({{-1.5f, 0.2f, 3.0f}, {1.5f, 0.2f, 3.0f}, {-1.5f, 1.0f, 3.0f}, {1.5f, 1.0f, 3.0f}}));
+    EXPECT_EQ(UG().Path().corners()[0], (engine::Vector3{-5.0f, 0.6f, -4.5f}));
+}
+
+TEST_F(TankBotAIUGTest, AnEscapeCornerStaysOnTheMesh) {
+    MakeBox({-5.0f, 1.5f, 0.0f}, {1.0f, 3.0f, 30.0f});
+    BakeMesh();
+    PathTo({5.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(Touch({{0.0f, 0.5f, 2.5f}}));
+    const engine::Vector3 escape = UG().Path().corners()[0];
+    EXPECT_GT(escape.x, -4.5f) << "not past the wall on the left";
+    EXPECT_LT(escape.z, 0.0f) << "still behind";
+}
+
 TEST_F(TankBotAIUGTest, SideContactsAndContactsAtTheOriginChangeNothing) {
     PathTo({5.0f, 0.0f, 10.0f});
-    EXPECT_FALSE(Touch({2.0f, 0.5f, 0.2f})) << "bearing below 70";
-    EXPECT_FALSE(Touch({-2.0f, 0.5f, 0.2f})) << "bearing above 110";
-    EXPECT_FALSE(Touch({0.0f, 0.5f, 0.0f})) << "no bearing at the origin";
+    EXPECT_FALSE(Touch({{2.0f, 0.5f, 0.2f}})) << "bearing below 70";
+    EXPECT_FALSE(Touch({{-2.0f, 0.5f, 0.2f}})) << "bearing above 110";
+    EXPECT_FALSE(Touch({{1.5f, 0.5f, -2.5f}, {1.5f, 0.5f, 2.5f}})) << "a side scraped along its length";
+    EXPECT_FALSE(Touch({{0.0f, 0.5f, 0.0f}})) << "no bearing at the origin";
     EXPECT_FALSE(UG().IsReverseMoved());
     EXPECT_EQ(UG().CurrentWaypoint(), 1);
     EXPECT_EQ(UG().Path().corners()[1], (engine::Vector3{5.0f, 0.0f, 10.0f}));
