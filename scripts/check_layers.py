@@ -5,7 +5,8 @@
             that target's link closure, so an include that points up or sideways fails here
             even when the build happens to find the header.
   headers:  every header compiles on its own, with the flags of its target (a header that its own
-            source includes first is proven by the build already).
+            source includes first is proven by the build already, unless its target compiles in
+            unity batches).
 
 The build folder holds layers.json (written by the configure step) and compile_commands.json.
 Exit code 1 and one line per fault when anything fails.
@@ -22,6 +23,8 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 INCLUDE_ANY = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]', re.MULTILINE)
+# A unity source of CMake's: the sources of one target, included into one compile.
+UNITY_SOURCE = re.compile(r"CMakeFiles/([^/]+)\.dir/Unity/")
 HEADER_SUFFIXES = (".h", ".hpp")
 SOURCE_SUFFIXES = (".cpp", ".cc")
 
@@ -139,9 +142,13 @@ def check_headers(layers, build, jobs):
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
     command_of_target = {}
+    unity_targets = set()
     for entry in entries:
         source = os.path.realpath(os.path.join(entry.get("directory", ""), entry["file"]))
         owner = layers.owner_of_source.get(source)
+        if owner is None and (batch := UNITY_SOURCE.search(source)) and batch.group(1) in layers.targets:
+            owner = batch.group(1)
+            unity_targets.add(owner)
         if owner is not None:
             command_of_target.setdefault(owner, (entry, entry.get("directory", build)))
 
@@ -150,7 +157,10 @@ def check_headers(layers, build, jobs):
     work = []
     for path in files_under(layers.root, HEADER_SUFFIXES):
         owner = layers.owner(path)
-        if owner is None or owner not in command_of_target or proven_by_own_source(path, layers):
+        # In a unity build a header follows the other sources of its batch, so its own source
+        # proves nothing.
+        proven = owner not in unity_targets and proven_by_own_source(path, layers)
+        if owner is None or owner not in command_of_target or proven:
             continue
         relative = os.path.relpath(path, layers.root)
         stand_in = os.path.join(stand_ins, relative.replace(os.sep, "__") + ".cpp")

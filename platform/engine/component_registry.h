@@ -74,7 +74,7 @@ Json WriteFields(const ComponentRegistry::ClassInfo& info, const void* owner, Fi
 #define KR_REGISTRY_CONCAT_(a, b) a##b
 #define KR_REGISTRY_CONCAT(a, b) KR_REGISTRY_CONCAT_(a, b)
 #define KR_REGISTER_CLASS_(Type, Base, KindName, ...)                                                    \
-  static const bool KR_REGISTRY_CONCAT(krRegistered_, __LINE__) = [] {                                   \
+  static const bool KR_REGISTRY_CONCAT(krRegistered_, __COUNTER__) = [] {                                   \
     using KrSelf = Type;                                                                                 \
     return ::engine::ComponentRegistry::RegisterClass<KrSelf, Base>(                                     \
         ::engine::ComponentRegistry::Kind::KindName, #Type, std::vector<::engine::FieldInfo>{__VA_ARGS__}); \

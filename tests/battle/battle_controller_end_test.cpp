@@ -27,7 +27,7 @@ namespace {
 
 using kr_test::TestVehicle;
 
-class FakeConnection : public BattleConnectionState {
+class EndConnection : public BattleConnectionState {
 public:
     bool InBattle() const override { return true; }
 };
@@ -85,7 +85,7 @@ protected:
         while (battle->PauseWatch().IsBusy()) std::this_thread::yield();
     }
 
-    FakeConnection connection;
+    EndConnection connection;
     StatTable* table = nullptr;
     BattleStatisticsManager* statistics = nullptr;
     std::counting_semaphore<> steps{0};

@@ -25,7 +25,7 @@ constexpr std::int32_t kOwner = 5;
 constexpr std::int32_t kStranger = 6;
 constexpr std::int32_t kBot = 905;
 
-net::Value Record(std::int32_t playerId) {
+net::Value RecordValue(std::int32_t playerId) {
     TankData data;
     data.playerId = playerId;
     return net::CustomTypes::Make(data);
@@ -56,7 +56,7 @@ const std::vector<Case>& Cases() {
         {EventId::VehicleExploded, [](std::int32_t p) { return std::make_unique<EventInfo_I>(p); }},
         {EventId::NormalDisconnectNotice, [](std::int32_t p) { return std::make_unique<EventInfo_I>(p); }},
         {EventId::FirstRequestToMaster,
-         [](std::int32_t p) { return std::make_unique<EventInfo_U>(net::ObjectArray{Record(p)}); }},
+         [](std::int32_t p) { return std::make_unique<EventInfo_U>(net::ObjectArray{RecordValue(p)}); }},
     };
     return cases;
 }

@@ -26,8 +26,8 @@ namespace {
 using engine::LogLevel;
 
 constexpr std::int32_t kMap = 801;
-constexpr std::int32_t kTeam = 2;
-constexpr std::int32_t kDeathmatch = 1;
+constexpr std::int32_t kTeamMode = 2;
+constexpr std::int32_t kDeathmatchMode = 1;
 
 // A room as its creator lists it: players, the lobby properties and the two teams of "cntr"
 // (made when listed, as the record's type is registered by then).
@@ -90,7 +90,7 @@ protected:
         GameData::maxPlayers = 10;
         GameData::isBotsEnabled = true;
         GameData::minBotCount = 3;
-        SetMode(kTeam);
+        SetMode(kTeamMode);
         UpwardLink<PlatoonMembership>::Install(&platoons);
         net::Network::Connect("v1");
         Run(0.1);
@@ -134,29 +134,29 @@ void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.what; }
 
 std::vector<SelectCase> SelectCases() {
     return {
-        {"5 players and 1 held seat with 4 bots at least are 10 busy places", kTeam, 3,
-         {{"full", 5, With(Props(3, kTeam), "rp", 1)}}, "", 0, 4},
-        {"6 players and 5 bots show 9", kTeam, 3, {{"bots", 6, With(Props(3, kTeam), "bcn", 5)}}, "bots", 9},
-        {"the drawn group is the vehicle's", kTeam, 3,
-         {{"two", 1, Props(2, kTeam)}, {"three", 2, Props(3, kTeam)}, {"four", 1, Props(4, kTeam)}}, "three", 2},
-        {"a sandbox vehicle sees only the sandbox group", kTeam, 1,
-         {{"one", 1, Props(1, kTeam)}, {"sandbox", 3, Props(100, kTeam)}}, "sandbox", 3, 3, 6},
-        {"outside team battles the emptiest room", kDeathmatch, 3,
-         {{"busy", 3, Props(3, kDeathmatch)}, {"calm", 1, Props(3, kDeathmatch)}}, "calm", 1},
-        {"in team battles the room where my side is smallest against the other", kTeam, 3,
-         {{"even", 4, Props(3, kTeam), true, {{{"**", 3}, {"ru", 1}}}},
-          {"behind", 5, Props(3, kTeam), true, {{{"**", 1}, {"ru", 4}}}}},
+        {"5 players and 1 held seat with 4 bots at least are 10 busy places", kTeamMode, 3,
+         {{"full", 5, With(Props(3, kTeamMode), "rp", 1)}}, "", 0, 4},
+        {"6 players and 5 bots show 9", kTeamMode, 3, {{"bots", 6, With(Props(3, kTeamMode), "bcn", 5)}}, "bots", 9},
+        {"the drawn group is the vehicle's", kTeamMode, 3,
+         {{"two", 1, Props(2, kTeamMode)}, {"three", 2, Props(3, kTeamMode)}, {"four", 1, Props(4, kTeamMode)}}, "three", 2},
+        {"a sandbox vehicle sees only the sandbox group", kTeamMode, 1,
+         {{"one", 1, Props(1, kTeamMode)}, {"sandbox", 3, Props(100, kTeamMode)}}, "sandbox", 3, 3, 6},
+        {"outside team battles the emptiest room", kDeathmatchMode, 3,
+         {{"busy", 3, Props(3, kDeathmatchMode)}, {"calm", 1, Props(3, kDeathmatchMode)}}, "calm", 1},
+        {"in team battles the room where my side is smallest against the other", kTeamMode, 3,
+         {{"even", 4, Props(3, kTeamMode), true, {{{"**", 3}, {"ru", 1}}}},
+          {"behind", 5, Props(3, kTeamMode), true, {{{"**", 1}, {"ru", 4}}}}},
          "behind", 5},
-        {"a full team of my country closes the room", kTeam, 3,
-         {{"closed", 6, Props(3, kTeam), true, {{{"**", 5}, {"ru", 1}}}}}, "", 0},
-        {"platoon rooms are never offered", kTeam, 3, {{"platoon", 1, With(Props(3, kTeam), "pl", 7)}}, "", 0},
-        {"closed rooms, other maps and other modes are not offered", kTeam, 3,
-         {{"shut", 1, Props(3, kTeam), false},
-          {"elsewhere", 1, With(Props(3, kTeam), "mp", 802)},
-          {"deathmatch", 1, Props(3, kDeathmatch)}},
+        {"a full team of my country closes the room", kTeamMode, 3,
+         {{"closed", 6, Props(3, kTeamMode), true, {{{"**", 5}, {"ru", 1}}}}}, "", 0},
+        {"platoon rooms are never offered", kTeamMode, 3, {{"platoon", 1, With(Props(3, kTeamMode), "pl", 7)}}, "", 0},
+        {"closed rooms, other maps and other modes are not offered", kTeamMode, 3,
+         {{"shut", 1, Props(3, kTeamMode), false},
+          {"elsewhere", 1, With(Props(3, kTeamMode), "mp", 802)},
+          {"deathmatch", 1, Props(3, kDeathmatchMode)}},
          "", 0},
-        {"an unreadable room is skipped", kTeam, 3,
-         {{"bad", 1, With(Props(3, kTeam), "mp", "801")}, {"good", 2, Props(3, kTeam)}}, "good", 2},
+        {"an unreadable room is skipped", kTeamMode, 3,
+         {{"bad", 1, With(Props(3, kTeamMode), "mp", "801")}, {"good", 2, Props(3, kTeamMode)}}, "good", 2},
     };
 }
 
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SelectNewRoomTest, testing::ValuesIn(SelectCases
                          [](const testing::TestParamInfo<SelectCase>& info) { return std::to_string(info.index); });
 
 TEST_F(MatchMakerRoomsTest, OutsideTheLobbyThereIsNoRoomAndCountMinusOne) {
-    List({{"r", 1, Props(3, kTeam)}});
+    List({{"r", 1, Props(3, kTeamMode)}});
     ASSERT_TRUE(net::Network::CreateRoom("mine", {}));
     Run(0.1);
     MatchMaker matchMaker;
@@ -216,7 +216,7 @@ TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenPropert
     const net::Hashtable& p = created->CustomProperties;
     EXPECT_EQ(*p.Find("lv"), net::Value(3));
     EXPECT_EQ(*p.Find("mp"), net::Value(kMap));
-    EXPECT_EQ(*p.Find("gm"), net::Value(kTeam));
+    EXPECT_EQ(*p.Find("gm"), net::Value(kTeamMode));
     EXPECT_EQ(*p.Find("cntr"), Teams());
     EXPECT_EQ(p.Find("ct")->Type(), net::ValueType::Double);
     EXPECT_EQ(*p.Find("nbr"), net::Value(0.0));
@@ -230,10 +230,10 @@ TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenPropert
 }
 
 TEST_F(MatchMakerRoomsTest, ThePreviousRoomIsKeptWhileItsModeMatchesAndItHasPlaces) {
-    List({{"open", 2, Props(3, kTeam)},
-          {"full", 7, Props(3, kTeam)},
-          {"other", 1, With(Props(3, kDeathmatch), "mp", 999)},
-          {"shut", 1, Props(4, kTeam), false}});
+    List({{"open", 2, Props(3, kTeamMode)},
+          {"full", 7, Props(3, kTeamMode)},
+          {"other", 1, With(Props(3, kDeathmatchMode), "mp", 999)},
+          {"shut", 1, Props(4, kTeamMode), false}});
     MatchMaker matchMaker;
     EXPECT_EQ(matchMaker.SelectExistingRoom("open"), "open");
     EXPECT_EQ(matchMaker.SelectExistingRoom("full"), std::nullopt);
@@ -245,11 +245,11 @@ TEST_F(MatchMakerRoomsTest, ThePreviousRoomIsKeptWhileItsModeMatchesAndItHasPlac
 // ---- platoon rooms ----
 
 TEST_F(MatchMakerRoomsTest, ThePlatoonsLessBusyRoomWinsAndOthersNeverDo) {
-    List({{"busy", 4, With(Props(2, kTeam), "pl", 7)},
-          {"calm", 2, With(Props(2, kTeam), "pl", 7)},
-          {"emptier", 1, With(Props(2, kTeam), "pl", 8)},
-          {"plain", 1, Props(2, kTeam)},
-          {"elsewhere", 1, With(With(Props(2, kTeam), "pl", 7), "mp", 802)}});
+    List({{"busy", 4, With(Props(2, kTeamMode), "pl", 7)},
+          {"calm", 2, With(Props(2, kTeamMode), "pl", 7)},
+          {"emptier", 1, With(Props(2, kTeamMode), "pl", 8)},
+          {"plain", 1, Props(2, kTeamMode)},
+          {"elsewhere", 1, With(With(Props(2, kTeamMode), "pl", 7), "mp", 802)}});
     auto lines = std::make_shared<KeptLines>();
     di::Context context;
     context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
@@ -286,7 +286,7 @@ TEST_F(MatchMakerRoomsTest, APlatoonRoomWithFiveMembersTakesNoMemberButNonMember
         platoons.ids = c.member ? std::vector<std::int32_t>{3, 7} : std::vector<std::int32_t>{3};
         net::RoomInfo info;
         info.PlayerCount = c.players;
-        info.CustomProperties = With(With(With(Props(2, kTeam), "pl", 7), "plc", c.plc), "cntr", Teams());
+        info.CustomProperties = With(With(With(Props(2, kTeamMode), "pl", 7), "plc", c.plc), "cntr", Teams());
         const auto listed = ListedRoom::Read(info);
         ASSERT_TRUE(listed);
         PlatoonMatchMaker matchMaker;

@@ -38,13 +38,13 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     EXPECT_EQ(second.err.find("[Autopilot] choosing"), std::string::npos) << "the stored server was offered again";
 }
 
-int Count(const std::string& text, const std::string& part) {
+int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
     return count;
 }
 
-int Saves(const devserver::DevServer& server) {
+int SaveCount(const devserver::DevServer& server) {
     int saves = 0;
     for (const devserver::DevServer::Received& received : server.ReceivedRequests()) saves += received.path == "/player/save";
     return saves;
@@ -57,7 +57,7 @@ TEST_F(ClientStartTest, AFailedFirstSaveEndsInTheCriticalMessageWithoutAScene) {
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("the hangar was not reached"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("Critical: Server data error"), std::string::npos) << run.err;
-    EXPECT_EQ(Saves(*server), 1);
+    EXPECT_EQ(SaveCount(*server), 1);
 }
 
 TEST_F(ClientStartTest, AMandatoryUpdateOpensTheHangarWithoutSaving) {
@@ -66,7 +66,7 @@ TEST_F(ClientStartTest, AMandatoryUpdateOpensTheHangarWithoutSaving) {
     const ClientRun run = StartClient();
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(PlayerId(run).empty()) << run.out;
-    EXPECT_EQ(Saves(*server), 0);
+    EXPECT_EQ(SaveCount(*server), 0);
 }
 
 // A later pass through the loading scene neither downloads, nor loads the patterns, nor saves:
@@ -75,12 +75,12 @@ TEST_F(ClientStartTest, ASecondPassThroughTheLoadingSceneOpensTheHangarAgainWith
     StartServer();
     const ClientRun run = StartClient({"-"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 2) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "[HangarController] hangar open"), 2) << run.err;
     EXPECT_EQ(BundleRequests(), static_cast<int>(Bundles().size()));
-    EXPECT_EQ(Count(run.err, "Assets Bundles URL: "), 2) << run.err;  // the content host's and the folder's, once
-    EXPECT_EQ(Count(run.err, "[PatternStorage] Load patterns"), 1) << run.err;
-    EXPECT_EQ(Count(run.err, "[GameData] /options/load"), 1) << run.err;
-    EXPECT_EQ(Saves(*server), 1);
+    EXPECT_EQ(Occurrences(run.err, "Assets Bundles URL: "), 2) << run.err;  // the content host's and the folder's, once
+    EXPECT_EQ(Occurrences(run.err, "[PatternStorage] Load patterns"), 1) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "[GameData] /options/load"), 1) << run.err;
+    EXPECT_EQ(SaveCount(*server), 1);
 }
 
 // A scene that fails to open stays the loading scene's target, so the next pass asks for it again
@@ -89,8 +89,8 @@ TEST_F(ClientStartTest, AFailedSceneLoadIsAskedForAgainOnTheNextPass) {
     StartServer();
     const ClientRun run = StartClient({"scnb_ug_nowhere", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 1) << run.err;
-    EXPECT_EQ(Count(run.err, "No assets bundle found with name starts with 'ugrastan/scnb_ug_nowhere'"), 2) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "[HangarController] hangar open"), 1) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "No assets bundle found with name starts with 'ugrastan/scnb_ug_nowhere'"), 2) << run.err;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 using engine::LogLevel;
 
-enum class Currency : std::int32_t { Silver = 0, Gold = 1 };
-KR_ENUM_NAMES(Currency, Silver, Gold)
+enum class SampleCurrency : std::int32_t { Silver = 0, Gold = 1 };
+KR_ENUM_NAMES(SampleCurrency, Silver, Gold)
 
 class ExtractTest : public ::testing::Test {
 protected:
@@ -73,12 +73,12 @@ TEST_F(ExtractTest, NullIntoTextAndNodes) {
 }
 
 TEST_F(ExtractTest, Enumerations) {
-    Currency c = Currency::Silver;
+    SampleCurrency c = SampleCurrency::Silver;
     EXPECT_TRUE(CollectionExtensions::Extract(dict, "gold", c, true));
-    EXPECT_EQ(c, Currency::Gold);
-    c = Currency::Silver;
+    EXPECT_EQ(c, SampleCurrency::Gold);
+    c = SampleCurrency::Silver;
     EXPECT_TRUE(CollectionExtensions::Extract(dict, "one", c, true));
-    EXPECT_EQ(c, Currency::Gold);
+    EXPECT_EQ(c, SampleCurrency::Gold);
     EXPECT_FALSE(CollectionExtensions::Extract(dict, "bronze", c, true));
     EXPECT_FALSE(CollectionExtensions::Extract(dict, "null", c, true));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);

@@ -165,14 +165,14 @@ TEST(HelpToolsTest, InterfaceElementSettersReplaceOnlyWhatTheySay) {
     EXPECT_EQ(element.color, engine::Color::green());
 }
 
-struct Polvane : GameStateLookup {
+struct HelpPolvane : GameStateLookup {
     std::string_view Interface() const override { return "Polvane"; }
 };
 
 TEST(HelpToolsTest, GameBundlePrefixIsFixedOnFirstUse) {
     EXPECT_EQ(HelpTools::GameBundle("tutorials"), "ugrastan/tutorials");
     // The prefix is kept for the run even when the lookup answers otherwise later.
-    Polvane polvane;
+    HelpPolvane polvane;
     UpwardLink<GameStateLookup>::Install(&polvane);
     EXPECT_EQ(HelpTools::GameBundle("minimap"), "ugrastan/minimap");
     UpwardLink<GameStateLookup>::Install(nullptr);

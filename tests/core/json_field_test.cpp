@@ -22,7 +22,7 @@ struct Record {
 
 inline std::int32_t customReads = 0;
 
-JsonPrefs Reader(const char* text) { return JsonPrefs(std::string_view(text)); }
+JsonPrefs FieldReader(const char* text) { return JsonPrefs(std::string_view(text)); }
 
 TEST(JsonFieldTest, MissingKeysTakeTheirFallbackTheCurrentValueOrAnotherMember) {
     Record record;
@@ -34,7 +34,7 @@ TEST(JsonFieldTest, MissingKeysTakeTheirFallbackTheCurrentValueOrAnotherMember) 
         {"fuel", record.fuel, -1.0},
         {"name", record.name, "none"},
     };
-    ReadFields(Reader("{}"), rows);
+    ReadFields(FieldReader("{}"), rows);
     EXPECT_FALSE(record.flag);
     EXPECT_EQ(record.count, 7);
     EXPECT_EQ(record.stamp, 9);
@@ -49,7 +49,7 @@ TEST(JsonFieldTest, MissingKeysTakeTheirFallbackTheCurrentValueOrAnotherMember) 
         {"leader", leader, 0},
         JsonField::FallbackTo("follower", follower, leader),
     };
-    ReadFields(Reader(R"({"leader": 3})"), chained);
+    ReadFields(FieldReader(R"({"leader": 3})"), chained);
     EXPECT_EQ(follower, 3);
 }
 
@@ -63,7 +63,7 @@ TEST(JsonFieldTest, PresentKeysConvertAndPathsReachIntoObjects) {
         JsonField::Object("groups", record.groups),
         JsonField::List("levels", record.levels),
     };
-    ReadFields(Reader(R"({"a": {"flag": "TRUE", "count": "12"}, "stamp": 3000000000, "name": null,
+    ReadFields(FieldReader(R"({"a": {"flag": "TRUE", "count": "12"}, "stamp": 3000000000, "name": null,
         "groups": {"vk": 1}, "levels": "no list"})"),
                rows);
     EXPECT_TRUE(record.flag);
@@ -92,7 +92,7 @@ TEST(JsonFieldTest, UnsignedRowsDropTheSignAndTheLowestIntegerStopsAtTheHighest)
             JsonField::Current("whole", whole).Unsigned(),
             JsonField::Current("real", real).Unsigned(),
         };
-        ReadFields(Reader(item.text), rows);
+        ReadFields(FieldReader(item.text), rows);
         EXPECT_EQ(whole, item.whole) << item.text;
         EXPECT_FLOAT_EQ(real, item.real) << item.text;
     }
@@ -114,7 +114,7 @@ TEST(JsonFieldTest, WritesEveryRowInTableOrderThroughCustomWriters) {
     WriteFields(object, rows);
     EXPECT_EQ(JsonText::Write(object), R"({"name":"held","count":7,"computed":8,"ratio":0.1,"flag":true,"groups":{}})");
 
-    ReadFields(Reader("{}"), rows);
+    ReadFields(FieldReader("{}"), rows);
     EXPECT_EQ(customReads, 1);
 }
 
@@ -126,7 +126,7 @@ TEST(JsonFieldTest, ARowThatThrowsStopsTheTableAndKeepsWhatCameBefore) {
         JsonField::Custom("bad", [](const JsonPrefs&, std::string_view key) { throw std::invalid_argument(std::string(key)); }),
         {"after", after, 1},
     };
-    EXPECT_THROW(ReadFields(Reader("{}"), rows), std::invalid_argument);
+    EXPECT_THROW(ReadFields(FieldReader("{}"), rows), std::invalid_argument);
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 0);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using KR::ILogger;
 using KR::Logger::ChannelOptions;
-using KR::Logger::LogLevel;
+using ChannelLevel = KR::Logger::LogLevel;
 using engine::LogLevel::Error;
 using engine::LogLevel::Warning;
 
@@ -32,16 +32,16 @@ protected:
 };
 
 TEST_F(LoggersInstallerTest, LevelsFilterLinesAndTheAnswersAgree) {
-    ChannelOptions channel("test", LogLevel::Warning, engine::Color::white(), false);
+    ChannelOptions channel("test", ChannelLevel::Warning, engine::Color::white(), false);
     KR::Logger::Engine::LoggerEngine logger(channel);
     struct Case {
-        LogLevel level;
+        ChannelLevel level;
         bool verbose, log, warning, error;
     };
     const Case cases[] = {
-        {LogLevel::Verbose, true, true, true, true},   {LogLevel::Log, false, true, true, true},
-        {LogLevel::Warning, false, false, true, true}, {LogLevel::Error, false, false, false, true},
-        {LogLevel::Disable, false, false, false, false},
+        {ChannelLevel::Verbose, true, true, true, true},   {ChannelLevel::Log, false, true, true, true},
+        {ChannelLevel::Warning, false, false, true, true}, {ChannelLevel::Error, false, false, false, true},
+        {ChannelLevel::Disable, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.level));
@@ -62,7 +62,7 @@ TEST_F(LoggersInstallerTest, LevelsFilterLinesAndTheAnswersAgree) {
 }
 
 TEST_F(LoggersInstallerTest, LinesCarryTheLocalTimeOfDay) {
-    ChannelOptions channel("test", LogLevel::Verbose, engine::Color::white(), false);
+    ChannelOptions channel("test", ChannelLevel::Verbose, engine::Color::white(), false);
     KR::Logger::Engine::LoggerEngine logger(channel);
     const DateTime local = DateTime::Now();
     logger.Warning("{0} of {1}", "part", 2);
@@ -73,15 +73,15 @@ TEST_F(LoggersInstallerTest, LinesCarryTheLocalTimeOfDay) {
 TEST_F(LoggersInstallerTest, InstallingCompletesTheListAndBindsOneLoggerPerChannel) {
     // A stored list with its own http level and without buffs.
     installer.m_channels->clear();
-    installer.m_channels->emplace_back("http", LogLevel::Log, engine::Color::black(), true);
+    installer.m_channels->emplace_back("http", ChannelLevel::Log, engine::Color::black(), true);
     Install();
     auto manager = context.Resolve<KR::Logger::LogsManager>();
     EXPECT_EQ(&manager->Channels(), installer.m_channels.get());
     EXPECT_EQ(manager->Channels().size(), 17u);
-    EXPECT_EQ(manager->GetChannel("http")->level.Value(), LogLevel::Log);
+    EXPECT_EQ(manager->GetChannel("http")->level.Value(), ChannelLevel::Log);
     const ChannelOptions* buffs = manager->GetChannel("buffs");
     ASSERT_NE(buffs, nullptr);
-    EXPECT_EQ(buffs->level.Value(), LogLevel::Warning);
+    EXPECT_EQ(buffs->level.Value(), ChannelLevel::Warning);
     EXPECT_TRUE(buffs->useColor.Value());
     EXPECT_EQ(manager->GetChannel("Buffs"), nullptr);
 
@@ -99,7 +99,7 @@ TEST_F(LoggersInstallerTest, AChangedLevelTakesEffectAtOnce) {
     auto http = Logger("http");
     http->Log("before");
     EXPECT_EQ(log.Count(engine::LogLevel::Log), 0);
-    context.Resolve<KR::Logger::LogsManager>()->GetChannel("http")->level.SetValue(LogLevel::Log);
+    context.Resolve<KR::Logger::LogsManager>()->GetChannel("http")->level.SetValue(ChannelLevel::Log);
     http->Log("after");
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "> after"));
 }
@@ -111,7 +111,7 @@ TEST_F(LoggersInstallerTest, DefaultColoursOfAFreshInstallerAndOfAddedChannels) 
     Install();
     const auto* http = dynamic_cast<KR::Logger::Engine::LoggerEngine*>(Logger("http").get());
     EXPECT_EQ(http->color, "D28737");
-    EXPECT_EQ(http->level, LogLevel::Error);
+    EXPECT_EQ(http->level, ChannelLevel::Error);
     EXPECT_EQ(dynamic_cast<KR::Logger::Engine::LoggerEngine*>(Logger("input").get())->color, "FFEB04");
 }
 

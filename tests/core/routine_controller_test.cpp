@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Runner : engine::Behaviour {};
+struct ControllerRunner : engine::Behaviour {};
 
 // "a", a wait of 2 s, "b", one frame, "c".
 engine::Routine Steps(std::string& trace) {
@@ -31,7 +31,7 @@ engine::Routine FailsAtSecondStep(std::string& trace) {
 
 class RoutineControllerTest : public kr_test::EngineTest {
 protected:
-    Runner* runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
+    ControllerRunner* runner = engine::GameObject::Create("Runner")->AddComponent<ControllerRunner>();
     std::string trace;
 };
 

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-struct Marker : engine::Component {};
+struct TransformMarker : engine::Component {};
 
 // A highlighted row lifted by 10: its sprites and labels at every depth, its hit boxes only when asked.
 TEST_F(TransformExtensionsTest, AddToSortingOrderRecursivelyLiftsTheChosenKindsOfTheWholeTree) {
@@ -106,13 +106,13 @@ TEST_F(TransformExtensionsTest, NameSearchesAndParents) {
 
 TEST_F(TransformExtensionsTest, ExcludedChildrenLeaveOutTheirWholeSubtree) {
     Transform* root = Make("root");
-    root->gameObject()->AddComponent<Marker>();
+    root->gameObject()->AddComponent<TransformMarker>();
     Transform* sticker = Make("STICKER", root);
-    sticker->gameObject()->AddComponent<Marker>();
-    Make("inner", sticker)->gameObject()->AddComponent<Marker>();
-    Make("kept", root)->gameObject()->AddComponent<Marker>();
-    EXPECT_EQ(TransformExtensions::GetRecursiveElementsExceptChildrenOf<Marker>(*root, {"sticker"}).size(), 2u);
-    EXPECT_EQ(TransformExtensions::GetRecursiveElementsExceptChildrenOf<Marker>(*root, {}).size(), 4u);
+    sticker->gameObject()->AddComponent<TransformMarker>();
+    Make("inner", sticker)->gameObject()->AddComponent<TransformMarker>();
+    Make("kept", root)->gameObject()->AddComponent<TransformMarker>();
+    EXPECT_EQ(TransformExtensions::GetRecursiveElementsExceptChildrenOf<TransformMarker>(*root, {"sticker"}).size(), 2u);
+    EXPECT_EQ(TransformExtensions::GetRecursiveElementsExceptChildrenOf<TransformMarker>(*root, {}).size(), 4u);
 }
 
 TEST_F(TransformExtensionsTest, AxisEditsChainAndLookTurnsOneAngle) {
@@ -133,9 +133,9 @@ TEST_F(TransformExtensionsTest, AxisEditsChainAndLookTurnsOneAngle) {
 
 TEST_F(TransformExtensionsTest, RemoveComponentAndDestroyChildren) {
     Transform* root = Make("root");
-    root->gameObject()->AddComponent<Marker>();
-    EXPECT_TRUE(TransformExtensions::RemoveComponent<Marker>(*root));
-    EXPECT_FALSE(TransformExtensions::RemoveComponent<Marker>(*root));
+    root->gameObject()->AddComponent<TransformMarker>();
+    EXPECT_TRUE(TransformExtensions::RemoveComponent<TransformMarker>(*root));
+    EXPECT_FALSE(TransformExtensions::RemoveComponent<TransformMarker>(*root));
     engine::Ref<GameObject> a(Make("a", root)->gameObject());
     engine::Ref<GameObject> b(Make("b", root)->gameObject());
     TransformExtensions::DestroyChildren(*root);

@@ -82,7 +82,7 @@ TEST(Routine, MoveNextPassesOnAnExceptionAndEnds) {
     EXPECT_TRUE(r.IsDone());
 }
 
-struct Host : engine::Behaviour {};
+struct RoutineHost : engine::Behaviour {};
 
 class RoutineWrapper : public kr_test::EngineTest {};
 
@@ -97,7 +97,7 @@ Routine Wrap(Routine inner, int* wrapperSteps) {
 TEST_F(RoutineWrapper, ReYieldedInstructionsWaitAsTheOriginalWould) {
     std::vector<int> seen;
     int wrapperSteps = 0;
-    Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
+    RoutineHost* host = engine::GameObject::Create("host")->AddComponent<RoutineHost>();
     host->StartRoutine(Wrap(Steps(&seen), &wrapperSteps));
     EXPECT_EQ(seen, (std::vector<int>{1}));
     For(1.4f);

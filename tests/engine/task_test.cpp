@@ -17,7 +17,7 @@ namespace {
 using engine::Task;
 using engine::Time;
 
-class Operation : public engine::AsyncOperation {
+class TaskOperation : public engine::AsyncOperation {
 public:
     void Complete() { Finish(); }
 };
@@ -45,7 +45,7 @@ TEST_F(Tasks, ATaskRunsAtOnceAndTheFrameLoopResumesIt) {
 }
 
 TEST_F(Tasks, TasksAwaitTasksOperationsAndRoutines) {
-    auto op = std::make_shared<Operation>();
+    auto op = std::make_shared<TaskOperation>();
     int routineSteps = 0;
     auto steps = [](int* n) -> engine::Routine {
         ++*n;
@@ -113,10 +113,10 @@ TEST_F(Tasks, AFailureNobodyReadsIsLogged) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Exception, "nobody listened"));
 }
 
-struct Host : engine::Behaviour {};
+struct TaskHost : engine::Behaviour {};
 
 TEST_F(Tasks, ARoutineCanYieldATask) {
-    Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
+    TaskHost* host = engine::GameObject::Create("host")->AddComponent<TaskHost>();
     int after = 0;
     auto routine = [](int* n) -> engine::Routine {
         Task<int> task = AfterFrames(3, 7);

@@ -13,7 +13,7 @@
 namespace {
 
 // A battle that ends at `end` seconds of game time.
-struct Battle : CountdownBattle {
+struct BeepBattle : CountdownBattle {
     std::int32_t TimeRemaining() const override {
         return static_cast<std::int32_t>(end - engine::Time::time());
     }
@@ -47,7 +47,7 @@ protected:
         return beeps;
     }
 
-    Battle battle;
+    BeepBattle battle;
     AudioDispatcher* dispatcher = nullptr;
     CountdownBeep* beep = nullptr;
     audio::AudioClipPtr tick = Clip("tick", 0.1f);

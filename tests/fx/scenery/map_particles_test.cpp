@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Battle : CountdownBattle {
+struct ParticlesBattle : CountdownBattle {
     engine::Transform* MyVehicle() const override { return vehicle; }
     engine::Transform* vehicle = nullptr;
 };
@@ -38,7 +38,7 @@ protected:
     }
     ~MapParticlesTest() override { UpwardLink<CountdownBattle>::Install(nullptr); }
 
-    Battle battle;
+    ParticlesBattle battle;
     engine::Transform* effects = nullptr;
     MapParticles* particles = nullptr;
 };

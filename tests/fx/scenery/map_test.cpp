@@ -20,7 +20,7 @@ namespace {
 
 using engine::Vector3;
 
-struct Battle : CountdownBattle {
+struct MapBattle : CountdownBattle {
     engine::Transform* MyVehicle() const override { return vehicle; }
     engine::Transform* vehicle = nullptr;
 };
@@ -61,7 +61,7 @@ protected:
     static void Appeared() { Dispatcher::SendLocalEvent(EventId::MainTankAppeared); }
     float Alpha() const { return grid->material()->GetColor("_Color").a; }
 
-    Battle battle;
+    MapBattle battle;
     engine::Transform* vehicle = nullptr;
     render::MeshRenderer* grid = nullptr;
     Map* map = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 using kr_test::EngineTest;
 
-SpecialObject Named(const char* bundleName) {
+SpecialObject NamedObject(const char* bundleName) {
     SpecialObject object;
     object.bundleName = bundleName;
     return object;
@@ -18,7 +18,7 @@ SpecialObject Named(const char* bundleName) {
 
 TEST_F(EngineTest, TheFirstPairOfAVehicleWins) {
     SpecialObjectsSettings settings;
-    settings.objectsToVehicles = {{3, {Named("Flag")}}, {7, {Named("Antenna"), Named("Box")}}, {7, {Named("Horn")}}};
+    settings.objectsToVehicles = {{3, {NamedObject("Flag")}}, {7, {NamedObject("Antenna"), NamedObject("Box")}}, {7, {NamedObject("Horn")}}};
     const std::vector<SpecialObject>* objects = settings.GetObjectsByVehicleIdOrDefault(7);
     ASSERT_NE(objects, nullptr);
     ASSERT_EQ(objects->size(), 2u);
@@ -38,7 +38,7 @@ TEST_F(EngineTest, ASpecialObjectIsEnabledAlwaysOrByItsOfferFlag) {
                          Case{SpecialObject::ActivationType::OfferCheckboxes, "spring", false},
                          Case{SpecialObject::ActivationType::OfferCheckboxes, "autumn", false},
                          Case{static_cast<SpecialObject::ActivationType>(5), "winter", false}}) {
-        SpecialObject object = Named("Garland");
+        SpecialObject object = NamedObject("Garland");
         object.activationType = c.type;
         object.activationKey = c.key;
         EXPECT_EQ(object.IsEnabled(), c.enabled) << c.key;

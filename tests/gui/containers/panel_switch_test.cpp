@@ -44,7 +44,7 @@ struct Labels : TitleLabelLink {
     }
 };
 
-struct Scores : ScoresLink {
+struct SwitchScores : ScoresLink {
     bool IsScoresReceived() const override { return received; }
     bool received = true;
 };
@@ -101,7 +101,7 @@ protected:
     bool PreviousEnabled() const { return panelSwitch->buttonPrevious.button->gameObject()->activeSelf(); }
 
     Labels labels;
-    Scores scores;
+    SwitchScores scores;
     PanelSwitch* panelSwitch = nullptr;
     ui::ScrollableArea* area = nullptr;
     engine::GameObject* hidden = nullptr;

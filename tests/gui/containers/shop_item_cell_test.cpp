@@ -13,7 +13,7 @@
 
 namespace {
 
-class Cell : public ShopItemCell {
+class TestCell : public ShopItemCell {
 public:
     std::string ButtonNamePrefix() const override { return "btnModule"; }
     void UpdateElements() override { ++redraws; }
@@ -29,8 +29,8 @@ protected:
         ShopItemCell::ResetCellOffset();
     }
     // A cell whose toggle's layout is 200 wide.
-    Cell* MakeCell() {
-        Cell* cell = engine::GameObject::Create("cell")->AddComponent<Cell>();
+    TestCell* MakeCell() {
+        TestCell* cell = engine::GameObject::Create("cell")->AddComponent<TestCell>();
         engine::GameObject* toggleObject = engine::GameObject::Create("toggle");
         toggleObject->transform()->SetParent(cell->transform(), false);
         cell->toggle = toggleObject->AddComponent<ui::ToggleButton>();
@@ -46,7 +46,7 @@ protected:
 TEST_F(ShopItemCellTest, CellsStandInAStripFromTheMiddleOfTheScreen) {
     const float expected[] = {640.0f, 873.0f, 1106.0f};
     for (const float x : expected) {
-        Cell* cell = MakeCell();
+        TestCell* cell = MakeCell();
         cell->InitScrollableArea(area);
         EXPECT_EQ(cell->toggle->transform()->parent(), area->contentContainer->transform());
         EXPECT_EQ(cell->toggle->transform()->localPosition(), engine::Vector3(x, 0.0f, 0.0f));
@@ -58,7 +58,7 @@ TEST_F(ShopItemCellTest, CellsStandInAStripFromTheMiddleOfTheScreen) {
 }
 
 TEST_F(ShopItemCellTest, DataComesFromTheFirstParameter) {
-    Cell* cell = MakeCell();
+    TestCell* cell = MakeCell();
     PatternData pattern(JsonPrefs(std::string_view(R"({"id": 3})")));
     cell->Init({static_cast<EntityData*>(&pattern)});
     EXPECT_EQ(cell->GetData<PatternData>(), &pattern);
@@ -68,7 +68,7 @@ TEST_F(ShopItemCellTest, DataComesFromTheFirstParameter) {
 }
 
 TEST_F(ShopItemCellTest, EnablingRedraws) {
-    Cell* cell = MakeCell();
+    TestCell* cell = MakeCell();
     const int before = cell->redraws;
     cell->gameObject()->SetActive(false);
     cell->gameObject()->SetActive(true);

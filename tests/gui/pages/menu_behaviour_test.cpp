@@ -20,7 +20,7 @@ public:
     ui::TextMesh* Label() const override { return nullptr; }
 };
 
-class Hangar : public PagerHangarLink {
+class PagerHangar : public PagerHangarLink {
 public:
     ui::UICamera* SpriteGuiCamera() const override { return camera; }
     ui::UICamera* camera = nullptr;
@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    Hangar hangar;
+    PagerHangar hangar;
     KR::ContextMenu* contextMenu = nullptr;
     engine::GameObject* item = nullptr;
     Menu* owner = nullptr;

@@ -15,7 +15,7 @@
 namespace {
 
 // An item whose clickable part is a child, as in the menus' templates.
-class Entry : public ContextMenuEntry {
+class MenuEntry : public ContextMenuEntry {
 public:
     ui::UIItem* UiItem() const override { return item; }
     ui::TextMesh* Label() const override { return nullptr; }
@@ -43,7 +43,7 @@ protected:
             engine::GameObject* itemObject = engine::GameObject::Create(std::string(1, static_cast<char>('a' + i)));
             itemObject->transform()->SetParent(menu->wrapper->transform(), false);
             itemObject->transform()->SetLocalPosition(engine::Vector3(0.0f, -75.0f * static_cast<float>(i), 0.0f));
-            Entry* entry = itemObject->AddComponent<Entry>();
+            MenuEntry* entry = itemObject->AddComponent<MenuEntry>();
             engine::GameObject* button = engine::GameObject::Create("btn");
             button->transform()->SetParent(itemObject->transform(), false);
             entry->item = button->AddComponent<ui::UIItem>();
@@ -69,7 +69,7 @@ TEST_F(ContextMenuTest, CreationHidesTheMenuAndTurnsMultiTouchOff) {
     auto* made = object->AddComponent<KR::ContextMenu>();
     made->wrapper = engine::GameObject::Create("wrapper");
     engine::GameObject* itemObject = engine::GameObject::Create("a");
-    Entry* entry = itemObject->AddComponent<Entry>();
+    MenuEntry* entry = itemObject->AddComponent<MenuEntry>();
     entry->item = itemObject->AddComponent<ui::UIItem>();
     made->menuItems.emplace_back(entry);
     object->SetActive(true);
@@ -124,7 +124,7 @@ TEST_F(ContextMenuTest, ZeroBackgroundScaleChangesNoBackground) {
 
 TEST_F(ContextMenuTest, HighlightFollowsThePointer) {
     Make();
-    ui::UIItem* c = static_cast<Entry*>(menu->menuItems[2].Get())->item;
+    ui::UIItem* c = static_cast<MenuEntry*>(menu->menuItems[2].Get())->item;
     menu->sprHover->transform()->SetLocalPosition(engine::Vector3(5.0f, 6.0f, 0.0f));
     c->OnHoverOverUIItem.Invoke(c);
     EXPECT_EQ(menu->sprHover->transform()->parent(), menu->menuItems[2]->transform());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr engine::Vector2 kAt{300.0f, 300.0f};
+constexpr engine::Vector2 kSoundItemAt{300.0f, 300.0f};
 constexpr std::string_view kPlayed = "[UIBattlePlayClip] soundType=Alarm";
 
 // A button with a click sound; the dispatcher logs every interface play, which is what is counted.
@@ -24,7 +24,7 @@ protected:
         object->SetActive(true);
     }
     Battle2DSoundItem* MakeButton(bool oncePerActivation) {
-        ui::UIItem* item = ButtonAt("Fire", kAt);
+        ui::UIItem* item = ButtonAt("Fire", kSoundItemAt);
         item->gameObject()->SetActive(false);
         auto* sound = item->gameObject()->AddComponent<Battle2DSoundItem>();
         sound->soundType = UIBattleSoundEnum::Alarm;
@@ -33,7 +33,7 @@ protected:
         return sound;
     }
     void Tap() {
-        Touch(0, kAt);
+        Touch(0, kSoundItemAt);
         Frame();
         Lift(0);
         Frame();

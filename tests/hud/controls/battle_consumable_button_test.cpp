@@ -30,7 +30,7 @@ namespace {
 using kr_test::At;
 using State = BattleConsumableButton::ButtonState;
 
-constexpr engine::Vector2 kAt{700.0f, 100.0f};
+constexpr engine::Vector2 kButtonAt{700.0f, 100.0f};
 constexpr engine::Color kNormal{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlinking{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -47,7 +47,7 @@ protected:
         vehicle = Spawn(net::Network::LocalPlayer().ActorNumber);
         MakeMine(vehicle);
 
-        ui::UIItem* item = ButtonAt("Consumable", kAt);
+        ui::UIItem* item = ButtonAt("Consumable", kButtonAt);
         engine::GameObject* object = item->gameObject();
         object->SetActive(false);
         button = object->AddComponent<BattleConsumableButton>();
@@ -87,7 +87,7 @@ TEST_F(ConsumableButtonTest, TheElementNameFollowsTheSlotAndASuperWeaponHasItsOw
     }
     EXPECT_EQ(button->lblCount->text(), "1");
 
-    Touch(0, kAt);
+    Touch(0, kButtonAt);
     Frames(2, 0.02f);  // the vehicle reads the input before the touch lands in a frame
     EXPECT_TRUE(Button("Use Super Weapon"));
     button->gameObject()->SetActive(false);
@@ -112,7 +112,7 @@ TEST_F(ConsumableButtonTest, UsingTheLastItemDisablesTheButtonAndAnotherReloads)
     Frame();
     EXPECT_EQ(button->State(), State::Reloading);
     EXPECT_EQ(button->lblCount->text(), "1");
-    Touch(0, kAt);
+    Touch(0, kButtonAt);
     Frames(2, 0.02f);
     EXPECT_FALSE(Button("Use Consumable 1")) << "a reloading button writes nothing";
     Lift(0);

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr engine::Vector2 kAt{800.0f, 150.0f};
-constexpr engine::Color kNormal{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Vector2 kFireAt{800.0f, 150.0f};
+constexpr engine::Color kFireNormal{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kNormalPushed{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr engine::Color kReloading{0.5f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kReloadingPushed{0.3f, 0.0f, 0.0f, 1.0f};
@@ -36,10 +36,10 @@ void Reloaded(ShellType type) {
 
 class FireButtonTest : public kr_test::TouchHud {
 protected:
-    // A button of member T on a touch item at `kAt`, with its sprite, of the shell type.
+    // A button of member T on a touch item at `kFireAt`, with its sprite, of the shell type.
     template <class T>
     T* Make(ShellType type = ShellType::Usual) {
-        ui::UIItem* item = ButtonAt("Fire", kAt);
+        ui::UIItem* item = ButtonAt("Fire", kFireAt);
         item->gameObject()->SetActive(false);
         T* button = item->gameObject()->template AddComponent<T>();
         button->fireButton = item;
@@ -48,7 +48,7 @@ protected:
         return button;
     }
     void Press() {
-        Touch(0, kAt);
+        Touch(0, kFireAt);
         Frame();
     }
     void Release() {
@@ -71,7 +71,7 @@ TEST_F(FireButtonTest, TheElementOfTheShellTypeFollowsTheTouchAlsoDuringAReload)
 
 TEST_F(FireButtonTest, OnlyTheReloadOfItsOwnShellTypeClearsTheMarkAndTheLook) {
     FireButtonZK* button = Make<FireButtonZK>();
-    button->normalColor = kNormal;
+    button->normalColor = kFireNormal;
     button->reloadingColor = kReloading;
     button->gameObject()->SetActive(true);
     button->SimulateReloading();
@@ -81,7 +81,7 @@ TEST_F(FireButtonTest, OnlyTheReloadOfItsOwnShellTypeClearsTheMarkAndTheLook) {
     EXPECT_EQ(button->sprFireButton->color(), kReloading);
     Reloaded(ShellType::Usual);
     EXPECT_FALSE(button->IsReloading());
-    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    EXPECT_EQ(button->sprFireButton->color(), kFireNormal);
 }
 
 TEST_F(FireButtonTest, DeactivatedWhileHeldItsElementReadsReleased) {
@@ -119,13 +119,13 @@ TEST_F(FireButtonTest, TheColourMembersPaintPressesByTheirRules) {
         engine::Color pressed;
         engine::Color released;
     } cases[] = {
-        {"ZK", false, kNormalPushed, kNormal},     {"ZK", true, kReloadingPushed, kReloading},
-        {"CL", false, kReloadingPushed, kNormal},  {"CL", true, kReloadingPushed, kReloading},
+        {"ZK", false, kNormalPushed, kFireNormal},     {"ZK", true, kReloadingPushed, kReloading},
+        {"CL", false, kReloadingPushed, kFireNormal},  {"CL", true, kReloadingPushed, kReloading},
     };
     for (const auto& c : cases) {
         FireButtonCL* button = std::string_view(c.member) == "ZK" ? Make<FireButtonZK>() : Make<FireButtonCL>();
         if (auto* zk = dynamic_cast<FireButtonZK*>(button)) zk->normalPushedColor = kNormalPushed;
-        button->normalColor = kNormal;
+        button->normalColor = kFireNormal;
         button->reloadingColor = kReloading;
         button->reloadingPushedColor = kReloadingPushed;
         button->gameObject()->SetActive(true);
@@ -141,7 +141,7 @@ TEST_F(FireButtonTest, TheColourMembersPaintPressesByTheirRules) {
 TEST_F(FireButtonTest, ADolquayPressWhileTheWeaponMayNotBeUsedLeavesTheIcon) {
     FireButtonDQ* button = Make<FireButtonDQ>();
     button->sprIcon = kr_test::At(root, "Icon")->AddComponent<ui::Sprite>();
-    button->sprIconNormalColor = kNormal;
+    button->sprIconNormalColor = kFireNormal;
     button->sprIconReloadingColor = kReloading;
     button->gameObject()->SetActive(true);
     EventInfo_B forbidden(false);
@@ -153,7 +153,7 @@ TEST_F(FireButtonTest, ADolquayPressWhileTheWeaponMayNotBeUsedLeavesTheIcon) {
     Release();
     EventInfo_B allowed(true);
     Dispatcher::SendLocalEvent(EventId::CanUseWeapon, &allowed);
-    EXPECT_EQ(button->sprIcon->color(), kNormal);
+    EXPECT_EQ(button->sprIcon->color(), kFireNormal);
     EventInfo_I other(1);
     Dispatcher::SendLocalEvent(EventId::CanUseWeapon, &other);
     EXPECT_TRUE(button->CanUseWeapon) << "another payload is ignored";
@@ -182,7 +182,7 @@ protected:
         T* button = object->AddComponent<T>();
         button->shellType = ShellType::Missile_SACLOS;
         button->sprFireButton = object->AddComponent<ui::Sprite>();
-        button->normalColor = kNormal;
+        button->normalColor = kFireNormal;
         button->inactiveColor = kReloading;
         object->SetActive(true);
         return button;
@@ -201,11 +201,11 @@ TEST_F(ReloadReadoutTest, TheYorvathButtonBlinksWhileTheOwnMissileHoldsItsTarget
     EXPECT_EQ(button->sprFireButton->color(), kReloading) << "another vehicle or event";
     Aimed(EventId::SACLOSAimed, 1, true);
     Frames(1, 0.01f);
-    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    EXPECT_EQ(button->sprFireButton->color(), kFireNormal);
     For(0.4f);
     EXPECT_EQ(button->sprFireButton->color(), kReloading);
     For(0.4f);
-    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    EXPECT_EQ(button->sprFireButton->color(), kFireNormal);
     Aimed(EventId::SACLOSAimed, 1, false);
     For(1.0f);
     EXPECT_EQ(button->sprFireButton->color(), kReloading) << "stopped";
@@ -220,7 +220,7 @@ TEST_F(ReloadReadoutTest, TheVyndralButtonBlinksOnlyWhileItsMissileIsReady) {
     weapon->SetReloadingProgress(1.0f);
     weapon->SetIsReloaded(true);
     Frames(2, 0.01f);
-    EXPECT_EQ(button->sprFireButton->color(), kNormal);
+    EXPECT_EQ(button->sprFireButton->color(), kFireNormal);
 }
 
 TEST_F(ReloadReadoutTest, TheGorvintButtonBlinksTheMissileUntilTheOwnLaunch) {
@@ -232,7 +232,7 @@ TEST_F(ReloadReadoutTest, TheGorvintButtonBlinksTheMissileUntilTheOwnLaunch) {
     button->sprMachineGunIcon = kr_test::At(object, "MachineGun")->AddComponent<ui::Sprite>();
     button->sprMissileIcon = kr_test::At(object, "Missile")->AddComponent<ui::Sprite>();
     button->sprBg = object->AddComponent<ui::Sprite>();
-    button->normalColor = kNormal;
+    button->normalColor = kFireNormal;
     button->inactiveColor = kReloading;
     button->alertColor = kNormalPushed;
     object->SetActive(true);
@@ -254,7 +254,7 @@ TEST_F(ReloadReadoutTest, TheGorvintButtonBlinksTheMissileUntilTheOwnLaunch) {
     For(0.3f, 0.01f);
     EXPECT_TRUE(button->sprMachineGunIcon->gameObject()->activeSelf());
     EXPECT_FALSE(button->sprMissileIcon->gameObject()->activeSelf());
-    EXPECT_EQ(button->sprBg->color(), kNormal);
+    EXPECT_EQ(button->sprBg->color(), kFireNormal);
 }
 
 TEST_F(ReloadReadoutTest, TheVyndralBarShowsTheReloadAndIsEmptyWhenLoaded) {

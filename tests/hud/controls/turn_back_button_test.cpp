@@ -20,7 +20,7 @@ namespace {
 
 using kr_test::At;
 
-constexpr engine::Vector2 kAt{800.0f, 300.0f};
+constexpr engine::Vector2 kTurnBackAt{800.0f, 300.0f};
 constexpr engine::Color kUp{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kDown{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -30,7 +30,7 @@ protected:
     TurnBackButtonTest() {
         GameData::nonConsumableInfo = std::make_shared<NonConsumableInfo>(
             NonConsumableInfo::FromList(Json::parse(R"([{"name": "air_turn", "reloadTime": 20}])")));
-        ui::UIItem* item = ButtonAt("TurnBack", kAt);
+        ui::UIItem* item = ButtonAt("TurnBack", kTurnBackAt);
         engine::GameObject* object = item->gameObject();
         object->SetActive(false);
         button = object->AddComponent<TurnBackButton>();
@@ -49,7 +49,7 @@ protected:
         Dispatcher::Send(EventId::MainTankAppeared, nullptr, Dispatcher::EventTargetType::Local);
     }
     bool Held() {
-        Touch(0, kAt);
+        Touch(0, kTurnBackAt);
         Frames(2, 0.02f);  // the vehicle reads the input before the touch lands in a frame
         const bool held = Button("Turn Around");
         Lift(0);
@@ -87,7 +87,7 @@ TEST_F(TurnBackButtonTest, APressWhileAvailableStartsTheTurnAndTheButtonGoesUnav
 
 TEST_F(TurnBackButtonTest, AButtonThatGoesAwayWhileHeldLeavesNothingHeld) {
     For(20.1f, 0.02f);
-    Touch(0, kAt);
+    Touch(0, kTurnBackAt);
     Frames(2, 0.02f);
     ASSERT_TRUE(Button("Turn Around"));
     button->gameObject()->SetActive(false);

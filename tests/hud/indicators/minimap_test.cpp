@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kIcon = R"({"objects": [{"name": "Icon", "components": [{"type": "MinimapTankIcon",
+constexpr const char* kMinimapIcon = R"({"objects": [{"name": "Icon", "components": [{"type": "MinimapTankIcon",
     "fields": {"image": {"ref": 2}, "radar": {"ref": 3}}}],
     "children": [{"id": 2, "name": "Image", "components": [{"type": "Sprite"}]}, {"id": 3, "name": "Radar"}]}]})";
 
@@ -31,7 +31,7 @@ protected:
             auto* picture = engine::GameObject::Create("Map")->AddComponent<ui::SlicedSprite>();
             picture->dimensions = {200.0f, 200.0f};
             m.sprMap = picture;
-            m.itemPrefab = Template(kIcon);
+            m.itemPrefab = Template(kMinimapIcon);
             m.itemsParent = engine::GameObject::Create("Items")->transform();
             m.wrapper = engine::GameObject::Create("Wrapper");
             m.ourTeamCount = engine::GameObject::Create("Our")->AddComponent<ui::TextMesh>();

@@ -18,7 +18,7 @@
 namespace {
 
 using kr_test::At;
-using State = Module_TurretRotationIndicator::AlphaState;
+using AlphaState = Module_TurretRotationIndicator::AlphaState;
 
 class TurretTank : public kr_test::TestVehicle {
 public:
@@ -72,15 +72,15 @@ TEST_F(TurretIndicatorTest, FourDegreesIsInLineAndTheRiseReachesExactlyOne) {
     Make();
     Turn(4.0f);
     Frames(3, 0.05f);
-    EXPECT_EQ(module->State(), State::Idle);
+    EXPECT_EQ(module->State(), AlphaState::Idle);
     Turn(4.01f);
     for (int step = 1; step <= 7; ++step) {
         Frames(1, 0.05f);
-        EXPECT_EQ(module->State(), State::Rise);
+        EXPECT_EQ(module->State(), AlphaState::Rise);
         EXPECT_NEAR(module->CurAlpha(), 0.15f * static_cast<float>(step), 1e-5f);
     }
     Frames(1, 0.05f);
-    EXPECT_EQ(module->State(), State::Wait);
+    EXPECT_EQ(module->State(), AlphaState::Wait);
     EXPECT_FLOAT_EQ(module->CurAlpha(), 1.0f);
     EXPECT_NEAR(fading->color().a, 1.05f, 1e-5f) << "the parts keep the alpha last applied";
 }
@@ -89,16 +89,16 @@ TEST_F(TurretIndicatorTest, ATurnDuringTheWaitRestartsTheTwoSeconds) {
     Make();
     Turn(30.0f);
     Frames(8, 0.05f);
-    ASSERT_EQ(module->State(), State::Wait);
+    ASSERT_EQ(module->State(), AlphaState::Wait);
     Turn(0.0f);
     Frames(30, 0.05f);  // 1.5 s in line
     Turn(30.0f);
     Frames(1, 0.05f);
     Turn(0.0f);
     Frames(30, 0.05f);
-    EXPECT_EQ(module->State(), State::Wait) << "the count started again";
+    EXPECT_EQ(module->State(), AlphaState::Wait) << "the count started again";
     Frames(12, 0.05f);
-    EXPECT_EQ(module->State(), State::Fall);
+    EXPECT_EQ(module->State(), AlphaState::Fall);
 }
 
 TEST_F(TurretIndicatorTest, TheButtonWritesCenterTurretOnlyWhileShownAndReleasesWhenHidden) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kDot =
+constexpr const char* kRadarDot =
     R"({"objects": [{"name": "Dot", "components": [{"type": "RadarPoint", "fields": {"mainPoint": {"ref": 2}}},
         {"id": 2, "type": "SlicedSprite", "fields": {"dimensions": [8, 8]}}]}]})";
 
@@ -26,7 +26,7 @@ protected:
             r.sprRadarScreen = screen;
             r.sizeOffset = 10.0f;
             r.maxVisibleDistance = range;
-            r.radarPointPrefab = Template(kDot);
+            r.radarPointPrefab = Template(kRadarDot);
         });
     }
     RadarPoint* Dot(std::int32_t playerId, std::int32_t team, engine::Vector3 position) {

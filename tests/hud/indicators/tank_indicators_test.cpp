@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kMarker = R"({"objects": [{"id": 1, "name": "Marker",
+constexpr const char* kIndicatorMarker = R"({"objects": [{"id": 1, "name": "Marker",
   "components": [{"type": "TankIndicator", "fields": {
     "wrapper": {"ref": 2}, "wrapperTankIndicator": {"ref": 2}, "wrapperPopupDamage": {"ref": 6},
     "progressBar": {"ref": 10}, "playerName": {"ref": 11}, "sprFlag": {"ref": 12}, "avatar": {"ref": 7},
@@ -47,7 +47,7 @@ class TankIndicatorsTest : public kr_test::IndicatorBattle {
 protected:
     TankIndicatorsTest() {
         SetMode(2);
-        manager = Make<TankIndicators>("Indicators", [](TankIndicators& m) { m.tankIndicatorPrefab = Template(kMarker); });
+        manager = Make<TankIndicators>("Indicators", [](TankIndicators& m) { m.tankIndicatorPrefab = Template(kIndicatorMarker); });
     }
     // A peer vehicle of `team` with its marker.
     TankIndicator* Marked(kr_test::TestVehicle* vehicle) {

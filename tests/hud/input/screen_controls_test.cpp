@@ -10,7 +10,7 @@ namespace {
 using Kroval::ScreenControls::BaseScreenControl;
 using Kroval::ScreenControls::ScreenController;
 
-constexpr engine::Color kNormal{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kControlNormal{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kDisabled{0.5f, 0.5f, 0.5f, 1.0f};
 
 class ScreenControlsTest : public kr_test::TouchHud {
@@ -22,7 +22,7 @@ protected:
         auto* control = item->gameObject()->AddComponent<BaseScreenControl>();
         control->uiItem = item;
         control->controlSprite = item->gameObject()->AddComponent<ui::Sprite>();
-        control->colorNormalState = kNormal;
+        control->colorNormalState = kControlNormal;
         control->colorDisabledState = kDisabled;
         control->m_isDebugEnabled = false;
         control->StateChangedAction.Add([this](BaseScreenControl*, bool state) { states.push_back(state); });
@@ -39,7 +39,7 @@ TEST_F(ScreenControlsTest, TheColourFollowsEnabledAndActiveAndListenersHearOnlyC
     control->gameObject()->SetActive(true);
     EXPECT_EQ(control->controlSprite->color(), kDisabled);
     control->Activate();
-    EXPECT_EQ(control->controlSprite->color(), kNormal);
+    EXPECT_EQ(control->controlSprite->color(), kControlNormal);
     control->Activate();
     EXPECT_EQ(states, (std::vector<bool>{false, true})) << "enabling, then activating once";
     control->gameObject()->SetActive(false);

@@ -17,7 +17,7 @@
 
 namespace {
 
-class TurretVehicle : public kr_test::TestVehicle {
+class SettingsTurretVehicle : public kr_test::TestVehicle {
 public:
     engine::Transform* Turret() const override { return turret; }
     engine::Transform* turret = nullptr;
@@ -39,7 +39,7 @@ protected:
     // The own vehicle: its camera anchor 6 behind the turret, the far end point above the turret.
     void MakeOwnVehicle() {
         engine::GameObject* object = engine::GameObject::Create("Mine");
-        auto* vehicle = object->AddComponent<TurretVehicle>();
+        auto* vehicle = object->AddComponent<SettingsTurretVehicle>();
         vehicle->turret = kr_test::At(object, "Turret")->transform();
         engine::Transform* anchor = kr_test::At(object, "Turret/ForCamera")->transform();
         anchor->SetLocalPosition({0.0f, 2.0f, -6.0f});
@@ -64,7 +64,7 @@ protected:
 
     engine::Prefs prefs{dataDir.Path()};
     BattleSettings* settings = nullptr;
-    TurretVehicle* mine = nullptr;
+    SettingsTurretVehicle* mine = nullptr;
 };
 
 TEST_F(BattleSettingsWindowTest, AFirstBattleHasItsDefaultsAndTheSettingsModelHearsTheSoundVolume) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-class TurretVehicle : public kr_test::TestVehicle {
+class TurnTurretVehicle : public kr_test::TestVehicle {
 public:
     engine::Transform* Turret() const override { return turretPart; }
     float TurretAxisControl() override { return axis ? *axis : TestVehicle::TurretAxisControl(); }
@@ -36,7 +36,7 @@ class VehicleTurretTest : public kr_test::VehicleTest {
 protected:
     VehicleTurretTest() {
         Join(false);
-        vehicle = engine::GameObject::Create("Vehicle")->AddComponent<TurretVehicle>();
+        vehicle = engine::GameObject::Create("Vehicle")->AddComponent<TurnTurretVehicle>();
         SetUpPlayerVehicle(*vehicle, net::Network::LocalPlayer().ActorNumber);
         vehicle->turretPart = engine::GameObject::Create("Turret")->transform();
         vehicle->turretPart->SetParent(vehicle->transform(), false);
@@ -53,7 +53,7 @@ protected:
     float Yaw() const { return vehicle->turretPart->localEulerAngles().y; }
 
     kr_test::VehicleLinksFake links;
-    TurretVehicle* vehicle = nullptr;
+    TurnTurretVehicle* vehicle = nullptr;
     std::vector<int> events;
 };
 

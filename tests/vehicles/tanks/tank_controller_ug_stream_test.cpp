@@ -18,7 +18,7 @@ namespace {
 using kr_test::TankUGBattle;
 
 // The graphics level is the settings page's to choose.
-struct GraphicsChoice : Settings {
+struct UgGraphicsChoice : Settings {
     static void Choose(::GraphicsLevel level) { graphicsLevel = level; }
 };
 
@@ -111,11 +111,11 @@ TEST_F(TankUGStreamTest, AStateWithAMistypedItemIsDroppedWithOneLine) {
 TEST_F(TankUGStreamTest, ThePeersShotsAreReplayedAboveTheLowestGraphicsLevel) {
     Send(std::int16_t{0}, true, 0.0f);
     Step(0.5);
-    GraphicsChoice::Choose(GraphicsLevel::lowQuality);
+    UgGraphicsChoice::Choose(GraphicsLevel::lowQuality);
     peer->RaiseEvent(1, NetEvent(EventId::StartBurstFire, std::make_shared<EventInfo_II>(peer->Actor(), 0)));
     Step(0.1);
     EXPECT_EQ(ActiveShells(), 0);
-    GraphicsChoice::Choose(GraphicsLevel::normalQuality);
+    UgGraphicsChoice::Choose(GraphicsLevel::normalQuality);
     peer->RaiseEvent(1, NetEvent(EventId::StartBurstFire, std::make_shared<EventInfo_II>(peer->Actor(), 0)));
     Step(0.1);
     EXPECT_EQ(ActiveShells(), 1);
