@@ -16,7 +16,6 @@
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
-#include "src/battle/battle_event_guard.h"
 #include "src/battle/battle_hud.h"
 #include "src/battle/battle_tutorial.h"
 #include "src/battle/game_manager.h"
@@ -94,7 +93,6 @@ void BattleController::Awake() {
     battleDuration = ProfileInfo::IsBattleTutorial() ? std::numeric_limits<float>::infinity()
                                                      : GameData::BattleDuration();
     currentProlongPrice = GameManager::PROLONG_START_PRICE;
-    BattleEventGuard::Subscribe();
     SubscribeSpawning();
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected}, 3);
@@ -185,7 +183,6 @@ void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
 void BattleController::OnDestroy() {
     if (inert || g_instance != this) return;
     engine::Debug::Log("BattleController: my vehicle is now none");
-    BattleEventGuard::Unsubscribe();
     UnsubscribeSpawning();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});

@@ -1,31 +1,26 @@
-// `BattleEventGuard`: the first handler (priority 0) of the battle's events that other clients send
-// on behalf of a vehicle. An event from another client counts only when that client owns the
-// vehicle it speaks for (the player's own client; the master for a bot) or is the master; any other
-// is cancelled with one log line before a handler of the battle sees it. `ItemTaken` and
-// `TakeYourTeamId` come from the master only; the effect ids 1100 to 1199 that no client sends
-// (`ShellEffect`) never come from the network. Events this client sends itself always pass. The
-// battle controller subscribes it for its life; `MaySpeakFor` serves handlers of other messages.
+// `BattleEventGuard`: the battle's answers to the dispatcher about the sender of an event from
+// another client (`TravellingEventSenders`, installed by the links installer): a sender counts
+// while it is in this client's room; it may speak for its own vehicle, the master for the bots and
+// for every player. `SpeaksFor` serves the handlers of other messages.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "src/core/event_id.h"
+#include "src/core/travelling_event_senders.h"
 
-class EventInfo;
-
-class BattleEventGuard {
+class BattleEventGuard final : public TravellingEventSenders {
 public:
     // Bots' player ids start above the players' actor numbers.
     static constexpr std::int32_t kFirstBotId = 900;
 
-    static void Subscribe();
-    static void Unsubscribe();
-
     // Whether the client `sender` (an actor number; 0 for this client) may speak for `playerId`.
-    static bool MaySpeakFor(std::int32_t sender, std::int32_t playerId);
+    static bool SpeaksFor(std::int32_t sender, std::int32_t playerId);
 
-private:
-    static void Check(EventId id, EventInfo* info);
+    bool InBattle(std::int32_t sender) const override;
+    bool IsMaster(std::int32_t sender) const override;
+    bool MaySpeakFor(std::int32_t sender, std::int32_t playerId) const override;
+    bool IsPlayerId(std::int32_t playerId) const override;
+    std::optional<std::int32_t> RecordPlayer(const net::Value& record) const override;
 };

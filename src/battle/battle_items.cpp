@@ -71,7 +71,7 @@ void BattleItems::OnSpawnEvent(const net::Value& content, net::ActorNumber from)
         if (payload == nullptr) {
             error = fmt::format("\"data\": {0}", payloadError);
             fits = false;
-        } else if (!BattleEventGuard::MaySpeakFor(sender, payload->OwnerId())) {
+        } else if (!BattleEventGuard::SpeaksFor(sender, payload->OwnerId())) {
             error = fmt::format("the item's user {0} is not the sender's", payload->OwnerId());
             fits = false;
         }

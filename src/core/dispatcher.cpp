@@ -18,6 +18,7 @@
 #include "platform/net/spare_buffers.h"
 #include "src/core/game_data_link.h"
 #include "src/core/net_event_adapter.h"
+#include "src/core/travelling_events.h"
 
 KR_COMPONENT(Dispatcher, KR_FIELD(eventsToLog), KR_FIELD(showEventSent));
 
@@ -32,11 +33,39 @@ std::unordered_map<std::int32_t, PriorityLists> g_handlers;
 Dispatcher* g_instance = nullptr;
 std::int32_t g_sender = 0;
 
+// Refusals already logged in this room, by id and sender (0: this client's own raise); a flood of
+// them stops being logged at the bound.
+constexpr std::size_t kMaxLoggedRefusals = 256;
+std::vector<std::pair<std::int32_t, std::int32_t>> g_loggedRefusals;
+
+void LogRefusal(std::int32_t id, std::int32_t sender, std::string_view why) {
+    const std::pair key{id, sender};
+    if (std::ranges::find(g_loggedRefusals, key) != g_loggedRefusals.end()) return;
+    if (g_loggedRefusals.size() == kMaxLoggedRefusals) return;
+    g_loggedRefusals.push_back(key);
+    const std::string name = EnumNames::Name(static_cast<EventId>(id));
+    // An id without a member names itself by its number.
+    const std::string event = name == std::to_string(id) ? fmt::format("event {0}", id) : fmt::format("{0} ({1})", name, id);
+    if (sender == 0) {
+        Debug::LogError(fmt::format("Dispatcher: {0} not sent to other clients: {1}", event, why));
+    } else {
+        Debug::LogError(fmt::format("Dispatcher: {0} from player {1} refused: {2}", event, sender, why));
+    }
+    if (g_loggedRefusals.size() == kMaxLoggedRefusals) Debug::LogError("Dispatcher: further refusals in this room go unlogged");
+}
+
 // The bus's one entry in the networking package's callback targets; it outlives every instance.
 class NetListener final : public net::NetCallbacks {
 public:
+    void OnJoinedRoom() override { g_loggedRefusals.clear(); }
     void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override {
         Dispatcher::OnNetEvent(code, content, sender);
+    }
+    // A dispatcher event is never cached: a replayed one is judged by no sender present.
+    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender, bool /*wasMaster*/) override {
+        if (code != Dispatcher::DISPATCHER_EVENT_CODE) return;
+        const auto adapter = content.GetCustom<Dispatcher::NetEventAdapter>();
+        LogRefusal(adapter ? adapter->eventId : 0, sender, "it never comes from the room's cache");
     }
 };
 NetListener g_listener;
@@ -54,11 +83,6 @@ private:
 
 std::string InfoText(const EventInfo* info) { return info != nullptr ? info->ToString() : std::string(); }
 
-bool IsSimpleId(EventId id) {
-    const auto n = static_cast<std::int32_t>(id);
-    return n >= 10 && n <= 99;
-}
-
 }  // namespace
 
 Dispatcher* Dispatcher::instance() { return g_instance; }
@@ -70,6 +94,8 @@ void Dispatcher::Awake() {
     net::Network::AddCallbackTarget(&g_listener);
     g_handlers = {};
     g_handlers.reserve(32);
+    g_loggedRefusals.clear();
+    g_loggedRefusals.reserve(kMaxLoggedRefusals);
     if (!Debug::isDebugBuild()) showEventSent = false;
 }
 
@@ -180,8 +206,8 @@ void Dispatcher::Send(EventId id, EventInfo* info, EventTargetType target, std::
 
 bool Dispatcher::Raise(EventId id, const EventInfo* info, net::RaiseEventOptions options) {
     const auto number = static_cast<std::int32_t>(id);
-    if (info == nullptr && !IsSimpleId(id)) {
-        Debug::LogError(fmt::format("Dispatcher: event {0} needs a payload to go to other clients", number));
+    if (const std::optional<std::string> refusal = TravellingEvents::RaiseRefusal(id, info)) {
+        LogRefusal(number, 0, *refusal);
         return false;
     }
     net::CustomValue body;
@@ -210,10 +236,23 @@ void Dispatcher::OnNetEvent(std::uint8_t eventCode, const net::Value& content, s
             return;
         }
         decoded = NetEventAdapter::DeserializeAdapter(custom->bytes);
-        if (!decoded) return;
+        if (!decoded) {
+            LogRefusal(0, senderId, "its body is shorter than an event id");
+            return;
+        }
     }
     const NetEventAdapter& event = adapter ? *adapter : *decoded;
     const auto id = static_cast<EventId>(event.eventId);
+    std::optional<std::string> refusal;
+    if (TravellingEvents::Find(id) != nullptr && event.eventInfo == nullptr) {
+        refusal = fmt::format("its payload does not read: {0}", event.readError);
+    } else {
+        refusal = TravellingEvents::ArrivalRefusal(id, event.eventInfo.get(), senderId);
+    }
+    if (refusal) {
+        LogRefusal(event.eventId, senderId, *refusal);
+        return;
+    }
     if (ShouldLog(id)) Debug::Log("FROM NETWORK:");
     Deliver(id, event.eventInfo.get(), senderId);
 }

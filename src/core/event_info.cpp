@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/debug.h"
 #include "src/core/event_info_ie.h"
 #include "src/core/event_payloads.h"
 
@@ -44,22 +43,19 @@ bool EventInfo::Deserialize(std::span<const std::uint8_t> bytes, std::size_t sta
     net::Reader in(startIndex <= bytes.size() ? bytes.subspan(startIndex) : std::span<const std::uint8_t>{});
     if (startIndex > bytes.size()) in.Fail("start past the end of the body");
     Read(in);
+    if (in.Ok() && !in.AtEnd()) in.Fail(fmt::format("{0} bytes after the payload", in.Remaining()));
     if (!in.Ok() && error != nullptr) *error = in.Error();
     return in.Ok();
 }
 
 std::unique_ptr<EventInfo> EventInfo::CommonDeserialize(std::int32_t id, std::span<const std::uint8_t> bytes,
-                                                        std::size_t startIndex) {
+                                                        std::size_t startIndex, std::string* error) {
     std::unique_ptr<EventInfo> info = MakeForId(id);
     if (!info) {
-        engine::Debug::LogError(fmt::format("Dispatcher: unknown event id ({0})", id));
+        if (error != nullptr) *error = fmt::format("no payload class for event id {0}", id);
         return nullptr;
     }
-    std::string error;
-    if (!info->Deserialize(bytes, startIndex, &error)) {
-        engine::Debug::LogError(fmt::format("Dispatcher: body of event {0} dropped: {1}", id, error));
-        return nullptr;
-    }
+    if (!info->Deserialize(bytes, startIndex, error)) return nullptr;
     return info;
 }
 

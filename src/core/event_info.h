@@ -34,14 +34,14 @@ public:
     // The byte form as a new array.
     net::ByteArray Serialize() const;
     // Reads the byte form starting at `startIndex`; false (with the reason in `error`) when the bytes
-    // do not hold it. Bytes after the form are ignored.
+    // do not hold it or go on after it.
     bool Deserialize(std::span<const std::uint8_t> bytes, std::size_t startIndex, std::string* error = nullptr);
 
     static net::ByteArray CommonSerialize(const EventInfo& info) { return info.Serialize(); }
     // A new payload of the class that `id`'s range gives, read from `bytes` at `startIndex`; null,
-    // with an error line, for an id of 1800 and above or bytes that do not hold the class's form.
+    // with the reason in `error`, for an id of 1800 and above or bytes that are not the class's form.
     static std::unique_ptr<EventInfo> CommonDeserialize(std::int32_t id, std::span<const std::uint8_t> bytes,
-                                                        std::size_t startIndex);
+                                                        std::size_t startIndex, std::string* error = nullptr);
 
     // x, y, z as little-endian floats.
     static void SerializeVector3(engine::Vector3 vector, net::Writer& out);

@@ -22,7 +22,7 @@ bool AudioGameLink::IsMyVehicleCrashing() const {
 }
 
 bool AudioGameLink::MaySpeakFor(std::int32_t sender, std::int32_t playerId) const {
-    return BattleEventGuard::MaySpeakFor(sender, playerId);
+    return BattleEventGuard::SpeaksFor(sender, playerId);
 }
 
 engine::Transform* AudioGameLink::BattleCamera() const {

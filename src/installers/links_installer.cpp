@@ -1,5 +1,6 @@
 
 #include "src/battle/battle_connection_state_link.h"
+#include "src/battle/battle_event_guard.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/battle_report_link.h"
@@ -77,6 +78,7 @@ AudioVolumesLink g_audioVolumes;
 MaterialSwitchersLink g_materialSwitchers;
 BattleNetTypes g_netTypes;
 BattlePlayerPropertiesLink g_battlePlayerProperties;
+BattleEventGuard g_battleEventGuard;
 VehicleBotsLink g_vehicleBots;
 MatchmakerBotsLink g_matchmakerBots;
 VehicleWeaponsLink g_vehicleWeapons;
@@ -136,6 +138,7 @@ void LinksInstaller::Install() {
     UpwardLink<MaterialSwitchers>::Install(&g_materialSwitchers);
     UpwardLink<CustomNetTypes>::Install(&g_netTypes);
     UpwardLink<BattlePlayerProperties>::Install(&g_battlePlayerProperties);
+    UpwardLink<TravellingEventSenders>::Install(&g_battleEventGuard);
     UpwardLink<VehicleBotServices>::Install(&g_vehicleBots);
     UpwardLink<MatchmakerBots>::Install(&g_matchmakerBots);
     UpwardLink<VehicleWeaponServices>::Install(&g_vehicleWeapons);

@@ -156,10 +156,18 @@ TEST(NetEventAdapterTest, EnvelopeBytes) {
     ASSERT_TRUE(ii);
     EXPECT_EQ(ii->eventInfo->ToString(), "EventInfo_II: int1 = 1, int2 = 2");
 
-    EXPECT_FALSE(Dispatcher::NetEventAdapter::DeserializeAdapter(FromHex("08 07 00 00")));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dispatcher: unknown event id (1800)"));
+    // A payload that does not read leaves the id for the dispatcher to judge, with the reason.
+    const auto unknown = Dispatcher::NetEventAdapter::DeserializeAdapter(FromHex("08 07 00 00"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->eventId, 1800);
+    EXPECT_EQ(unknown->eventInfo, nullptr);
+    EXPECT_EQ(unknown->readError, "no payload class for event id 1800");
+    const auto trailing = Dispatcher::NetEventAdapter::DeserializeAdapter(FromHex("0B 00 00 00 FF"));
+    ASSERT_TRUE(trailing);
+    EXPECT_EQ(trailing->eventInfo, nullptr);
+    EXPECT_EQ(trailing->readError, "1 bytes after the payload");
     EXPECT_FALSE(Dispatcher::NetEventAdapter::DeserializeAdapter(FromHex("0B 00")));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dispatcher: event body shorter than its id"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

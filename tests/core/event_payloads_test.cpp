@@ -105,16 +105,17 @@ TEST_F(EventPayloadsTest, EveryClassWritesAndReadsItsGoldenBytes) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(EventPayloadsTest, EveryTruncationIsRefusedWithAnErrorLine) {
+TEST_F(EventPayloadsTest, EveryTruncationIsRefusedWithItsReason) {
     for (const Golden& g : kGolden) {
         SCOPED_TRACE(g.name);
         const auto bytes = FromHex(g.hex);
         for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-            log.Clear();
-            EXPECT_EQ(EventInfo::CommonDeserialize(g.id, std::span(bytes).first(cut), 0), nullptr) << cut;
-            EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Dispatcher: body of event"));
+            std::string error;
+            EXPECT_EQ(EventInfo::CommonDeserialize(g.id, std::span(bytes).first(cut), 0, &error), nullptr) << cut;
+            EXPECT_FALSE(error.empty()) << cut;
         }
     }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(EventPayloadsTest, IdRangesPickTheClass) {
@@ -127,10 +128,10 @@ TEST_F(EventPayloadsTest, IdRangesPickTheClass) {
                           {1700, "IIB"}, {1799, "IIB"}, {1800, nullptr}, {10002, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        log.Clear();
         if (c.name == nullptr) {
-            EXPECT_EQ(EventInfo::CommonDeserialize(c.id, FromHex("01 00 00 00"), 0), nullptr);
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, fmt::format("Dispatcher: unknown event id ({0})", c.id)));
+            std::string error;
+            EXPECT_EQ(EventInfo::CommonDeserialize(c.id, FromHex("01 00 00 00"), 0, &error), nullptr);
+            EXPECT_EQ(error, fmt::format("no payload class for event id {0}", c.id));
             continue;
         }
         const Golden* golden = nullptr;
@@ -142,10 +143,12 @@ TEST_F(EventPayloadsTest, IdRangesPickTheClass) {
     }
 }
 
-TEST_F(EventPayloadsTest, SimpleEventIgnoresWhateverFollows) {
-    const auto read = EventInfo::CommonDeserialize(11, FromHex("01 02 03"), 0);
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(typeid(*read), typeid(EventInfo_SimpleEvent));
+TEST_F(EventPayloadsTest, BytesAfterAPayloadAreRefused) {
+    std::string error;
+    EXPECT_EQ(EventInfo::CommonDeserialize(11, FromHex("01 02 03"), 0, &error), nullptr);
+    EXPECT_EQ(error, "3 bytes after the payload");
+    EXPECT_EQ(EventInfo::CommonDeserialize(100, FromHex("01 00 00 00 00"), 0, &error), nullptr);
+    EXPECT_EQ(error, "1 bytes after the payload");
 }
 
 TEST_F(EventPayloadsTest, AnyNonzeroBoolReadsTrue) {
@@ -179,10 +182,9 @@ TEST_F(EventPayloadsTest, MalformedBodiesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        log.Clear();
-        EXPECT_EQ(EventInfo::CommonDeserialize(c.id, FromHex(c.hex), 0), nullptr);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                                 fmt::format("Dispatcher: body of event {0} dropped: {1}", c.id, c.error)));
+        std::string error;
+        EXPECT_EQ(EventInfo::CommonDeserialize(c.id, FromHex(c.hex), 0, &error), nullptr);
+        EXPECT_EQ(error, c.error);
     }
     EventInfo_S s("keep");
     EXPECT_FALSE(s.Deserialize(FromHex("00 00"), 5));

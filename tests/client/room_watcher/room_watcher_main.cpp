@@ -7,7 +7,7 @@
 //   "<t> <sender> stream <bot> <x> <y> <z>"          (its state, at most once a second per sender and bot)
 //   "<t> <sender> call <bot> <method>"               (a remote call on its view)
 //   "<t> <sender> shot <bot>"                        (a shot announced for it)
-//   "<t> <event> from player <n> cancelled: <why>"   (the battle's own check of who speaks for whom)
+//   "<t> Dispatcher: <event> from player <n> refused: <why>"  (the battle's check of who speaks for whom)
 // It ends at the end of its input or after two minutes.
 //   room_watcher <port> <user> <timeout ms>
 #include <chrono>
@@ -38,6 +38,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/net_event_adapter.h"
+#include "src/core/upward_link.h"
 #include "src/data/game.h"
 #include "tests/net/support/command_input.h"
 
@@ -160,7 +161,7 @@ public:
 class Refusals : public engine::LogSink {
 public:
     void Write(engine::LogLevel /*level*/, std::string_view text) override {
-        if (text.find(" cancelled: ") != std::string_view::npos) Report(text);
+        if (text.find(" refused: ") != std::string_view::npos) Report(text);
     }
 };
 
@@ -184,7 +185,8 @@ int main(int argc, char** argv) {
     net::Network::SetNickName(argv[2]);
     Joiner joiner;
     net::Network::AddCallbackTarget(&joiner);
-    BattleEventGuard::Subscribe();
+    BattleEventGuard guard;
+    UpwardLink<TravellingEventSenders>::Install(&guard);
     net::Network::Connect(std::string(GameManager::ROOM_VERSION) + kEuropePostfix);
 
     const auto end = std::chrono::steady_clock::now() + kLifetime;
@@ -193,7 +195,7 @@ int main(int argc, char** argv) {
         input.Take(5);
         net::Network::Service();
     }
-    BattleEventGuard::Unsubscribe();
+    UpwardLink<TravellingEventSenders>::Install(nullptr);
     net::Network::RemoveCallbackTarget(&joiner);
     net::Network::Reset();
     engine::Debug::SetSink(nullptr);

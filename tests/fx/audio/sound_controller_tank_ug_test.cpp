@@ -65,7 +65,8 @@ TEST_F(SoundControllerTankUGTest, KillSilencesEverythingAndRespawnStartsTheEngin
     EXPECT_TRUE(Engine().playing);
 }
 
-TEST_F(SoundControllerTankUGTest, APeersEventCountsOnlyFromTheVehiclesOwner) {
+// A respawn travels as the vehicle's remote call, never as the bus event, even from its owner.
+TEST_F(SoundControllerTankUGTest, APeersRespawnEventNeverStartsTheEngine) {
     Killed(1);
     const auto fromPeer = [](std::int32_t sender) {
         net::CustomValue custom;
@@ -75,9 +76,8 @@ TEST_F(SoundControllerTankUGTest, APeersEventCountsOnlyFromTheVehiclesOwner) {
         Dispatcher::OnNetEvent(Dispatcher::DISPATCHER_EVENT_CODE, net::Value(std::move(custom)), sender);
     };
     fromPeer(5);
-    EXPECT_FALSE(Engine().playing);
     fromPeer(1);
-    EXPECT_TRUE(Engine().playing);
+    EXPECT_FALSE(Engine().playing);
 }
 
 TEST_F(SoundControllerTankUGTest, OtherTanksAnswerTheirOwnTurretButNotTheOwnReload) {

@@ -30,6 +30,13 @@ Make List(A... items) {
     return [=] { return std::make_shared<EventInfo_U>(net::ObjectArray{net::Value(std::int32_t{items})...}); };
 }
 
+// A damage as its victim's owner applies it: victim, damage, attacker, shell type and the point.
+Make Applied(std::int32_t victim, std::int32_t damage, std::int32_t attacker, std::int32_t shell) {
+    return [=] {
+        return std::make_shared<EventInfo_U>(net::ObjectArray{victim, damage, attacker, shell, engine::Vector3()});
+    };
+}
+
 struct Case {
     const char* name;
     EventId id;
@@ -119,17 +126,19 @@ TEST_F(VoiceDispatcherTest, TitleRulesDropTheShotAndDestroyedLines) {
 }
 
 TEST_F(VoiceDispatcherTest, APeersWordCountsOnlyFromTheVehiclesOwnerAndChatBySender) {
-    FromPeer(3, EventId::TankDamageApplied, List(2, 0, 1, 0));
+    FromPeer(3, EventId::TankDamageApplied, Applied(2, 0, 1, 0));
     FromPeer(3, EventId::TankKilled, Info<EventInfo_III>(2, 1, 0));
     EXPECT_TRUE(Asked().empty());
-    FromPeer(2, EventId::TankDamageApplied, List(2, 0, 1, 0));
+    FromPeer(2, EventId::TankDamageApplied, Applied(2, 0, 1, 0));
     FromPeer(9, EventId::TankKilled, Info<EventInfo_III>(905, 1, 0));
     EXPECT_EQ(Asked(), (std::vector<std::int32_t>{5, 47}));
 
-    // Item 0 claims the local player; the sender is who it is.
+    // A command in another's name never arrives; one in the sender's own does.
     MakeDispatcher(nullptr);
     battle.camera = camera->transform();
     FromPeer(2, EventId::BattleChatCommand, List(1, 5));
+    EXPECT_TRUE(Asked().empty());
+    FromPeer(2, EventId::BattleChatCommand, List(2, 5));
     EXPECT_EQ(Asked(), std::vector<std::int32_t>{73});
     const auto volumeOf = [](const char* clip) {
         for (audio::AudioSource* source : engine::FindObjectsOfType<audio::AudioSource>()) {

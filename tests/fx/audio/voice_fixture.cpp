@@ -10,12 +10,16 @@ namespace kr_test {
 
 VoiceTest::VoiceTest() {
     UpwardLink<AudioGame>::Install(&battle);
+    UpwardLink<TravellingEventSenders>::Install(&senders);
     engine::GameObject::Create("Dispatcher")->AddComponent<Dispatcher>();
     ProfileInfo::languageIndex = kEnglish;
     MakeManager();
 }
 
-VoiceTest::~VoiceTest() { UpwardLink<AudioGame>::Install(nullptr); }
+VoiceTest::~VoiceTest() {
+    UpwardLink<TravellingEventSenders>::Install(nullptr);
+    UpwardLink<AudioGame>::Install(nullptr);
+}
 
 VoiceManager* VoiceTest::MakeManager() {
     engine::GameObject* object = engine::GameObject::Create("VoiceManagerBattleUG_English");

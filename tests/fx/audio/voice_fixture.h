@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "src/fx/audio/audio_game.h"
 #include "src/fx/audio/voice_manager.h"
+#include "tests/core/support/fake_event_senders.h"
 #include "tests/fx/audio/audio_fixture.h"
 
 namespace kr_test {
@@ -42,6 +43,7 @@ protected:
     std::vector<std::int32_t> Asked();
 
     FakeBattle battle;
+    FakeEventSenders senders{9};
     VoiceManager* manager = nullptr;
 };
 
