@@ -107,18 +107,23 @@ void BattleConnectManager::OnJoinedRoom() {
     SendLocal(EventId::NetJoinedRoom);
 }
 
-void BattleConnectManager::OnCreatedRoom() {
-    EventInfo_B created(true);
-    SendLocal(EventId::NowImMaster, &created);
-}
+void BattleConnectManager::OnCreatedRoom() { AnnounceMastery(true); }
 
 void BattleConnectManager::OnMasterClientSwitched(net::Player& newMaster) {
-    if (!newMaster.IsLocal) return;
-    EventInfo_B created(false);
-    SendLocal(EventId::NowImMaster, &created);
+    if (newMaster.IsLocal) AnnounceMastery(false);
+    else masteryAnnounced = false;
+}
+
+void BattleConnectManager::AnnounceMastery(bool created) {
+    // The room's word alone makes the master, once a tenure: the take-over of the bots runs once.
+    if (masteryAnnounced || !net::Network::IsMasterClient()) return;
+    masteryAnnounced = true;
+    EventInfo_B info(created);
+    SendLocal(EventId::NowImMaster, &info);
 }
 
 void BattleConnectManager::OnLeftRoom() {
+    masteryAnnounced = false;
     if (state == CatcherState::ForcedDisconnect) SendLocal(EventId::LeftRoom);
 }
 
@@ -166,4 +171,7 @@ void BattleConnectManager::OnJoinRoomFailed(const std::string& /*message*/) {
     ToHangar("RoomWasDestroyedWhileReconnecting");
 }
 
-void BattleConnectManager::OnDisconnected(net::DisconnectCause /*cause*/) { OnDropped(); }
+void BattleConnectManager::OnDisconnected(net::DisconnectCause /*cause*/) {
+    masteryAnnounced = false;
+    OnDropped();
+}

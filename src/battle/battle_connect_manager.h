@@ -145,4 +145,9 @@ private:
     std::unordered_map<std::string, net::Value> storeForReconnect;
     // A forced disconnect's follow-up has taken the player out: its loss of connection is no trouble.
     bool leaveHandled = false;
+    // `NowImMaster` went out for the room's current naming of this client as master.
+    bool masteryAnnounced = false;
+
+    // Sends `NowImMaster` when the room names this client master and it has not been said yet.
+    void AnnounceMastery(bool created);
 };

@@ -72,8 +72,8 @@ std::optional<HighPingDetector::Candidate> HighPingDetector::FindPlayerWithMinPi
 void HighPingDetector::SwitchMasterFromMe(net::Player& player, ReasonForSwitching reason, std::int32_t ping) {
     engine::Debug::Log(fmt::format("[HighPingDetector] Switch master from me. Reason: {0}; new master: {1}; ping: {2}",
                                    EnumNames::Name(reason), player.NickName, ping));
-    net::Network::SetMasterClient(player.ActorNumber);
-    Dispatcher::SendLocalEvent(EventId::SwitchMasterFromMe);
+    // The bots are handed over only when the room takes the request from its master.
+    if (net::Network::SetMasterClient(player.ActorNumber)) Dispatcher::SendLocalEvent(EventId::SwitchMasterFromMe);
 }
 
 void HighPingDetector::ForceSwitchMasterFromMe() {
