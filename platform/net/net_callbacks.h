@@ -39,8 +39,11 @@ public:
     // A raised event of the game (codes below kFirstInternalEventCode).
     virtual void OnEvent(uint8_t /*code*/, const Value& /*content*/, ActorNumber /*sender*/) {}
     // The same, replayed from the room's cache on joining: its sender may since have left or lost
-    // the master role. By default handled as a live one.
-    virtual void OnCachedEvent(uint8_t code, const Value& content, ActorNumber sender) { OnEvent(code, content, sender); }
+    // the master role, so the room says whether the sender was the master when it raised it. By
+    // default handled as a live one.
+    virtual void OnCachedEvent(uint8_t code, const Value& content, ActorNumber sender, bool /*senderWasMaster*/) {
+        OnEvent(code, content, sender);
+    }
     // A connection that was up broke (not by this client's request); OnDisconnected follows.
     virtual void OnConnectionFailed(DisconnectCause /*cause*/) {}
     // A connection that was up ended.

@@ -236,7 +236,7 @@ void Network::HandleEvent(EventMessage& m) {
         default:
             if (m.Code >= kFirstInternalEventCode) return;
             s.Notify([&m](NetCallbacks& t) {
-                if (m.Replayed) t.OnCachedEvent(m.Code, m.Content, m.Sender);
+                if (m.Replayed) t.OnCachedEvent(m.Code, m.Content, m.Sender, m.SenderWasMaster);
                 else t.OnEvent(m.Code, m.Content, m.Sender);
             });
     }

@@ -18,7 +18,8 @@ struct RelayFields {
             s("MaxPlayers", m.MaxPlayers)("IsOpen", m.IsOpen)("IsVisible", m.IsVisible)
              ("CustomRoomProperties", m.CustomRoomProperties)
              ("CustomRoomPropertiesForLobby", m.CustomRoomPropertiesForLobby)
-             ("EmptyRoomTtl", m.EmptyRoomTtl)("DeleteNullProperties", m.DeleteNullProperties);
+             ("EmptyRoomTtl", m.EmptyRoomTtl)("DeleteNullProperties", m.DeleteNullProperties)
+             ("MasterOnlyPropertyPrefixes", m.MasterOnlyPropertyPrefixes);
         else if constexpr (std::is_same_v<T, RaiseEventOptions>)
             s("Receivers", UpTo(m.Receivers, ReceiverGroup::MasterClient))("TargetActors", m.TargetActors)
              ("CachingOption", UpTo(m.CachingOption, EventCaching::RemoveFromRoomCache));
@@ -62,7 +63,7 @@ struct RelayFields {
         else if constexpr (std::is_same_v<T, PlayerPropertiesMessage>) s("Actor", m.Actor)("Changed", m.Changed);
         else if constexpr (std::is_same_v<T, EventMessage>)
             s("Code", m.Code)("Content", m.Content)("Sender", m.Sender)("ServerTime", m.ServerTime)
-             ("Replayed", m.Replayed);
+             ("Replayed", m.Replayed)("SenderWasMaster", m.SenderWasMaster);
         else if constexpr (std::is_same_v<T, DisconnectedMessage>)
             s("Cause", UpTo(m.Cause, DisconnectCause::ClosedByServer));
         else if constexpr (std::is_same_v<T, ErrorMessage>) s("Text", m.Text);

@@ -151,6 +151,7 @@ struct EventMessage {
     ActorNumber Sender = 0;
     double ServerTime = 0.0;  // when the service took the event from its sender
     bool Replayed = false;    // from the room's cache, to a joiner
+    bool SenderWasMaster = false;  // the sender was the room's master when it raised the event
     bool operator==(const EventMessage&) const = default;
 };
 struct LeftRoomMessage {

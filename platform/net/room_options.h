@@ -20,6 +20,8 @@ struct RoomOptions {
     int EmptyRoomTtl = 0;
     // A null value in a property update deletes the key.
     bool DeleteNullProperties = true;
+    // Custom properties that only the master client writes: the keys that start with one of these.
+    std::vector<std::string> MasterOnlyPropertyPrefixes;
     bool operator==(const RoomOptions&) const = default;
 };
 

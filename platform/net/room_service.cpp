@@ -29,6 +29,7 @@ struct CachedEvent {
     uint8_t Code = 0;
     Value Content;
     ActorNumber Sender = 0;
+    bool SenderWasMaster = false;  // when it raised the event
     bool Global = false;  // stays when its sender leaves
     double ServerTime = 0.0;
     size_t Bytes = 0;  // of the content, encoded
@@ -292,7 +293,7 @@ void RoomService::Enter(Session& s, Room& room, Hashtable playerProperties, bool
     m_sink.Deliver(s.Id, std::move(joined));
     // The cache reaches the joiner before anything that happens after its join.
     for (const CachedEvent& e : room.Cache)
-        m_sink.Deliver(s.Id, EventMessage{e.Code, e.Content, e.Sender, e.ServerTime, true});
+        m_sink.Deliver(s.Id, EventMessage{e.Code, e.Content, e.Sender, e.ServerTime, true, e.SenderWasMaster});
     BroadcastRoom(room, PlayerEnteredMessage{entered}, s.Actor);
     ListChanged(room);
 }
@@ -350,8 +351,21 @@ bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const
     return false;
 }
 
+bool RoomService::MayWriteRoomProperties(Session& s, const Room& room, const Hashtable& properties) {
+    if (room.Master == s.Actor) return true;
+    for (const auto& [key, value] : properties) {
+        for (const std::string& prefix : room.Options.MasterOnlyPropertyPrefixes) {
+            if (!key.starts_with(prefix)) continue;
+            Refuse(s.Id, fmt::format("player {0} is not the master and may not write room property {1}", s.Actor, key));
+            return false;
+        }
+    }
+    return true;
+}
+
 void RoomService::SetRoomProperties(Session& s, Hashtable properties) {
     Room& room = *s.InRoom;
+    if (!MayWriteRoomProperties(s, room, properties)) return;
     if (!WithinPropertyBound(s.Id, room.Options.CustomRoomProperties, properties)) return;
     bool lobbyChanged = false;
     for (const auto& [key, value] : properties) {
@@ -366,6 +380,10 @@ void RoomService::SetRoomProperties(Session& s, Hashtable properties) {
 
 void RoomService::SetRoomState(Session& s, const SetRoomStateRequest& r) {
     Room& room = *s.InRoom;
+    if (room.Master != s.Actor) {
+        Refuse(s.Id, fmt::format("player {0} is not the master and may not open, close or hide the room", s.Actor));
+        return;
+    }
     room.Options.IsOpen = r.IsOpen;
     room.Options.IsVisible = r.IsVisible;
     BroadcastRoom(room, RoomPropertiesMessage{{}, r.IsOpen, r.IsVisible});
@@ -458,11 +476,7 @@ bool RoomService::WithinCacheBudget(Session& s, const Room& room, uint8_t code, 
 void RoomService::Raise(Session& s, RaiseEventRequest r) {
     Room& room = *s.InRoom;
     if (r.Options.CachingOption == EventCaching::RemoveFromRoomCache) {
-        const auto& targets = r.Options.TargetActors;
-        Uncache(room, [&](const CachedEvent& e) {
-            const bool bySender = targets.empty() || std::ranges::find(targets, e.Sender) != targets.end();
-            return e.Code == r.Code && bySender && MatchesFilter(e.Content, r.Content);
-        });
+        RemoveFromCache(s, room, r);
         return;
     }
     const bool cached = m_settings.CacheEvents && r.Options.CachingOption != EventCaching::DoNotCache;
@@ -472,12 +486,12 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         return;
     const double now = Time();
     if (cached) {
-        room.Cache.push_back({r.Code, r.Content, s.Actor,
+        room.Cache.push_back({r.Code, r.Content, s.Actor, room.Master == s.Actor,
                               r.Options.CachingOption == EventCaching::AddToRoomCacheGlobal, now, bytes});
         room.CacheBytes += bytes;
         m_cacheBytes += bytes;
     }
-    Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now};
+    Delivery message = EventMessage{r.Code, std::move(r.Content), s.Actor, now, false, room.Master == s.Actor};
     m_recipients.clear();
     for (const Member& m : room.Members) {
         bool receives = false;
@@ -490,6 +504,23 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
     }
     SpareBuffers<IntArray>::Give(std::move(r.Options.TargetActors));
     DeliverToRecipients(std::move(message));
+}
+
+void RoomService::RemoveFromCache(Session& s, Room& room, const RaiseEventRequest& r) {
+    const auto& targets = r.Options.TargetActors;
+    const bool master = room.Master == s.Actor;
+    size_t refused = 0;
+    Uncache(room, [&](const CachedEvent& e) {
+        const bool bySender = targets.empty() || std::ranges::find(targets, e.Sender) != targets.end();
+        if (e.Code != r.Code || !bySender || !MatchesFilter(e.Content, r.Content)) return false;
+        // Only its sender or the master takes an event out of the cache.
+        if (master || e.Sender == s.Actor) return true;
+        ++refused;
+        return false;
+    });
+    if (refused > 0) {
+        Refuse(s.Id, fmt::format("player {0} may not remove {1} cached events {2} of other players", s.Actor, refused, r.Code));
+    }
 }
 
 void RoomService::SetMaster(Session& s, ActorNumber actor) {

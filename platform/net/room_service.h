@@ -1,7 +1,9 @@
 // The room service core: lobbies, rooms, players, properties, the event cache, the master client
 // and the room clock, with the rules every backend keeps (sender stamping, master-only operations,
 // own-properties-only, cache cleanup on leave). It knows no transport: a backend hands it requests
-// per session and it hands deliveries to its sink, in order. A session entering the lobby gets the
+// per session and it hands deliveries to its sink, in order. Only the master opens, closes or hides
+// a room or writes the properties the room was made to keep for it; a cached event leaves the cache
+// only by its sender or the master. A session entering the lobby gets the
 // whole room list; later the lobby gets only what changed, gathered over an interval and bounded in
 // size per update. Owned by its backend (the offline and test rooms, the relay server); one thread
 // at a time.
@@ -91,10 +93,14 @@ private:
     void JoinRandom(Session& s, const JoinRandomRoomRequest& r);
     void Enter(Session& s, Room& room, Hashtable playerProperties, bool created);
     void Leave(Session& s);
+    // False, refused, when a player other than the master names a master-only property.
+    bool MayWriteRoomProperties(Session& s, const Room& room, const Hashtable& properties);
     void SetRoomProperties(Session& s, Hashtable properties);
     void SetRoomState(Session& s, const SetRoomStateRequest& r);
     void SetPlayerProperties(Session& s, SetPlayerPropertiesRequest r);
     void Raise(Session& s, RaiseEventRequest r);
+    // Removes the matching cached events that `s` raised, or all matching ones when it is master.
+    void RemoveFromCache(Session& s, Room& room, const RaiseEventRequest& r);
     bool CheckViewRules(Session& s, Room& room, uint8_t code, const Value& content);
     void SetMaster(Session& s, ActorNumber actor);
     void CloseConnection(Session& s, ActorNumber actor);

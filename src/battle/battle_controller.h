@@ -132,7 +132,7 @@ public:
     void OnMasterClientSwitched(net::Player& newMaster) override;
     void OnPlayerLeft(net::Player& player) override;
     void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
-    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
+    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender, bool senderWasMaster) override;
 
     void Awake() override;
     // In the battle tutorial, sets up the tutorial's controller and its interface.
@@ -162,9 +162,10 @@ private:
     void UnsubscribeSpawning();
     engine::Task<> LoadAllVehicles();
     void OnVehicleSpawn(const net::ObjectArray& args, const net::MessageInfo& info);
-    void OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
+    // `fromMaster`: the sender was the master when it raised the spawn.
+    void OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool fromMaster);
     // Event 3, handed to the bonus dispatcher (battle_controller_bonuses.cpp).
-    void OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool replayed);
+    void OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool fromMaster);
     // The items of used consumables (event 4) and their network removal.
     BattleItems m_items;
     engine::Task<> VehicleSpawnAsync(VehicleSpawnCall call);

@@ -7,12 +7,11 @@
 #include "src/weapons/bonus_dispatcher.h"
 #include "src/weapons/bonus_info.h"
 
-void BattleController::OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool replayed) {
+void BattleController::OnBonusSpawn(const net::Value& content, net::ActorNumber sender, bool fromMaster) {
     std::string error;
     BonusSpawnEvent bonus;
     bool fits = false;
-    // The room keeps a bonus's announcement after its master left.
-    if (!replayed && !WasMaster(sender)) error = "the sender is not the master";
+    if (!fromMaster) error = "the sender is not the master";
     else fits = SpawnMessages::ReadBonusSpawn(content, bonus, error);
     if (fits && !BonusDispatcher::IsBonusTemplate(bonus.templateName)) {
         error = fmt::format("data element 0 (template) {0} is no bonus of this title", bonus.templateName);

@@ -233,23 +233,25 @@ void BattleController::OnJoinedRoom() { RememberMaster(); }
 void BattleController::OnMasterClientSwitched(net::Player& /*newMaster*/) { RememberMaster(); }
 
 void BattleController::OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
-    if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, false);
-    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, false);
+    // A spawn raised just before a master switch may arrive after it.
+    if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, WasMaster(sender));
+    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, WasMaster(sender));
     if (code == static_cast<std::uint8_t>(BattleEvent::BattleItemSpawn)) m_items.OnSpawnEvent(content, sender);
 }
 
-void BattleController::OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) {
-    if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, true);
-    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, true);
+void BattleController::OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender,
+                                     bool senderWasMaster) {
+    // A replay's master may have left: the room kept whether it was the master then.
+    if (code == static_cast<std::uint8_t>(BattleEvent::BotSpawn)) OnBotSpawn(content, sender, senderWasMaster);
+    if (code == static_cast<std::uint8_t>(BattleEvent::BonusSpawn)) OnBonusSpawn(content, sender, senderWasMaster);
     if (code == static_cast<std::uint8_t>(BattleEvent::BattleItemSpawn)) m_items.OnSpawnEvent(content, sender);
 }
 
-void BattleController::OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool replayed) {
+void BattleController::OnBotSpawn(const net::Value& content, net::ActorNumber sender, bool fromMaster) {
     std::string error;
     BotSpawnEvent bot;
     bool fits = false;
-    // A spawn raised just before a master switch may arrive after it; a replay's master may have left.
-    if (!replayed && !WasMaster(sender)) error = "the sender is not the master";
+    if (!fromMaster) error = "the sender is not the master";
     else fits = SpawnMessages::ReadBotSpawn(content, bot, error);
     if (fits && VehicleTemplate(bot.templateName) == nullptr) {
         error = fmt::format("data element 0 (template) {0} is not loaded", bot.templateName);

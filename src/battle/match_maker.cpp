@@ -91,6 +91,8 @@ net::RoomOptions MatchMaker::NewRoomOptions(std::int32_t mapId, std::int32_t lev
     p.Set("goldLeader", 0);
     p.Set("awardPermission", false);
     p.Set("lm", -1);
+    // The bots' rows, the bot count and the last master are the master's to write.
+    options.MasterOnlyPropertyPrefixes = {"bt", "bcn", "lm"};
     return options;
 }
 

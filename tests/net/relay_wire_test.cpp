@@ -30,6 +30,7 @@ RoomOptions SomeOptions() {
     o.CustomRoomPropertiesForLobby = {"map"};
     o.EmptyRoomTtl = 5000;
     o.DeleteNullProperties = false;
+    o.MasterOnlyPropertyPrefixes = {"bt", "lm"};
     return o;
 }
 
@@ -110,9 +111,9 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
     const RequestRow requests[] = {
         // 1 | "a" | "v" | "u" | "n"
         {ConnectRequest{"a", "v", "u", "n"}, "01 00 00 00 01 61 00 00 00 01 76 00 00 00 01 75 00 00 00 01 6E"},
-        // 2 | "r" | 4 | 0 | 1 | {} | ["m"] | 1 | 0 | {}
+        // 2 | "r" | 4 | 0 | 1 | {} | ["m"] | 1 | 0 | no master-only keys [] | {}
         {CreateRoomRequest{"r", options, {}},
-         "02 00 00 00 01 72 00 00 00 04 00 01 00 00 00 00 00 00 00 01 00 00 00 01 6D 00 00 00 01 00 00 00 00 00"},
+         "02 00 00 00 01 72 00 00 00 04 00 01 00 00 00 00 00 00 00 01 00 00 00 01 6D 00 00 00 01 00 00 00 00 00 00 00 00 00"},
         // 3 | "r" | {"k": Bool true}
         {JoinRoomRequest{"r", Hashtable{{"k", Value(true)}}}, "03 00 00 00 01 72 00 00 00 01 00 00 00 01 6B 01 01"},
         // 4 | {} | 8 | {}
@@ -146,10 +147,10 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
         // 2 | 1 room: "r" | 3 players | of 10 | closed | visible | {}
         {RoomListMessage{{RoomInfo{"r", 3, 10, false, true, {}}}},
          "02 00 00 00 01 00 00 00 01 72 00 00 00 03 00 00 00 0A 00 01 00 00 00 00"},
-        // 3 | created | "r" | default options (0 | 1 | 1 | {} | [] | 0 | 1) | 1 player (1 | "u" | "n" | {}) |
+        // 3 | created | "r" | default options (0 | 1 | 1 | {} | [] | 0 | 1 | []) | 1 player (1 | "u" | "n" | {}) |
         //   local 1 | master 1 | last view id 5
         {JoinedRoomMessage{true, "r", RoomOptions{}, {PlayerInfo{1, "u", "n", {}}}, 1, 1, 5},
-         "03 01 00 00 00 01 72 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00 00 01 "
+         "03 01 00 00 00 01 72 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 "
          "00 00 00 01 00 00 00 01 00 00 00 01 75 00 00 00 01 6E 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 05"},
         // 4 | was create | "x"
         {JoinFailedMessage{true, "x"}, "04 01 00 00 00 01 78"},
@@ -161,8 +162,8 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
         // 8 | {} | closed | visible
         {RoomPropertiesMessage{{}, false, true}, "08 00 00 00 00 00 01"},
         {PlayerPropertiesMessage{2, {}}, "09 00 00 00 02 00 00 00 00"},
-        // 10 | code 9 | Short -2 | sender 2 | server time 0.5 | replayed
-        {EventMessage{9, Value(int16_t{-2}), 2, 0.5, true}, "0A 09 03 FF FE 00 00 00 02 3F E0 00 00 00 00 00 00 01"},
+        // 10 | code 9 | Short -2 | sender 2 | server time 0.5 | replayed | sent by the master
+        {EventMessage{9, Value(int16_t{-2}), 2, 0.5, true, true}, "0A 09 03 FF FE 00 00 00 02 3F E0 00 00 00 00 00 00 01 01"},
         {LeftRoomMessage{}, "0B"},
         {DisconnectedMessage{DisconnectCause::ServerTimeout}, "0C 04"},
         {ErrorMessage{"x"}, "0D 00 00 00 01 78"},

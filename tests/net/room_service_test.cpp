@@ -136,6 +136,81 @@ TEST_F(RoomServiceTest, CacheByteBudgetsRefuseWithAnErrorAndFreeWithTheCache) {
     EXPECT_EQ(service->CachedBytes(), 140u);
 }
 
+// Session 1 makes room "r" keeping "bt" and "lm" for its master; 2 and 3 join; 2 caches a removable
+// event of code 4 and 1 a global one of code 2.
+class RoomServiceRulesTest : public RoomServiceTest {
+protected:
+    void SetUp() override {
+        service = Make(true);
+        service->Handle(3, ConnectRequest{"app", "v1", "c", "c"});
+        RoomOptions options;
+        options.MasterOnlyPropertyPrefixes = {"bt", "lm"};
+        service->Handle(1, CreateRoomRequest{"r", options, {}});
+        service->Handle(2, JoinRoomRequest{"r", {}});
+        RaiseEventOptions own;
+        own.CachingOption = EventCaching::AddToRoomCache;
+        service->Handle(2, RaiseEventRequest{4, Value(Hashtable{{"netId", 200001}}), own, true});
+        RaiseEventOptions global;
+        global.CachingOption = EventCaching::AddToRoomCacheGlobal;
+        service->Handle(1, RaiseEventRequest{2, Value(Hashtable{{"botNetId", 7}}), global, true});
+        service->Handle(3, JoinRoomRequest{"r", {}});
+    }
+    void Remove(SessionId session, uint8_t code, Hashtable filter) {
+        RaiseEventOptions remove;
+        remove.CachingOption = EventCaching::RemoveFromRoomCache;
+        service->Handle(session, RaiseEventRequest{code, Value(std::move(filter)), remove, true});
+    }
+    std::unique_ptr<RoomService> service;
+};
+
+TEST_F(RoomServiceRulesTest, ACachedEventLeavesTheCacheOnlyByItsSenderOrTheMaster) {
+    Remove(3, 4, {{"netId", 200001}});
+    Remove(3, 2, {});
+    EXPECT_EQ(All<ErrorMessage>(3).size(), 2u);
+    EXPECT_EQ(Last<ErrorMessage>(3)->Text, "player 3 may not remove 1 cached events 2 of other players");
+    EXPECT_EQ(service->CachedEventCount("app", "v1", "r"), 2u);
+    Remove(2, 4, {{"netId", 200001}});
+    Remove(1, 2, {{"botNetId", 7}});
+    EXPECT_EQ(Last<ErrorMessage>(2), nullptr);
+    EXPECT_EQ(Last<ErrorMessage>(1), nullptr);
+    EXPECT_EQ(service->CachedEventCount("app", "v1", "r"), 0u);
+}
+
+TEST_F(RoomServiceRulesTest, AReplayTellsWhetherItsSenderWasTheMasterThen) {
+    // The master hands its role on and leaves; the global spawn stays, still the master's word.
+    service->Handle(1, SetMasterClientRequest{2});
+    service->Handle(1, LeaveRoomRequest{});
+    sent[1].clear();
+    service->Handle(1, JoinRoomRequest{"r", {}});
+    const std::vector<const EventMessage*> replays = All<EventMessage>(1);
+    ASSERT_EQ(replays.size(), 2u);
+    EXPECT_TRUE(replays[0]->Replayed);
+    EXPECT_EQ(replays[0]->Sender, 2);
+    EXPECT_FALSE(replays[0]->SenderWasMaster);
+    EXPECT_EQ(replays[1]->Sender, 1);
+    EXPECT_TRUE(replays[1]->SenderWasMaster);
+    // A live event says so too.
+    service->Handle(2, RaiseEventRequest{9, Value(), {}, true});
+    EXPECT_TRUE(Last<EventMessage>(3)->SenderWasMaster);
+}
+
+TEST_F(RoomServiceRulesTest, OnlyTheMasterWritesItsPropertiesAndOpensOrClosesTheRoom) {
+    service->Handle(2, SetRoomPropertiesRequest{{{"cntr", 1}, {"bthl903", 9999}}});
+    EXPECT_EQ(Last<ErrorMessage>(2)->Text, "player 2 is not the master and may not write room property bthl903");
+    service->Handle(2, SetRoomPropertiesRequest{{{"lm", 2}}});
+    service->Handle(2, SetRoomStateRequest{false, false});
+    EXPECT_EQ(Last<ErrorMessage>(2)->Text, "player 2 is not the master and may not open, close or hide the room");
+    EXPECT_EQ(All<ErrorMessage>(2).size(), 3u);
+    // Nothing of the refused updates reached the others; the rest of the room is everyone's.
+    EXPECT_EQ(Last<RoomPropertiesMessage>(3), nullptr);
+    service->Handle(2, SetRoomPropertiesRequest{{{"cntr", 1}}});
+    service->Handle(1, SetRoomPropertiesRequest{{{"bthl903", 500}, {"lm", 1}}});
+    service->Handle(1, SetRoomStateRequest{false, true});
+    EXPECT_EQ(All<RoomPropertiesMessage>(3).size(), 3u);
+    EXPECT_FALSE(Last<RoomPropertiesMessage>(3)->IsOpen);
+    EXPECT_EQ(All<ErrorMessage>(1).size(), 0u);
+}
+
 TEST_F(RoomServiceTest, TheLobbyGetsRoomListChangesGatheredOverTheInterval) {
     RoomService::Settings settings;
     settings.RoomListInterval = 0.1;

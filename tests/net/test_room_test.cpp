@@ -193,7 +193,7 @@ TEST_F(TestRoomTest, LateJoinerGetsTheCacheInOrderBeforeLiveTraffic) {
     std::vector<std::string> order;
     for (const std::string& line : recorder.Take())
         if (line != "connected" && line.rfind("room list", 0) != 0) order.push_back(line);
-    EXPECT_THAT(order, ElementsAre("joined", "rpc tank from 1", "cached event 2 from 1", "cached event 4 from 1",
+    EXPECT_THAT(order, ElementsAre("joined", "rpc tank from 1", "cached event 2 from 1 (master)", "cached event 4 from 1 (master)",
                                    "event 3 from 1"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(TestRoomTest, WhatWasCachedForALeaverAloneGoesWithIt) {
     std::vector<std::string> events;
     for (const std::string& line : recorder.Take())
         if (line.rfind("cached event", 0) == 0) events.push_back(line);
-    EXPECT_THAT(events, ElementsAre("cached event 3 from 1", "cached event 5 from 2"));
+    EXPECT_THAT(events, ElementsAre("cached event 3 from 1 (master)", "cached event 5 from 2"));
 }
 
 TEST_F(TestRoomTest, EventsReachTheirReceiversWithTheRealSender) {

@@ -37,7 +37,9 @@ public:
         const Value* n = table != nullptr ? table->Find("n") : nullptr;
         lines.push_back(fmt::format("event {0} n {1} from {2}", code, n != nullptr ? n->AsInt() : -1, sender));
     }
-    void OnCachedEvent(uint8_t code, const Value& content, ActorNumber sender) override { OnEvent(code, content, sender); }
+    void OnCachedEvent(uint8_t code, const Value& content, ActorNumber sender, bool /*senderWasMaster*/) override {
+        OnEvent(code, content, sender);
+    }
     void OnRoomPropertiesChanged(const Hashtable& changed) override {
         for (const auto& [key, value] : changed) lines.push_back(fmt::format("room prop {0} = {1}", key, value.AsInt()));
     }

@@ -42,8 +42,8 @@ public:
     void OnEvent(uint8_t code, const Value&, ActorNumber sender) override {
         lines.push_back(fmt::format("event {0} from {1}", code, sender));
     }
-    void OnCachedEvent(uint8_t code, const Value&, ActorNumber sender) override {
-        lines.push_back(fmt::format("cached event {0} from {1}", code, sender));
+    void OnCachedEvent(uint8_t code, const Value&, ActorNumber sender, bool senderWasMaster) override {
+        lines.push_back(fmt::format("cached event {0} from {1}{2}", code, sender, senderWasMaster ? " (master)" : ""));
     }
     void OnConnectionFailed(DisconnectCause c) override {
         lines.push_back(fmt::format("connection failed {0}", DisconnectCauseName(c)));
