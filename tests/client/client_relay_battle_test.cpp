@@ -82,7 +82,7 @@ FirstMasterWatch WatchUntilTheMasterSwitches(kr_test::PeerProcess& watcher, doub
     const std::regex master(R"(^(\S+) master (\d+)$)");
     const std::regex joined(R"(^(\S+) joined )");
     const std::regex botMessage(R"(^(\S+) (\d+) (stream|call|shot) (\d+)(?: (\S+) (\S+) (\S+))?)");
-    const std::regex refusal(R"( from player (\d+) cancelled: )");
+    const std::regex refusal(R"( from player (\d+) refused: )");
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
         const std::optional<std::string> line = watcher.NextLine(1.0);
@@ -236,7 +236,7 @@ TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndSeeOneTableAnd
     }
     EXPECT_EQ(spokenBySecond, "") << watch.transcript;
     EXPECT_FALSE(watch.refusalsBySender.contains(kSecond)) << watch.transcript;
-    EXPECT_EQ(Count(a.err, " from player " + std::to_string(kSecond) + " cancelled: "), 0) << a.err;
+    EXPECT_EQ(Count(a.err, " from player " + std::to_string(kSecond) + " refused: "), 0) << a.err;
     // All the while the master's bots drove, every few seconds, and fired, in either half.
     constexpr double kMoveWindow = 5.0;
     constexpr float kMoveMetres = 1.0f;
@@ -434,8 +434,8 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoItsH
 }
 
 // A third client in the room without a vehicle raises hits, applied damage and kills that name the
-// players' vehicles and a bot as its own doing; the players refuse each, one line apiece, and
-// their battle goes on as if it had not spoken.
+// players' vehicles and a bot as its own doing; the players refuse each, with one line per event
+// and sender, and their battle goes on as if it had not spoken.
 TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNothingOnThePlayers) {
     StartServer(25);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
@@ -452,13 +452,12 @@ TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNo
     ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
 
     // Each round sends, for each of the two players: two hits, an applied damage and a kill; and a
-    // bot's kill. Every one of them is refused once by each player.
-    constexpr int kRounds = 3;
-    const std::string from = " from player " + forgerActor + " cancelled: ";
+    // bot's kill. Each player refuses them all, naming each event once.
+    const std::string from = " from player " + forgerActor + " refused: ";
     for (const ClientRun* run : {&a, &b}) {
-        EXPECT_EQ(Count(run->err, "TankTakesDamage" + from), 2 * 2 * kRounds) << run->err;
-        EXPECT_EQ(Count(run->err, "TankDamageApplied" + from), 2 * kRounds) << run->err;
-        EXPECT_EQ(Count(run->err, "TankKilled" + from), 3 * kRounds) << run->err;
+        EXPECT_EQ(Count(run->err, "TankTakesDamage (1501)" + from), 1) << run->err;
+        EXPECT_EQ(Count(run->err, "TankDamageApplied (1504)" + from), 1) << run->err;
+        EXPECT_EQ(Count(run->err, "TankKilled (504)" + from), 1) << run->err;
         // No kill came from the forger, and nobody's row grew one beyond the kills really seen.
         EXPECT_EQ(run->err.find("by " + forgerActor + "\n"), std::string::npos) << run->err;
         const Table table = ReadTable(run->out);
@@ -473,6 +472,62 @@ TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNo
     // reported whole, ended by its clock.
     EXPECT_GE(TimedOutBattleKills(a.out), 0) << a.out;
     EXPECT_GE(TimedOutBattleKills(b.out), 0) << b.out;
+}
+
+// A third client in the room without a vehicle speaks out of turn in every way it can (see
+// rogue_peer): the players refuse each event once, keep every vehicle, the master and the bots,
+// earn nothing by its word and end by their clocks; the room keeps the players' announcements and
+// takes none of the rogue's, so a player joining after it gets the real bots and players only.
+TEST_F(ClientRelayBattleTest, ARogueInTheRoomChangesNothingForThePlayersNorForALateJoiner) {
+    StartServer(35);
+    ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
+    ASSERT_TRUE(master->WaitForLog("drives", 15s)) << master->Log();
+    kr_test::PeerProcess rogue(KR_ROGUE_PEER, relay->Port(), "rogue", kRelayTimeoutMs);
+    ASSERT_TRUE(rogue.WaitFor("done", 20.0)) << rogue.Transcript();
+    std::smatch joined;
+    const std::string transcript = rogue.Transcript();
+    ASSERT_TRUE(std::regex_search(transcript, joined, std::regex(R"(joined \S+ actor (\d+))"))) << transcript;
+    const std::string rogueActor = joined[1];
+    std::unique_ptr<ClientProcess> late = Player(4);
+    ASSERT_TRUE(late->WaitForLog("[Autopilot] in battle as player", 30s)) << late->Log();
+    const ClientRun a = master->Wait(kBattleDeadline);
+    const ClientRun b = joiner->Wait(kBattleDeadline);
+    const ClientRun c = late->Wait(kBattleDeadline);
+    for (const ClientRun* run : {&a, &b, &c}) ASSERT_EQ(run->exitCode, 0) << run->out << run->err;
+
+    const std::string from = " from player " + rogueActor + " refused: ";
+    for (const ClientRun* run : {&a, &b}) {
+        // Each refused event is named once, however often it came.
+        for (const char* event : {"TroubleDisconnect (28)", "TankLeftTheGame (109)", "NowImMaster (900)", "GoldAcquired (104)",
+                                  "BattleEnd (131)", "TankKilled (504)", "TakeYourTeamId (111)", "ShellHit (1509)"}) {
+            EXPECT_EQ(Count(run->err, event + from), 1) << event << "\n" << run->err;
+        }
+        EXPECT_EQ(Count(run->err, "BotSpawn from player " + rogueActor + " refused: the sender is not the master"), 1)
+            << run->err;
+        // Both battles ended by their clocks, back in the hangar, earning no money by the rogue's word.
+        const std::smatch summary = [&run] {
+            std::smatch match;
+            std::regex_search(run->out, match, std::regex(R"(ended \(Timeouted\) after \d+ s: .* (\d+) silver; back in)"));
+            return match;
+        }();
+        ASSERT_FALSE(summary.empty()) << run->out;
+        EXPECT_LT(std::stoi(summary[1]), 100000) << run->out;
+    }
+    // The master stayed the master, its bots drove on, and the other player never took them.
+    EXPECT_EQ(b.err.find("I'm MASTER!"), std::string::npos) << b.err;
+    const std::size_t spoke = a.err.find(from);
+    ASSERT_NE(spoke, std::string::npos) << a.err;
+    EXPECT_NE(a.err.find("drives", spoke), std::string::npos) << a.err.substr(spoke);
+    // Every table holds both players, and nobody holds the rogue or its bot; the late joiner got
+    // the master's bots from the room's cache.
+    for (const ClientRun* run : {&a, &b, &c}) {
+        const Table table = ReadTable(run->out);
+        EXPECT_TRUE(table.contains(1) && table.contains(2)) << run->out;
+        EXPECT_FALSE(table.contains(std::stoi(rogueActor))) << run->out;
+        EXPECT_FALSE(table.contains(999)) << run->out;
+    }
+    EXPECT_FALSE(Bots(ReadTable(c.out)).empty()) << c.out;
+    EXPECT_EQ(Count(c.err, "BotSpawn from player " + rogueActor + " refused: the sender is not the master"), 1) << c.err;
 }
 
 }  // namespace
