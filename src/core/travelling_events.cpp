@@ -175,14 +175,16 @@ std::optional<std::string> ArrivalRefusal(EventId id, const EventInfo* info, std
     std::optional<std::int32_t> speaksFor;
     if (entry->speaksFor != kNoField) {
         speaksFor = IntField(*entry, *info, entry->speaksFor);
-        if (!speaksFor || !senders.IsPlayerId(*speaksFor)) return std::string("it names no player");
+        // A vehicle may be named by its view's owner, which is 0 for one the room owns.
+        const bool roomOwned = entry->sender == Owner && speaksFor == 0;
+        if (!speaksFor || (!roomOwned && !senders.IsPlayerId(*speaksFor))) return std::string("it names no player");
     }
     switch (entry->sender) {
         case Master:
             if (senders.IsMaster(sender)) return std::nullopt;
             return std::string("only the master sends it");
         case Owner:
-            if (senders.MaySpeakFor(sender, *speaksFor)) return std::nullopt;
+            if (*speaksFor == 0 ? senders.IsMaster(sender) : senders.MaySpeakFor(sender, *speaksFor)) return std::nullopt;
             return fmt::format("only the owner of {0} or the master sends it", *speaksFor);
         case OwnPlayer:
             if (*speaksFor == sender) return std::nullopt;

@@ -19,7 +19,8 @@ namespace TravellingEvents {
 enum class Payload : std::uint8_t { SimpleEvent, I, II, III, B, U, IE, IIV, IIIV };
 
 // Who may send an event: the room's master; the owner of the vehicle `speaksFor` names (the
-// player's own client, the master for a bot) or the master; a player of the battle about itself
+// player's own client, the master for a bot or, named as 0, a vehicle the room owns) or the
+// master; a player of the battle about itself
 // (`speaksFor` names the sender); any player of the battle.
 enum class Sender : std::uint8_t { Master, Owner, OwnPlayer, AnyPlayer };
 

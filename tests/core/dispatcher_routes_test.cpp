@@ -39,7 +39,8 @@ protected:
         });
         for (const EventId id : {EventId::TankOutOfTime, EventId::TroubleDisconnect, EventId::NowImMaster,
                                  EventId::TakeYourTeamId, EventId::TankDamageApplied, EventId::MasterDisconnectAnswer,
-                                 EventId::FirstRequestToMaster, EventId::GoldRushPlayerStakes, EventId::BattleChatCommand}) {
+                                 EventId::FirstRequestToMaster, EventId::GoldRushPlayerStakes, EventId::BattleChatCommand,
+                                 EventId::StartBurstFire}) {
             Dispatcher::Subscribe(id, heard, Dispatcher::NORMAL_PRIORITY);
         }
     }
@@ -250,7 +251,9 @@ TEST_F(DispatcherRoutesTest, AnEventFromAnotherClientCountsOnlyAsItsTableEntrySa
         {"its own vehicle", "66 00 00 00 03 00 00 00", "EventInfo_I: int1 = 3 from 3", ""},
         {"another player's vehicle", "66 00 00 00 02 00 00 00", "",
          "TankOutOfTime (102) from player 3 refused: only the owner of 2 or the master sends it"},
-        {"no player", "67 00 00 00 00 00 00 00", "", "PlayerKickout (103) from player 3 refused: it names no player"},
+        {"no player", "67 00 00 00 FF FF FF FF", "", "PlayerKickout (103) from player 3 refused: it names no player"},
+        {"a room's vehicle", "CE 00 00 00 00 00 00 00 00 00 00 00", "",
+         "StartBurstFire (206) from player 3 refused: only the owner of 0 or the master sends it"},
         {"trailing bytes", "99 00 00 00 03 00 00 00 00", "",
          "VehicleExploded (153) from player 3 refused: its payload does not read: 1 bytes after the payload"},
         {"a local id", "1C 00 00 00", "", "TroubleDisconnect (28) from player 3 refused: it never comes from another client"},
@@ -302,11 +305,13 @@ TEST_F(DispatcherRoutesTest, TheMasterSpeaksForEveryoneAndRefusalsAreLoggedOnceP
     Join(true);  // peer a (1) is the master; this client is 2, peer b 3
     a->RaiseEvent(1, Body("66 00 00 00 03 00 00 00"));
     a->RaiseEvent(1, Body("6F 00 00 00 01 00 00 00"));
+    a->RaiseEvent(1, Body("CE 00 00 00 00 00 00 00 00 00 00 00"));  // a shot of a vehicle the room owns
     for (int i = 0; i < 3; ++i) b->RaiseEvent(1, Body("66 00 00 00 01 00 00 00"));
     b->RaiseEvent(1, Body("66 00 00 00 02 00 00 00"));
     b->RaiseEvent(1, Body("1C 00 00 00"));
     Run(0.2);
-    EXPECT_THAT(seen, ElementsAre("EventInfo_I: int1 = 3 from 1", "EventInfo_I: int1 = 1 from 1"));
+    EXPECT_THAT(seen, ElementsAre("EventInfo_I: int1 = 3 from 1", "EventInfo_I: int1 = 1 from 1",
+                                  "EventInfo_II: int1 = 0, int2 = 0 from 1"));
     EXPECT_THAT(Refusals(), ElementsAre("Dispatcher: TankOutOfTime (102) from player 3 refused: only the owner of 1 or the master sends it",
                                         "Dispatcher: TroubleDisconnect (28) from player 3 refused: it never comes from another client"));
 

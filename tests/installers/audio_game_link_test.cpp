@@ -19,6 +19,7 @@
 #include "platform/net/test_room.h"
 #include "platform/render/camera.h"
 #include "src/battle/base/battle_state.h"
+#include "src/battle/battle_event_guard.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/net_event_adapter.h"
@@ -69,6 +70,7 @@ protected:
         link.camera = camera->transform();
         UpwardLink<AudioGame>::Install(&link);
         UpwardLink<BattleSoundSettings>::Install(&sound);
+        UpwardLink<TravellingEventSenders>::Install(&senders);
         ProfileInfo::languageIndex = kEnglish;
         MakeTable();
         engine::GameObject::Create("Voice")->AddComponent<VoiceDispatcher>();
@@ -87,6 +89,7 @@ protected:
     ~AnnouncerRoomTest() override {
         UpwardLink<AudioGame>::Install(nullptr);
         UpwardLink<BattleSoundSettings>::Install(nullptr);
+        UpwardLink<TravellingEventSenders>::Install(nullptr);
         net::Network::Reset();
         net::CustomTypes::Clear();
     }
@@ -122,6 +125,10 @@ protected:
         for (const std::int32_t item : items) objects.emplace_back(item);
         return std::make_shared<EventInfo_U>(std::move(objects));
     }
+    // No damage to `victim` by `attacker`, as the victim's owner reports it.
+    static std::shared_ptr<EventInfo> Applied(std::int32_t victim, std::int32_t attacker) {
+        return std::make_shared<EventInfo_U>(net::ObjectArray{victim, 0, attacker, 0, engine::Vector3()});
+    }
     // The volume the line of `key` plays at, or -1.
     static float Volume(VoiceEventKey key) {
         for (audio::AudioSource* source : engine::FindObjectsOfType<audio::AudioSource>()) {
@@ -135,13 +142,17 @@ protected:
     net::TestRoom room;
     LinkWithCamera link;
     SoundSetting sound;
+    BattleEventGuard senders;
     std::unique_ptr<Battle> battle;
     net::ScriptedPeer* b = nullptr;
     net::ScriptedPeer* c = nullptr;
 };
 
-TEST_F(AnnouncerRoomTest, APeersThanksIsHeardAtThreeQuartersWhateverItemZeroSays) {
+TEST_F(AnnouncerRoomTest, APeersThanksIsHeardAtThreeQuartersAndOnlyInItsOwnName) {
     Raise(*b, EventId::BattleChatCommand, List({Me(), 5}));
+    Run(0.2);
+    EXPECT_EQ(Volume(VoiceEventKey::ChatMyThanks), -1.0f);
+    Raise(*b, EventId::BattleChatCommand, List({b->Actor(), 5}));
     Run(0.2);
     const float fromB = Volume(VoiceEventKey::ChatMyThanks);
     ASSERT_GT(fromB, 0.0f);
@@ -151,10 +162,10 @@ TEST_F(AnnouncerRoomTest, APeersThanksIsHeardAtThreeQuartersWhateverItemZeroSays
 }
 
 TEST_F(AnnouncerRoomTest, AThirdClientsDamageReportAboutBGivesNoGoodShot) {
-    Raise(*c, EventId::TankDamageApplied, List({b->Actor(), 0, Me(), 0}));
+    Raise(*c, EventId::TankDamageApplied, Applied(b->Actor(), Me()));
     Run(0.2);
     EXPECT_EQ(Volume(VoiceEventKey::GoodShot), -1.0f);
-    Raise(*b, EventId::TankDamageApplied, List({b->Actor(), 0, Me(), 0}));
+    Raise(*b, EventId::TankDamageApplied, Applied(b->Actor(), Me()));
     Run(0.2);
     EXPECT_GT(Volume(VoiceEventKey::GoodShot), 0.0f);
 }

@@ -101,7 +101,7 @@ TEST_F(CameraBattleLinkTest, AThirdClientsKillOfTheOwnVehicleIsDropped) {
     EXPECT_FALSE(ShowsKiller());
     EXPECT_EQ(rig->Killer(), nullptr);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error,
-                                 "TankKilled from player " + std::to_string(third.Actor()) + " cancelled"));
+                                 "TankKilled (504) from player " + std::to_string(third.Actor()) + " refused"));
 }
 
 TEST_F(CameraBattleLinkTest, TheVehiclesReadTheLiveCamerasZoom) {

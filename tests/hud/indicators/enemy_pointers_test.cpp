@@ -109,7 +109,7 @@ TEST_F(EnemyPointersTest, TheLaunchWithThePlayerHighlightsAndAForgedLaunchDoesNo
     Enemy(peer->Actor(), {0.0f, 0.0f, -40.0f});
     FromPeer(EventId::SecondaryWeaponUsed, EventInfo_IIIV(904, 0, battle->myPlayerId, {}));
     EXPECT_TRUE(six->IsMain()) << "the peer does not launch for 904";
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "SecondaryWeaponUsed from player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "SecondaryWeaponUsed (600) from player"));
     FromPeer(EventId::SecondaryWeaponUsed, EventInfo_IIIV(peer->Actor(), 0, battle->myPlayerId, {}));
     EXPECT_TRUE(pointers->GetPointer(peer->Actor())->IsMain());
 }

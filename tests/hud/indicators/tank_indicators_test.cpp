@@ -218,7 +218,7 @@ TEST_F(TankIndicatorsTest, AConsumableIconLivesTwoRealSecondsAndBotsAndForgedUse
     engine::GameObject* icon = Child(marker, "Wrapper/Consumable");
 
     FromPeer(EventId::ConsumableUsed, EventInfo_II(950, 3));  // a bot's use, not from the master
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "ConsumableUsed from player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "ConsumableUsed (213) from player"));
     EventInfo_II botUse(950, 3);
     Dispatcher::SendLocalEvent(EventId::ConsumableUsed, &botUse);
     EXPECT_FALSE(Child(bot, "Wrapper/Consumable")->activeSelf()) << "bots' uses are not shown";
@@ -239,7 +239,7 @@ TEST_F(TankIndicatorsTest, APeerCannotSpeakForAVehicleItDoesNotOwn) {
     TankIndicator* marker = Marked(mate);
     FromPeer(EventId::TankDamageApplied, Hit(701, 30, battle->myPlayerId));
     EXPECT_FALSE(marker->lblPopupDamage->gameObject()->activeSelf());
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "TankDamageApplied from player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "TankDamageApplied (1504) from player"));
     FromPeer(EventId::TankKilled, EventInfo_III(battle->myPlayerId, 701, 0));
     EXPECT_FALSE(marker->IsOffenderForMain()) << "only this client tells of its own death";
 }

@@ -146,13 +146,12 @@ TEST_F(VehicleDamageTest, BatchesFromOthersNegativeOrMalformedAreRefused) {
     Run(0.1);
     EXPECT_EQ(mine->Armor(), 100);
     EXPECT_TRUE(EventIds(*peer).empty());
-    // The battle's sender guard drops the forged and the unknown shooter before the vehicle sees them.
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "ShellHit from player 3 cancelled"));
+    // The dispatcher drops the forged batch, the unknown shooter and the batches of another shape
+    // before the vehicle sees them (naming each event once per sender); the vehicle drops the rest.
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "ShellHit (1509) from player 3 refused"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "negative damage from the network"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "only the owner of 4444"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "not finite"));
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "3 values instead of 6"));
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "wrong type"));
 }
 
 TEST_F(VehicleDamageTest, TheTakenDamageRatioRewritesThePayloadForLaterHandlers) {
