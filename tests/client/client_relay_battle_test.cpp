@@ -475,59 +475,60 @@ TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNo
 }
 
 // A third client in the room without a vehicle speaks out of turn in every way it can (see
-// rogue_peer): the players refuse each event once, keep every vehicle, the master and the bots,
-// earn nothing by its word and end by their clocks; the room keeps the players' announcements and
-// takes none of the rogue's, so a player joining after it gets the real bots and players only.
+// rogue_peer): the players refuse each event once, keep every vehicle, the master and its driving
+// and firing bots, earn nothing by its word and end by their clocks; the room keeps the players'
+// announcements and takes none of the rogue's, so a player joining after it gets the real bots and
+// players only.
 TEST_F(ClientRelayBattleTest, ARogueInTheRoomChangesNothingForThePlayersNorForALateJoiner) {
-    StartServer(35);
+    StartServer(45);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
-    ASSERT_TRUE(master->WaitForLog("drives", 15s)) << master->Log();
+    kr_test::PeerProcess watcher(KR_ROOM_WATCHER, relay->Port(), "watcher", kRelayTimeoutMs);
     kr_test::PeerProcess rogue(KR_ROGUE_PEER, relay->Port(), "rogue", kRelayTimeoutMs);
-    ASSERT_TRUE(rogue.WaitFor("done", 20.0)) << rogue.Transcript();
+    ASSERT_TRUE(rogue.WaitFor("done", 30.0)) << rogue.Transcript();
     std::smatch joined;
     const std::string transcript = rogue.Transcript();
     ASSERT_TRUE(std::regex_search(transcript, joined, std::regex(R"(joined \S+ actor (\d+))"))) << transcript;
     const std::string rogueActor = joined[1];
     std::unique_ptr<ClientProcess> late = Player(4);
     ASSERT_TRUE(late->WaitForLog("[Autopilot] in battle as player", 30s)) << late->Log();
+    const std::size_t lateJoinedAt = joiner->Log().size();
     const ClientRun a = master->Wait(kBattleDeadline);
     const ClientRun b = joiner->Wait(kBattleDeadline);
     const ClientRun c = late->Wait(kBattleDeadline);
     for (const ClientRun* run : {&a, &b, &c}) ASSERT_EQ(run->exitCode, 0) << run->out << run->err;
 
     const std::string from = " from player " + rogueActor + " refused: ";
+    const std::string forgedSpawn = "BotSpawn from player " + rogueActor + " refused: the sender is not the master";
     for (const ClientRun* run : {&a, &b}) {
         // Each refused event is named once, however often it came.
         for (const char* event : {"TroubleDisconnect (28)", "TankLeftTheGame (109)", "NowImMaster (900)", "GoldAcquired (104)",
                                   "BattleEnd (131)", "TankKilled (504)", "TakeYourTeamId (111)", "ShellHit (1509)"}) {
             EXPECT_EQ(Count(run->err, event + from), 1) << event << "\n" << run->err;
         }
-        EXPECT_EQ(Count(run->err, "BotSpawn from player " + rogueActor + " refused: the sender is not the master"), 1)
-            << run->err;
-        // Both battles ended by their clocks, back in the hangar, earning no money by the rogue's word.
-        const std::smatch summary = [&run] {
-            std::smatch match;
-            std::regex_search(run->out, match, std::regex(R"(ended \(Timeouted\) after \d+ s: .* (\d+) silver; back in)"));
-            return match;
-        }();
-        ASSERT_FALSE(summary.empty()) << run->out;
+        EXPECT_EQ(Count(run->err, forgedSpawn), 1) << run->err;
+        // The battle ended by its clock, back in the hangar, with no money by the rogue's word.
+        std::smatch summary;
+        ASSERT_TRUE(std::regex_search(run->out, summary,
+                                      std::regex(R"(ended \(Timeouted\) after \d+ s: .* (\d+) silver; back in)")))
+            << run->out;
         EXPECT_LT(std::stoi(summary[1]), 100000) << run->out;
     }
-    // The master stayed the master, its bots drove on, and the other player never took them.
-    EXPECT_EQ(b.err.find("I'm MASTER!"), std::string::npos) << b.err;
-    const std::size_t spoke = a.err.find(from);
-    ASSERT_NE(spoke, std::string::npos) << a.err;
-    EXPECT_NE(a.err.find("drives", spoke), std::string::npos) << a.err.substr(spoke);
-    // Every table holds both players, and nobody holds the rogue or its bot; the late joiner got
-    // the master's bots from the room's cache.
+    // The rogue's word made nobody master: the other player became it only when the first left.
+    EXPECT_EQ(b.err.substr(0, lateJoinedAt).find("I'm MASTER!"), std::string::npos) << b.err;
+    const FirstMasterWatch watch = WatchUntilTheMasterSwitches(watcher, 10.0);
+    ASSERT_EQ(watch.master, 1) << watch.transcript;
+    EXPECT_TRUE(SomeBotMoved(watch.botMessages, 1, watch.until - 10.0, 10.0, 1.0f)) << watch.transcript;
+    EXPECT_GT(ShotsBy(watch.botMessages, 1, watch.until - 15.0, watch.until), 0) << watch.transcript;
+    // No table holds the rogue or its bot (one who left drops out of the tables of those who stay);
+    // the late joiner got the master's bots from the room's cache, and not the rogue's.
+    EXPECT_TRUE(ReadTable(a.out).contains(2) && ReadTable(b.out).contains(2)) << a.out << b.out;
     for (const ClientRun* run : {&a, &b, &c}) {
         const Table table = ReadTable(run->out);
-        EXPECT_TRUE(table.contains(1) && table.contains(2)) << run->out;
         EXPECT_FALSE(table.contains(std::stoi(rogueActor))) << run->out;
         EXPECT_FALSE(table.contains(999)) << run->out;
     }
     EXPECT_FALSE(Bots(ReadTable(c.out)).empty()) << c.out;
-    EXPECT_EQ(Count(c.err, "BotSpawn from player " + rogueActor + " refused: the sender is not the master"), 1) << c.err;
+    EXPECT_EQ(Count(c.err, forgedSpawn), 1) << c.err;
 }
 
 }  // namespace

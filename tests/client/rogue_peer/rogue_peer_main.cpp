@@ -141,16 +141,16 @@ void Speak(Rogue& rogue, std::int32_t victim, std::int32_t bot, const std::optio
         rogue.Raw(id, EventInfo_IIIIV(victim, victim, victim, victim, point).Serialize());
     }
 
-    // The room: a bot of its own for everyone who comes, the others' announcements out of the
-    // cache, bot rows and the last master in the properties, and the room closed.
+    // The room: the others' announcements out of the cache, a bot of its own for everyone who
+    // comes, bot rows, the bot count and the last master in the properties, and the room closed.
+    for (const std::uint8_t code : {BotSpawnAnnouncement::kCode, std::uint8_t{3}, std::uint8_t{4}, net::kRpcEventCode,
+                                    net::kInstantiateEventCode}) {
+        rogue.Send(code, net::Value(), net::EventCaching::RemoveFromRoomCache);
+    }
     if (botSpawn) {
         net::Hashtable forged = *botSpawn->Get<net::Hashtable>();
         forged.Set("botNetId", kForgedBotView);
         rogue.Send(BotSpawnAnnouncement::kCode, net::Value(std::move(forged)), net::EventCaching::AddToRoomCacheGlobal);
-    }
-    for (const std::uint8_t code : {BotSpawnAnnouncement::kCode, std::uint8_t{3}, std::uint8_t{4}, net::kRpcEventCode,
-                                    net::kInstantiateEventCode}) {
-        rogue.Send(code, net::Value(), net::EventCaching::RemoveFromRoomCache);
     }
     const std::string bot999 = std::to_string(kForgedBot);
     rogue.Request(net::SetRoomPropertiesRequest{
