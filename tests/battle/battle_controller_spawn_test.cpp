@@ -199,7 +199,7 @@ TEST_F(SpawnTest, OnTheMasterItsOwnBotSpawnPutsTheBotIntoPlay) {
     EXPECT_EQ(bot->transform()->position().x, 3.0f);
 }
 
-TEST_F(SpawnTest, ABotSpawnFromANonMasterIsRefusedLiveButTakenFromTheCache) {
+TEST_F(SpawnTest, ABotSpawnCountsLiveAndFromTheCacheOnlyAsTheMastersWord) {
     net::ScriptedPeer& master = room.AddPeer("m", "app", "v1");
     net::ScriptedPeer& other = room.AddPeer("o", "app", "v1");
     Run(0.1);
@@ -207,18 +207,23 @@ TEST_F(SpawnTest, ABotSpawnFromANonMasterIsRefusedLiveButTakenFromTheCache) {
     Run(0.1);
     other.JoinRoom("r");
     Run(0.1);
-    // Raised before this client came: its replay counts whoever sent it.
-    other.RaiseEvent(2, BotSpawn(6, 906), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    // Raised before this client came; the master that raised one has left since.
+    master.RaiseEvent(2, BotSpawn(6, 906), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    other.RaiseEvent(2, BotSpawn(8, 908), ToAll(net::EventCaching::AddToRoomCacheGlobal));
+    Run(0.1);
+    master.LeaveRoom();
     Run(0.1);
     net::Network::Connect("v1");
     Run(0.1);
     net::Network::JoinRoom("r");
     Step(1.5);
     EXPECT_NE(Registered(906), nullptr);
+    EXPECT_EQ(Registered(908), nullptr);
 
+    // `other` is the master now, but not for the spawns it raised before.
     other.RaiseEvent(2, BotSpawn(7, 907), ToAll());
     Step(1.5);
-    EXPECT_EQ(Registered(907), nullptr);
+    EXPECT_NE(Registered(907), nullptr);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "BotSpawn from player " + std::to_string(other.Actor()) +
                                                           " refused: the sender is not the master"));
 }
