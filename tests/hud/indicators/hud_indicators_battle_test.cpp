@@ -178,7 +178,7 @@ TEST_F(HudIndicatorsBattleTest, ACommandNamingAnotherPlayersVehicleShowsNoBubble
     Command(peer, second->Actor(), BattleChatCommands::Id::Attack);
     EXPECT_EQ(BubblesOf(enemy), kNone);
     EXPECT_FALSE(Marker(enemy)->ChatMessageData().has_value());
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "names player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "refused: it speaks for player"));
     Command(second, second->Actor(), BattleChatCommands::Id::Attack);
     EXPECT_EQ(BubblesOf(enemy), kAll) << "its owner may";
 }

@@ -200,7 +200,7 @@ TEST_F(UgrastanHudTest, ThePeersHitsLowerTheOwnBarAndFlashWhileItsClaimOnTheOwnT
                                            net::Value(engine::Vector3{})});
     Run(0.1);
     EXPECT_FALSE(flash->IsFading()) << "only this client speaks for its own tank";
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "TankDamageApplied (1504) from player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "TankDamageApplied from player"));
 }
 
 }  // namespace

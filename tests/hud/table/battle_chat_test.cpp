@@ -128,7 +128,7 @@ TEST_F(BattleChatTest, ACommandNamingTheTeamMateButSentByTheOtherPeerIsRefused) 
     FromPeer(EventId::BattleChatCommand, EventInfo_U({net::Value(mate->Actor()), net::Value(std::int32_t{0})}));
     EXPECT_FALSE(Shown(0));
     EXPECT_TRUE(button->activationScript->Activated());
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "names player"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "refused: it speaks for player"));
 }
 
 TEST_F(BattleChatTest, AKillShowsKillerWeaponIconAndVictimAndAFourthMessagePushesTheOldestOut) {

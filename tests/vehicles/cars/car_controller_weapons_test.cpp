@@ -133,7 +133,7 @@ TEST_F(CarWeaponsTest, TheOwnersMissileIsFlownByItsCarOnEveryClientAndAForgedOne
     peer->RaiseEvent(1, NetEvent(EventId::SecondaryWeaponUsed, Missile(me)));
     Step(0.1);
     EXPECT_TRUE(shells.positions.empty()) << "a peer cannot fire this client's missile";
-    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "a missile (600) dropped"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "SecondaryWeaponUsed (600) from player"));
 
     peer->RaiseEvent(1, NetEvent(EventId::SecondaryWeaponUsed,
                                  std::make_shared<EventInfo_IIIV>(peer->Actor(), 99, -1, engine::Vector3{})));
