@@ -104,10 +104,6 @@ SqliteDatabase::Statement SqliteDatabase::Prepare(Sql sql) {
     return Statement(prepared.get());
 }
 
-std::int64_t SqliteDatabase::LastInsertId() const {
-    return sqlite3_last_insert_rowid(m_connection);
-}
-
 int SqliteDatabase::Changes() const {
     return sqlite3_changes(m_connection);
 }

@@ -69,8 +69,8 @@ public:
 
     // Runs statements without parameters (pragmas, the schema, transaction control).
     void Execute(Sql sql);
+    // The statement of `sql`, prepared on first use. A statement is not taken twice at once.
     Statement Prepare(Sql sql);
-    std::int64_t LastInsertId() const;
     // Rows changed by the last insert, update or delete.
     int Changes() const;
 
