@@ -292,6 +292,7 @@ TEST_F(StoreCrashTest, KilledAtRandomMomentsItKeepsEveryAnsweredCreditAndOnlyPro
             ExpectSentByTheClient(client, stored.data);
             // Never older than the last save that was answered as stored.
             EXPECT_GE(stored.data.value("LastMapId", -1), client.lastStored);
+            EXPECT_FALSE(stored.data.contains("Silver"));
         }
     }
     std::cout << "[ figures  ] " << kills << " kills, " << answered << " answered credits\n";
