@@ -280,7 +280,7 @@ TEST_F(RelayServerTest, CachedEventsPastTheByteBudgetsAreRefusedWithAnError) {
     EXPECT_EQ(a.Last<ErrorMessage>()->Text.rfind("the room cache would pass its budget of 1000 bytes; event 3 of", 0), 0u);
     Client& c = Connected();
     c.backend.Send(CreateRoomRequest{"other", {}, {}});
-    for (int i = 0; i < 3; ++i) c.backend.Send(Cached(300));  // the third passes the sum, not its room
+    for (int i = 0; i < 3; ++i) c.backend.Send(Cached(250));  // the third passes the sum, not its room
     ASSERT_TRUE(Until([&] { return c.Last<ErrorMessage>() != nullptr; }));
     EXPECT_EQ(c.Last<ErrorMessage>()->Text.rfind("the caches of all rooms would pass their budget of 1500 bytes", 0), 0u);
     EXPECT_TRUE(Until([&] { return b.Count<EventMessage>() == 1; }));

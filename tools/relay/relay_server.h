@@ -45,8 +45,8 @@ struct RelaySettings {
     size_t MaxCachedEvents = 2000;
     size_t MaxProperties = 256;
     int MaxEmptyRoomTtl = 300000;
-    // Encoded event contents cached by one room (well under the backlog, which its joiners receive)
-    // and by all rooms together.
+    // Cached event contents of one room (well under the backlog, which its joiners receive) and of
+    // all rooms together, each charged the larger of its encoded size and the memory it holds.
     size_t MaxRoomCacheBytes = 1024 * 1024;
     size_t MaxCacheBytes = 256 * 1024 * 1024;
     // The lobby hears of room list changes at most this often, seconds, at most this many bytes a time.
