@@ -2,11 +2,14 @@
 // and the settings their vehicle reads, with their references set. Built under an inactive holder,
 // so the table reads what the content stores before anything wakes.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "src/fx/audio/sound_controller_tank_ug.h"
@@ -17,6 +20,8 @@
 #include "src/vehicles/base/fx_vehicle_adapter.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/parts/transform_validate.h"
+#include "src/weapons/bonus_item.h"
+#include "src/weapons/vehicle_effect.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -85,5 +90,39 @@ TEST_P(BattleTemplatesPlacementTest, TheTankTemplateCarriesItsParts) {
 INSTANTIATE_TEST_SUITE_P(Tanks, BattleTemplatesPlacementTest,
                          ::testing::Values(std::pair{"Ugrastan/Vehicles/TankUG_battle", "TankControllerUG"},
                                            std::pair{"Ugrastan/Vehicles/TankUG_bot", "TankBotControllerUG"}));
+
+// The title's effect bonuses, read from their bundle folder as the packer reads them.
+struct EffectBonus {
+    const char* name;
+    EffectParameterType parameter;
+};
+
+class EffectBonusTemplateTest : public kr_test::EngineTest, public ::testing::WithParamInterface<EffectBonus> {};
+
+TEST_P(EffectBonusTemplateTest, TheBonusCarriesItsEffect) {
+    const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content/ugrastan/vehicles" /
+                      (std::string(GetParam().name) + ".template.json");
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::optional<Json> json = JsonText::Parse(text.str());
+    ASSERT_TRUE(json.has_value()) << path;
+    const engine::ObjectTemplate bonus((*json)["objects"][0], path.string());
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    const auto* item = engine::Instantiate(bonus, holder->transform())->GetComponent<BonusItem>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->tankEffect, nullptr);
+    EXPECT_EQ(item->tankEffect->Type(), GetParam().parameter);
+    EXPECT_NE(item->tankEffect->ModValue(), 0.0f);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "tankEffect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonuses, EffectBonusTemplateTest,
+                         ::testing::Values(EffectBonus{"Bonus_Attack", EffectParameterType::Attack},
+                                           EffectBonus{"Bonus_Reload", EffectParameterType::RoF},
+                                           EffectBonus{"Bonus_Speedup", EffectParameterType::Speed},
+                                           EffectBonus{"Bonus_Landmine", EffectParameterType::Armor},
+                                           EffectBonus{"Bonus_Missile", EffectParameterType::RocketAttack}));
 
 }  // namespace
