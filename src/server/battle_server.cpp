@@ -114,7 +114,17 @@ std::string ParameterText(const VehicleInfo::Parameters& parameters, VehicleInfo
 
 Json GoldPrice(std::int32_t gold) { return ProfileInfo::Price::Gold(gold).ToDictionary(); }
 
+BattleServer* g_instance = nullptr;
+
 }  // namespace
+
+BattleServer* BattleServer::Instance() {
+    return g_instance != nullptr && g_instance->gameObject()->activeInHierarchy() ? g_instance : nullptr;
+}
+
+void BattleServer::Awake() {
+    if (g_instance == nullptr) g_instance = this;
+}
 
 void BattleServer::Start() {
     m_isWaitingForBattleEnd = false;
@@ -123,6 +133,7 @@ void BattleServer::Start() {
 }
 
 void BattleServer::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
     Dispatcher::Unsubscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken));
     if (m_trackingControllers) {
         if (input::InputManager* inputs = input::InputManager::Instance()) {
