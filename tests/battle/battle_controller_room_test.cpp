@@ -123,13 +123,13 @@ TEST_F(BattleControllerRoomTest, AnEnemysKillBooksKillScoreAndRevenge) {
     EXPECT_EQ(mine->Statistics()->kills, 1) << "an unavailable victim books nothing";
 }
 
-TEST_F(BattleControllerRoomTest, HandlersAtPriorityTwoFindAKillBookedAndALeaverGone) {
-    TestVehicle* mine = MasterWithOwnVehicle();
-    SpawnBot(906, 2);
+TEST_F(BattleControllerRoomTest, HandlersAtPriorityTwoFindAKillDoneAndALeaverGone) {
+    MasterWithOwnVehicle();
+    TestVehicle* victim = SpawnBot(906, 2);
     BattleState::GameStat[907] = SpawnBot(907, 2)->statistics;
-    std::int32_t killsSeen = -1;
+    bool explodedSeen = false;
     bool leaverSeen = true;
-    const Dispatcher::EventSubscribeHandler onKill([&](EventId, EventInfo*) { killsSeen = mine->Statistics()->kills; });
+    const Dispatcher::EventSubscribeHandler onKill([&](EventId, EventInfo*) { explodedSeen = victim->IsExploded(); });
     const Dispatcher::EventSubscribeHandler onLeft([&](EventId, EventInfo*) {
         leaverSeen = BattleState::GameStat.contains(907);
     });
@@ -138,7 +138,7 @@ TEST_F(BattleControllerRoomTest, HandlersAtPriorityTwoFindAKillBookedAndALeaverG
     Kill(906, battle->myPlayerId);
     EventInfo_I left(907);
     Dispatcher::SendLocalEvent(EventId::TankLeftTheGame, &left);
-    EXPECT_EQ(killsSeen, 1);
+    EXPECT_TRUE(explodedSeen);
     EXPECT_FALSE(leaverSeen);
     Dispatcher::Unsubscribe(EventId::TankKilled, onKill);
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, onLeft);

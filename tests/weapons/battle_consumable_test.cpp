@@ -212,7 +212,7 @@ TEST_F(BattleConsumableTest, AUseWhoseItemTemplateIsMissingIsRefusedAndRaisesNot
     EXPECT_TRUE(Slot(kLost).ReadyForUse()) << "no reload started";
     EXPECT_TRUE(ItemSpawns(*peer).empty());
     EXPECT_FALSE(Slot(kLost).IsSubscribed()) << "no item to wait for";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Consumable 8 not used: no battle item template \"Barrier\""));
 }
 
 TEST_F(BattleConsumableTest, AFriendsEffectIsRequestedFromItsOwnerAndAppliedOnItsAnnouncement) {

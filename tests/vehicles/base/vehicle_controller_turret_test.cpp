@@ -144,9 +144,12 @@ TEST_F(VehicleTurretTest, AFireButtonLookupWithoutTheTuningKeyLogsNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "the field stands in for a key the collection lacks";
 }
 
-// Counts the auto-aim resets the vehicle asks for.
+// Gives the vehicle an auto-aim and counts the resets it asks for.
 class ResetCounting : public VehicleWeaponServices {
 public:
+    std::shared_ptr<AimingController> MakeAimingController(VehicleController& vehicle) override {
+        return std::make_shared<AimingController>(vehicle);
+    }
     void ResetAutoaim(AimingController& /*aiming*/) override { ++resets; }
     int resets = 0;
 };
@@ -163,7 +166,10 @@ TEST_F(VehicleTurretTest, CenterTurretStartsTheCentringAndResetsTheAutoAim) {
     ResetCounting weapons;
     UpwardLink<VehicleWeaponServices>::Install(&weapons);
     MakeMine(vehicle);
-    vehicle->aimingController = std::make_shared<AimingController>(*vehicle);
+    vehicle->m_isInitialized = true;  // as its network set-up leaves it
+    vehicle->isAvailable = true;
+    vehicle->ResetMasks();
+    ASSERT_NE(vehicle->GetAimingController(), nullptr);
     vehicle->turretPart->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
     vehicle->axis = 0.0f;
     Frames(1);
