@@ -69,7 +69,7 @@ void VehicleController::TurretRotation() {
 
 bool VehicleController::FireButtonPressed() {
     constexpr auto key = VariablesCollectionBoolEnum::ContinuousFire;
-    const VariablesCollectionData* collection = variablesCD.get();
+    const VariablesCollectionData* collection = VariablesCD();
     const bool continuous =
         VariablesCollectionData::Has(collection, key) ? collection->Item(key, continuousFire) : continuousFire;
     const auto pressed = [continuous](std::string_view button) {

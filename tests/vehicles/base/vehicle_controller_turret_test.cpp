@@ -138,7 +138,7 @@ TEST_F(VehicleTurretTest, TheSensitivityShapesTheAxisAndHalfLeavesItAlone) {
 }
 
 TEST_F(VehicleTurretTest, AFireButtonLookupWithoutTheTuningKeyLogsNothing) {
-    vehicle->variablesCD = std::make_shared<VariablesCollectionData>();
+    vehicle->vehicleSettings.variablesCD = std::make_shared<VariablesCollectionData>();
     vehicle->continuousFire = true;
     EXPECT_FALSE(vehicle->FireButtonPressed());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "the field stands in for a key the collection lacks";
