@@ -133,10 +133,6 @@ void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {
     m_battle->cause = cause != nullptr ? EnumNames::Name(static_cast<BattleController::EndBattleCause>(cause->int1))
                                        : std::string("unknown");
     m_battle->seconds = engine::Time::time() - m_battleStartedAt;
-    m_battle->table.clear();
-    for (const auto& [playerId, row] : BattleState::GameStat) {
-        if (row != nullptr) m_battle->table.push_back({playerId, row->playerName, row->kills, row->deaths, row->score});
-    }
 }
 
 void Autopilot::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
@@ -159,6 +155,12 @@ void Autopilot::LeaveTheBattle() {
     m_buttonFor += engine::Time::unscaledDeltaTime();
     if (m_buttonFor < kButtonDelay) return;
     m_buttonFor = 0.0f;
+    // The final table as shown: it keeps the rows of the players whose battles ended first and who
+    // have left the room since.
+    m_battle->table.clear();
+    for (const auto& [playerId, row] : table->ShownRows()) {
+        if (row != nullptr) m_battle->table.push_back({playerId, row->playerName, row->kills, row->deaths, row->score});
+    }
     m_battle->left = true;
     engine::Debug::Log("[Autopilot] the battle is over: to the hangar");
     table->btnEnd->OnClick.Invoke();

@@ -2,7 +2,7 @@
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
 // plays `battles` battles from the hangar (the battle button, the battle through its battle hands,
-// the stat table's end button), notes every kill it sees and the score table at the battle's end,
+// the stat table's end button), notes every kill it sees and the rows of the final table,
 // and asks the application to quit once the hangar is open again
 // and the scenes it was given to go to next (`then`) have each had their turn. A behaviour on a
 // surviving object that main makes; main thread only.
@@ -40,7 +40,7 @@ public:
     // autopilot gives up: longer than any battle the servers set.
     static constexpr float kMaxBattleSeconds = 1800.0f;
 
-    // One row of the score table as this client saw it when the battle ended.
+    // One row of the final table as this client showed it.
     struct ScoreRow {
         std::int32_t playerId = 0;
         std::string name;

@@ -8,11 +8,13 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/layer_mask.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
+#include "platform/physics/physics.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
@@ -36,6 +38,18 @@
 KR_COMPONENT(BattleController);
 
 namespace {
+
+// The naval title: vehicles and the water layer pass through each other while the battle lasts.
+void IgnoreWaterCollisions(bool ignore) {
+    if (!GameData::IsGame(Game::Dolquay)) return;
+    const std::int32_t water = engine::LayerMask::NameToLayer("Water");
+    for (std::int32_t bot = 1; bot <= 9; ++bot) {
+        physics::Physics::IgnoreLayerCollision(water, engine::LayerMask::NameToLayer(fmt::format("Bot{0}", bot)), ignore);
+    }
+    for (const char* layer : {"Player", "Enemy", "Friend"}) {
+        physics::Physics::IgnoreLayerCollision(water, engine::LayerMask::NameToLayer(layer), ignore);
+    }
+}
 
 BattleController* g_instance = nullptr;
 
@@ -90,6 +104,7 @@ void BattleController::Awake() {
     g_instance = this;
     battleMode = GameData::Mode();
     EnterBattle();
+    IgnoreWaterCollisions(true);
     battleDuration = ProfileInfo::IsBattleTutorial() ? std::numeric_limits<float>::infinity()
                                                      : GameData::BattleDuration();
     currentProlongPrice = GameManager::PROLONG_START_PRICE;
@@ -163,9 +178,18 @@ void BattleController::CountBattleTime() {
 }
 
 void BattleController::OnTankConnected(EventId /*id*/, EventInfo* /*info*/) {
-    if (roomWasFulled || myVehicle == nullptr) return;
-    roomWasFulled = true;
-    UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
+    if (!roomWasFulled && myVehicle != nullptr) {
+        roomWasFulled = true;
+        // A later connection of this scene starts the game server's battle clock here.
+        const GameManager* manager = GameManager::Instance();
+        auto* report = Http::BattleServer::Instance();
+        if (manager != nullptr && report != nullptr) {
+            report->StartTimer(static_cast<std::int32_t>(net::Network::Time() - manager->MyJoinRoomTime));
+        }
+        UpwardLink<BattleHud>::Get().SetStatusText(std::nullopt);
+    }
+    StatTableLink& table = UpwardLink<StatTableLink>::Get();
+    if (table.OnScreen()) table.Refresh(GameStat);
 }
 
 void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
@@ -183,6 +207,7 @@ void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
 void BattleController::OnDestroy() {
     if (inert || g_instance != this) return;
     engine::Debug::Log("BattleController: my vehicle is now none");
+    IgnoreWaterCollisions(false);
     UnsubscribeSpawning();
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BattleController::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &BattleController::OnTankConnected});

@@ -57,19 +57,21 @@ void BattleController::SubscribeRoomHandlers(bool on) {
     struct Entry {
         EventId id;
         Handler handler;
+        std::int32_t priority;
     };
+    // The bookkeeping of kills and respawns (1) and of takes (2) is done before the handlers at 3 read it.
     const Entry handlers[] = {
-        {EventId::TankEffectRequest, &BattleController::OnVehicleEffectRequest},
-        {EventId::TankEffectApply, &BattleController::OnVehicleEffectChanges},
-        {EventId::TankEffectCancelled, &BattleController::OnVehicleEffectChanges},
-        {EventId::ShellEffect, &BattleController::OnShellEffect},
-        {EventId::TankKilled, &BattleController::OnVehicleKilled},
-        {EventId::DeathAnimationDone, &BattleController::OnDeathAnimationDone},
-        {EventId::TankRespawned, &BattleController::OnVehicleRespawned},
-        {EventId::ItemTaken, &BattleController::OnItemTaken},
+        {EventId::TankEffectRequest, &BattleController::OnVehicleEffectRequest, 3},
+        {EventId::TankEffectApply, &BattleController::OnVehicleEffectChanges, 3},
+        {EventId::TankEffectCancelled, &BattleController::OnVehicleEffectChanges, 3},
+        {EventId::ShellEffect, &BattleController::OnShellEffect, 3},
+        {EventId::TankKilled, &BattleController::OnVehicleKilled, 1},
+        {EventId::DeathAnimationDone, &BattleController::OnDeathAnimationDone, 3},
+        {EventId::TankRespawned, &BattleController::OnVehicleRespawned, 1},
+        {EventId::ItemTaken, &BattleController::OnItemTaken, 2},
     };
     for (const Entry& entry : handlers) {
-        if (on) Dispatcher::Subscribe(entry.id, {this, entry.handler}, 3);
+        if (on) Dispatcher::Subscribe(entry.id, {this, entry.handler}, entry.priority);
         else Dispatcher::Unsubscribe(entry.id, {this, entry.handler});
     }
 }
@@ -193,12 +195,16 @@ void BattleController::OnMySideAttacker(VehicleController& victim, VehicleContro
     ScoreCounter::ScoreInto(attacker, experience);
     if (attacker.IsBot()) return;
     const std::int32_t victimId = victim.data != nullptr ? victim.data->playerId : 0;
-    if (!ProfileInfo::IsBattleTutorial() && lastOffender == victimId) {
-        lastOffender = 0;
-        EventInfo_I revenge(victimId);
-        Dispatcher::SendLocalEvent(EventId::RevengeDone, &revenge);
+    if (!ProfileInfo::IsBattleTutorial()) {
+        if (lastOffender == victimId) {
+            lastOffender = 0;
+            EventInfo_I revenge(victimId);
+            Dispatcher::SendLocalEvent(EventId::RevengeDone, &revenge);
+        }
+        if (victim.data != nullptr && GameStat.contains(victimId)) {
+            UpwardLink<BattleHud>::Get().ShowKillNotice(victim.data->playerName);
+        }
     }
-    if (victim.data != nullptr) UpwardLink<BattleHud>::Get().ShowKillNotice(victim.data->playerName);
     EventInfo_I acquired(experience);
     Dispatcher::SendLocalEvent(EventId::ExperienceAcquired, &acquired);
 }

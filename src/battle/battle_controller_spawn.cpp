@@ -97,7 +97,7 @@ void BattleController::SubscribeSpawning() {
     m_items.Install();
     BattleConnectManager::AddNetMessageTarget(this);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleController::OnMainTankAppeared}, 3);
-    Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &BattleController::OnTankLeftTheGame}, 3);
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &BattleController::OnTankLeftTheGame}, 2);
 }
 
 void BattleController::UnsubscribeSpawning() {

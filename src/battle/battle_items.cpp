@@ -13,11 +13,10 @@
 #include "src/battle/battle_event_guard.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/battle_consumable.h"
 #include "src/weapons/battle_item.h"
 
 namespace {
-
-constexpr const char* kItemsBundle = "vehicles";
 
 template <class T>
 const T* Entry(const net::Hashtable& table, const char* key, std::string& error) {
@@ -89,7 +88,7 @@ void BattleItems::OnSpawnEvent(const net::Value& content, net::ActorNumber from)
 
 engine::Task<> BattleItems::SpawnAsync(Spawn spawn) {
     const std::shared_ptr<engine::ObjectTemplate> original =
-        co_await AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kItemsBundle, spawn.prefabName);
+        co_await AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(BattleConsumable::kItemsBundle, spawn.prefabName);
     if (original == nullptr) co_return;
     if (net::Network::FindView(spawn.netId) != nullptr) co_return;
     engine::GameObject* object = engine::Instantiate(*original, spawn.position, spawn.rotation);

@@ -9,6 +9,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/spawn_points.h"
+#include "src/data/game_data.h"
 #include "src/data/game_settings.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"
@@ -106,6 +107,11 @@ engine::Routine GameManager::OwnFirstSpawn() {
     } else {
         position = connect->MyLastPosition;
         rotation = connect->MyLastRotation;
+    }
+    // A ship spawns on the water, upright.
+    if (GameData::IsGame(Game::Dolquay)) {
+        position.y = 0.0f;
+        rotation = engine::Quaternion::Euler(0.0f, rotation.eulerAngles().y, 0.0f);
     }
 
     BattleController* battle = BattleController::Instance();

@@ -133,6 +133,8 @@ SpawnPoints::Pose SpawnPoints::GetRandomPoint(VehicleController& vehicle, std::i
 
 engine::Vector3 SpawnPoints::GetCorrectPosition(VehicleController& vehicle, const engine::Transform* point) const {
     const engine::Vector3 place = point != nullptr ? point->position() : vehicle.transform()->position();
+    // Ships keep the point's height on the water.
+    if (GameData::IsGame(Game::Dolquay)) return place;
     float lowest = vehicle.transform()->position().y;
     bool anyCollider = false;
     for (const physics::Collider* collider : vehicle.gameObject()->GetComponentsInChildren<physics::Collider>()) {

@@ -12,6 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/layer.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/parts/transform_validate.h"
@@ -129,6 +130,8 @@ void AimingController::Aiming() {
     if (found != nullptr) {
         m_targetPosition = hit.point;
         if (own) UpwardLink<VehicleHudServices>::Get().ShowGunSightForWorld(hit.point, hit.distance);
+    } else if (own && GameData::IsGame(Game::Zundrak | Game::Dolquay)) {
+        UpwardLink<VehicleHudServices>::Get().HideGunSight();
     }
     const bool same = found != nullptr ? found == m_target.Get() : m_targetPlayerId == 0;
     if (same) return;
@@ -140,7 +143,10 @@ void AimingController::Aiming() {
         m_targetPlayerId = 0;
         Dispatcher::SendLocalEvent(EventId::TargetAimed, &lost);
     }
-    if (found == nullptr) return;
+    if (found == nullptr) {
+        if (own && GameData::IsGame(Game::Polvane)) UpwardLink<VehicleHudServices>::Get().HideGunSight();
+        return;
+    }
     m_target = found;
     m_targetPlayerId = PlayerIdOf(found);
     EventInfo_IIB aimed(OwnerPlayerId(), m_targetPlayerId, true);

@@ -17,6 +17,8 @@
 #include "src/data/records/consumable_info.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/server/battle_server.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/startup/loaded_asset_bundle.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/vehicle_effect.h"
@@ -111,6 +113,10 @@ bool BattleConsumable::CheckOtherConditions(VehicleController* user) const {
 
 bool BattleConsumable::Use() {
     if (!CanBeUsed(&owner)) return false;
+    if (!prefabName.empty() && !HasItemTemplate(prefabName)) {
+        engine::Debug::LogError(fmt::format("Consumable {0} not used: no battle item template \"{1}\"", id, prefabName));
+        return false;
+    }
     if (auto* server = Http::BattleServer::Instance()) server->UseConsumable(id);
     if (!consumableInfo->isSuperWeapon) SetAmount(Amount() - 1);
     readyTime = engine::Time::time() + consumableInfo->reloadTime;
@@ -214,6 +220,14 @@ bool BattleConsumable::IsRequestable(const VehicleEffect& effect) {
         }
     }
     return false;
+}
+
+bool BattleConsumable::HasItemTemplate(const std::string& prefabName) {
+    const std::string bundle =
+        AssetBundleManager::RemapVariantName(AssetBundleManager::FindAssetBundle(AssetBundleManager::GameBundle(kItemsBundle)));
+    std::string error;
+    const LoadedAssetBundle* open = AssetBundleManager::GetLoadedAssetBundle(bundle, error);
+    return open != nullptr && open->m_AssetBundle->Contains(prefabName);
 }
 
 bool BattleConsumable::IsCachable(const std::string& templateName) {

@@ -3,7 +3,8 @@
 // the current target, and one use: the server report, the count, the reload, the consumable's
 // effects (on the user, or requested from the target's owner) and its battle item, raised as event 4
 // to the room. Items whose spawn the room caches ("Landmine", "Shield") are remembered until they
-// report their end (152), and then their spawn leaves the room's cache. Made by the vehicle for each
+// report their end (152), and then their spawn leaves the room's cache. A use whose item template the
+// items bundle lacks is refused: no client could make the item, so it would never end. Made by the vehicle for each
 // inventory id and owned by it; main thread only.
 #pragma once
 
@@ -52,6 +53,10 @@ public:
     static bool IsRequestable(const VehicleEffect& effect);
     // Whether an item of that template is spawned through the room's cache.
     static bool IsCachable(const std::string& prefabName);
+    // The title's bundle that holds the battle items' templates, and whether it is open with one of
+    // that name.
+    static constexpr const char* kItemsBundle = "vehicles";
+    static bool HasItemTemplate(const std::string& prefabName);
 
     const ConsumableInfo& Info() const { return *consumableInfo; }
     VehicleController& Vehicle() const { return owner; }

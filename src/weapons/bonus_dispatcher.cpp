@@ -32,8 +32,9 @@ namespace {
 constexpr const char* kNextRound = "nbr";
 constexpr const char* kBonusCount = "bc";
 constexpr std::string_view kMissileBonus = "Bonus_Missile";
-// Kill bonuses drop half a unit above the wreck.
+// Kill bonuses drop half a unit above the wreck, in the Zundrak title two units below it.
 constexpr float kDropHeight = 0.5f;
+constexpr float kZundrakDropHeight = -2.0f;
 constexpr std::size_t kBonusItemsCapacity = 10;
 // The map-bonus table's names, in its order, and the kill bonuses'.
 constexpr std::array<std::string_view, 7> kMapBonusNames{"Bonus_Health",   "Bonus_Fuel",    "Bonus_Attack",
@@ -75,6 +76,8 @@ void BonusDispatcher::Awake() {
     bonusItems.reserve(kBonusItemsCapacity);
     Dispatcher::Subscribe(EventId::TryingTakeItem, {this, &BonusDispatcher::OnItemTakenTry}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &BonusDispatcher::OnTankKilled}, Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::HelicopterKilled, {this, &BonusDispatcher::OnHelicopterKilled},
+                          Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::NowImMaster, {this, &BonusDispatcher::OnImMaster}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &BonusDispatcher::OnDisconnect},
                           Dispatcher::NORMAL_PRIORITY);
@@ -85,6 +88,7 @@ void BonusDispatcher::Awake() {
 void BonusDispatcher::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TryingTakeItem, {this, &BonusDispatcher::OnItemTakenTry});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &BonusDispatcher::OnTankKilled});
+    Dispatcher::Unsubscribe(EventId::HelicopterKilled, {this, &BonusDispatcher::OnHelicopterKilled});
     Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &BonusDispatcher::OnImMaster});
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &BonusDispatcher::OnDisconnect});
     Dispatcher::Unsubscribe(EventId::TroubleDisconnect, {this, &BonusDispatcher::OnDisconnect});
@@ -104,12 +108,23 @@ void BonusDispatcher::OnDisconnect(EventId /*id*/, EventInfo* /*info*/) {
 }
 
 void BonusDispatcher::OnTankKilled(EventId /*id*/, EventInfo* info) {
+    // The helicopter title's kills drop theirs through `HelicopterKilled`.
+    if (GameData::IsGame(Game::Gorvint)) return;
     const auto* killed = dynamic_cast<const EventInfo_III*>(info);
     if (killed == nullptr || killed->int1 == killed->int2 || !BattleState::IsMasterClient()) return;
     const auto victim = BattleState::allVehicles.find(killed->int1);
     const auto attacker = BattleState::allVehicles.find(killed->int2);
     if (victim == BattleState::allVehicles.end() || attacker == BattleState::allVehicles.end()) return;
     GenerateKillBonus(victim->second, attacker->second);
+}
+
+void BonusDispatcher::OnHelicopterKilled(EventId /*id*/, EventInfo* info) {
+    const auto* killed = dynamic_cast<const EventInfo_IIV*>(info);
+    if (killed == nullptr || !BattleState::IsMasterClient()) return;
+    const auto victim = BattleState::allVehicles.find(killed->int1);
+    const auto attacker = BattleState::allVehicles.find(killed->int2);
+    if (victim == BattleState::allVehicles.end() || attacker == BattleState::allVehicles.end()) return;
+    GenerateKillBonus(victim->second, attacker->second, killed->vector);
 }
 
 void BonusDispatcher::GenerateKillBonus(VehicleController* victim, VehicleController* attacker,
@@ -149,7 +164,10 @@ void BonusDispatcher::GenerateKillBonus(VehicleController* victim, VehicleContro
                 break;
         }
     }
-    if (position == engine::Vector3{}) position = victim->transform()->position() + engine::Vector3{0, kDropHeight, 0};
+    if (position == engine::Vector3{}) {
+        const float drop = GameData::IsGame(Game::Zundrak) ? kZundrakDropHeight : kDropHeight;
+        position = victim->transform()->position() + engine::Vector3{0, drop, 0};
+    }
     AnnounceBonus(name, position, false, BonusInfo(amount, 0, net::Network::Time(), victim->data->playerId));
 }
 

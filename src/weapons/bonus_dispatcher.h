@@ -83,6 +83,7 @@ public:
     static std::int32_t RecalcBonusValueForItem(const BonusItem& item, std::int32_t takerId);
 
     void OnTankKilled(EventId id, EventInfo* info);
+    void OnHelicopterKilled(EventId id, EventInfo* info);
     // A take request: the first one a client handles hides the bonus; the master removes it.
     void OnItemTakenTry(EventId id, EventInfo* info);
     void OnImMaster(EventId id, EventInfo* info);

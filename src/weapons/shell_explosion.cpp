@@ -18,6 +18,7 @@
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/scenery/prefabs_collection_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/saclos_missile.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ audio::AudioClipPtr Shell::ShotSound() const { return OneOf(shotSounds, shotSoun
 
 audio::AudioClipPtr Shell::BlowSound() const { return OneOf(blowSounds, blowSound); }
 
-bool Shell::UseEffectMover() const { return GameData::IsGame(Game::Aircrafts); }
+bool Shell::UseEffectMover() const {
+    return GameData::IsGame(Game::Aircrafts) && dynamic_cast<const SACLOSMissile*>(this) == nullptr;
+}
 
 void Shell::Explosion(bool hitsVehicle, VehicleController* victim) {
     PlayBlowSound(hit.point, hit.collider);

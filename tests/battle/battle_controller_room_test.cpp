@@ -9,12 +9,16 @@
 #include "platform/physics/raycast_hit.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/battle_hud.h"
 #include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
 #include "src/core/event_info_ie.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/tutorials.h"
 #include "src/data/records/consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/vehicle_effect.h"
@@ -117,6 +121,57 @@ TEST_F(BattleControllerRoomTest, AnEnemysKillBooksKillScoreAndRevenge) {
 
     Kill(906, battle->myPlayerId);
     EXPECT_EQ(mine->Statistics()->kills, 1) << "an unavailable victim books nothing";
+}
+
+TEST_F(BattleControllerRoomTest, HandlersAtPriorityTwoFindAKillDoneAndALeaverGone) {
+    MasterWithOwnVehicle();
+    TestVehicle* victim = SpawnBot(906, 2);
+    BattleState::GameStat[907] = SpawnBot(907, 2)->statistics;
+    bool explodedSeen = false;
+    bool leaverSeen = true;
+    const Dispatcher::EventSubscribeHandler onKill([&](EventId, EventInfo*) { explodedSeen = victim->IsExploded(); });
+    const Dispatcher::EventSubscribeHandler onLeft([&](EventId, EventInfo*) {
+        leaverSeen = BattleState::GameStat.contains(907);
+    });
+    Dispatcher::Subscribe(EventId::TankKilled, onKill, 2);
+    Dispatcher::Subscribe(EventId::TankLeftTheGame, onLeft, 2);
+    Kill(906, battle->myPlayerId);
+    EventInfo_I left(907);
+    Dispatcher::SendLocalEvent(EventId::TankLeftTheGame, &left);
+    EXPECT_TRUE(explodedSeen);
+    EXPECT_FALSE(leaverSeen);
+    Dispatcher::Unsubscribe(EventId::TankKilled, onKill);
+    Dispatcher::Unsubscribe(EventId::TankLeftTheGame, onLeft);
+}
+
+// The kill notices the battle flow asks the interface for.
+class KillNotices : public BattleHud {
+public:
+    void ShowKillNotice(const std::string& victimName) override { shown.push_back(victimName); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(BattleControllerRoomTest, AKillNoticeOnlyOutsideTheTutorialAndForAVictimInTheStatistics) {
+    struct Case {
+        bool tutorial;
+        bool victimListed;
+        bool shown;
+    };
+    MasterWithOwnVehicle();
+    std::int32_t victimId = 906;
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "tutorial " << c.tutorial << ", listed " << c.victimListed);
+        TestVehicle* victim = SpawnBot(victimId, 2);
+        victim->data->playerName = "Victim";
+        if (c.victimListed) BattleState::GameStat[victimId] = victim->statistics;
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = !c.tutorial;
+        KillNotices notices;
+        UpwardLink<BattleHud>::Install(&notices);
+        Kill(victimId, battle->myPlayerId);
+        UpwardLink<BattleHud>::Install(nullptr);
+        EXPECT_EQ(notices.shown, c.shown ? std::vector<std::string>{"Victim"} : std::vector<std::string>{});
+        ++victimId;
+    }
 }
 
 TEST_F(BattleControllerRoomTest, BonusesBoughtWhileDeadApplyAtTheOwnRespawnOnly) {

@@ -284,6 +284,7 @@ TEST_F(SpawnTest, AVehicleGoingAwayExplodesLeavesTheTableAndAnUnregisteredIdChan
     VehicleController* vehicle = Registered(id);
     ASSERT_NE(vehicle, nullptr);
     vehicle->SetIsAvailable(true);  // in play, as its owner's respawn puts it
+    table.refreshes = 0;            // its join refilled the shown table
     // Seen after the battle's handler, while the object is still being destroyed.
     static bool availableWhenGone = true;
     struct Observer {

@@ -16,6 +16,7 @@
 #include "src/battle/gold_rush.h"
 #include "platform/net/net_callbacks.h"
 #include "platform/net/network.h"
+#include "platform/physics/physics.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_hud.h"
 #include "src/hud/table/stat_table.h"
@@ -127,6 +128,21 @@ TEST_F(BattleControllerTest, AVehicleJoiningStartsTheClocksOnceAndClearsTheStatu
     EXPECT_TRUE(label->activeSelf());
     StartClocks();
     EXPECT_FALSE(label->activeSelf());
+}
+
+TEST_F(BattleControllerTest, TheNavalTitlesVehiclesPassThroughTheWaterForTheBattle) {
+    const std::int32_t water = engine::LayerMask::NameToLayer("Water");
+    const std::int32_t player = engine::LayerMask::NameToLayer("Player");
+    const std::int32_t bot9 = engine::LayerMask::NameToLayer("Bot9");
+    EXPECT_FALSE(physics::Physics::GetIgnoreLayerCollision(water, player)) << "a ground title";
+    GameData::SetCurrentGame(Game::Dolquay);
+    Restart();
+    EXPECT_TRUE(physics::Physics::GetIgnoreLayerCollision(water, player));
+    EXPECT_TRUE(physics::Physics::GetIgnoreLayerCollision(water, bot9));
+    engine::Object::DestroyImmediate(battle->gameObject());
+    battle = nullptr;
+    EXPECT_FALSE(physics::Physics::GetIgnoreLayerCollision(water, player));
+    EXPECT_FALSE(physics::Physics::GetIgnoreLayerCollision(water, bot9));
 }
 
 TEST_F(BattleControllerTest, TheBattleEndsByTheNetworkClock) {

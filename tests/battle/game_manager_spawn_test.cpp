@@ -248,6 +248,23 @@ TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
     EXPECT_EQ(mainTankAppeared, 2);
 }
 
+TEST_F(OwnSpawnTest, AShipComesBackOnTheWaterUpright) {
+    SetMode(1);
+    ASSERT_NO_FATAL_FAILURE(InPlayWithAnotherPlayer());
+    GameData::SetCurrentGame(Game::Dolquay);
+    VehicleController* before = BattleState::MyVehicle();
+    before->transform()->SetPosition({5, 3, 7});
+    before->transform()->SetRotation(engine::Quaternion::Euler(10.0f, 30.0f, 5.0f));
+
+    ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
+    const engine::Transform* after = BattleState::MyVehicle()->transform();
+    EXPECT_EQ(after->position(), (engine::Vector3{5, 0, 7}));
+    const engine::Vector3 angles = after->rotation().eulerAngles();
+    EXPECT_NEAR(angles.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 30.0f, 1e-3f);
+    EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
+}
+
 TEST_F(OwnSpawnTest, ADropWhileDestroyedComesBackAtASpawnPointWithFullArmour) {
     SetMode(1);
     engine::GameObject* points = engine::GameObject::Create("SpawnPoints_D");

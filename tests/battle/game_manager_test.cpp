@@ -11,16 +11,20 @@
 #include "platform/net/network.h"
 #include "platform/net/writer.h"
 #include "platform/net/scripted_peer.h"
+#include "platform/physics/physics.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"
 #include "src/battle/room_country_info.h"
+#include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/server/battle_server.h"
 #include "src/server/manager.h"
 #include "src/startup/loading.h"
 #include "src/vehicles/base/tank_data.h"
@@ -211,6 +215,16 @@ TEST_F(GameManagerTest, AMasterByTheSwitchKeepsTheCreatorsTime) {
     EXPECT_FALSE(CurrentRoom().IsVisible) << "the age counts from the creator's time";
 }
 
+TEST_F(GameManagerTest, OffAHandheldTheBattleSolvesThePhysicsInTwentyFourIterations) {
+    const int before = physics::Physics::defaultSolverIterations();
+    ASSERT_NE(before, 24);
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    EXPECT_EQ(physics::Physics::defaultSolverIterations(), 24);
+}
+
 TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {
     GameData::NetSerializersRegistration();
     SetMode(2);
@@ -231,6 +245,37 @@ TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {
     ASSERT_TRUE(countries);
     EXPECT_EQ((*countries)[0], RoomCountryInfo("RU", 1));
     EXPECT_EQ((*countries)[1], RoomCountryInfo("**", 2));
+}
+
+// A stat table on screen that counts its refills.
+class ShownTable : public StatTableLink {
+public:
+    void Refresh(const Rows& /*rows*/) override { ++refills; }
+    bool OnScreen() const override { return true; }
+    int refills = 0;
+};
+
+TEST_F(GameManagerTest, AVehicleJoiningALaterConnectionStartsTheServersBattleTimerAndEveryJoinRefillsTheTable) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    auto* report = engine::GameObject::Create("Report")->AddComponent<Http::BattleServer>();
+    ShownTable table;
+    UpwardLink<StatTableLink>::Install(&table);
+    Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
+    EXPECT_FALSE(report->isBattleBegin) << "not before the own vehicle exists";
+    EXPECT_EQ(table.refills, 1);
+
+    MakeMine(Spawn(net::Network::LocalPlayer().ActorNumber));
+    battle->roomWasFulled = false;  // the clocks never started in this scene
+    report->isBattleBegin = false;
+    Dispatcher::SendLocalEvent(EventId::TankJoinedBattle);
+    EXPECT_TRUE(battle->roomWasFulled);
+    EXPECT_TRUE(report->isBattleBegin);
+    EXPECT_EQ(table.refills, 2);
+    UpwardLink<StatTableLink>::Install(nullptr);
 }
 
 // A team request as a peer's client sends it over the network.

@@ -117,6 +117,9 @@ TEST_F(SpawnPointsTest, AVehicleRestsFiveCentimetresAboveTheTerrain) {
     EXPECT_FLOAT_EQ(place.x, 5.0f);
     EXPECT_NEAR(place.y, 0.75f + 0.05f, 1e-4f);
     EXPECT_NEAR(points->GetCorrectPosition(*vehicle, nullptr).y, 0.8f, 1e-4f) << "its own place without a point";
+
+    GameData::SetCurrentGame(Game::Dolquay);
+    EXPECT_EQ(points->GetCorrectPosition(*vehicle, high), engine::Vector3(5, 3, 5)) << "a ship keeps the point's height";
 }
 
 TEST_F(SpawnPointsTest, TheForcedCycleVisitsEveryPointInOrderAndSkipsBusyOnes) {

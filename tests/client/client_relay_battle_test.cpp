@@ -270,19 +270,13 @@ TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndSeeOneTableAnd
     EXPECT_EQ(TimedOutBattleKills(a.out), Count(first, "/battle/kill")) << a.out;
     EXPECT_EQ(TimedOutBattleKills(b.out), Count(second, "/battle/kill")) << b.out;
 
-    // Every participant both tables hold (the first to leave drops out of the other's) has the same
-    // kills, deaths and score on both; the bots and the second player are among them.
+    // Both final tables hold the same rows, the first player's too although it had left the
+    // second's room by the second's end, with the same kills, deaths and score; the bots are among them.
     const Table seenByA = ReadTable(a.out);
     const Table seenByB = ReadTable(b.out);
-    int shared = 0;
-    for (const auto& [player, row] : seenByB) {
-        const auto other = seenByA.find(player);
-        if (other == seenByA.end()) continue;
-        ++shared;
-        EXPECT_EQ(other->second, row) << "player " << player << "\n" << a.out << b.out;
-    }
-    EXPECT_GE(shared, 3) << a.out << b.out;
-    EXPECT_TRUE(seenByA.contains(2) && seenByB.contains(2)) << a.out << b.out;
+    EXPECT_EQ(seenByA, seenByB) << a.out << b.out;
+    EXPECT_TRUE(seenByB.contains(1) && seenByB.contains(2)) << a.out << b.out;
+    EXPECT_GE(seenByB.size(), 3u) << a.out << b.out;
     // A kill is booked once: no client saw more kills by anyone than its table counts.
     for (const auto& [log, table] : {std::pair{a.err, seenByA}, std::pair{b.err, seenByB}}) {
         for (const auto& [killer, kills] : KillsBy(log)) {

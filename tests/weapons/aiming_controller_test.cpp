@@ -2,6 +2,9 @@
 // a hidden candidate giving way, and the target changes it announces.
 #include "src/weapons/aiming_controller.h"
 
+#include "src/core/upward_link.h"
+#include "src/data/game_data.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "tests/weapons/aiming_fixture.h"
 
 namespace {
@@ -81,6 +84,37 @@ TEST_F(AimingControllerTest, AHiddenCandidateGivesWayToTheNextAndWithNoneTheTarg
     Aim();
     EXPECT_EQ(aiming->Target(), nullptr);
     EXPECT_EQ(aimed, (std::vector<Aimed>{{3, true}, {3, false}}));
+}
+
+// Counts the own gun sight's hides.
+class SightHides : public VehicleHudServices {
+public:
+    void HideGunSight() override { ++hides; }
+    int hides = 0;
+};
+
+TEST_F(AimingControllerTest, TheTitlesThatHideTheOwnGunSightWithoutATarget) {
+    struct Case {
+        Game title;
+        int hides;  // over a frame on the enemy and two without
+    };
+    MakeMine(owner);
+    kr_test::AimVehicle* enemy = Enemy(2, {0, 0, 20});
+    for (const Case c : {Case{Game::Ugrastan, 0}, Case{Game::Zundrak, 2}, Case{Game::Dolquay, 2}, Case{Game::Polvane, 1}}) {
+        GameData::SetCurrentGame(c.title);
+        SightHides hud;
+        UpwardLink<VehicleHudServices>::Install(&hud);
+        enemy->transform()->SetPosition({0, 0, 20});
+        enemy->bodyPart->SetPosition({0, 1, 20});
+        Aim();
+        ASSERT_EQ(aiming->Target(), enemy);
+        enemy->transform()->SetPosition({0, 0, -60});
+        enemy->bodyPart->SetPosition({0, 1, -60});
+        Aim();
+        Aim();
+        EXPECT_EQ(hud.hides, c.hides) << static_cast<int>(c.title);
+        UpwardLink<VehicleHudServices>::Install(nullptr);
+    }
 }
 
 TEST_F(AimingControllerTest, ASwitchSendsFalseForTheOldTargetThenTrueForTheNew) {

@@ -20,11 +20,13 @@
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/startup/asset_bundle_manager.h"
 #include "src/weapons/ie_cell.h"
 #include "src/weapons/ie_panel.h"
 #include "src/weapons/vehicle_effect.h"
 #include "src/weapons/vehicle_weapons_link.h"
 #include "src/core/upward_link.h"
+#include "tests/vehicles/support/shell_bundle.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -38,6 +40,7 @@ constexpr std::int32_t kHelp = 3;     // a friend's speed
 constexpr std::int32_t kMine = 4;     // an enemy's, with an item
 constexpr std::int32_t kMissile = 5;  // the super weapon
 constexpr std::int32_t kShield = 6;   // on the user, with a cached item
+constexpr std::int32_t kLost = 8;     // on the user, with an item the bundle lacks
 
 std::string Record(std::int32_t id, int target, bool super, const char* effects, const char* prefab) {
     return fmt::format(R"({{"id": {0}, "name": "c{0}", "target": {1}, "isSuperWeapon": {2}, "reloadTime": 5,
@@ -59,6 +62,12 @@ public:
 class BattleConsumableTest : public kr_test::VehicleTest {
 protected:
     void SetUp() override {
+        kr_test::OpenItemBundle(dataDir, {"Landmine", "Missile", "Shield"});
+        runtime.RunFrames(1, 0.02f);
+        auto opened = AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(BattleConsumable::kItemsBundle,
+                                                                                    "Landmine");
+        for (int frame = 0; frame < 50 && !opened.isDone(); ++frame) runtime.RunFrames(1, 0.02f);
+        ASSERT_TRUE(opened.isDone());
         UpwardLink<VehicleWeaponServices>::Install(&link);
         SetMode(2);
         auto catalogue = std::make_unique<std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>>();
@@ -67,12 +76,12 @@ protected:
               Record(kBoost, 0, false, R"([{"parameter": "Speed", "value": 2}, {"parameter": "Shield", "value": 5}])", ""),
               Record(kHelp, 1, false, R"([{"parameter": "Speed", "value": 3}])", ""),
               Record(kMine, 2, false, "[]", "Landmine"), Record(kMissile, 0, true, "[]", "Missile"),
-              Record(kShield, 0, false, "[]", "Shield")}) {
+              Record(kShield, 0, false, "[]", "Shield"), Record(kLost, 0, false, "[]", "Barrier")}) {
             auto info = std::make_shared<ConsumableInfo>(Json::parse(text));
             catalogue->emplace_back(info->id, info);
         }
         GameData::consumableInfos = std::move(catalogue);
-        BattleState::battleInventory = {{kRepair, 1}, {kBoost, 1}, {kHelp, 1}, {kMine, 1}, {kMissile, 1}, {kShield, 2}};
+        BattleState::battleInventory = {{kRepair, 1}, {kBoost, 1}, {kHelp, 1}, {kMine, 1}, {kMissile, 1}, {kShield, 2}, {kLost, 1}};
         Join(false);
         mine = Spawn(net::Network::LocalPlayer().ActorNumber, 1);
         MakeMine(mine);
@@ -193,6 +202,17 @@ TEST_F(BattleConsumableTest, TheCacheRemovalIsRaisedWhenTheLastCachedItemGoes) {
     late.JoinRoom("r");
     Run(0.2);
     EXPECT_TRUE(ItemSpawns(late).empty()) << "both spawns left the room's cache";
+}
+
+TEST_F(BattleConsumableTest, AUseWhoseItemTemplateIsMissingIsRefusedAndRaisesNothing) {
+    peer->ClearReceived();
+    EXPECT_FALSE(Slot(kLost).Use());
+    Run(0.1);
+    EXPECT_EQ(Slot(kLost).Amount(), 1) << "nothing spent";
+    EXPECT_TRUE(Slot(kLost).ReadyForUse()) << "no reload started";
+    EXPECT_TRUE(ItemSpawns(*peer).empty());
+    EXPECT_FALSE(Slot(kLost).IsSubscribed()) << "no item to wait for";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Consumable 8 not used: no battle item template \"Barrier\""));
 }
 
 TEST_F(BattleConsumableTest, AFriendsEffectIsRequestedFromItsOwnerAndAppliedOnItsAnnouncement) {

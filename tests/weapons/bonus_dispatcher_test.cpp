@@ -99,6 +99,22 @@ TEST_F(BonusDispatcherTest, AKillBonusLiesHalfAUnitAboveTheWreckAndNamesItsOwner
     EXPECT_EQ(bonuses[1].position, (engine::Vector3{7, 7, 7}));
 }
 
+TEST_F(BonusDispatcherTest, TheKillEventsOfEachTitleAndWhereTheirBonusesDrop) {
+    Chances(200, 0, 0);
+    victim->transform()->SetPosition({3, 1, 4});
+    EventInfo_III tankKill(2, 3, 0);
+    EventInfo_IIV crash(2, 2, {7, 7, 7});  // a helicopter may crash by itself
+    GameData::SetCurrentGame(Game::Gorvint);
+    Dispatcher::SendLocalEvent(EventId::TankKilled, &tankKill);
+    Dispatcher::SendLocalEvent(EventId::HelicopterKilled, &crash);
+    GameData::SetCurrentGame(Game::Zundrak);
+    Dispatcher::SendLocalEvent(EventId::TankKilled, &tankKill);
+    const std::vector<Announced> bonuses = Bonuses();
+    ASSERT_EQ(bonuses.size(), 2u) << "the helicopter title drops none for a tank kill";
+    EXPECT_EQ(bonuses[0].position, (engine::Vector3{7, 7, 7}));
+    EXPECT_EQ(bonuses[1].position, (engine::Vector3{3, -1, 4})) << "two units below the wreck";
+}
+
 TEST_F(BonusDispatcherTest, NoExperienceDropsNothingAndNoVictimIsLogged) {
     Chances(0, 0, 600);
     victim->SetMaxArmor(2);

@@ -8,6 +8,7 @@
 #include "src/data/game_data.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/scenery/prefabs_collection_data.h"
+#include "src/weapons/saclos_missile.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/weapons/shell_fixture.h"
 
@@ -93,6 +94,15 @@ TEST_F(ShellExplosionTest, TheClipsArePickedFromTheirListElseTheSingleOne) {
         EXPECT_TRUE(picked == a || picked == b);
     }
     EXPECT_EQ(shell->BlowSound(), a);
+}
+
+TEST_F(ShellExplosionTest, OnlyAnAircraftTitlesShellThatIsNoCommandGuidedMissileFollowsItsVictim) {
+    Shell* shell = engine::GameObject::Create("Shell")->AddComponent<Shell>();
+    Shell* missile = engine::GameObject::Create("Missile")->AddComponent<SACLOSMissile>();
+    EXPECT_FALSE(shell->UseEffectMover()) << "a ground title";
+    GameData::SetCurrentGame(Game::Vyndral);
+    EXPECT_TRUE(shell->UseEffectMover());
+    EXPECT_FALSE(missile->UseEffectMover());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "src/core/misc_tools.h"
+#include "src/data/game_data.h"
 
 KR_COMPONENT(PriceRenderer, KR_FIELD(sprCoins), KR_FIELD(amount));
 KR_DERIVED_COMPONENT(PriceRendererEx, PriceRenderer, KR_FIELD(goldSprites), KR_FIELD(silverSprites));
@@ -13,8 +14,13 @@ void PriceRenderer::SetPrice(std::optional<ProfileInfo::Price> value) {
 
 void PriceRenderer::UpdateElements() {
     if (!price) return;
-    if (sprCoins) sprCoins->SetSprite(price->SpriteName());
+    DrawCoins();
     DrawAmount();
+}
+
+void PriceRenderer::DrawCoins() {
+    if (!sprCoins) return;
+    sprCoins->SetSprite(GameData::IsGame(Game::Polvane) ? price->SpriteName() + "_b" : price->SpriteName());
 }
 
 void PriceRenderer::DrawAmount() {
@@ -26,6 +32,6 @@ void PriceRendererEx::UpdateElements() {
     if (!price) return;
     m_activity.Set(goldSprites, price->currency == ProfileInfo::PriceCurrency::Gold);
     m_activity.Set(silverSprites, price->currency == ProfileInfo::PriceCurrency::Silver);
-    if (sprCoins) sprCoins->SetSprite(price->SpriteName());
+    DrawCoins();
     DrawAmount();
 }

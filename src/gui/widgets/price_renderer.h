@@ -25,6 +25,8 @@ public:
     virtual void UpdateElements();
 
 protected:
+    // The currency's coin sprite of the collection; the Polvane atlases name theirs with "_b".
+    void DrawCoins();
     // The amount and its colour.
     void DrawAmount();
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
+#include "src/data/game_data.h"
 
 KR_COMPONENT(ProgressBarQuantized, KR_FIELD(center));
 
@@ -43,8 +44,10 @@ void ProgressBarQuantized::SetPosition(std::int32_t value) {
 
 void ProgressBarQuantized::SetSize(std::int32_t value) {
     size = value;
-    transform()->SetLocalPosition({startPos.x + filledSpriteSize.x * (kLayoutUnits - static_cast<float>(size)) / 2.0f,
-                                   startPos.y, startPos.z});
+    if (!GameData::IsGame(Game::Zundrak)) {
+        transform()->SetLocalPosition({startPos.x + filledSpriteSize.x * (kLayoutUnits - static_cast<float>(size)) / 2.0f,
+                                       startPos.y, startPos.z});
+    }
     Repaint();
 }
 

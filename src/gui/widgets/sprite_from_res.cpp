@@ -1,5 +1,7 @@
 #include "src/gui/widgets/sprite_from_res.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
@@ -24,10 +26,25 @@ static_assert(static_cast<std::int32_t>(kTutorTitles) == 1048606);
 // The profile's language in the texts' numbering, where Russian is 1.
 bool IsRussian() { return ProfileInfo::languageIndex == 1; }
 
+// The Zundrak and Vyndral pictures of the man and the lady follow the language, named whole.
+void FollowLanguage(std::string& name) {
+    if (!GameData::IsGame(Game::Zundrak | Game::Vyndral)) return;
+    const bool russian = IsRussian();
+    const std::pair<const char*, const char*> swaps[] = {{"Man", "Lady"}, {"tutorCharacterMan", "tutorCharacter"}};
+    for (const auto& [man, russianName] : swaps) {
+        const char* from = russian ? man : russianName;
+        if (name == from) {
+            name = russian ? russianName : man;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void SpriteFromRes::SetTexture(std::string name) {
     if (name.empty()) return;
+    FollowLanguage(name);
     if ((name == "VehicleOfferBG" || name == "VehicleKitDetails") && sprName && sprName->text() != "info") {
         name = sprName->text();
     }

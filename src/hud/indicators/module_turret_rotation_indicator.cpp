@@ -16,6 +16,7 @@
 #include "src/data/profile_info.h"
 #include "src/gui/widgets/activation_script.h"
 #include "src/gui/widgets/state_event_sender.h"
+#include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -53,7 +54,11 @@ void Module_TurretRotationIndicator::Awake() {
                           {this, &Module_TurretRotationIndicator::OnStatTableChangeVisibility},
                           Dispatcher::NORMAL_PRIORITY);
     subscribed = true;
-    if (conditionHelper) conditionHelper->SetState(BattleGUI::IsTargetPlatformForShowingJoysticks() ? 1 : 0);
+    if (conditionHelper) {
+        conditionHelper->SetState(BattleGUI::IsTargetPlatformForShowingJoysticks() ? 1 : 0);
+        // The layout may have moved the areas the floating joystick leaves alone.
+        JoystickManager::UpdateDeadZones();
+    }
     state = AlphaState::Idle;
     for (const engine::Ref<engine::GameObject>& object : gameObjectsToChangeAlpha) {
         if (object) elementsToChangeAlpha.push_back(GetGameObjectInterfaceElement(*object));

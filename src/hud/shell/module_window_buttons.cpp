@@ -55,9 +55,12 @@ void Module_ButtonOpenBattleCommands::OnBattleChatCommand(EventId /*id*/, EventI
 void Module_ButtonOpenBattleCommands::Update() {
     if (!activationScript || activationScript->Activated()) return;
     counter += engine::Time::deltaTime();
+    // An interval of 0 or less from the options means no wait, and no bar to fill.
     const auto interval = static_cast<float>(GameData::battleChatMessageSendInterval);
-    if (delayProgressBar) delayProgressBar->SetPercentage(counter / interval);
-    if (counter < interval) return;
+    if (counter < interval) {
+        if (delayProgressBar) delayProgressBar->SetPercentage(counter / interval);
+        return;
+    }
     activationScript->SetActivated(true);
     counter = 0.0f;
     if (delayProgressBar) delayProgressBar->SetPercentage(0.0f);

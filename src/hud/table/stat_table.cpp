@@ -267,7 +267,8 @@ void StatTable::QuitCancel() {
 }
 
 void StatTable::OnExitCounterStop() {
-    Dispatcher::Send(EventId::PlayerFled, nullptr, Dispatcher::EventTargetType::Local);
+    EventInfo_SimpleEvent fled;
+    Dispatcher::Send(EventId::PlayerFled, &fled, Dispatcher::EventTargetType::Local);
     if (Http::BattleServer* report = Report()) report->EndBattle("NormalDisconnectForUserRequest", {});
     BattleController::ExitToHangar(true);
 }

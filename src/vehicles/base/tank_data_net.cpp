@@ -5,6 +5,8 @@
 
 #include "src/vehicles/base/tank_data.h"
 
+#include "src/core/utf8.h"
+
 static_assert(net::FieldSizer<net::OwnFieldLists>::Smallest<TankData>() == TankData::kFixedBytes);
 
 namespace {
@@ -48,5 +50,9 @@ std::optional<TankData> TankData::Deserialize(std::span<const std::uint8_t> byte
         if (error != nullptr) *error = reader.Error();
         return std::nullopt;
     }
+    // Names come from other players' clients: a malformed sequence reads as U+FFFD, never as raw bytes.
+    for (std::string* text : {&data.playerName, &data.country, &data.socialUID, &data.clanName})
+        *text = Utf8::Sanitize(
+            std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()));
     return data;
 }

@@ -456,7 +456,6 @@ public:
     bool SecondaryFireIsOn = false;
     bool burst = false;
     engine::Vector3 targetPosition;
-    bool targetAimed = false;
     engine::Ref<VehicleController> target;
     AimPointInfo aimPointInfo;
     std::vector<AimPointInfo> aimPoints;
@@ -493,7 +492,8 @@ public:
     std::int32_t ownLayer = 0;
     std::int32_t enemyLayerMask = 0;
     std::int32_t othersLayerMask = 0;
-    std::int32_t terrainLayer = 0;
+    // The "Terrain" layer's index, shared by every vehicle; the first ground vehicle set up finds it.
+    static inline std::int32_t terrainLayer = 0;
     BoundsVertZone CritZonePlace = BoundsVertZone::None;
 
     std::string KeyForHealth, KeyForScore, KeyForKills, KeyForDeaths, KeyForAttack, KeyForRoF, KeyForSpeed,

@@ -167,8 +167,8 @@ float VehicleController::TurretRotationSpeedQualifier() const {
 
 float VehicleController::TurretRotationZoomSpeedQualifier() const {
     const float q = BaseTurretQualifier(VariablesCD(), turretRotationSpeedQualifier);
-    if (!targetAimed) return q * 0.5f;
-    const float sqrDistance = (targetPosition - transform()->position()).sqrMagnitude();
+    if (!TargetAimed()) return q * 0.5f;
+    const float sqrDistance = (TargetPosition() - transform()->position()).sqrMagnitude();
     const float ratio = UpwardLink<BattleCameraState>::Get().TurretIndicationZoomSqrDist() / sqrDistance;
     return q * engine::Mathf::Clamp(ratio, 0.2f, 1.0f);
 }

@@ -15,6 +15,7 @@
 #include "src/vehicles/base/variables_collection_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void VehicleController::TurretRotation() {
 bool VehicleController::FireButtonPressed() {
     constexpr auto key = VariablesCollectionBoolEnum::ContinuousFire;
     const VariablesCollectionData* collection = VariablesCD();
-    const bool continuous = collection != nullptr ? collection->Item(key, continuousFire) : continuousFire;
+    const bool continuous =
+        VariablesCollectionData::Has(collection, key) ? collection->Item(key, continuousFire) : continuousFire;
     const auto pressed = [continuous](std::string_view button) {
         return continuous ? Kroval::Input::GetButton(button) : Kroval::Input::GetButtonDown(button);
     };
@@ -84,6 +86,7 @@ void VehicleController::TurretAndFireInputs() {
     if (Kroval::Input::GetButtonDown("Center Turret") ||
         (Kroval::Input::GetButtonDown("Double Tap") && !ProfileInfo::isFireOnDoubleTap)) {
         turretCentering = true;
+        if (AimingController* aiming = aimingController.get()) UpwardLink<VehicleWeaponServices>::Get().ResetAutoaim(*aiming);
     }
     TurretRotation();
     if (IsRequirePrimaryFire() && PrimaryFire()) {

@@ -7,7 +7,6 @@
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/vehicles/base/tank_data.h"
-#include "src/vehicles/bots/bot_vehicle.h"
 #include "src/vehicles/tanks/tank_controller.h"
 #include "src/weapons/gun_shell_info.h"
 #include "src/weapons/shell.h"
@@ -49,8 +48,6 @@ void Launch(TankController& bot, Shell& shell) {
 }
 
 }  // namespace
-
-bool TakeShot(TankController& bot) { return !bot.IsMine() || BotVehicle::RegisterShotIfReady(bot); }
 
 bool LaunchPooled(TankController& bot) {
     if (bot.primaryShellInfo == nullptr) return true;

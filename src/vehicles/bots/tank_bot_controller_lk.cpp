@@ -3,9 +3,10 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/time.h"
 #include "src/vehicles/bots/bot_shell_gun.h"
+#include "src/vehicles/bots/bot_vehicle.h"
 
 bool TankBotControllerLK::PrimaryFire() {
-    if (!BotShellGun::TakeShot(*this)) return false;
+    if (!BotVehicle::RegisterShotIfReady(*this)) return false;
     if (!BotShellGun::LaunchPooled(*this)) DoFireAsync();
     return true;
 }

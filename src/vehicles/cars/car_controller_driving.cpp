@@ -1,5 +1,6 @@
 // The car's arcade driving model: the owner's physics step, the copies' animation and the ground
 // contacts.
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -201,6 +202,8 @@ void CarController::OnCollisionEnter(const physics::Collision& collision) {
 
 void CarController::OnCollisionExit(const physics::Collision& collision) {
     if (!IsTerrain(collision)) return;
-    --groundContacts;
+    // An end reported without its start (a contact begun before the car was set up) must not
+    // leave a negative count, which would read as grounded.
+    groundContacts = std::max(groundContacts - 1, 0);
     isOnGround = groundContacts != 0;
 }

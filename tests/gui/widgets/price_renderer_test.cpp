@@ -26,6 +26,7 @@ protected:
         auto made = std::make_shared<ui::SpriteCollection>();
         made->Add("silver", {10, 10, 0});
         made->Add("gold", {10, 10, 0});
+        made->Add("gold_b", {10, 10, 0});
         return made;
     }();
 };
@@ -42,6 +43,10 @@ TEST_F(PriceRendererTest, GoldInACommaCultureShowsItsSpriteAndColouredDigits) {
     EXPECT_EQ(renderer->amount->color(), engine::Color(1, 1, 1, 0.5f));
     renderer->UpdateElements();
     EXPECT_EQ(renderer->amount->text(), text);  // a redraw does not grow the text
+
+    GameData::SetCurrentGame(Game::Polvane);
+    renderer->UpdateElements();
+    EXPECT_EQ(renderer->sprCoins->CurrentSprite()->name, "gold_b");
 }
 
 TEST_F(PriceRendererTest, WithoutAPriceNothingIsDrawn) {

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/sprite_collection.h"
+#include "src/data/game_data.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(ProgressBarQuantizedTest, PositionIsClampedToTheSize) {
     EXPECT_FLOAT_EQ(empty->transform()->localPosition().x, filled->transform()->localPosition().x + 20.0f);
 }
 
-TEST_F(ProgressBarQuantizedTest, SizeRecentresForTenUnits) {
+TEST_F(ProgressBarQuantizedTest, SizeRecentresForTenUnitsButNotInTheZundrakTitle) {
     ProgressBarQuantized* bar = Make();
     bar->SetSize(4);
     EXPECT_FLOAT_EQ(bar->transform()->localPosition().x, 130.0f);  // three units right
@@ -60,6 +61,12 @@ TEST_F(ProgressBarQuantizedTest, SizeRecentresForTenUnits) {
     bar->SetSize(-3);
     EXPECT_EQ(bar->Size(), 0);
     EXPECT_EQ(filled->dimensions, engine::Vector2(0, 4));
+
+    GameData::SetCurrentGame(Game::Zundrak);
+    bar->SetSize(8);
+    EXPECT_FLOAT_EQ(bar->transform()->localPosition().x, 165.0f) << "where the size -3 left it";
+    EXPECT_EQ(filled->dimensions, engine::Vector2(0, 4));
+    EXPECT_EQ(empty->dimensions, engine::Vector2(80, 4));
 }
 
 TEST_F(ProgressBarQuantizedTest, TheCentreFollowsTheMiddleOfTheBar) {

@@ -142,6 +142,30 @@ TEST_F(SpriteFromResTest, TheTutorFollowsTheLanguageOnTheTitlesThatHaveOne) {
     EXPECT_EQ(picture->texName, "tutorCharacter");
 }
 
+TEST_F(SpriteFromResTest, TheZundrakAndVyndralPicturesOfTheTutorSwapWithTheLanguage) {
+    struct Case {
+        Game title;
+        std::int32_t language;
+        const char* asked;
+        const char* named;
+    };
+    const Case cases[] = {
+        {Game::Zundrak, 1, "Man", "Lady"},
+        {Game::Vyndral, 1, "tutorCharacterMan", "tutorCharacter"},
+        {Game::Zundrak, 2, "Lady", "Man"},
+        {Game::Vyndral, 2, "tutorCharacter", "tutorCharacterMan"},
+        {Game::Zundrak, 1, "Lady", "Lady"},
+        {Game::Vyndral, 2, "Woman", "Woman"},
+        {Game::Ugrastan, 1, "Man", "Man"},
+    };
+    for (const Case& c : cases) {
+        GameData::SetCurrentGame(c.title);
+        ProfileInfo::languageIndex = c.language;
+        picture->SetTexture(c.asked);
+        EXPECT_EQ(picture->texName, c.named) << c.asked << " in language " << c.language;
+    }
+}
+
 TEST_F(SpriteFromResTest, TheFirstLoadGivesAnAnchorWithoutACameraTheScenesInterfaceCamera) {
     struct Scene : GameStateLookup {
         ui::UICamera* SpriteGuiCamera() const override { return camera; }

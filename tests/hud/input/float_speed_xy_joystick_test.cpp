@@ -7,6 +7,10 @@
 #include "platform/ui/base_sprite.h"
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/hud/input/i_dead_zone.h"
+#include "src/data/profile_info.h"
+#include "src/data/tutorials.h"
+#include "src/gui/widgets/activation_script.h"
+#include "src/hud/indicators/module_turret_rotation_indicator.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/table/battle_chat_commands.h"
 #include "src/hud/table/battle_settings.h"
@@ -120,6 +124,23 @@ TEST_F(FloatingJoystickTest, ATouchBegunInADeadZoneIsIgnoredForItsWholeLifeAsIsA
     Move(1, {400.0f, 100.0f});
     Frame();
     EXPECT_FLOAT_EQ(Axis("Screen Axis X"), 0.25f) << "the second finger moves nothing";
+}
+
+TEST_F(FloatingJoystickTest, TheTurretIndicatorsLayoutSwitchRefreshesTheDeadZones) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    Make();
+    FixedZone zone;
+    zone.rect = {0.0f, 0.0f, 10.0f, 10.0f};
+    manager_->OnDeadZoneObjectStateChanged(&zone, true);
+    zone.rect = {400.0f, 280.0f, 160.0f, 80.0f};  // moved to the centre without a notice
+    engine::GameObject* indicator = engine::GameObject::Create("TurretIndicator");
+    indicator->SetActive(false);
+    auto* module = indicator->AddComponent<Module_TurretRotationIndicator>();
+    module->conditionHelper = indicator->AddComponent<ActivationScript>();
+    indicator->SetActive(true);
+    Drag(100.0f, 0.0f);
+    EXPECT_FLOAT_EQ(Axis("Screen Axis X"), 0.0f) << "the zone where it is now";
+    manager_->OnDeadZoneObjectStateChanged(&zone, false);
 }
 
 TEST_F(FloatingJoystickTest, ACoveringWindowFreezesTheAxesUntilItCloses) {

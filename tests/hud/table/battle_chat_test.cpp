@@ -3,6 +3,8 @@
 #include "src/hud/table/battle_chat_panel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/hud/shell/module_window_buttons.h"
 #include "src/hud/table/battle_chat_commands.h"
@@ -122,6 +125,28 @@ TEST_F(BattleChatTest, TheOpenButtonWaitsTheCommandIntervalWithItsBarFilling) {
     EXPECT_FLOAT_EQ(button->delayProgressBar->Percentage(), 0.0f);
     commands->OpenChatCommands();
     EXPECT_TRUE(BattleChatCommands::OnScreen());
+}
+
+// Records every fill it is given.
+class FillRecordingBar : public ProgressBar {
+public:
+    void SetPercentage(float value) override {
+        fills.push_back(value);
+        ProgressBar::SetPercentage(value);
+    }
+    std::vector<float> fills;
+};
+
+TEST_F(BattleChatTest, AnIntervalOfZeroFreesTheOpenButtonAtOnceAndNeverDividesByIt) {
+    GameData::battleChatMessageSendInterval = 0;
+    auto* bar = kr_test::At(button->gameObject(), "Wrapper/Bar")->AddComponent<FillRecordingBar>();
+    button->delayProgressBar = bar;
+    commands->OpenChatCommands();
+    Click(helpButton);
+    EXPECT_FALSE(button->activationScript->Activated());
+    Frames(1);
+    EXPECT_TRUE(button->activationScript->Activated());
+    for (const float fill : bar->fills) EXPECT_TRUE(std::isfinite(fill)) << fill;
 }
 
 TEST_F(BattleChatTest, ACommandNamingTheTeamMateButSentByTheOtherPeerIsRefused) {

@@ -27,7 +27,8 @@ protected:
     }
 
 public:
-    void OnFled(EventId /*id*/, EventInfo* /*info*/) { ++fled; }
+    // Handlers of the event read its simple payload.
+    void OnFled(EventId /*id*/, EventInfo* info) { fled += dynamic_cast<EventInfo_SimpleEvent*>(info) != nullptr; }
 
 protected:
     int fled = 0;

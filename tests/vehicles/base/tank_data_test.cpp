@@ -113,6 +113,22 @@ TEST(TankData, RoundTripKeepsEveryField) {
     EXPECT_EQ(got->playerId, 1001);
 }
 
+TEST(TankData, MalformedUtf8InEveryTextReadsAsReplacementCharacter) {
+    TankData d = EmptyStrings();
+    d.playerName = "A\xC3(";  // a lead byte without its continuation
+    d.country = "\xFF";
+    d.socialUID = "\xED\xA0\x80";  // a surrogate
+    d.clanName = "\xC0\xAF";       // an overlong '/'
+    const std::optional<TankData> got = TankData::Deserialize(TankData::Serialize(d));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->playerName, "A\uFFFD(");
+    EXPECT_EQ(got->country, "\uFFFD");
+    EXPECT_NE(got->socialUID.find("\uFFFD"), std::string::npos);
+    EXPECT_EQ(got->socialUID.find('\xED'), std::string::npos);
+    EXPECT_NE(got->clanName.find("\uFFFD"), std::string::npos);
+    EXPECT_EQ(got->clanName.find('\xC0'), std::string::npos);
+}
+
 TEST(TankData, OnlyOneReadsAsTrue) {
     std::vector<std::uint8_t> bytes = FromHex(kEmptyStrings);
     bytes[47] = 2;  // newbie

@@ -88,8 +88,8 @@ TEST_F(VehicleTest, TurretQualifierPrefersTheTuningValue) {
     v->vehicleSettings.variablesCD->floatsArray = {{VariablesCollectionFloatEnum::TurretRotationSpeedQualifier, 0.05f}};
     EXPECT_EQ(v->TurretRotationSpeedQualifier(), 0.05f);
     EXPECT_EQ(v->TurretRotationZoomSpeedQualifier(), 0.025f) << "zoomed without a target: half";
-    v->targetAimed = true;
-    v->targetPosition = {0, 0, 100};
+    v->SetTarget(Spawn(2));  // as the aiming sets them
+    v->SetTargetPosition({0, 0, 100});
     EXPECT_FLOAT_EQ(v->TurretRotationZoomSpeedQualifier(), 0.01f) << "a far target: a fifth";
     v->data->speed = 10.0f;
     GameData::speedRatio = 0.0f;

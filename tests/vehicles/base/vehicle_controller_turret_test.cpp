@@ -1,5 +1,6 @@
 // The own vehicle's turret: centring, the axis step and the start and stop events.
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
+#include "src/weapons/aiming_controller.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/variables_collection_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
@@ -131,6 +135,51 @@ TEST_F(VehicleTurretTest, TheSensitivityShapesTheAxisAndHalfLeavesItAlone) {
         EXPECT_NEAR(vehicle->TestVehicle::TurretAxisControl(), row.degrees, 0.01f) << row.sensitivity.value_or(-1.0f);
     }
     UpwardLink<VehicleHudServices>::Install(&links.hud);
+}
+
+TEST_F(VehicleTurretTest, AFireButtonLookupWithoutTheTuningKeyLogsNothing) {
+    vehicle->vehicleSettings.variablesCD = std::make_shared<VariablesCollectionData>();
+    vehicle->continuousFire = true;
+    EXPECT_FALSE(vehicle->FireButtonPressed());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "the field stands in for a key the collection lacks";
+}
+
+// Gives the vehicle an auto-aim and counts the resets it asks for.
+class ResetCounting : public VehicleWeaponServices {
+public:
+    std::shared_ptr<AimingController> MakeAimingController(VehicleController& vehicle) override {
+        return std::make_shared<AimingController>(vehicle);
+    }
+    void ResetAutoaim(AimingController& /*aiming*/) override { ++resets; }
+    int resets = 0;
+};
+
+TEST_F(VehicleTurretTest, CenterTurretStartsTheCentringAndResetsTheAutoAim) {
+    input::InputManager inputs;
+    input::CustomController& touch = inputs.AddCustomController("Touch", "touchController");
+    touch.AddButton(0, "Center Turret");
+    const std::int32_t center = inputs.AddAction("Center Turret", input::ActionType::Button);
+    input::Player& player = inputs.AddPlayer("Player0");
+    player.AddController(touch);
+    player.AddMap({std::string(Kroval::Input::CategoryOf(TitleLookup::CurInterface())), "Default",
+                   input::ControllerType::Custom, touch.id(), true, {{center, input::ElementType::Button, 0}}});
+    ResetCounting weapons;
+    UpwardLink<VehicleWeaponServices>::Install(&weapons);
+    MakeMine(vehicle);
+    vehicle->m_isInitialized = true;  // as its network set-up leaves it
+    vehicle->isAvailable = true;
+    vehicle->ResetMasks();
+    ASSERT_NE(vehicle->GetAimingController(), nullptr);
+    vehicle->turretPart->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    vehicle->axis = 0.0f;
+    Frames(1);
+    touch.SetButtonValue("Center Turret", true);
+    Frames(1);
+    EXPECT_TRUE(vehicle->TurretCentering());
+    EXPECT_EQ(weapons.resets, 1);
+    Frames(1);
+    EXPECT_EQ(weapons.resets, 1) << "only in the frame the button went down";
+    UpwardLink<VehicleWeaponServices>::Install(nullptr);
 }
 
 }  // namespace

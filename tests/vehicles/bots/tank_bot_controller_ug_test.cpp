@@ -258,6 +258,15 @@ TEST_F(ShellFireTest, AReloadedGunSendsOffOneShellOfTheBotsAttack) {
     EXPECT_EQ(flying[0]->Damage(), 40);
 }
 
+TEST_F(ShellFireTest, ACopyShowsAnAnnouncedShotOnlyWithAReloadedGun) {
+    auto* copy = MakeBot<TankBotControllerUG>(901, {});
+    ASSERT_FALSE(copy->IsMine());
+    copy->primaryShellInfo = std::make_shared<const GunShellInfo>(GunShellInfo::UsualShell());
+    EXPECT_TRUE(copy->PrimaryFire());
+    EXPECT_FALSE(copy->PrimaryFire()) << "an announcement while the copy's gun reloads";
+    EXPECT_FALSE(copy->weapons.at(ShellType::Usual)->IsReloaded());
+}
+
 class ReverseTest : public TankBotControllerUGTest {
 protected:
     ReverseTest() {

@@ -129,6 +129,11 @@ TEST_F(CarDrivingTest, GroundedFromTheThirdTerrainContactUntilTheLastEnds) {
     EXPECT_TRUE(car->IsOnGround());
     car->OnCollisionExit(terrain);
     EXPECT_FALSE(car->IsOnGround());
+
+    car->OnCollisionExit(terrain);
+    EXPECT_FALSE(car->IsOnGround()) << "an end without its start counts below no contact";
+    for (int contact = 0; contact < 3; ++contact) car->OnCollisionEnter(terrain);
+    EXPECT_TRUE(car->IsOnGround()) << "three contacts land the car again";
 }
 
 TEST_F(CarDrivingTest, AClimbLowersTheReachableSpeedAndADescentNeverRaisesIt) {

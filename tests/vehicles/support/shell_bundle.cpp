@@ -1,6 +1,7 @@
 #include "tests/vehicles/support/shell_bundle.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,20 +14,40 @@
 
 namespace kr_test {
 
-void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
-    namespace fs = std::filesystem;
-    fs::create_directories(dataDir / "content" / "ugrastan");
-    // The vehicles bundle names resource templates.
-    fs::create_directory_symlink(fs::path(KR_SOURCE_DIR) / "content" / "resources", dataDir / "content" / "resources");
-    for (const std::string_view folder : folders) {
-        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, dataDir / "content" / "ugrastan" / folder);
-    }
+namespace {
+
+namespace fs = std::filesystem;
+
+// Packs the title's folders written under the data folder and opens them.
+void PackAndOpen(const TempDir& dataDir) {
     const std::string platform = Utility::GetPlatformName();
     EXPECT_EQ(bundler::PackBundles(dataDir / "content", dataDir / "assets" / platform, platform), "");
     engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
     engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
     AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory((dataDir / "assets").string());
     AssetBundleManager::Initialize();
+}
+
+}  // namespace
+
+void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
+    fs::create_directories(dataDir / "content" / "ugrastan");
+    // The vehicles bundle names resource templates.
+    fs::create_directory_symlink(fs::path(KR_SOURCE_DIR) / "content" / "resources", dataDir / "content" / "resources");
+    for (const std::string_view folder : folders) {
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, dataDir / "content" / "ugrastan" / folder);
+    }
+    PackAndOpen(dataDir);
+}
+
+void OpenItemBundle(const TempDir& dataDir, std::initializer_list<std::string_view> templateNames) {
+    const fs::path folder = dataDir / "content" / "ugrastan" / "vehicles";
+    fs::create_directories(folder);
+    std::ofstream(folder / "bundle.json") << "{}";
+    for (const std::string_view name : templateNames) {
+        std::ofstream(folder / (std::string(name) + ".template.json")) << R"({"objects": [{"name": ")" << name << R"("}]})";
+    }
+    PackAndOpen(dataDir);
 }
 
 }  // namespace kr_test

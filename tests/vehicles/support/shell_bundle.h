@@ -14,5 +14,8 @@ namespace kr_test {
 void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders);
 // The "shells" bundle alone.
 inline void OpenShellBundle(const TempDir& dataDir) { OpenTitleBundles(dataDir, {"shells"}); }
+// A "vehicles" bundle of bare templates with these names, for the tests of what checks that an
+// item template exists.
+void OpenItemBundle(const TempDir& dataDir, std::initializer_list<std::string_view> templateNames);
 
 }  // namespace kr_test
