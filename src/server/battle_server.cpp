@@ -123,7 +123,17 @@ bool IsEnd(const std::string& text) {
     return parsed && parsed->is_object() && parsed->value("path", std::string()) == BattleServer::kEndPath;
 }
 
+BattleServer* g_instance = nullptr;
+
 }  // namespace
+
+BattleServer* BattleServer::Instance() {
+    return g_instance != nullptr && g_instance->gameObject()->activeInHierarchy() ? g_instance : nullptr;
+}
+
+void BattleServer::Awake() {
+    if (g_instance == nullptr) g_instance = this;
+}
 
 void BattleServer::Start() {
     m_isWaitingForBattleEnd = false;
@@ -132,6 +142,7 @@ void BattleServer::Start() {
 }
 
 void BattleServer::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
     Dispatcher::Unsubscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken));
     if (m_trackingControllers) {
         if (input::InputManager* inputs = input::InputManager::Instance()) {

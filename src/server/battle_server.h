@@ -53,6 +53,11 @@ public:
     static constexpr const char* kNetVersion = "1.91";
     static constexpr const char* kEndPath = "/battle/end";
 
+    // The live battle report of the run (the first to wake, on an active object), or null: the
+    // battle's components ask for it every frame, so nothing searches the scene for it.
+    static BattleServer* Instance();
+
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
