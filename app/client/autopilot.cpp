@@ -7,18 +7,27 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/net/network.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_statistics_manager.h"
-#include "src/hud/table/stat_table.h"
+#include "src/battle/map_selection_scrollbar.h"
+#include "src/battle/map_selector_item.h"
+#include "src/battle/player_count_map_selector.h"
+#include "src/battle/room_info_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/containers/i_item.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/hangar/consumables_page.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/map_selection.h"
+#include "src/hud/table/stat_table.h"
 #include "src/startup/loading.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
@@ -33,6 +42,36 @@ ui::UIItem* FindButton(const MessageBox& box, const std::string& name) {
     }
     engine::Debug::LogError("[Autopilot] the message box has no button " + name);
     return nullptr;
+}
+
+// As the toolkit reports a tap on the item.
+void Tap(ui::UIItem& item) {
+    item.OnClick.Invoke();
+    item.OnClickUIItem.Invoke(&item);
+}
+
+// The shown clickable item of that name, or null.
+ui::UIItem* ShownButton(const std::string& name) {
+    for (ui::UIItem* item : engine::FindObjectsOfType<ui::UIItem>()) {
+        if (item->gameObject()->name() == name && item->gameObject()->activeInHierarchy()) return item;
+    }
+    return nullptr;
+}
+
+// What the card shows of its map's room.
+std::string RoomCount(const ui::UIItem& card) {
+    const auto* counted = card.gameObject()->GetComponent<PlayerCountMapSelector>();
+    if (counted == nullptr) return "no room count";
+    if (counted->waitingIndicator && counted->waitingIndicator->activeSelf()) return "room count pending";
+    if (!counted->playersCountWrapper || !counted->playersCountWrapper->activeSelf() || !counted->lblPlayersCount) {
+        return "no room count";
+    }
+    return "players in its room: " + counted->lblPlayersCount->text();
+}
+
+std::string ActivePage() {
+    const std::string* page = GUIPager::ActivePageName();
+    return page != nullptr ? *page : std::string("no page");
 }
 
 int BattleStat(const char* key) {
@@ -113,18 +152,64 @@ void Autopilot::OnHangarOpened(const std::string& scene) {
 
 void Autopilot::PressBattleButton() {
     m_pressBattle = false;
-    HangarController* hangar = HangarController::Instance();
-    if (hangar == nullptr || !hangar->btnToBattle) {
-        GiveUp("the hangar has no battle button");
+    ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
+    if (button == nullptr) {
+        GiveUp("the hangar shows no battle button (page: " + ActivePage() + ")");
         return;
     }
     engine::Debug::Log("[Autopilot] to battle");
     m_battle = BattleRecord{};
     m_battleFor = 0.0f;
+    m_leavingFor = 0.0f;
     m_buttonFor = 0.0f;
     m_experienceBefore = ProfileInfo::Experience();
     m_silverBefore = ProfileInfo::Silver();
-    hangar->btnToBattle->OnClick.Invoke();
+    Tap(*button);
+}
+
+bool Autopilot::WalkToTheBattle() {
+    HangarController* hangar = HangarController::Instance();
+    if (hangar == nullptr || hangar->isBattleEntering) return true;
+    m_leavingFor += engine::Time::unscaledDeltaTime();
+    if (m_leavingFor >= kMaxHangarLeaveSeconds) {
+        GiveUp(fmt::format("the hangar did not lead to the battle within {0:.0f} s (page: {1})", kMaxHangarLeaveSeconds,
+                           ActivePage()));
+        return false;
+    }
+    const std::string page = ActivePage();
+    ui::UIItem* next = nullptr;
+    bool centring = false;
+    if (page == RoomInfoManager::MAP_SELECTION_PAGE) {
+        // A tap on a card away from the centre only brings it there; the first card is the one
+        // taken.
+        const auto* strip = engine::FindObjectOfType<MapSelectionScrollbar>();
+        const auto* selection = engine::FindObjectOfType<MapSelection>();
+        MapSelectorItem* card = strip != nullptr && strip->isCentered ? strip->SelectedMap() : nullptr;
+        if (card == nullptr && selection != nullptr && !selection->MapSelectors().empty()) {
+            card = selection->MapSelectors().front().Get();
+            centring = true;
+        }
+        next = card != nullptr ? card->UiItem() : nullptr;
+    } else if (page == ConsumablesPage::kPageName) {
+        next = ShownButton(HangarController::kBattleButtonName);
+    }
+    if (next == nullptr) {
+        m_buttonFor = 0.0f;
+        return true;
+    }
+    m_buttonFor += engine::Time::unscaledDeltaTime();
+    // With a relay, the cards' room counts come with the lobby's first room list.
+    const bool countsPending = page == RoomInfoManager::MAP_SELECTION_PAGE && net::Network::HasBackend() &&
+                               !RoomInfoManager::IsReceivedRoomListUpdate() && m_buttonFor < kRoomCountsWait;
+    if (m_buttonFor < kButtonDelay || countsPending) return true;
+    m_buttonFor = 0.0f;
+    if (page == ConsumablesPage::kPageName) {
+        engine::Debug::Log("[Autopilot] consumables page: to battle");
+    } else if (!centring) {
+        engine::Debug::Log(fmt::format("[Autopilot] map card {0} ({1})", next->gameObject()->name(), RoomCount(*next)));
+    }
+    Tap(*next);
+    return true;
 }
 
 void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {
@@ -213,7 +298,11 @@ void Autopilot::Update() {
             GiveUp(m_battle->map.empty() ? "the battle did not open" : "the battle on " + m_battle->map + " did not end");
             return;
         }
-        LeaveTheBattle();
+        if (m_battle->map.empty()) {
+            if (!WalkToTheBattle()) return;
+        } else {
+            LeaveTheBattle();
+        }
     }
     if (m_then) {
         m_thenFor += engine::Time::unscaledDeltaTime();

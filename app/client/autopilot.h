@@ -1,8 +1,11 @@
 // The autopilot of the headless client: it answers what a player would. It clicks the recommended
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
-// plays `battles` battles from the hangar (the battle button, the battle through its battle hands,
-// the stat table's end button), notes every kill it sees and the rows of the final table,
+// plays `battles` battles from the hangar (the main menu's battle button, then, when the level asks
+// for it, the centred card of the map selection page and the consumables page's battle button;
+// the battle through its battle hands, the stat table's end button); a hangar that does not lead
+// to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
+// it sees and the rows of the final table,
 // and asks the application to quit once the hangar is open again
 // and the scenes it was given to go to next (`then`) have each had their turn. A behaviour on a
 // surviving object that main makes; main thread only.
@@ -39,6 +42,10 @@ public:
     // Game seconds from pressing the battle button to being back in the hangar before the
     // autopilot gives up: longer than any battle the servers set.
     static constexpr float kMaxBattleSeconds = 1800.0f;
+    // Real seconds the map selection waits for the relay lobby's room counts at most.
+    static constexpr float kRoomCountsWait = 10.0f;
+    // Driven seconds from pressing the battle button to the battle scene's opening.
+    static constexpr float kMaxHangarLeaveSeconds = 60.0f;
 
     // One row of the final table as this client showed it.
     struct ScoreRow {
@@ -89,6 +96,9 @@ private:
     void OnVehicleKilled(EventId id, EventInfo* info);
     void OnOwnVehicleAppeared(EventId id, EventInfo* info);
     void PressBattleButton();
+    // The way through the hangar's pages after the battle button, until the battle scene opens;
+    // false once it gave up.
+    bool WalkToTheBattle();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();
     void GiveUp(const std::string& reason);
@@ -111,6 +121,8 @@ private:
     // The battle under way: since the battle button, and the record it fills.
     std::optional<BattleRecord> m_battle;
     float m_battleFor = 0.0f;
+    // Driven seconds since the battle button while the hangar is still open.
+    float m_leavingFor = 0.0f;
     float m_battleStartedAt = 0.0f;
     int m_experienceBefore = 0;
     int m_silverBefore = 0;

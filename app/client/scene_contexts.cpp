@@ -5,7 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "src/battle/battle_controller.h"
+#include "src/hangar/hangar_controller.h"
 #include "src/installers/battle_installer.h"
+#include "src/installers/hangar_installer.h"
 #include "src/startup/loading.h"
 
 namespace client {
@@ -30,6 +32,9 @@ void SceneContexts::OnSceneLoaded(engine::Scene) {
     if (engine::FindObjectOfType<BattleController>() != nullptr) {
         m_battleInstaller = std::make_unique<KR::DI::BattleInstaller>();
         m_scene->Install(*m_battleInstaller);
+    } else if (HangarController::Instance() != nullptr) {
+        m_hangarInstaller = std::make_unique<KR::DI::HangarInstaller>();
+        m_scene->Install(*m_hangarInstaller);
     }
     std::vector<engine::GameObject*> roots;
     for (engine::GameObject* root : engine::AllRootObjects()) {
@@ -42,6 +47,7 @@ void SceneContexts::OnSceneLoaded(engine::Scene) {
 void SceneContexts::OnSceneUnloaded(engine::Scene) {
     m_scene.reset();
     m_battleInstaller.reset();
+    m_hangarInstaller.reset();
 }
 
 }  // namespace client

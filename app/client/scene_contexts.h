@@ -1,7 +1,7 @@
 // The client's injection contexts: the project context, built once before the first scene (its
 // objects survive every scene load), and one scene context per opened scene, made under it with
 // the extra bindings the loading scene stored, which injects the scene's components before they
-// start; a battle scene's context also gets the battle's bindings. Owned by main for the whole run; main thread only.
+// start; a battle scene's context also gets the battle's bindings, a hangar scene's the hangar's. Owned by main for the whole run; main thread only.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "platform/di/context.h"
 #include "platform/engine/scene.h"
 #include "src/installers/battle_installer.h"
+#include "src/installers/hangar_installer.h"
 #include "src/installers/project_installer.h"
 
 namespace client {
@@ -30,6 +31,7 @@ private:
     di::Context m_project;
     std::unique_ptr<di::Context> m_scene;
     std::unique_ptr<KR::DI::BattleInstaller> m_battleInstaller;
+    std::unique_ptr<KR::DI::HangarInstaller> m_hangarInstaller;
 };
 
 }  // namespace client

@@ -5,6 +5,9 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "src/core/transform_extensions.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_garage.h"
 #include "src/data/records/consumable_info.h"
@@ -12,6 +15,30 @@
 #include "src/hangar/hangar_controller.h"
 
 KR_DERIVED_COMPONENT(ConsumablesPage, HangarPage);
+
+namespace {
+
+constexpr const char* kBattleButton = "btnToBattle";
+
+}  // namespace
+
+void ConsumablesPage::Create() {
+    HangarPage::Create();
+    engine::Transform* button = TransformExtensions::FindInHierarchy(*transform(), kBattleButton);
+    m_battleButton = button != nullptr ? button->gameObject()->GetComponent<ui::UIItem>() : nullptr;
+    if (m_battleButton) m_battleButton->OnClickUIItem += {this, &ConsumablesPage::OnClick};
+}
+
+void ConsumablesPage::Destroy() {
+    if (m_battleButton) m_battleButton->OnClickUIItem -= {this, &ConsumablesPage::OnClick};
+    HangarPage::Destroy();
+}
+
+void ConsumablesPage::OnClick(ui::UIItem* item) {
+    if (item == nullptr || item->gameObject()->name() != kBattleButton) return;
+    if (HangarController* hangar = HangarController::Instance()) hangar->isVehicleStillNotLoad = true;
+    EnterBattle();
+}
 
 engine::Task<> ConsumablesPage::OnWindowDataChanged(const ParamDict* windowData) {
     const std::int32_t* mapId = windowData != nullptr ? windowData->Get<std::int32_t>("mapId") : nullptr;

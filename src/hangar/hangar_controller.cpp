@@ -21,15 +21,17 @@
 #include "src/data/user_vehicle.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/voice_event_key.h"
+#include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 
-KR_COMPONENT(HangarController, KR_FIELD(btnToBattle), KR_FIELD(toBattleSound));
+KR_COMPONENT(HangarController, KR_FIELD(toBattleSound));
 
 namespace {
 
 constexpr const char* kMapSelectionPage = "MapSelection";
+constexpr const char* kMainMenuPage = "MainMenu";
 
 HangarController* g_instance = nullptr;
 bool g_firstEnter = true;
@@ -42,22 +44,23 @@ bool HangarController::FirstEnter() { return g_firstEnter; }
 
 void HangarController::SetFirstEnter(bool value) { g_firstEnter = value; }
 
-void HangarController::Awake() {
-    g_instance = this;
-    if (btnToBattle) btnToBattle->OnClick += {this, &HangarController::OnBattleButtonClicked};
-}
+void HangarController::Awake() { g_instance = this; }
 
 void HangarController::Start() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     engine::Debug::Log("[HangarController] hangar open: " + scene);
+    // The after-battle results page is not built yet: every entry opens the main menu.
+    GUIPager::SetActivePage(kMainMenuPage, true, -1);
+    GUIController::ListenButtonClick(kBattleButtonName, {this, &HangarController::OnMainMenu_BtnToBattle_Click});
     m_initialized = true;
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
     opened.Invoke(scene);
+    Dispatcher::SendLocalEvent(EventId::OnReadyToStartWindowsQueue);
 }
 
 void HangarController::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
-    if (btnToBattle) btnToBattle->OnClick -= {this, &HangarController::OnBattleButtonClicked};
+    GUIController::RemoveButtonClickListener(kBattleButtonName, {this, &HangarController::OnMainMenu_BtnToBattle_Click});
     if (!GameData::TimeGettingError()) g_firstEnter = false;
 }
 

@@ -1,7 +1,9 @@
 // `HangarController`: the controller of a hangar scene. It enters battles (the battle button, the
 // map and fuel checks, the profile save and the start sound before the battle scene), tells the
-// start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
-// (a log line and `opened`) and sends `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
+// start-up whether the next hangar entry is a first one (`FirstEnter`), binds the main menu's
+// buttons by name with the click dispatcher, opens "MainMenu", reports its scene as open (a log
+// line and `opened`), sends `AfterHangarInit` and then `OnReadyToStartWindowsQueue`. One per
+// hangar scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/ui_item.h"
 
 class UserVehicle;
 
@@ -46,9 +47,7 @@ public:
     // level and the tutorial's camouflage) while the battle tutorial is pending, else the installed one.
     static std::shared_ptr<UserVehicle> GetVehicleForBattle();
 
-    // Scene data: the main menu's battle button, and the start sound played when the interface
-    // sound plays none.
-    engine::Ref<ui::UIItem> btnToBattle;
+    // Scene data: the start sound played when the interface sound plays none.
     audio::AudioClipPtr toBattleSound;
 
     bool isBattleEntering = false;
@@ -58,10 +57,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The main menu's battle button, by its object name.
+    static constexpr const char* kBattleButtonName = "btnToBattle";
+
 private:
-    void OnBattleButtonClicked() { OnMainMenu_BtnToBattle_Click(kBattleButtonName); }
     engine::Routine BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings);
 
-    static constexpr const char* kBattleButtonName = "btnToBattle";
     bool m_initialized = false;
 };

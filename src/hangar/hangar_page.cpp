@@ -1,11 +1,16 @@
 #include "src/hangar/hangar_page.h"
 
+#include <algorithm>
+
+#include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include <algorithm>
 
 #include "src/core/dispatcher.h"
 #include "src/hangar/hangar_controller.h"
+
+// Placed alone on a page that needs nothing beyond showing its wrapper (the map selection page).
+KR_COMPONENT(HangarPage);
 
 void HangarPage::Awake() {
     engine::Transform* found = transform()->Find("Wrapper");

@@ -128,4 +128,18 @@ TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) 
     EXPECT_EQ(end.value("place", 0), 101) << end.dump();
 }
 
+// A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself
+// after a minute of driven time, naming the page it stayed on.
+TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
+    const Json maps = Json::array({{{"mapId", 801}, {"isEnabled", true}, {"mapLevel", 0}, {"tutorMap", true},
+                                    {"fuelRequired", 100000}}});
+    const ClientRun run = PlayBattles(1, {{"Maps", maps}});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("client: the battle was not played through: the hangar did not lead to the battle within 60 s "
+                           "(page: MainMenu)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(Count(run.err, "[Autopilot] to battle"), 1) << run.err;
+}
+
 }  // namespace

@@ -59,6 +59,11 @@ void UniAligner::AddItem(ui::UILayout* layout, float paddingBefore, float paddin
     Insert(UniAlignerItem(layout, paddingBefore, paddingAfter), at);
 }
 
+void UniAligner::Clear() {
+    ReleaseItems();
+    objectsToAlign.clear();
+}
+
 std::vector<engine::GameObject*> UniAligner::GetItemsList() const {
     std::vector<engine::GameObject*> objects;
     objects.reserve(objectsToAlign.size());

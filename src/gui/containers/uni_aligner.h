@@ -47,7 +47,7 @@ public:
     void AddItem(ui::UILayout* layout, float paddingBefore, float paddingAfter, int position) override;
     std::vector<engine::GameObject*> GetItemsList() const override;
     bool IsVertical() const override { return isVertical; }
-    void Clear() override { objectsToAlign.clear(); }
+    void Clear() override;
 
 private:
     bool Insert(UniAlignerItem item, int at);

@@ -48,10 +48,14 @@ void UniAlignerBase::Start() {
     Align();
 }
 
-void UniAlignerBase::OnDestroy() {
+void UniAlignerBase::ReleaseItems() {
     for (engine::GameObject* object : GetItemsList()) {
-        if (object == nullptr) continue;
-        RemovePanelButtonSubscription(object);
-        FollowLabel(*object, false);
+        if (object != nullptr) FollowLabel(*object, false);
     }
+    for (const engine::Ref<StateEventSender>& sender : m_stateEventSenders) {
+        if (sender) sender->StateChanged.Remove({this, &UniAlignerBase::OnButtonStateChanged});
+    }
+    m_stateEventSenders.clear();
 }
+
+void UniAlignerBase::OnDestroy() { ReleaseItems(); }

@@ -32,6 +32,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    // Stops listening to every element's notifier and label, before the elements are let go.
+    void ReleaseItems();
+
 private:
     // Lays the run out again on every text, font and scale change of the object's label.
     void FollowLabel(engine::GameObject& object, bool follow);

@@ -22,6 +22,7 @@ int VerticalPanel::GetActiveButtonsCount() const {
 }
 
 void VerticalPanel::Start() {
+    m_started = true;
     for (const engine::Ref<PanelButton>& button : buttons) {
         if (button) button->StateChanged.Add({this, &VerticalPanel::OnButtonStateChanged});
     }
@@ -48,7 +49,8 @@ void VerticalPanel::AddButton(PanelButton* button, int index) {
     const int count = static_cast<int>(buttons.size());
     const int at = index == -1 ? count : std::clamp(index, 0, count);
     buttons.insert(buttons.begin() + at, engine::Ref<PanelButton>(button));
-    button->StateChanged.Add({this, &VerticalPanel::OnButtonStateChanged});
+    // Before the first frame, `Start` binds every listed button.
+    if (m_started) button->StateChanged.Add({this, &VerticalPanel::OnButtonStateChanged});
     Align();
 }
 

@@ -48,6 +48,7 @@ protected:
 
 private:
     bool m_doAlignOnEnable = false;
+    bool m_started = false;
 };
 
 }  // namespace Kroval::ButtonsPanel

@@ -25,6 +25,8 @@ constexpr std::size_t INITIAL_CAPACITY = 10;
 constexpr float SCROLL_SPEED = 0.7f;
 constexpr float SCROLL_JUMP = 2.0f;
 constexpr float SCROLL_DONE = 0.000001f;
+// The toolkit camera's native width when none is set.
+constexpr int DEFAULT_INTERFACE_WIDTH = 960;
 
 }  // namespace
 
@@ -44,9 +46,11 @@ void GUIController::Awake() {
 
 void GUIController::Start() {
     if (g_instance != this) return;
-    if (const ui::UICamera* camera = UpwardLink<PagerHangarLink>::Get().SpriteGuiCamera()) {
-        halfScreenWidth = static_cast<float>(camera->nativeResolutionWidth) * 0.5f;
-    }
+    // Until the hangar's interface camera is placed, its screens are laid out for the toolkit
+    // camera's default native width.
+    const ui::UICamera* camera = UpwardLink<PagerHangarLink>::Get().SpriteGuiCamera();
+    const int width = camera != nullptr ? camera->nativeResolutionWidth : DEFAULT_INTERFACE_WIDTH;
+    halfScreenWidth = static_cast<float>(width) * 0.5f;
 }
 
 void GUIController::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/transform.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
@@ -256,11 +257,20 @@ bool GUIPager::QueueContainsPage(const std::string& pageName) {
 void GUIPager::OnReadyToStartWindowsQueue(EventId, EventInfo*) {
     if (m_queuesStarted || !gameObject()->activeInHierarchy()) return;
     m_queuesStarted = true;
-    StartRoutine(ProcessQueues());
+    Debug("Started ProcessQueues() coroutine");
+    m_serving = StartRoutine(ProcessQueues());
+}
+
+void GUIPager::OnEnable() {
+    // Switching the object off stopped the serving routine; the queues are served until the pager
+    // is destroyed.
+    const engine::Runtime* runtime = engine::Runtime::Instance();
+    if (m_queuesStarted && runtime != nullptr && !runtime->routines().IsRunning(m_serving)) {
+        m_serving = StartRoutine(ProcessQueues());
+    }
 }
 
 engine::Routine GUIPager::ProcessQueues() {
-    Debug("Started ProcessQueues() coroutine");
     for (;;) {
         const std::string* activeName = ActivePageName();
         if (activeName != nullptr && *activeName == MAIN_MENU && !MessageBox::IsShown()) {

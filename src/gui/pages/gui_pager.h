@@ -18,6 +18,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine_scheduler.h"
 #include "platform/engine/task.h"
 #include "src/core/event_id.h"
 #include "src/gui/param_dict.h"
@@ -106,6 +107,7 @@ public:
     static inline engine::Event<const std::string*, const std::string&> OnPageChange;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -122,6 +124,7 @@ private:
     std::optional<std::string> m_prevPageName;
     std::uint64_t m_lastRequest = 0;
     bool m_queuesStarted = false;
+    engine::RoutineHandle m_serving;
 
     static inline std::vector<HistoryPage> s_history;
     static inline std::deque<QueueablePage> s_pagesQueue;

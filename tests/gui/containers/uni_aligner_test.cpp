@@ -8,6 +8,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/text_mesh.h"
 #include "src/gui/containers/drawn_bounds.h"
+#include "src/gui/widgets/state_event_sender.h"
 #include "tests/gui/containers/boxes.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -130,6 +131,26 @@ TEST_F(UniAlignerTest, WithoutAReferenceNothingMoves) {
     aligner->Align();
     EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(7.0f, 7.0f, 0.0f));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing Reference 'alignOn' on object Aligner"));
+}
+
+TEST_F(UniAlignerTest, ClearedElementsNoLongerReachTheAligner) {
+    engine::GameObject* object = engine::GameObject::Create("Aligner");
+    object->SetActive(false);
+    aligner = object->AddComponent<UniAligner>();
+    aligner->alignOn = kr_test::Box("reference", nullptr, 0.0f, 0.0f, 200.0f, 100.0f);
+    engine::GameObject* labelObject = engine::GameObject::Create("label");
+    auto* label = labelObject->AddComponent<ui::TextMesh>();
+    label->SetText("ab");
+    aligner->objectsToAlign = {{label, 0.0f, 0.0f}};
+    object->SetActive(true);
+    Frames(1);
+    aligner->Clear();
+    engine::Object::DestroyImmediate(object);
+    // Outliving the aligner, the element's notifier and label hold nothing of it.
+    EXPECT_TRUE(labelObject->GetComponent<StateEventSender>()->StateChanged.empty());
+    EXPECT_TRUE(label->OnTextChanged.empty());
+    labelObject->SetActive(false);
+    label->SetText("abc");
 }
 
 }  // namespace

@@ -101,4 +101,16 @@ TEST_F(VerticalPanelTest, CalculatedHeightSpansTheDrawnParts) {
     EXPECT_FLOAT_EQ(button->height, 50.0f);
 }
 
+TEST_F(VerticalPanelTest, AButtonAddedBeforeTheFirstFrameIsLetGoWithThePanel) {
+    engine::GameObject* object = engine::GameObject::Create("Column");
+    panel = object->AddComponent<VerticalPanel>();
+    PanelButton* added = Button(50.0f);
+    panel->AddButton(added, -1);
+    Frames(1);
+    added->transform()->SetParent(nullptr, false);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_TRUE(added->StateChanged.empty());
+    added->gameObject()->SetActive(false);
+}
+
 }  // namespace

@@ -192,6 +192,25 @@ TEST_F(GUIPagerTest, QueuesServeOneEntryAFrameOnTheIdleMainMenuPagesFirst) {
     EXPECT_EQ(ran, std::vector<std::string>{"action"});
 }
 
+TEST_F(GUIPagerTest, QueuesAreServedAgainAfterThePagerIsSwitchedOffAndOn) {
+    GUIPager::ToMainMenu();
+    Dispatcher::SendLocalEvent(EventId::OnReadyToStartWindowsQueue);
+    pager->gameObject()->SetActive(false);
+    pager->gameObject()->SetActive(true);
+    GUIPager::EnqueuePage("A");
+    Frames(1);
+    EXPECT_EQ(Active(), "A");
+    // Enabled again while serving, it still serves one entry a frame.
+    pager->SetEnabled(false);
+    pager->SetEnabled(true);
+    GUIPager::ToMainMenu();
+    int ran = 0;
+    GUIPager::EnqueueAction([&] { ++ran; });
+    GUIPager::EnqueueAction([&] { ++ran; });
+    Frames(1);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST(ParamDictTest, AddKeepsOrReplacesAndMissingKeysAreNull) {
     ParamDict dict;
     dict.Add("Tab", 1).Add("Tab", 2, false);

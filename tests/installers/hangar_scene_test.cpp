@@ -1,0 +1,244 @@
+// The title's hangar scenes as the client opens them: read from content/, injected by a scene
+// context with the hangar installer under the project's, then driven frame by frame through the
+// pages a player uses on the way to a battle.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/di/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_source.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/ui_item.h"
+#include "src/battle/map_id.h"
+#include "src/battle/map_selection_scrollbar.h"
+#include "src/battle/map_selector.h"
+#include "src/battle/random_map_selector_item.h"
+#include "src/battle/room_info_manager.h"
+#include "src/data/game_data.h"
+#include "src/data/map_info.h"
+#include "src/data/profile_info.h"
+#include "src/friends/chat_controller.h"
+#include "src/gui/pages/dispatched_button.h"
+#include "src/gui/pages/gui_controller.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/pages/main_menu_buttons.h"
+#include "src/hangar/consumables_page.h"
+#include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/map_selection.h"
+#include "src/installers/hangar_installer.h"
+#include "src/installers/project_installer.h"
+#include "src/startup/loading.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
+constexpr auto kDesert = static_cast<std::int32_t>(MapId::scnb_desert);
+constexpr auto kRandom = static_cast<std::int32_t>(MapId::random_map);
+
+// Scenes as the title's content folders hold them, before the bundler packs them.
+class TitleSceneFolders : public engine::SceneSource {
+public:
+    std::optional<SceneFile> Read(std::string_view sceneName) override {
+        const std::string name(sceneName);
+        const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / "ugrastan" / name / (name + ".scene.json");
+        std::ifstream file(path);
+        if (!file) return std::nullopt;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return SceneFile{text.str(), path.string()};
+    }
+};
+
+std::string ActivePageName() {
+    const std::string* name = GUIPager::ActivePageName();
+    return name != nullptr ? *name : "<none>";
+}
+
+// The shown clickable item of that name, tapped as the toolkit reports a tap.
+bool Tap(const std::string& name) {
+    for (ui::UIItem* item : engine::FindObjectsOfType<ui::UIItem>()) {
+        if (item->gameObject()->name() != name || !item->gameObject()->activeInHierarchy()) continue;
+        item->OnClick.Invoke();
+        item->OnClickUIItem.Invoke(item);
+        return true;
+    }
+    return false;
+}
+
+class HangarSceneTest : public kr_test::EngineTest {
+protected:
+    HangarSceneTest() {
+        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+        engine::SceneManager::AddSceneSource(std::make_shared<TitleSceneFolders>());
+        project.Install(projectInstaller);
+        project.Complete();
+        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
+        // Arizona open at level 1, the desert from level 3, and the random card, left out while
+        // only one map is open.
+        GameData::allMapsDic = {{kDesert, std::make_shared<MapInfo>(kDesert, true, 3, false, 2)},
+                                {kArizona, std::make_shared<MapInfo>(kArizona, true, 1, false, 2)},
+                                {kRandom, std::make_shared<MapInfo>(kRandom, true, 1, false, 2)}};
+        GameData::availableMapsDic = {{kArizona, GameData::allMapsDic[kArizona]}};
+        GameData::isConsumableEnabled = true;
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        ProfileInfo::level = 2;
+        ProfileInfo::fuel = 10.0;
+        // Half the width of the interface camera the hangar's screens are laid out for.
+        GUIController::halfScreenWidth = 480.0f;
+    }
+    ~HangarSceneTest() override {
+        GameData::allMapsDic.clear();
+        GameData::availableMapsDic.clear();
+        ProfileInfo::accomplishedTutorials.clear();
+        ProfileInfo::level = 1;
+        ProfileInfo::fuel = 0.0;
+        ProfileInfo::FuelRequired = 0;
+    }
+
+    // Opens the scene as the client does and runs its first frames.
+    void Open(const std::string& name) {
+        scene.reset();
+        engine::SceneManager::LoadScene(name);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), name);
+        scene = di::Context::CreateScene(project, nullptr);
+        scene->Install(hangarInstaller);
+        std::vector<engine::GameObject*> roots;
+        for (engine::GameObject* root : engine::AllRootObjects()) {
+            if (!engine::SceneManager::IsSurvivor(*root)) roots.push_back(root);
+        }
+        scene->SetSceneRoots(roots);
+        scene->Complete();
+        Frames(3);
+    }
+
+    KR::DI::ProjectInstaller projectInstaller;
+    di::Context project;
+    KR::DI::HangarInstaller hangarInstaller;
+    std::unique_ptr<di::Context> scene;
+};
+
+TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
+    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        ASSERT_NE(HangarController::Instance(), nullptr);
+        ASSERT_NE(GUIController::Instance(), nullptr);
+        GUIPager* pager = GUIPager::Instance();
+        ASSERT_NE(pager, nullptr);
+        std::vector<std::string> pages;
+        for (const GUIPager::Page& page : pager->pages) {
+            pages.push_back(page.name);
+            EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
+        }
+        EXPECT_EQ(pages, (std::vector<std::string>{"MainMenu", "MapSelection", "ConsumablesPage"}));
+        EXPECT_EQ(ActivePageName(), "MainMenu");
+
+        auto* menu = engine::FindObjectOfType<MainMenuButtons>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->GoToBattleBtn(), nullptr);
+        EXPECT_EQ(menu->GoToBattleBtn()->gameObject()->name(), HangarController::kBattleButtonName);
+        EXPECT_NE(menu->GoToBattleBtn()->gameObject()->GetComponent<DispatchedButton>(), nullptr);
+
+        const auto selection = scene->Resolve<MapSelection>();
+        ASSERT_NE(selection->ScrollableArea(), nullptr);
+        EXPECT_TRUE(selection->mapsContainer && selection->firstFramePos);
+        EXPECT_TRUE(selection->mapSelectorTemplate && selection->randomMapSelectorTemplate);
+        // The level-3 desert is listed too, locked, after the open card.
+        ASSERT_EQ(selection->MapSelectors().size(), 2u);
+        auto* first = dynamic_cast<MapSelector*>(selection->MapSelectors()[0].Get());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->gameObject()->name(), "scnb_ug_arizona");
+        EXPECT_EQ(selection->MapSelectors()[1]->gameObject()->name(), "scnb_desert");
+        EXPECT_TRUE(first->locker && first->lblFuelRequired && first->lblPlayersCount && first->waitingIndicator &&
+                    first->playersCountWrapper && first->mapLevelWrapper && first->lblMapAvailabilityLevel);
+        EXPECT_EQ(first->mapNameLabels.size(), 1u);
+        EXPECT_NE(first->UiItem(), nullptr);
+        EXPECT_NE(first->matchMaker, nullptr);
+        EXPECT_TRUE(selection->MapSelectors()[1]->GetComponent<MapSelector>()->locker->activeSelf());
+
+        auto* rooms = engine::FindObjectOfType<RoomInfoManager>(true);
+        ASSERT_NE(rooms, nullptr);
+        EXPECT_EQ(rooms->mapSelection.get(), selection.get());
+        EXPECT_NE(engine::FindObjectOfType<MapSelectionScrollbar>(true), nullptr);
+        EXPECT_NE(engine::FindObjectOfType<ConsumablesPage>(true), nullptr);
+        auto* chat = engine::FindObjectOfType<ChatController>(true);
+        ASSERT_NE(chat, nullptr);
+        EXPECT_EQ(chat->transform()->parent()->gameObject()->name(), "Chat");
+    }
+}
+
+TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPage) {
+    Open("scnh_ug_standart");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MapSelection");
+    auto* strip = engine::FindObjectOfType<MapSelectionScrollbar>();
+    ASSERT_NE(strip, nullptr);
+    Frames(5);
+    ASSERT_TRUE(strip->isCentered);
+    ASSERT_NE(strip->SelectedMap(), nullptr);
+    EXPECT_EQ(strip->SelectedMap()->gameObject()->name(), "scnb_ug_arizona");
+    ASSERT_TRUE(Tap("scnb_ug_arizona"));
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "ConsumablesPage");
+    EXPECT_EQ(ProfileInfo::lastMapId, kArizona);
+
+    // The back action walks the history to the main menu, and the way in again.
+    GUIPager::Back();
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MapSelection");
+    GUIPager::Back();
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MainMenu");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
+    Frames(5);
+    // Shown again, the strip wants a card centred before a tap enters it.
+    ASSERT_TRUE(Tap("scnb_ug_arizona"));
+    Frames(5);
+    EXPECT_EQ(ActivePageName(), "MapSelection");
+    ASSERT_TRUE(Tap("scnb_ug_arizona"));
+    Frames(1);
+    ASSERT_EQ(ActivePageName(), "ConsumablesPage");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName)) << "the consumables page's";
+    Frames(2);
+    EXPECT_EQ(Loading::PreviousScene(), "scnb_ug_arizona");
+}
+
+TEST_F(HangarSceneTest, TheOpenHangarServesThePagersQueue) {
+    Open("scnh_ug_premium_ny");
+    GUIPager::EnqueuePage("MapSelection");
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MapSelection");
+}
+
+TEST_F(HangarSceneTest, ABeginnersBattleButtonSkipsTheMapSelection) {
+    ProfileInfo::level = 1;
+    Open("scnh_ug_premium");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
+    Frames(2);
+    EXPECT_EQ(ActivePageName(), "MainMenu");
+    EXPECT_EQ(Loading::PreviousScene(), "scnb_ug_arizona") << "the first available map";
+}
+
+TEST_F(HangarSceneTest, TheRandomCardJoinsOnceTwoMapsAreOpen) {
+    ProfileInfo::level = 3;
+    GameData::UpdateAvailableMaps();
+    Open("scnh_ug_standart_ny");
+    const auto selection = scene->Resolve<MapSelection>();
+    ASSERT_EQ(selection->MapSelectors().size(), 3u);
+    EXPECT_EQ(selection->MapSelectors()[0]->gameObject()->name(), "scnb_desert");
+    EXPECT_NE(dynamic_cast<RandomMapSelectorItem*>(selection->MapSelectors()[2].Get()), nullptr);
+    EXPECT_FLOAT_EQ(selection->MapSelectors()[1]->transform()->localPosition().x, 560.0f);
+    EXPECT_FLOAT_EQ(selection->MapSelectors()[0]->transform()->position().x, GUIController::halfScreenWidth);
+}
+
+}  // namespace
