@@ -1,7 +1,8 @@
 // `HangarController`: the controller of a hangar scene. It enters battles (the battle button, the
 // map and fuel checks, the profile save and the start sound before the battle scene), tells the
-// start-up whether the next hangar entry is a first one (`FirstEnter`), reports its scene as open
-// (a log line and `opened`) and sends `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
+// start-up whether the next hangar entry is a first one (`FirstEnter`), holds the hangar's interface
+// cameras, refuels for the time away, reports its scene as open (a log line and `opened`) and sends
+// `AfterHangarInit`. One per hangar scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,12 @@
 #include "platform/ui/ui_item.h"
 
 class UserVehicle;
+namespace render {
+class Camera;
+}  // namespace render
+namespace ui {
+class UICamera;
+}  // namespace ui
 
 class HangarController : public engine::Behaviour {
 public:
@@ -32,6 +39,13 @@ public:
     // true again when the battle tutorial completes.
     static bool FirstEnter();
     static void SetFirstEnter(bool value);
+    // The hangar's interface cameras: the sprite toolkit's camera set in the scene, else that of
+    // the child "Hangar2D", and the engine camera on the same object; null without them.
+    render::Camera* GuiCamera() const;
+    ui::UICamera* SpriteGuiCamera() const;
+    // Adds the fuel won back in `seconds` (one unit per `refuellingTime` seconds), clamped by the
+    // profile's fuel setter.
+    static void RefuelByTime(double seconds);
 
     // The main menu's battle button: a player below level 2 enters the first available map with
     // a new matchmaker, the others get the map selection page.
@@ -46,10 +60,11 @@ public:
     // level and the tutorial's camouflage) while the battle tutorial is pending, else the installed one.
     static std::shared_ptr<UserVehicle> GetVehicleForBattle();
 
-    // Scene data: the main menu's battle button, and the start sound played when the interface
-    // sound plays none.
+    // Scene data: the main menu's battle button, the start sound played when the interface sound
+    // plays none, and the interface's sprite camera.
     engine::Ref<ui::UIItem> btnToBattle;
     audio::AudioClipPtr toBattleSound;
+    engine::Ref<ui::UICamera> spriteGuiCamera;
 
     bool isBattleEntering = false;
     bool isVehicleStillNotLoad = false;
@@ -64,4 +79,5 @@ private:
 
     static constexpr const char* kBattleButtonName = "btnToBattle";
     bool m_initialized = false;
+    engine::Ref<render::Camera> m_guiCamera;
 };
