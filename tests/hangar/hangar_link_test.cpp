@@ -80,12 +80,12 @@ TEST_F(InstalledHangarLinkTest, AProfileChangesAnswerRefreshesEveryOpenHangarPag
     ProfileInfo::ApplyProfileChanges(Json::parse(R"({"Gold": 25})"));
     EXPECT_EQ(ProfileInfo::gold, 25);
     for (const RefreshCountingPage* page : pages) EXPECT_EQ(page->refreshes, 1);
-    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
+    EXPECT_FALSE(Loading::SceneToLoad().has_value());
 }
 
 TEST_F(InstalledHangarLinkTest, AVipChangeReopensTheOtherHangarSceneWithoutTheRefresh) {
     ProfileInfo::ApplyProfileChanges(Json::parse(R"({"IsPlayerVip": true})"));
-    EXPECT_EQ(Loading::SceneToLoad(), GameData::GetHangarSceneName(true));
+    EXPECT_EQ(Loading::SceneToLoad().value_or(""), GameData::GetHangarSceneName(true));
     for (const RefreshCountingPage* page : pages) EXPECT_EQ(page->refreshes, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/prefs.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
@@ -41,6 +42,7 @@ protected:
         Dispatcher::SendLocalEvent(EventId::VehicleSelected, &info);
     }
 
+    engine::Prefs prefs{dataDir.Path()};
     VehicleStorageLink link;
 };
 

@@ -118,17 +118,19 @@ TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
 TEST_F(RequestTest, TheBodiesAreWrittenOnlyAtTheHttpChannelsLevels) {
     using KR::Logger::LogLevel;
     struct Case {
+        const char* name;
         LogLevel level;
         bool lines;
         bool oneLine;
     };
-    for (const Case c : {Case{LogLevel::Error, false, false}, Case{LogLevel::Log, true, false}, Case{LogLevel::Verbose, true, true}}) {
+    for (const Case c : {Case{"Error", LogLevel::Error, false, false}, Case{"Log", LogLevel::Log, true, false},
+                         Case{"Verbose", LogLevel::Verbose, true, true}}) {
         SetHttpLevel(c.level);
         log.Clear();
         manager->CreateRequest("/player/rateGame")->CreateRequest();
         const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
-        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.lines) << EnumNames::Name(c.level);
-        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << EnumNames::Name(c.level);
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.lines) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << c.name;
     }
 }
 

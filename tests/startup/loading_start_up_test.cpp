@@ -3,12 +3,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/sprite_collection.h"
@@ -95,6 +97,7 @@ protected:
     }
     void SetUp() override {
         LoadingStartUpTest::SetUp();
+        prefs = std::make_unique<engine::Prefs>(dataDir / "prefs");
         const fs::path table = dataDir / "servers.json";
         std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
                              << R"({"region": "Europe", "protocol": "http", "domain": ")" << server->domain()
@@ -123,6 +126,7 @@ protected:
         return Pump([this] { return !shown.empty(); }, std::chrono::seconds(10));
     }
 
+    std::unique_ptr<engine::Prefs> prefs;
     StartupServicesLink startupServices;
     std::vector<MessageBox::Data> shown;
 };

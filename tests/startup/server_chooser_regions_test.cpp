@@ -144,8 +144,8 @@ TEST_F(ServerChooserRegionsTest, AFailedRegionQueryLeavesOnlyItsRowWithoutARegio
         OpenWindow(c.domain);
         ASSERT_EQ(factory->Items().size(), 2u) << c.name;
         EXPECT_TRUE(log.ContainsPart(c.level, c.logged)) << c.name;
-        EXPECT_EQ(Row(0).Region(), std::optional<std::string>("eu")) << c.name;
-        EXPECT_EQ(Row(1).Region(), std::nullopt) << c.name;
+        EXPECT_EQ(Row(0).Region().value_or("none"), "eu") << c.name;
+        EXPECT_FALSE(Row(1).Region().has_value()) << c.name;
         engine::Object::DestroyImmediate(chooser->gameObject());
     }
 }
