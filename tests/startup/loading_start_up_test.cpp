@@ -18,6 +18,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/records/pattern_data.h"
+#include "src/data/records/pattern_entity.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/manager.h"
 #include "src/server/server.h"

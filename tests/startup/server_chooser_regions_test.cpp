@@ -98,7 +98,7 @@ protected:
         ASSERT_NE(made.chooser, nullptr);
         chooser = made.chooser;
         factory = made.factory;
-        for (int frame = 0; frame < 60 && !(Row(0).Region() && Ended()); ++frame) {
+        for (int frame = 0; frame < 60 && !(factory->Items().size() == 2 && Row(0).Region() && Ended()); ++frame) {
             web::WebService::Poll(5);
             runtime.RunFrame(0.5f);
         }
