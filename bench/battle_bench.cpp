@@ -1,10 +1,14 @@
 // Cost of a whole battle, headless: the test range of the headless battle tests with the own tank
 // under the client's battle pilot and nine bots of the dispatcher, offline (this client is the
 // master), on the real templates, shells, physics, navigation and brains, frames of one fixed step
-// (0.02 s) driven as fast as the CPU allows. Counters: the CPU of a whole frame, median and p99,
-// over a minute of battle once every bot is in; the heap allocations per steady frame; and the
-// wall time from opening the battle scene (bundles already packed on disk) to the first frame
-// with the own tank in the battle.
+// (0.02 s) driven as fast as the CPU allows. Counters, once every bot is in and the battle has
+// settled: the CPU of a whole frame, median and p99, over a minute of battle; the heap allocations
+// and the scene searches per steady frame; the wall time from opening the battle scene (bundles
+// already packed on disk) to the first frame with the own tank in the battle. Beside them, two
+// floors in the same run: the physics step of the battle's world against that world rebuilt on
+// plain Bullet with Bullet's own raycast vehicles (bullet_vehicle_floor.h), steps taking turns; and
+// then the same battle with the bots' brains off (their routines stopped, their controls let go),
+// so the brains' share is the difference and the physics' share is the step beside the frame.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,10 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/bullet_vehicle_floor.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene_searches.h"
+#include "platform/physics/physics_world.h"
+#include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
+#include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/battle_scene.h"
 
 namespace {
@@ -24,6 +33,9 @@ namespace {
 using kr_test::BattleScene;
 
 constexpr int kMeasuredFrames = 3000;
+constexpr int kPhysicsSteps = 1000;
+// The battle after the brains went off, before it is measured again.
+constexpr float kBrainsOffSettle = 5.0f;
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
@@ -67,16 +79,54 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(kr_bench::Allocations() - before) / static_cast<double>(state.iterations());
 
-    std::vector<double> frameMs;
-    frameMs.reserve(kMeasuredFrames);
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        const double start = kr_bench::CpuSeconds();
-        scene.Run(BattleScene::kFrame);
-        frameMs.push_back((kr_bench::CpuSeconds() - start) * 1e3);
-    }
+    std::vector<double> frameMs(kMeasuredFrames);
+    auto measureFrames = [&] {
+        for (double& ms : frameMs) {
+            const double start = kr_bench::CpuSeconds();
+            scene.Run(BattleScene::kFrame);
+            ms = (kr_bench::CpuSeconds() - start) * 1e3;
+        }
+    };
+    const uint64_t searchesBefore = engine::SceneSearches();
+    measureFrames();
+    state.counters["scene_searches_per_frame"] =
+        static_cast<double>(engine::SceneSearches() - searchesBefore) / kMeasuredFrames;
     state.counters["frame_ms_median"] = Percentile(frameMs, 0.5);
     state.counters["frame_ms_p99"] = Percentile(frameMs, 0.99);
     state.counters["bots"] = static_cast<double>(BattleScene::Bots().size());
+
+    // The world as the battle left it, stepped alone, taking turns with its floor.
+    physics::PhysicsWorld& world = *physics::PhysicsWorld::Current();
+    kr_bench::BulletVehicleFloor floor;
+    std::vector<double> oursMs(kPhysicsSteps);
+    std::vector<double> floorMs(kPhysicsSteps);
+    for (int step = 0; step < kPhysicsSteps; ++step) {
+        const double start = kr_bench::CpuSeconds();
+        world.Step(BattleScene::kFrame);
+        const double between = kr_bench::CpuSeconds();
+        floor.Step(BattleScene::kFrame);
+        oursMs[static_cast<size_t>(step)] = (between - start) * 1e3;
+        floorMs[static_cast<size_t>(step)] = (kr_bench::CpuSeconds() - between) * 1e3;
+    }
+    state.counters["physics_ms_median"] = Percentile(oursMs, 0.5);
+    state.counters["bullet_vehicle_ms_median"] = Percentile(floorMs, 0.5);
+    state.counters["physics_ratio"] = Percentile(oursMs, 0.5) / Percentile(floorMs, 0.5);
+    state.counters["floor_vehicles"] = floor.Vehicles();
+    state.counters["floor_wheels"] = floor.Wheels();
+
+    for (VehicleController* bot : BattleScene::Bots()) {
+        bot->StopAllRoutines();
+        if (BotAI* brain = bot->GetBotAI()) {
+            brain->SetSpeed(0.0f);
+            brain->SetRotation(0.0f);
+            brain->SetTurretAxisControl(0.0f);
+            brain->OnStateChange();  // lets go of the fire button
+        }
+    }
+    scene.Run(kBrainsOffSettle);
+    measureFrames();
+    state.counters["brains_off_ms_median"] = Percentile(frameMs, 0.5);
+    state.counters["brains_off_ms_p99"] = Percentile(frameMs, 0.99);
 }
 // One run: the battle is process-wide state (the room, the registry, the scene).
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -1,7 +1,8 @@
 // Cost of reading the server options into the game data: the devserver's document (every section,
 // a few records per catalogue) and the same document grown to about 1 MB with large catalogues,
 // each from a parsed tree and from its text; and the client's parse of the 1 MB text beside its
-// floor, a plain library parse of the same bytes, in the same run.
+// floor, a plain library parse of the same bytes, and beside the load of the tree it parsed, in
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,27 +79,35 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Target: the client's parse at most 1.1 times the floor's.
+// Targets: the client's parse at most 1.1 times the floor's, and the load of the parsed tree at most
+// 0.3 times the parse.
 void BM_ParseOneMegabyteBesideThePlainParse(benchmark::State& state) {
+    Game game;
     const std::string text = JsonText::Write(Json{{"options", Grown(1 << 20)}});
     std::vector<double> ours;
+    std::vector<double> loads;
     std::vector<double> floor;
     for (auto _ : state) {
-        // Alternated, so that both see the same machine.
+        // Alternated, so that all three see the same machine.
         auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(JsonText::Parse(text));
+        const Json parsed = JsonText::Parse(text).value_or(Json());
         ours.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(game.Load(parsed));
+        loads.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(nlohmann::json::parse(text, nullptr, false));
         floor.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    std::sort(ours.begin(), ours.end());
-    std::sort(floor.begin(), floor.end());
+    for (std::vector<double>* figures : {&ours, &loads, &floor}) std::sort(figures->begin(), figures->end());
     const double median = ours[ours.size() / 2];
+    const double loadMedian = loads[loads.size() / 2];
     const double floorMedian = floor[floor.size() / 2];
     state.counters["parse_ms"] = median;
     state.counters["plain_parse_ms"] = floorMedian;
     state.counters["ratio"] = median / floorMedian;
+    state.counters["load_ms"] = loadMedian;
+    state.counters["load_to_parse"] = loadMedian / median;
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
 
@@ -110,7 +119,7 @@ void BM_ParseAndLoadOneMegabyte(benchmark::State& state) { Run(state, Grown(1 <<
 BENCHMARK(BM_LoadFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndLoadFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneMegabyte)->Unit(benchmark::kMillisecond);
-// Target: at most 25 ms.
+// Target: at most 20 ms.
 BENCHMARK(BM_ParseAndLoadOneMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseOneMegabyteBesideThePlainParse)->Unit(benchmark::kMillisecond)->Iterations(40);
 

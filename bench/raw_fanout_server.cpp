@@ -1,7 +1,6 @@
 #include "bench/raw_fanout_server.h"
 
 #include <chrono>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,23 +17,16 @@ namespace kr_bench {
 namespace {
 
 constexpr uint8_t kConnect = 1, kCreateRoom = 2, kJoinRoom = 3, kRaiseEvent = 9;
-constexpr uint8_t kEventDelivery = 10;
 // A raise without target actors ends in: u8 receivers | u32 0 targets | u8 caching | bool reliable.
 constexpr size_t kRaiseTail = 7;
+// Where the content starts in a raise and in an event message: after the kind and the code.
+constexpr size_t kContentOffset = 2;
+// A null content is its tag alone.
+constexpr size_t kNullContentSize = 1;
 
 double Seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void PutBigEndian(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutF64(std::vector<uint8_t>& out, double v) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    PutBigEndian(out, bits, 8);
 }
 
 }  // namespace
@@ -79,14 +71,17 @@ struct RawFanoutServer::State {
         Reply(peer, writer.Bytes(), true);
     }
 
+    // The event message comes from the relay's own encoder with a null content, whose tag is then
+    // replaced by the request's content bytes: every field the relay writes after it is written here.
     void FanOut(ENetPeer* sender, std::span<const uint8_t> bytes) {
         const Peer& p = peers[static_cast<size_t>(sender - host->peers)];
-        if (p.room < 0 || bytes.size() < 2 + kRaiseTail) return;
-        out.clear();
-        out.push_back(kEventDelivery);
-        out.insert(out.end(), bytes.begin() + 1, bytes.end() - kRaiseTail);
-        PutBigEndian(out, static_cast<uint32_t>(p.actor), 4);
-        PutF64(out, Seconds() - start);
+        if (p.room < 0 || bytes.size() < kContentOffset + kRaiseTail) return;
+        writer.Clear();
+        net::EncodeDelivery(writer, net::EventMessage{bytes[1], {}, p.actor, Seconds() - start, false});
+        const std::vector<uint8_t>& frame = writer.Bytes();
+        out.assign(frame.begin(), frame.begin() + kContentOffset);
+        out.insert(out.end(), bytes.begin() + kContentOffset, bytes.end() - kRaiseTail);
+        out.insert(out.end(), frame.begin() + kContentOffset + kNullContentSize, frame.end());
         const bool reliable = bytes.back() == 1;
         ENetPacket* packet = enet_packet_create(out.data(), out.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
         for (ENetPeer* member : rooms[static_cast<size_t>(p.room)].members)
@@ -105,9 +100,10 @@ struct RawFanoutServer::State {
             case kJoinRoom: Enter(peer, bytes, false); break;
             case kRaiseEvent: FanOut(peer, bytes); break;
             case net::kClockMessageKind:
-                out.assign(bytes.begin(), bytes.end());
-                PutF64(out, Seconds() - start);
-                Reply(peer, out, false);
+                writer.Clear();
+                writer.WriteBytes(bytes);
+                writer.WriteF64(Seconds() - start);
+                Reply(peer, writer.Bytes(), false);
                 break;
             default: break;
         }

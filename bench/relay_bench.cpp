@@ -5,7 +5,8 @@
 //     join it once it exists; seconds until the last one is in.
 //   BM_Load/rooms/clients/rate: each client raises `rate` reliable events a second to the others of
 //     its room for a few seconds: delivered events a second, median and 99th percentile latency, and
-//     the server thread's CPU as a share of one core.
+//     the server thread's CPU as a share of one core. Afterwards the clients take what is still on
+//     its way; a run in which any client of either server missed an event fails the benchmark.
 // Each reports the relay's figure, the floor's and their ratio.
 #include <pthread.h>
 #include <time.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/raw_fanout_server.h"
 #include "platform/net/relay_backend.h"
@@ -29,6 +31,8 @@ using namespace net;
 
 constexpr double kLoadSeconds = 3.0;
 constexpr double kSetUpTimeout = 30.0;
+// How long the clients wait, after the load, for the events still on their way.
+constexpr double kDrainTimeout = 10.0;
 constexpr int kClientThreads = 6;
 // Each figure is the median of this many runs, the two servers taking turns at going first.
 constexpr int kRounds = 3;
@@ -75,6 +79,9 @@ struct LoadResult {
     double medianMs = 0.0;
     double p99Ms = 0.0;
     double cpu = 0.0;  // share of one core
+    long expected = 0;  // every event sent, once for each other client of its room
+    long received = 0;  // of those, the ones that arrived, during the load or after it
+    long disconnected = 0;  // clients that lost their connection on the way
 };
 
 // Every client of the benchmark, in rooms of `perRoom`; client i is in room i / perRoom.
@@ -123,23 +130,28 @@ public:
     }
 
     LoadResult Load(ServerThread& server, double rate) {
-        std::vector<long> delivered(kClientThreads, 0);
-        std::vector<std::vector<double>> latencies(kClientThreads);
+        std::vector<Tally> tallies(kClientThreads);
         const double start = Now() + 0.05;
         const double cpuStart = server.CpuSeconds();
         {
             std::vector<std::jthread> threads;
             for (int t = 0; t < kClientThreads; ++t) {
-                threads.emplace_back([&, t] { Drive(t, rate, start, delivered[t], latencies[t]); });
+                threads.emplace_back([&, t] { Drive(t, rate, start, tallies[t]); });
             }
         }
         const double wall = Now() - start;
         LoadResult r;
         r.cpu = (server.CpuSeconds() - cpuStart) / wall;
-        std::vector<double> all;
-        for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
-        for (long d : delivered) r.delivered += static_cast<double>(d);
+        for (const Tally& t : tallies) {
+            r.delivered += static_cast<double>(t.delivered);
+            r.expected += t.sent * (m_perRoom - 1);
+            r.received += t.delivered;
+            r.disconnected += t.disconnected;
+        }
         r.delivered /= kLoadSeconds;
+        r.received += Drain(r.expected - r.received, tallies[0].latencies, r.disconnected);
+        std::vector<double> all;
+        for (auto& t : tallies) all.insert(all.end(), t.latencies.begin(), t.latencies.end());
         if (!all.empty()) {
             std::sort(all.begin(), all.end());
             r.medianMs = all[all.size() / 2] * 1000.0;
@@ -149,10 +161,19 @@ public:
     }
 
 private:
+    // What one client thread sent and took during the load.
+    struct Tally {
+        long sent = 0;
+        long delivered = 0;
+        long disconnected = 0;
+        std::vector<double> latencies;
+    };
+
     // Clients t, t + kClientThreads, ... from `start` for kLoadSeconds.
-    void Drive(int t, double rate, double start, long& delivered, std::vector<double>& latencies) {
+    void Drive(int t, double rate, double start, Tally& tally) {
         std::vector<size_t> mine;
         for (size_t i = static_cast<size_t>(t); i < m_clients.size(); i += kClientThreads) mine.push_back(i);
+        std::vector<double>& latencies = tally.latencies;
         latencies.reserve(static_cast<size_t>(rate * kLoadSeconds * m_perRoom) * mine.size() + 1024);
         std::vector<double> sent(mine.size(), 0.0);
         std::vector<Delivery> inbox;
@@ -164,18 +185,39 @@ private:
                 while (sent[k] < (now - start) * rate) {
                     client.Send(RaiseEventRequest{1, Value(Now()), others, true});
                     sent[k] += 1.0;
+                    ++tally.sent;
                 }
-                client.Receive(inbox);
-                const double at = Now();
-                for (const Delivery& d : inbox) {
-                    if (const auto* e = std::get_if<EventMessage>(&d)) {
-                        ++delivered;
-                        latencies.push_back(at - e->Content.AsDouble());
-                    }
-                }
-                inbox.clear();
+                tally.delivered += Take(client, inbox, latencies, tally.disconnected);
             }
         }
+    }
+
+    // The events that reached `client` since it was last asked, with their latencies.
+    static long Take(RelayBackend& client, std::vector<Delivery>& inbox, std::vector<double>& latencies,
+                     long& disconnected) {
+        client.Receive(inbox);
+        const double at = Now();
+        long events = 0;
+        for (const Delivery& d : inbox) {
+            if (const auto* e = std::get_if<EventMessage>(&d)) {
+                ++events;
+                latencies.push_back(at - e->Content.AsDouble());
+            } else if (std::holds_alternative<DisconnectedMessage>(d)) {
+                ++disconnected;
+            }
+        }
+        inbox.clear();
+        return events;
+    }
+
+    // Polls every client until `missing` more events have arrived or the wait is over; how many did.
+    long Drain(long missing, std::vector<double>& latencies, long& disconnected) {
+        std::vector<Delivery> inbox;
+        long arrived = 0;
+        for (const double end = Now() + kDrainTimeout; arrived < missing && Now() < end;) {
+            for (auto& client : m_clients) arrived += Take(*client, inbox, latencies, disconnected);
+        }
+        return arrived;
     }
 
     int m_perRoom;
@@ -224,6 +266,7 @@ void BM_Load(benchmark::State& state) {
     } relay, raw;
     for (auto _ : state) {
         InTurns([&](bool isRaw) {
+            if (state.error_occurred()) return;
             ServerThread server(isRaw, Connections(rooms, perRoom));
             Fleet fleet(server.Port(), rooms, perRoom);
             if (fleet.SetUp() < 0.0) {
@@ -231,6 +274,13 @@ void BM_Load(benchmark::State& state) {
                 return;
             }
             const LoadResult r = fleet.Load(server, rate);
+            if (r.received != r.expected) {
+                const std::string error =
+                    fmt::format("{0}: the clients took {1} of the {2} events sent; {3} lost the connection",
+                                isRaw ? "raw floor" : "relay", r.received, r.expected, r.disconnected);
+                state.SkipWithError(error.c_str());
+                return;
+            }
             Figures& f = isRaw ? raw : relay;
             f.delivered.push_back(r.delivered);
             f.median.push_back(r.medianMs);

@@ -1,12 +1,7 @@
-// libFuzzer target for stored navigation meshes: the input is a file without its digest, which is
-// added here so the checks behind it are reached. Whatever decodes must load and answer queries
-// without reading out of bounds. (Carving reads the layers' grids, which only the digest vouches
-// for, so it is left out.) Not part of the default build:
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -I. -I/usr/include/recastnavigation fuzz/nav_mesh_data_fuzz.cpp \
-//     platform/nav/{nav_mesh_data,nav_tile_check,tiled_nav_mesh,detour_adapters,nav_area}.cpp \
-//     platform/net/{reader,writer}.cpp platform/engine/{vector3,debug,sha512}.cpp -lDetourTileCache -lDetour \
-//     -lfmt -lcrypto
-// Seed it with stored meshes (the bytes of EncodeNavMeshData of any bake, less their last 132).
+// Stored navigation meshes: the input is a file without its digest, which is added here so the
+// checks behind it are reached. Whatever decodes must load and answer queries without reading out
+// of bounds. (Carving reads the layers' grids, which only the digest vouches for, so it is left out.)
+// Seeds are stored meshes: the bytes of EncodeNavMeshData of any bake, less their last 132.
 #include <cstddef>
 #include <cstdint>
 #include <span>

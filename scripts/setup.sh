@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
-#   setup.sh --fuzz   also clang with its libFuzzer runtime, for scripts/fuzz.sh
+#   setup.sh --fuzz   also clang 16 with its libFuzzer runtime, for scripts/fuzz.sh
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ lld pkg-config ccache
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
-  libbullet-dev librecast-dev libenet-dev libcpp-httplib-dev libpugixml-dev
+  libbullet-dev librecast-dev libenet-dev libcpp-httplib-dev libpugixml-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
-[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -74,7 +74,7 @@ AnimationState* Animation::Find(std::string_view name) const {
 
 AnimationState* Animation::operator[](std::string_view name) { return Find(name); }
 
-void Animation::Start(AnimationState& state) {
+void Animation::StartState(AnimationState& state) {
     if (state.m_enabled) return;
     state.m_enabled = true;
     state.m_time = state.m_speed < 0.0f ? state.length() : 0.0;
@@ -93,7 +93,7 @@ bool Animation::Play(std::string_view name) {
             state->m_weight = 0.0f;
         }
     }
-    Start(*target);
+    StartState(*target);
     target->m_weight = 1.0f;
     target->m_fadeSpeed = 0.0f;
     return true;
@@ -109,7 +109,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
         state->m_fadeSpeed = 1.0f / fadeLength;
     }
     if (!target->m_enabled) {
-        Start(*target);
+        StartState(*target);
         target->m_weight = 0.0f;
     }
     target->m_targetWeight = 1.0f;

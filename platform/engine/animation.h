@@ -95,7 +95,7 @@ public:
 
 private:
     AnimationState* Find(std::string_view name) const;
-    void Start(AnimationState& state);
+    void StartState(AnimationState& state);
     // False when an event's handler destroyed this component.
     bool Advance(AnimationState& state, float dt);
 

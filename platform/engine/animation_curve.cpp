@@ -3,8 +3,35 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
+
+#include "platform/engine/component_registry.h"
 
 namespace engine {
+
+// Stored as {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}; the keys sort on reading.
+KR_RECORD(Keyframe, KR_FIELD(time), KR_FIELD(value), KR_FIELD(inTangent), KR_FIELD(outTangent));
+
+namespace {
+
+FieldInfo KeysField() {
+    FieldInfo info;
+    info.name = "keys";
+    info.read = [](void* owner, const Json& value, FieldReadContext& context) {
+        std::vector<Keyframe> keys;
+        if (FieldCodec<std::vector<Keyframe>>::Read(value, keys, context)) static_cast<AnimationCurve*>(owner)->SetKeys(keys);
+    };
+    info.write = [](const void* owner, FieldWriteContext& context) {
+        const std::span<const Keyframe> keys = static_cast<const AnimationCurve*>(owner)->keys();
+        return FieldCodec<std::vector<Keyframe>>::Write({keys.begin(), keys.end()}, context);
+    };
+    return info;
+}
+
+const bool kCurveRegistered = ComponentRegistry::RegisterClass<AnimationCurve, void>(
+    ComponentRegistry::Kind::Record, "AnimationCurve", {KeysField()});
+
+}  // namespace
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{Keyframe{timeStart, valueStart}};

@@ -147,7 +147,7 @@ void ObjectReader::AddComponents(GameObject& object, const Json& components, con
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     const ComponentRegistry::ClassInfo* info = ComponentRegistry::Find(typeName);
-    if (info == nullptr || info->kind != ComponentRegistry::Kind::Component) {
+    if (info == nullptr || info->kind != ComponentRegistry::Kind::Component || !info->addTo) {
       Error(fmt::format("unknown component type \"{0}\"; left out", typeName));
       continue;
     }

@@ -10,6 +10,7 @@
 #include "platform/engine/json_text.h"
 #include "platform/engine/object_reader.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene_searches.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct State {
 };
 
 State g_state;
+uint64_t g_sceneSearches = 0;
 
 std::optional<SceneSource::SceneFile> ReadScene(std::string_view name) {
   for (auto source = g_state.sources.rbegin(); source != g_state.sources.rend(); ++source) {
@@ -120,12 +122,16 @@ void DontDestroyOnLoad(Object* target) {
   if (!SceneManager::IsSurvivor(*root)) g_state.survivors.emplace_back(root);
 }
 
+uint64_t SceneSearches() { return g_sceneSearches; }
+
 const std::vector<Transform*>* RuntimeRoots() {
+  ++g_sceneSearches;
   const Runtime* runtime = Runtime::Instance();
   return runtime != nullptr ? &runtime->roots() : nullptr;
 }
 
 std::vector<GameObject*> AllRootObjects() {
+  ++g_sceneSearches;
   std::vector<GameObject*> roots;
   if (Runtime* runtime = Runtime::Instance()) {
     for (Transform* root : runtime->roots()) {

@@ -330,7 +330,9 @@ private:
     void Read(std::span<const uint8_t>& bytes) { bytes = m_r.ReadBytes(m_r.ReadCount(1, m_order)); }
     template <class T>
     void Read(std::vector<T>& items) {
-        constexpr size_t smallest = FieldSizer<Lists>::template Smallest<T>();
+        // Worked out once at run time: a record holding text cannot be probed in a constant
+        // expression by every compiler (clang cannot construct the library's string in the probe).
+        static const size_t smallest = FieldSizer<Lists>::template Smallest<T>();
         const uint32_t count = m_r.ReadCount(smallest, m_order);
         if constexpr (std::is_same_v<T, uint8_t>) {
             const auto bytes = m_r.ReadBytes(count);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/debug.h"
 #include "platform/net/internal_events.h"
 #include "platform/net/spare_buffers.h"
 #include "platform/net/value_codec.h"
@@ -18,6 +19,7 @@ struct RoomService::Session {
     Room* InRoom = nullptr;
     ActorNumber Actor = 0;
     bool Listed = false;  // has had the whole room list since it last entered the lobby
+    bool CacheRefusalLogged = false;
 };
 
 struct RoomService::Member {
@@ -31,7 +33,7 @@ struct CachedEvent {
     ActorNumber Sender = 0;
     bool Global = false;  // stays when its sender leaves
     double ServerTime = 0.0;
-    size_t Bytes = 0;  // of the content, encoded
+    size_t Bytes = 0;  // what the content is charged against the cache budgets
 };
 
 struct RoomService::Room {
@@ -436,23 +438,34 @@ size_t RoomService::EncodedSize(const Value& value) {
     return m_measure.Bytes().size();
 }
 
+size_t RoomService::CacheCharge(const Value& content) { return std::max(EncodedSize(content), HeldBytes(content)); }
+
 bool RoomService::WithinCacheBudget(Session& s, const Room& room, uint8_t code, size_t bytes) {
     if (m_settings.MaxCachedEvents > 0 && room.Cache.size() >= m_settings.MaxCachedEvents) {
-        Refuse(s.Id, fmt::format("the room cache is full; event {0} dropped", code));
+        RefuseCaching(s, fmt::format("the room cache is full; event {0} dropped", code));
         return false;
     }
     if (m_settings.MaxRoomCacheBytes > 0 && room.CacheBytes + bytes > m_settings.MaxRoomCacheBytes) {
-        Refuse(s.Id, fmt::format("the room cache would pass its budget of {0} bytes; event {1} of {2} bytes dropped",
-                                 m_settings.MaxRoomCacheBytes, code, bytes));
+        RefuseCaching(s, fmt::format("the room cache would pass its budget of {0} bytes; event {1} of {2} bytes dropped",
+                                     m_settings.MaxRoomCacheBytes, code, bytes));
         return false;
     }
     if (m_settings.MaxCacheBytes > 0 && m_cacheBytes + bytes > m_settings.MaxCacheBytes) {
-        Refuse(s.Id, fmt::format("the caches of all rooms would pass their budget of {0} bytes; event {1} of {2} "
-                                 "bytes dropped",
-                                 m_settings.MaxCacheBytes, code, bytes));
+        RefuseCaching(s, fmt::format("the caches of all rooms would pass their budget of {0} bytes; event {1} of {2} "
+                                     "bytes dropped",
+                                     m_settings.MaxCacheBytes, code, bytes));
         return false;
     }
     return true;
+}
+
+void RoomService::RefuseCaching(Session& s, std::string text) {
+    if (!s.CacheRefusalLogged) {
+        s.CacheRefusalLogged = true;
+        engine::Debug::LogWarning(fmt::format("room service: player {0} of room {1}: {2} (logged once a client)",
+                                              s.Actor, s.InRoom != nullptr ? s.InRoom->Name : std::string(), text));
+    }
+    Refuse(s.Id, std::move(text));
 }
 
 void RoomService::Raise(Session& s, RaiseEventRequest r) {
@@ -466,7 +479,7 @@ void RoomService::Raise(Session& s, RaiseEventRequest r) {
         return;
     }
     const bool cached = m_settings.CacheEvents && r.Options.CachingOption != EventCaching::DoNotCache;
-    const size_t bytes = cached ? EncodedSize(r.Content) : 0;
+    const size_t bytes = cached ? CacheCharge(r.Content) : 0;
     if (cached && !WithinCacheBudget(s, room, r.Code, bytes)) return;
     if ((r.Code == kInstantiateEventCode || r.Code == kDestroyEventCode) && !CheckViewRules(s, room, r.Code, r.Content))
         return;

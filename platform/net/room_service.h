@@ -46,7 +46,7 @@ public:
         size_t MaxCachedEvents = 0;   // per room; bounds its instantiated views too
         size_t MaxProperties = 0;     // keys of one room's or one player's custom properties
         int MaxEmptyRoomTtl = 0;      // milliseconds
-        // Encoded bytes of cached event contents, in one room and in all rooms together.
+        // Bytes charged for cached event contents (see `CacheCharge`), in one room and in all rooms.
         size_t MaxRoomCacheBytes = 0;
         size_t MaxCacheBytes = 0;
         // Seconds a lobby waits after one room list update before the next (0: each change at once),
@@ -72,7 +72,7 @@ public:
     const Settings& GetSettings() const { return m_settings; }
     // Events in the cache of a room, for inspection; empty when there is no such room.
     size_t CachedEventCount(const std::string& appId, const std::string& appVersion, const std::string& room) const;
-    // Encoded bytes of every cached event content, over all rooms.
+    // Bytes charged for every cached event content, over all rooms.
     size_t CachedBytes() const { return m_cacheBytes; }
 
 private:
@@ -103,10 +103,15 @@ private:
     void Refuse(SessionId id, std::string text);
     bool WithinPropertyBound(SessionId id, const Hashtable& held, const Hashtable& changed);
     bool WithinCacheBudget(Session& s, const Room& room, uint8_t code, size_t bytes);
+    // The error answer to a refused cache addition; the first refusal of a session is also logged.
+    void RefuseCaching(Session& s, std::string text);
     template <class Pred>
     void Uncache(Room& room, Pred pred);
     void RemoveRoom(Room& room);
     size_t EncodedSize(const Value& value);
+    // A cached content is charged the larger of its encoded size (what a joiner receives) and the
+    // memory it holds (a long array of nulls holds many times its encoded size).
+    size_t CacheCharge(const Value& content);
     void BroadcastRoom(Room& room, Delivery delivery, ActorNumber except = 0);
     // Hands the delivery to `m_recipients`: moved to a lone one, else copied and its buffers kept.
     void DeliverToRecipients(Delivery delivery);

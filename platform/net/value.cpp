@@ -122,4 +122,36 @@ std::string_view ValueTypeName(ValueType type) {
     return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
 }
 
+namespace {
+
+// What a string allocates beyond its own object (nothing while it fits the small-string space).
+size_t StringHeap(const std::string& text) {
+    static const size_t kInline = std::string().capacity();
+    return text.capacity() > kInline ? text.capacity() + 1 : 0;
+}
+
+}  // namespace
+
+size_t HeldBytes(const Value& value) {
+    size_t bytes = sizeof(Value);
+    if (const auto* text = value.Get<std::string>()) {
+        bytes += StringHeap(*text);
+    } else if (const auto* raw = value.Get<ByteArray>()) {
+        bytes += raw->capacity();
+    } else if (const auto* ints = value.Get<IntArray>()) {
+        bytes += ints->capacity() * sizeof(int32_t);
+    } else if (const auto* texts = value.Get<StringArray>()) {
+        bytes += texts->capacity() * sizeof(std::string);
+        for (const std::string& text : *texts) bytes += StringHeap(text);
+    } else if (const auto* values = value.Get<ObjectArray>()) {
+        bytes += (values->capacity() - values->size()) * sizeof(Value);
+        for (const Value& element : *values) bytes += HeldBytes(element);
+    } else if (const auto* table = value.Get<Hashtable>()) {
+        for (const auto& [key, element] : *table) bytes += sizeof(std::string) + StringHeap(key) + HeldBytes(element);
+    } else if (const auto* custom = value.Get<CustomValue>()) {
+        bytes += custom->bytes.capacity();
+    }
+    return bytes;
+}
+
 }  // namespace net

@@ -145,4 +145,8 @@ inline void Hashtable::Reserve(size_t n) { m_entries.reserve(n); }
 // Name of a kind for logs ("Int", "Hashtable", ...).
 std::string_view ValueTypeName(ValueType type);
 
+// The memory a decoded value holds: its own cell and everything it allocates. Far more than its
+// encoded size for some shapes (a null is one byte on the wire and a whole cell here).
+size_t HeldBytes(const Value& value);
+
 }  // namespace net

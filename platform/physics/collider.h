@@ -14,6 +14,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/stored_field.h"
 #include "platform/engine/vector3.h"
+#include "platform/physics/contact_handlers.h"
 #include "platform/physics/physic_material.h"
 
 class btCollisionObject;
@@ -112,6 +113,9 @@ private:
     // Pose the static object was last placed at, to see code moving it.
     engine::Vector3 m_placedPosition;
     engine::Quaternion m_placedRotation;
+    // Where the world's reports about this collider go: its object's behaviours and its body's.
+    ContactHandlers m_ownHandlers;
+    ContactHandlers m_bodyHandlers;
 };
 
 }  // namespace physics

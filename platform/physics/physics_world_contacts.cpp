@@ -156,23 +156,6 @@ void PhysicsWorld::Report(const PairRecord& pair, int kind) {
     }
 }
 
-namespace {
-
-// Calls `hook` on every behaviour of `object`, stopping when the object goes; components added
-// or removed by a hook shift the walk but never break it.
-template <class Hook>
-void CallBehaviours(engine::GameObject* object, Hook&& hook) {
-    if (object == nullptr) return;
-    for (int i = 0; i < object->componentCount(); ++i) {
-        if (object->IsDestroyed() || !object->activeInHierarchy()) return;
-        auto* behaviour = dynamic_cast<engine::Behaviour*>(object->GetComponentAt(i));
-        if (behaviour == nullptr || behaviour->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
-        hook(*behaviour);
-    }
-}
-
-}  // namespace
-
 void PhysicsWorld::Deliver(Collider& self, const Collision& collision, int kind) {
     engine::GameObject* own = self.gameObject();
     engine::GameObject* bodyObject = self.m_body != nullptr ? self.m_body->gameObject() : nullptr;
@@ -183,8 +166,8 @@ void PhysicsWorld::Deliver(Collider& self, const Collision& collision, int kind)
             default: behaviour.OnCollisionExit(collision); break;
         }
     };
-    CallBehaviours(own, call);
-    if (bodyObject != own && !self.IsDestroyed()) CallBehaviours(bodyObject, call);
+    self.m_ownHandlers.Call(own, call);
+    if (bodyObject != own && !self.IsDestroyed()) self.m_bodyHandlers.Call(bodyObject, call);
 }
 
 void PhysicsWorld::DeliverTrigger(Collider& self, Collider& other, int kind) {
@@ -198,8 +181,8 @@ void PhysicsWorld::DeliverTrigger(Collider& self, Collider& other, int kind) {
             default: behaviour.OnTriggerExit(other); break;
         }
     };
-    CallBehaviours(own, call);
-    if (bodyObject != own && !self.IsDestroyed()) CallBehaviours(bodyObject, call);
+    self.m_ownHandlers.Call(own, call);
+    if (bodyObject != own && !self.IsDestroyed()) self.m_bodyHandlers.Call(bodyObject, call);
 }
 
 void PhysicsWorld::DropPairsOf(const Collider& collider) {

@@ -27,6 +27,7 @@ struct Transfer {
     // A POST body goes out through ReadBody, so that curl can never send it a second time.
     const std::string* body = nullptr;
     std::size_t bodySent = 0;
+    bool requestStarted = false;  // curl has been let send it once
     bool resendRefused = false;
     // Links of the queue of transfers not yet handed to curl (intrusive, so queueing never allocates).
     Transfer* previous = nullptr;
@@ -105,14 +106,25 @@ std::size_t ReadBody(char* buffer, std::size_t size, std::size_t count, void* ta
     return bytes;
 }
 
-// curl rewinds a body only to send it again: after a kept-alive connection died before any answer,
-// it would silently repeat the request on a fresh one. A POST may change the server's state, so it
-// goes out at most once and the lost connection reaches the caller as a transport failure.
+// After a kept-alive connection died before any answer, curl silently repeats the request on a
+// fresh one: it rewinds the body first (when some of it went) and asks once more whether the request
+// may start. A POST may change the server's state, so it goes out at most once, whatever its body
+// (an empty one has nothing to rewind), and the lost connection reaches the caller as a failure.
 int RefuseResend(void* target, curl_off_t offset, int) {
     auto& transfer = *static_cast<Transfer*>(target);
     if (offset == 0 && transfer.bodySent == 0) return CURL_SEEKFUNC_OK;
     transfer.resendRefused = true;
     return CURL_SEEKFUNC_FAIL;
+}
+
+int StartOnce(void* target, char* /*serverAddress*/, char* /*localAddress*/, int /*serverPort*/, int /*localPort*/) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    if (!transfer.requestStarted) {
+        transfer.requestStarted = true;
+        return CURL_PREREQFUNC_OK;
+    }
+    transfer.resendRefused = true;
+    return CURL_PREREQFUNC_ABORT;
 }
 
 }  // namespace
@@ -142,6 +154,8 @@ void WebService::Start(WebRequest& request) {
         curl_easy_setopt(easy, CURLOPT_READDATA, transfer);
         curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &RefuseResend);
         curl_easy_setopt(easy, CURLOPT_SEEKDATA, transfer);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &StartOnce);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_body.size()));
     }
     // No "Expect: 100-continue" round trip before larger bodies.

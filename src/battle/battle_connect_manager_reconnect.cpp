@@ -3,7 +3,6 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/input.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
@@ -117,7 +116,7 @@ void BattleConnectManager::ToHangar(const std::string& cause) {
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("NTPConnectionError"));
     BattleStatisticsManager::BattleStats()["ConnectionFailed"] = 1;
     BattleStatisticsManager::BattleStats()["NetDisconnect"] = 1;
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) report->EndBattle(cause, {});
+    if (auto* report = Http::BattleServer::Instance()) report->EndBattle(cause, {});
     GameManager::ReturnToHangar();
     SendCause(cause);
 }

@@ -7,7 +7,6 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/net/network.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
@@ -103,7 +102,7 @@ void BattleController::DisconnectAndShow_Continue() {
         rows = GameStat;
     }
     UpwardLink<StatTableLink>::Get().Show(rows, myPlayerId, StatTableState::BattleEnd);
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) {
+    if (auto* report = Http::BattleServer::Instance()) {
         report->EndBattle(BattleConnectManager::NORMAL_DISCONNECT_CAUSE, {});
     }
     if (BattleCamera* camera = BattleCamera::Instance()) camera->ReturnToStart();
@@ -140,7 +139,7 @@ void BattleController::CheckIfBattleAccomplished() {
 void BattleController::OnTroubleDisconnect(EventId /*id*/, EventInfo* /*info*/) {
     playerInBattle = false;
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText("NetDisconnect"));
-    auto* report = engine::FindObjectOfType<Http::BattleServer>();
+    auto* report = Http::BattleServer::Instance();
     // The report sends no end, and calls nothing back, for a battle the game server never started.
     if (report == nullptr || report->battleId < 1) {
         ExitToHangar(false);

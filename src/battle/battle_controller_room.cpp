@@ -6,7 +6,6 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
@@ -49,7 +48,7 @@ std::int32_t ProfileOf(const VehicleController& vehicle) {
     return vehicle.data != nullptr ? vehicle.data->profileId : 0;
 }
 
-Http::BattleServer* Report() { return engine::FindObjectOfType<Http::BattleServer>(); }
+Http::BattleServer* Report() { return Http::BattleServer::Instance(); }
 
 }  // namespace
 

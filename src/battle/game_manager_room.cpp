@@ -36,7 +36,7 @@ const net::RoomInfo* ListedRoomNamed(const std::string& name) {
 engine::Routine GameManager::OpenBattle() {
     mapId = CurrentMap();
     if (GameTitles::IsHangarScene()) co_return;
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) report->PrepareToBattle();
+    if (auto* report = Http::BattleServer::Instance()) report->PrepareToBattle();
     co_yield engine::WaitUntil{[] {
         const BattleController* battle = BattleController::Instance();
         return battle != nullptr && battle->IsReady();

@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/net/custom_types.h"
 #include "platform/net/network.h"
@@ -82,7 +81,7 @@ engine::Routine GameManager::OwnFirstSpawn() {
         if (firstConnect) StartBattleReport(GameSettings::isBotsEnabled);
         co_yield engine::WaitUntil{[this] { return battleOptionsReceived; }};
         if (firstConnect) {
-            if (auto* report = engine::FindObjectOfType<Http::BattleServer>())
+            if (auto* report = Http::BattleServer::Instance())
                 report->StartTimer(static_cast<std::int32_t>(net::Network::Time() - MyJoinRoomTime));
         }
     }
@@ -121,7 +120,7 @@ engine::Routine GameManager::OwnFirstSpawn() {
 }
 
 void GameManager::StartBattleReport(bool roomWasFulled) {
-    auto* report = engine::FindObjectOfType<Http::BattleServer>();
+    auto* report = Http::BattleServer::Instance();
     const net::Room* room = net::Network::CurrentRoom();
     // Without a game server nothing answers: the spawn keeps waiting as for a late answer.
     if (report == nullptr || room == nullptr || vehicleUpgrades == nullptr) {

@@ -7,7 +7,6 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/thread_pool.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
@@ -166,7 +165,7 @@ engine::Task<> BotDispatcher::CreateBot(BotBehaviours botBehaviour, bool randomE
         name = NextName(tutorialBotNames);
     } else {
         if (!m_serverBotNames) {
-            Http::BattleServer* server = engine::FindObjectOfType<Http::BattleServer>();
+            Http::BattleServer* server = Http::BattleServer::Instance();
             const auto tree = std::make_shared<Json>(Json::object());
             if (server != nullptr && !server->botNames.is_null()) (*tree)["bots"] = server->botNames;
             m_serverBotNames = BotNames(JsonPrefs(std::shared_ptr<const Json>(tree)));

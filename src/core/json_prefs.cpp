@@ -45,45 +45,67 @@ const Json* JsonPrefs::GetDataAsDictionary() const { return IsDict(m_data) ? m_d
 
 std::string JsonPrefs::Group() const { return m_prefix.empty() ? std::string() : m_prefix.back(); }
 
-bool JsonPrefs::TestKey(std::string_view key, std::vector<std::string_view>& path) {
-    path.clear();
+namespace {
+
+// Calls `piece` with each non-empty piece of `key` between "/"s, in order, while it returns true;
+// false when it stopped. An empty key is refused with a logged error.
+template <class Piece>
+bool ForEachPiece(std::string_view key, Piece&& piece) {
     if (key.empty()) {
         engine::Debug::LogError("JsonPrefs: Can't read empty or null key!");
         return false;
     }
     while (!key.empty()) {
         const std::size_t slash = key.find('/');
-        const std::string_view piece = key.substr(0, slash);
-        if (!piece.empty()) path.push_back(piece);
+        const std::string_view part = key.substr(0, slash);
         key = slash == std::string_view::npos ? std::string_view{} : key.substr(slash + 1);
+        if (!part.empty() && !piece(part)) return false;
     }
     return true;
+}
+
+// One step down from `node` by an object key or an array index; false where there is none.
+bool Step(std::string_view piece, const Json*& node) {
+    if (IsNull(node)) return false;
+    if (node->is_object()) {
+        const auto found = node->find(piece);
+        if (found == node->end()) return false;
+        node = &*found;
+        return true;
+    }
+    if (node->is_array()) {
+        const auto item = NumberText::ParseInteger<std::int32_t>(piece);
+        if (!item || *item < 0 || static_cast<std::size_t>(*item) >= node->size()) return false;
+        node = &(*node)[static_cast<std::size_t>(*item)];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool JsonPrefs::TestKey(std::string_view key, std::vector<std::string_view>& path) {
+    path.clear();
+    return ForEachPiece(key, [&](std::string_view piece) {
+        path.push_back(piece);
+        return true;
+    });
 }
 
 bool JsonPrefs::LValue(std::span<const std::string_view> path, std::size_t index, const Json* start,
                        const Json*& node) {
     node = start;
     for (; index < path.size(); ++index) {
-        if (IsNull(node)) return false;
-        if (node->is_object()) {
-            const auto found = node->find(path[index]);
-            if (found == node->end()) return false;
-            node = &*found;
-        } else if (node->is_array()) {
-            const auto item = NumberText::ParseInteger<std::int32_t>(path[index]);
-            if (!item || *item < 0 || static_cast<std::size_t>(*item) >= node->size()) return false;
-            node = &(*node)[static_cast<std::size_t>(*item)];
-        } else {
-            return false;
-        }
+        if (!Step(path[index], node)) return false;
     }
     return true;
 }
 
+// Walks the key as it splits it: a lookup runs per key read, and a list of its pieces would be
+// built and freed each time.
 bool JsonPrefs::Find(std::string_view key, const Json*& node) const {
-    std::vector<std::string_view> path;
-    if (!TestKey(key, path)) return false;
-    return LValue(path, 0, m_root, node);
+    node = m_root;
+    return ForEachPiece(key, [&](std::string_view piece) { return Step(piece, node); });
 }
 
 void JsonPrefs::Resolve() {

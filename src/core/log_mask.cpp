@@ -1,6 +1,7 @@
 #include "src/core/log_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -11,6 +12,13 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
            std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
+
+// Names that are secrets although they do not say so: the "device" id that stands for the player's
+// account and the option keys of the ads and push services.
+constexpr std::array<std::string_view, 5> kSecretNames = {"device", "gameId", "appCode", "gcmId", "androidGcmSenderId"};
+// Endings that make any name a secret.
+constexpr std::array<std::string_view, 7> kSecretEndings = {"token", "password", "secret", "sdkkey",
+                                                             "appkey", "apikey", "devkey"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -29,11 +37,8 @@ std::size_t StringEnd(std::string_view text, std::size_t quote) {
 }  // namespace
 
 bool LogMask::IsSecret(std::string_view name) {
-    if (name == "device") return true;
-    for (const std::string_view suffix : {"token", "password", "secret", "sdkkey", "appkey", "apikey", "devkey"}) {
-        if (EndsWithNoCase(name, suffix)) return true;
-    }
-    return false;
+    if (std::ranges::find(kSecretNames, name) != kSecretNames.end()) return true;
+    return std::ranges::any_of(kSecretEndings, [name](std::string_view ending) { return EndsWithNoCase(name, ending); });
 }
 
 std::string LogMask::FormLines(const web::WWWForm& form) {

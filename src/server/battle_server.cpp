@@ -114,7 +114,26 @@ std::string ParameterText(const VehicleInfo::Parameters& parameters, VehicleInfo
 
 Json GoldPrice(std::int32_t gold) { return ProfileInfo::Price::Gold(gold).ToDictionary(); }
 
+// A queued event's share of a batch's body: "events%5B%5D=", the encoded text and the "&" after it.
+std::size_t EventBytes(const std::string& text) { return web::WWWForm::Encode(text).size() + 14; }
+
+bool IsEnd(const std::string& text) {
+    if (text.find(BattleServer::kEndPath) == std::string::npos) return false;
+    const std::optional<Json> parsed = JsonText::Parse(text);
+    return parsed && parsed->is_object() && parsed->value("path", std::string()) == BattleServer::kEndPath;
+}
+
+BattleServer* g_instance = nullptr;
+
 }  // namespace
+
+BattleServer* BattleServer::Instance() {
+    return g_instance != nullptr && g_instance->gameObject()->activeInHierarchy() ? g_instance : nullptr;
+}
+
+void BattleServer::Awake() {
+    if (g_instance == nullptr) g_instance = this;
+}
 
 void BattleServer::Start() {
     m_isWaitingForBattleEnd = false;
@@ -123,6 +142,7 @@ void BattleServer::Start() {
 }
 
 void BattleServer::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
     Dispatcher::Unsubscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken));
     if (m_trackingControllers) {
         if (input::InputManager* inputs = input::InputManager::Instance()) {
@@ -336,20 +356,29 @@ void BattleServer::SendBatch() {
         m_canSendEvents = sendEventsRetrySeconds;
         return;
     }
-    m_eventsSendingCount = m_events.size();
     std::shared_ptr<Request> request = manager->CreateRequest("/battle/events");
     web::WWWForm& form = request->Form();
     form.AddField("timestamp", std::to_string(WholeSeconds(GameData::CurrentTimeStamp())));
     form.AddField("battleId", std::to_string(battleId));
+    if (m_isWaitingForBattleEnd) TrimForTheEnd();
     bool carriesEnd = false;
+    std::size_t bytes = 0;
+    m_eventsSendingCount = 0;
     for (const std::string& text : m_events) {
+        const std::size_t size = EventBytes(text);
+        if (m_eventsSendingCount > 0 && bytes + size > maxBatchEventBytes) break;
+        bytes += size;
+        ++m_eventsSendingCount;
         form.AddField("events[]", text);
-        if (text.find(kEndPath) == std::string::npos) continue;
-        const std::optional<Json> parsed = JsonText::Parse(text);
-        if (parsed && parsed->is_object() && parsed->value("path", std::string()) == kEndPath) {
+        if (IsEnd(text)) {
             ++m_countTryEndBattleRequest;
             carriesEnd = true;
         }
+    }
+    if (m_eventsSendingCount < m_events.size()) {
+        engine::Debug::LogWarning(fmt::format("BattleServer: {0} of {1} queued events go in this batch, the rest in the "
+                                              "next (at most {2} bytes a batch)",
+                                              m_eventsSendingCount, m_events.size(), maxBatchEventBytes));
     }
     m_isSendingActive = true;
     const std::uint32_t serial = m_battleSerial;
@@ -359,15 +388,36 @@ void BattleServer::SendBatch() {
         [this, serial, carriesEnd](Response& response) { OnBatchDone(serial, carriesEnd, &response, false); });
 }
 
+void BattleServer::TrimForTheEnd() {
+    std::size_t bytes = 0;
+    for (const std::string& text : m_events)
+        if (IsEnd(text)) bytes += EventBytes(text);
+    std::size_t dropped = 0;
+    for (auto it = m_events.rbegin(); it != m_events.rend(); ++it) {
+        if (IsEnd(*it)) continue;
+        const std::size_t size = EventBytes(*it);
+        if (bytes + size <= maxBatchEventBytes) {
+            bytes += size;
+        } else {
+            it->clear();
+            ++dropped;
+        }
+    }
+    if (dropped == 0) return;
+    std::erase_if(m_events, [](const std::string& text) { return text.empty(); });
+    engine::Debug::LogWarning(fmt::format("BattleServer: the end batch would pass {0} bytes; {1} older events dropped",
+                                          maxBatchEventBytes, dropped));
+}
+
 void BattleServer::OnBatchDone(std::uint32_t serial, bool carriesEnd, Response* response, bool succeeded) {
     m_isSendingActive = false;
     // A batch of a battle before the one prepared since: its events are already gone.
     if (serial != m_battleSerial) return;
     if (succeeded) {
-        m_canSendEvents = sendEventsSeconds;
         const std::size_t sent = std::min(m_eventsSendingCount, m_events.size());
         m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(sent));
         m_eventsSendingCount = 0;
+        m_canSendEvents = m_isWaitingForBattleEnd && !m_events.empty() ? 0.0 : sendEventsSeconds;
         if (carriesEnd && cbSuccess) {
             const Request::Callback callback = std::move(cbSuccess);
             cbSuccess = nullptr;

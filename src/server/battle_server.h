@@ -1,9 +1,10 @@
 // `Http::BattleServer`: reports each battle to the game server. The start is one request whose
 // answer gives the battle id and options; every later report is an event queued as JSON text and
 // sent in batches to "/battle/events" every 20 s, at once when the battle ends, 2 s after a
-// failed batch; the end is tried four times and its answer fills `result`. A component on the
-// HTTP manager's object, alive for the whole run; the battle flow prepares, starts, feeds and ends
-// it. Main thread only (frames, request callbacks, dispatcher events, input notices).
+// failed batch, each within the server's size bound; the end is tried four times and its answer
+// fills `result`. A component on the HTTP manager's object, alive for the whole run; the battle
+// flow prepares, starts, feeds and ends it. Main thread only (frames, request callbacks,
+// dispatcher events, input notices).
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,11 @@ public:
     static constexpr const char* kNetVersion = "1.91";
     static constexpr const char* kEndPath = "/battle/end";
 
+    // The live battle report of the run (the first to wake, on an active object), or null: the
+    // battle's components ask for it every frame, so nothing searches the scene for it.
+    static BattleServer* Instance();
+
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -86,6 +92,10 @@ public:
     std::int32_t sendEventsSeconds = 20;
     std::int32_t sendEventsRetrySeconds = 2;
     std::int32_t sendEventsRetryCount = 3;
+    // The encoded events one batch carries at most (one always goes, however long): the game server
+    // refuses a form body past 8 KB, and the request's own fields take the rest. What does not fit
+    // goes in the next batch; while the end waits, the oldest events give way to it.
+    std::size_t maxBatchEventBytes = 6 * 1024;
     std::int32_t battleId = -1;
     std::int32_t eventsCounter = 0;
     bool isBattleBegin = false;
@@ -94,6 +104,9 @@ private:
     void DoRequest(std::string_view path, Json event, Request::Callback success = {}, Request::Callback fail = {});
     Json BattleStats() const;
     void SendBatch();
+    // While the end waits, one batch must carry it: the oldest events that would take that batch
+    // past its bound are dropped, with one log line.
+    void TrimForTheEnd();
     void OnBatchDone(std::uint32_t battleSerial, bool carriesEnd, Response* response, bool succeeded);
     void OnItemTaken(EventId id, EventInfo* info);
     void OnEndBattleRequestFaild(const Json& properEnd, const std::string& disconnectCause);

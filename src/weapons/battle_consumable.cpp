@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
@@ -112,7 +111,7 @@ bool BattleConsumable::CheckOtherConditions(VehicleController* user) const {
 
 bool BattleConsumable::Use() {
     if (!CanBeUsed(&owner)) return false;
-    if (auto* server = engine::FindObjectOfType<Http::BattleServer>()) server->UseConsumable(id);
+    if (auto* server = Http::BattleServer::Instance()) server->UseConsumable(id);
     if (!consumableInfo->isSuperWeapon) SetAmount(Amount() - 1);
     readyTime = engine::Time::time() + consumableInfo->reloadTime;
     firstReload = false;

@@ -7,7 +7,6 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/object.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/net/custom_types.h"
@@ -44,7 +43,7 @@ constexpr std::array<std::string_view, 4> kKillBonusNames{"Bonus_Gold", "Bonus_S
                                                           "Bonus_GoldRush"};
 
 const Http::BonusDispatcher* Options() {
-    const auto* server = engine::FindObjectOfType<Http::BattleServer>();
+    const auto* server = Http::BattleServer::Instance();
     return server != nullptr && server->options.loaded ? &server->options.bonusDispatcher : nullptr;
 }
 

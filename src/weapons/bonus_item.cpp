@@ -27,9 +27,36 @@
 #include "src/weapons/bonus_points.h"
 #include "src/weapons/vehicle_effect.h"
 
+namespace {
+
+// Stored as the server writes an effect: {"parameter", "modifier", "value", "duration"}; null for none.
+engine::FieldInfo TankEffectField() {
+    engine::FieldInfo info;
+    info.name = "tankEffect";
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
+        auto& item = *static_cast<BonusItem*>(owner);
+        if (value.is_null()) {
+            item.tankEffect.reset();
+        } else if (value.is_object()) {
+            item.tankEffect = std::make_shared<VehicleEffect>(value, item.bonusType, 0);
+        } else {
+            context.Error("expected an effect object or null, got " + std::string(engine::JsonKindName(value)));
+        }
+    };
+    info.write = [](const void* owner, engine::FieldWriteContext&) -> Json {
+        const auto& effect = static_cast<const BonusItem*>(owner)->tankEffect;
+        if (effect == nullptr) return nullptr;
+        return Json{{"parameter", EnumNames::Name(effect->Type())}, {"modifier", EnumNames::Name(effect->ModType())},
+                    {"value", effect->ModValue()}, {"duration", effect->Duration()}};
+    };
+    return info;
+}
+
+}  // namespace
+
 KR_COMPONENT(BonusItem, KR_FIELD(bonusType), KR_FIELD(syncByMaster), KR_FIELD(rotationSpeed),
              KR_FIELD(levitationHeight), KR_FIELD(shadow), KR_FIELD(effect), KR_FIELD(shadowCorrectHeight),
-             KR_FIELD(terrainMask));
+             KR_FIELD(terrainMask), TankEffectField());
 
 namespace {
 

@@ -61,9 +61,12 @@ protected:
             ++taken;
         });
     }
+    // Before the runtime ends: a watch still sleeping runs out, so the controller's end can join it.
+    void TearDown() override {
+        steps.release(1000);
+        VehicleTest::TearDown();
+    }
     ~BattleControllerEndTest() override {
-        steps.release(1000);  // a watch still sleeping runs out
-        WaitWatchEnd();
         PauseWatcher::SetSleep({});
         UpwardLink<BattleConnectionState>::Install(nullptr);
     }
@@ -86,8 +89,8 @@ protected:
     }
 
     EndConnection connection;
-    StatTable* table = nullptr;
-    BattleStatisticsManager* statistics = nullptr;
+    engine::Ref<StatTable> table;
+    engine::Ref<BattleStatisticsManager> statistics;
     std::counting_semaphore<> steps{0};
     std::atomic<int> taken{0};
 };

@@ -113,7 +113,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     LinksInstaller::Install();
     UpwardLink<StatTableLink>::Install(&m_table);
     Lasting("Dispatcher")->AddComponent<Dispatcher>();
-    Lasting("Bundles")->AddComponent<AssetBundleManager>();
+    m_bundles = Lasting("Bundles")->AddComponent<AssetBundleManager>();
     AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory(assets.string());
     AssetBundleManager::Initialize();
 
@@ -150,8 +150,15 @@ std::string BattleScene::Open() {
     // The bundles' manifest.
     Frame();
     if (AssetBundleManager::AssetBundleManifestObject() == nullptr) return "the bundles' manifest did not load";
-    engine::SceneManager::LoadScene(kSceneName);
-    if (engine::SceneManager::GetActiveScene().name() != kSceneName) return "the range did not load";
+    const std::string& scene = m_options.scene;
+    if (scene.empty()) {
+        engine::SceneManager::LoadScene(kSceneName);
+        if (engine::SceneManager::GetActiveScene().name() != kSceneName) return "the range did not load";
+    } else {
+        m_bundles->LoadLevelAsync("ugrastan/" + scene, scene, false);
+        for (int frame = 0; frame < 100 && engine::SceneManager::GetActiveScene().name() != scene; ++frame) Frame();
+        if (engine::SceneManager::GetActiveScene().name() != scene) return scene + " did not load from its bundle";
+    }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return "the range has no game manager";
     // Without a game server the battle's start counts as accepted.

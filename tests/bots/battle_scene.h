@@ -19,6 +19,7 @@
 #include "platform/engine/delegate.h"
 #include "src/battle/stat_table_link.h"
 
+class AssetBundleManager;
 class VehicleController;
 
 namespace engine {
@@ -58,6 +59,8 @@ public:
         // The room's bots: the dispatcher's cap, and enough players for it.
         std::int32_t bots = 9;
         bool pilot = true;
+        // A battle scene of the title's bundles, opened as the client opens it, in place of the range.
+        std::string scene{};
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server
@@ -65,7 +68,7 @@ public:
     BattleScene(std::filesystem::path folder, Options options);
     ~BattleScene();
 
-    // Opens the range; empty when the battle scene is open, else what failed.
+    // Opens the range (or the chosen scene); empty when the battle scene is open, else what failed.
     std::string Open();
     // Frames of `kFrame` for `seconds` of driven time; `afterFrame` runs after each. A bot the
     // dispatcher is building on its worker is waited for between two frames, so runs repeat.
@@ -86,6 +89,7 @@ private:
     RangeScoreTable m_table;
     std::filesystem::path m_folder;
     Options m_options;
+    AssetBundleManager* m_bundles = nullptr;
     // Goes with the scene: the pilot's touch controller is the input manager's.
     engine::Ref<engine::GameObject> m_pilot;
     // When the score table opened after the own death; negative while it is not shown so.

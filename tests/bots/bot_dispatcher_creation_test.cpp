@@ -113,7 +113,7 @@ TEST_F(BotRoomTest, CorvellHasNoDispatcherOutsideItsTutorial) {
     GameData::SetCurrentGame(Game::Corvell);
     StartAsMaster();
     EXPECT_EQ(BotDispatcher::Instance(), nullptr);
-    dispatcher = nullptr;
+    EXPECT_EQ(dispatcher, nullptr) << "it removed itself";
     StartFilling();
     Step(2.0f);
     EXPECT_TRUE(spawnEvents.empty());

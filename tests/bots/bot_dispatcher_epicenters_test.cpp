@@ -64,7 +64,7 @@ protected:
     void EnterAt(engine::Vector3 at) {
         StartAsMaster();
         mine->transform()->SetPosition(at);
-        MakeMine(mine);
+        MakeMine(mine.Get());
         Step(0.1f);
     }
     // A bot of the room in `teamId`, at `at`.

@@ -61,7 +61,7 @@ protected:
         engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
         Join(true);
         mine = Spawn(battle->myPlayerId);
-        battle->myVehicle = mine;
+        battle->myVehicle = mine.Get();
         dispatcher = engine::GameObject::Create("BotDispatcher")->AddComponent<BotDispatcher>();
         Step(0.1f);
         for (const std::int32_t viewId : {7, 8}) {

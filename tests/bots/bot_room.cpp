@@ -57,7 +57,7 @@ void BotRoomTest::StartAsMaster() {
     net::Network::SetRoomProperties({{"rp", 0}, {"bcn", 0}, {"lv", 1}});
     Step(0.1f);
     mine = Spawn(battle->myPlayerId);
-    battle->myVehicle = mine;
+    battle->myVehicle = mine.Get();
     dispatcher = engine::GameObject::Create("BotDispatcher")->AddComponent<BotDispatcher>();
     Step(0.1f);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/net/net_callbacks.h"
 #include "platform/net/value.h"
 #include "src/bots/bot_dispatcher.h"
@@ -41,8 +42,8 @@ protected:
 
     void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
 
-    BotDispatcher* dispatcher = nullptr;
-    TestVehicle* mine = nullptr;
+    engine::Ref<BotDispatcher> dispatcher;
+    engine::Ref<TestVehicle> mine;
     RespawnRecorder respawns;
     std::vector<net::Hashtable> spawnEvents;
     std::vector<net::ActorNumber> spawnSenders;

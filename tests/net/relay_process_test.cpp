@@ -3,7 +3,10 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -134,8 +137,10 @@ public:
             if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) closedWith = event.data;
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                if (auto d = net::DecodeDelivery({event.packet->data, event.packet->dataLength}))
+                if (auto d = net::DecodeDelivery({event.packet->data, event.packet->dataLength})) {
                     joined = joined || std::holds_alternative<net::JoinedRoomMessage>(*d);
+                    errors += std::holds_alternative<net::ErrorMessage>(*d) ? 1 : 0;
+                }
                 enet_packet_destroy(event.packet);
             }
             if (done()) return true;
@@ -149,8 +154,16 @@ public:
         return ServeUntil([&] { return joined; });
     }
 
+    bool CreateRoom(const std::string& name) {
+        if (!ServeUntil([&] { return connected; })) return false;
+        Send(net::ConnectRequest{"app", "v1", name, name});
+        Send(net::CreateRoomRequest{name, {}, {}});
+        return ServeUntil([&] { return joined; });
+    }
+
     bool connected = false;
     bool joined = false;
+    int errors = 0;
     int64_t closedWith = -1;
 
 private:
@@ -183,6 +196,51 @@ TEST_F(RelayProcessTest, ClientsSendingGarbageOrOversizedMessagesAreDroppedWhile
 
     a.Send("event 4 5");
     EXPECT_TRUE(b.WaitFor("event 4 n 5 from 1")) << b.Transcript();
+}
+
+// Resident memory of a process, kilobytes; 0 when it cannot be read.
+long ResidentKb(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{0}/status", pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+TEST(RelayExecutable, CachesOfNullArraysStayWithinTheBudgetInResidentMemoryAndGoWithTheirRooms) {
+    PeerProcess relay(std::vector<std::string>{KR_RELAY, "--port", "0"});
+    const std::string listening = relay.NextLine().value_or("");
+    ASSERT_EQ(listening.rfind("relay listening on 127.0.0.1:", 0), 0u) << listening;
+    const auto port = static_cast<uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1)));
+    constexpr int kRooms = 16, kEvents = 60;  // 60 of 12 KB each: within a second's bytes of one client
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int room = 0; room < kRooms; ++room) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(clients.back()->CreateRoom(fmt::format("r{0}", room)));
+    }
+    const long before = ResidentKb(relay.Pid());
+
+    net::RaiseEventOptions cached;
+    cached.CachingOption = net::EventCaching::AddToRoomCache;
+    const net::RaiseEventRequest nulls{3, net::Value(net::ObjectArray(12000)), cached, true};
+    for (auto& client : clients)
+        for (int i = 0; i < kEvents; ++i) client->Send(nulls);
+    // One event (12,000 value cells) fits a room's budget of 1 MiB; the rest are refused.
+    const auto allRefused = [&] {
+        return std::ranges::all_of(clients, [](const auto& client) { return client->errors == kEvents - 1; });
+    };
+    for (int round = 0; round < 100 && !allRefused(); ++round)
+        for (auto& client : clients) client->ServeUntil([] { return false; }, 0.02);
+    ASSERT_TRUE(allRefused());
+    const long full = ResidentKb(relay.Pid());
+    EXPECT_LT(full - before, 64 * 1024) << "16 rooms of 1 MB each, from " << before << " kB";
+
+    for (auto& client : clients) client->Send(net::LeaveRoomRequest{});
+    for (int round = 0; round < 5; ++round)
+        for (auto& client : clients) client->ServeUntil([] { return false; }, 0.02);
+    const long emptied = ResidentKb(relay.Pid());
+    EXPECT_LT(emptied - before, 8 * 1024) << "full at " << full << " kB, from " << before << " kB";
+    std::printf("relay resident memory: %ld kB before, %ld kB with 16 full caches, %ld kB once emptied\n", before, full,
+                emptied);
 }
 
 }  // namespace

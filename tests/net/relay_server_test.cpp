@@ -7,7 +7,10 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+
+#include <fmt/format.h>
 
 #include "platform/net/relay_backend.h"
 #include "tests/testing/log_capture.h"
@@ -46,17 +49,14 @@ struct Client {
 // stays half-open on the relay's side.
 class HalfOpenFlood {
 public:
-    HalfOpenFlood(uint16_t port, size_t count) {
-        ENetAddress from{};
-        enet_address_set_host_ip(&from, "127.0.0.2");
-        m_host = enet_host_create(&from, count, 1, 0, 0);
+    HalfOpenFlood(uint16_t port, size_t count, const char* from = "127.0.0.2") {
+        ENetAddress source{};
+        enet_address_set_host_ip(&source, from);
+        m_host = enet_host_create(&source, count, 1, 0, 0);
         EXPECT_NE(m_host, nullptr);
-        if (m_host == nullptr) return;
-        ENetAddress relay{};
-        enet_address_set_host_ip(&relay, "127.0.0.1");
-        relay.port = port;
-        for (size_t i = 0; i < count; ++i) enet_host_connect(m_host, &relay, 1, 0);
-        enet_host_flush(m_host);
+        enet_address_set_host_ip(&m_relay, "127.0.0.1");
+        m_relay.port = port;
+        Connect();
     }
     ~HalfOpenFlood() {
         if (m_host != nullptr) enet_host_destroy(m_host);
@@ -64,8 +64,22 @@ public:
     HalfOpenFlood(const HalfOpenFlood&) = delete;
     HalfOpenFlood& operator=(const HalfOpenFlood&) = delete;
 
+    // Forgets its connects and sends as many new ones.
+    void Again() {
+        if (m_host == nullptr) return;
+        for (size_t i = 0; i < m_host->peerCount; ++i) enet_peer_reset(&m_host->peers[i]);
+        Connect();
+    }
+
 private:
+    void Connect() {
+        if (m_host == nullptr) return;
+        for (size_t i = 0; i < m_host->peerCount; ++i) enet_host_connect(m_host, &m_relay, 1, 0);
+        enet_host_flush(m_host);
+    }
+
     ENetHost* m_host = nullptr;
+    ENetAddress m_relay{};
 };
 
 // A connection that finishes ENet's handshake and then says nothing, serviced until it ends.
@@ -245,6 +259,29 @@ TEST_F(RelayServerTest, APlayingPairPlaysOnWhileOneAddressFloodsItWithHalfOpenCo
     EXPECT_EQ(server->ConnectionCount(), 3u);
 }
 
+TEST_F(RelayServerTest, HalfOpenConnectsFromManyAddressesNeverLockANewClientOut) {
+    Start({});  // 1,024 slots, 16 an address
+    std::vector<std::unique_ptr<HalfOpenFlood>> flood;
+    for (int address = 2; address < 82; ++address)
+        flood.push_back(std::make_unique<HalfOpenFlood>(server->Port(), 16, fmt::format("127.0.0.{0}", address).c_str()));
+    Until([] { return false; }, 0.5);
+    for (auto& source : flood) source->Again();
+    const auto SecondsToConnect = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Connected();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double during = SecondsToConnect();
+    flood.clear();
+    const double after = SecondsToConnect();
+    EXPECT_LT(during, 2.0) << "during the flood";
+    EXPECT_LT(after, 2.0) << "after it, its connects still half-open";
+    std::printf("connect under 80 x 16 half-open connects: %.0f ms during, %.0f ms after\n", during * 1000.0, after * 1000.0);
+    EXPECT_EQ(server->ConnectionCount(), 2u);
+    Until([] { return false; }, 0.2);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "half-open connects dropped for newer ones (at most 128"));
+}
+
 TEST_F(RelayServerTest, ConnectsThatNeverFinishAreDroppedAfterTheHandshakeTime) {
     RelaySettings settings;
     settings.MaxConnections = 4;
@@ -280,7 +317,7 @@ TEST_F(RelayServerTest, CachedEventsPastTheByteBudgetsAreRefusedWithAnError) {
     EXPECT_EQ(a.Last<ErrorMessage>()->Text.rfind("the room cache would pass its budget of 1000 bytes; event 3 of", 0), 0u);
     Client& c = Connected();
     c.backend.Send(CreateRoomRequest{"other", {}, {}});
-    for (int i = 0; i < 3; ++i) c.backend.Send(Cached(300));  // the third passes the sum, not its room
+    for (int i = 0; i < 3; ++i) c.backend.Send(Cached(250));  // the third passes the sum, not its room
     ASSERT_TRUE(Until([&] { return c.Last<ErrorMessage>() != nullptr; }));
     EXPECT_EQ(c.Last<ErrorMessage>()->Text.rfind("the caches of all rooms would pass their budget of 1500 bytes", 0), 0u);
     EXPECT_TRUE(Until([&] { return b.Count<EventMessage>() == 1; }));

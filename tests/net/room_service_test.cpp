@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/value_codec.h"
+#include "tests/testing/log_capture.h"
 
 namespace net {
 namespace {
@@ -99,41 +100,64 @@ TEST_F(RoomServiceTest, RequestsOutOfPlaceAreRefused) {
     EXPECT_EQ(Last<DisconnectedMessage>(3)->Cause, DisconnectCause::InvalidAppId);
 }
 
-// A cached event whose content encodes to `bytes`.
-RaiseEventRequest CachedOf(size_t bytes) {
-    const size_t overhead = EncodeValue(Value(std::string())).size();
+RaiseEventRequest CachedEvent(Value content) {
     RaiseEventOptions cached;
     cached.CachingOption = EventCaching::AddToRoomCache;
-    return RaiseEventRequest{3, Value(std::string(bytes - overhead, 'x')), cached, true};
+    return RaiseEventRequest{3, std::move(content), cached, true};
 }
+
+// A cached event charged `bytes`: a byte array, which holds its cell and its bytes, more than it encodes to.
+RaiseEventRequest CachedOf(size_t bytes) { return CachedEvent(Value(ByteArray(bytes - sizeof(Value)))); }
 
 TEST_F(RoomServiceTest, CacheByteBudgetsRefuseWithAnErrorAndFreeWithTheCache) {
     RoomService::Settings settings;
-    settings.MaxRoomCacheBytes = 100;
-    settings.MaxCacheBytes = 150;
+    settings.MaxRoomCacheBytes = 1000;
+    settings.MaxCacheBytes = 1500;
     auto service = Make(settings);
     service->Handle(1, CreateRoomRequest{"r", {}, {}});
     service->Handle(2, CreateRoomRequest{"s", {}, {}});
-    service->Handle(1, CachedOf(60));
-    service->Handle(1, CachedOf(60));
-    EXPECT_EQ(Last<ErrorMessage>(1)->Text, "the room cache would pass its budget of 100 bytes; event 3 of 60 bytes dropped");
-    service->Handle(2, CachedOf(60));
-    service->Handle(2, CachedOf(20));
-    EXPECT_EQ(Last<ErrorMessage>(2), nullptr);
-    service->Handle(1, CachedOf(20));
+    service->Handle(1, CachedOf(600));
+    service->Handle(1, CachedOf(600));
     EXPECT_EQ(Last<ErrorMessage>(1)->Text,
-              "the caches of all rooms would pass their budget of 150 bytes; event 3 of 20 bytes dropped");
+              "the room cache would pass its budget of 1000 bytes; event 3 of 600 bytes dropped");
+    service->Handle(2, CachedOf(600));
+    service->Handle(2, CachedOf(200));
+    EXPECT_EQ(Last<ErrorMessage>(2), nullptr);
+    service->Handle(1, CachedOf(200));
+    EXPECT_EQ(Last<ErrorMessage>(1)->Text,
+              "the caches of all rooms would pass their budget of 1500 bytes; event 3 of 200 bytes dropped");
     EXPECT_EQ(service->CachedEventCount("app", "v1", "r"), 1u);
-    EXPECT_EQ(service->CachedBytes(), 140u);
+    EXPECT_EQ(service->CachedBytes(), 1400u);
 
     // The leaver's events go with it, and their bytes are free again.
     service->Handle(1, LeaveRoomRequest{});
-    EXPECT_EQ(service->CachedBytes(), 80u);
+    EXPECT_EQ(service->CachedBytes(), 800u);
     sent[1].clear();
     service->Handle(1, CreateRoomRequest{"t", {}, {}});
-    service->Handle(1, CachedOf(60));
+    service->Handle(1, CachedOf(600));
     EXPECT_EQ(Last<ErrorMessage>(1), nullptr);
-    EXPECT_EQ(service->CachedBytes(), 140u);
+    EXPECT_EQ(service->CachedBytes(), 1400u);
+}
+
+TEST_F(RoomServiceTest, ACacheIsChargedTheMemoryItsEventsHoldAndARefusalIsLoggedOnceAClient) {
+    kr_test::LogCapture log;
+    RoomService::Settings settings;
+    settings.MaxRoomCacheBytes = 100 * 1024;
+    auto service = Make(settings);
+    service->Handle(1, CreateRoomRequest{"r", {}, {}});
+    const Value nulls(ObjectArray(16000));
+    ASSERT_LT(EncodeValue(nulls).size(), 17000u);
+    service->Handle(1, CachedEvent(nulls));
+    service->Handle(1, CachedEvent(nulls));
+    EXPECT_EQ(All<ErrorMessage>(1).size(), 2u);
+    EXPECT_EQ(service->CachedBytes(), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "player 1 of room r: the room cache would pass its budget"));
+
+    // Text of the same encoded size holds about that much, and fits.
+    service->Handle(1, CachedEvent(Value(std::string(16000, 'x'))));
+    EXPECT_EQ(service->CachedEventCount("app", "v1", "r"), 1u);
+    EXPECT_EQ(All<ErrorMessage>(1).size(), 2u);
 }
 
 TEST_F(RoomServiceTest, TheLobbyGetsRoomListChangesGatheredOverTheInterval) {

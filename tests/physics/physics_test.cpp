@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <array>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,48 @@ TEST_F(QueryTest, OverlapsListEachColliderOnce) {
     EXPECT_TRUE(Physics::CheckSphere({2, 0.5f, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Collide));
     EXPECT_FALSE(Physics::CheckSphere({2, 0.5f, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_FALSE(Physics::CheckSphere({0, 3, 0}, 1.0f));
+}
+
+// Rays meet boxes however large or turned, alone or as a body's parts, and leave a box they start in.
+TEST_F(QueryTest, RaysMeetBoxesExactly) {
+    engine::GameObject* slab = Box({0, -40, 40}, {400, 20, 400});
+    slab->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
+    engine::GameObject* wall = Box({40, 10, 100}, {2, 20, 20});
+    wall->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 45));
+    engine::GameObject* hull = engine::GameObject::Create("Hull");
+    hull->transform()->SetPosition({-40, 5, 40});
+    Body(hull, 1000)->SetIsKinematic(true);
+    engine::GameObject* turret = Box({-40, 7, 40}, {1, 1, 3});
+    turret->transform()->SetParent(hull->transform());
+    auto* hullBox = hull->AddComponent<physics::BoxCollider>();
+    hullBox->SetSize({4, 2, 6});
+    Steps(1);
+    struct Case {
+        const char* name;
+        Vector3 origin;
+        Vector3 direction;
+        const Collider* expected;
+        float distance;
+        Vector3 normal;
+    };
+    const float diagonal = std::sqrt(2.0f);
+    const Case cases[] = {
+        {"down onto the large turned slab", {3, 20, 35}, {0, -1, 0}, slab->GetComponent<Collider>(), 50.0f, {0, 1, 0}},
+        {"sideways into the leaning wall", {30, 10, 100}, {1, 0, 0}, wall->GetComponent<Collider>(), 10.0f - diagonal, {-0.7071f, -0.7071f, 0}},
+        {"down onto the body's top part", {-40, 20, 40}, {0, -1, 0}, turret->GetComponent<Collider>(), 12.5f, {0, 1, 0}},
+        {"sideways into the body's hull", {-50, 5, 40}, {1, 0, 0}, hullBox, 8.0f, {-1, 0, 0}},
+        {"out of the slab it starts in", {3, -40, 35}, {0, -1, 0}, nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, 100, Physics::AllLayers, QueryTriggerInteraction::Ignore);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider, c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0.0f, 1e-3f);
+    }
 }
 
 TEST_F(QueryTest, DisabledCollidersAndBadInputFindNothing) {

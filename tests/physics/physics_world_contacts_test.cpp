@@ -185,6 +185,26 @@ TEST_F(ContactTest, ReportsReachTheBodysObjectAndStopAtIgnoredLayers) {
     EXPECT_LT(paired->transform()->position().y, -1.0f);
 }
 
+// The reports find the behaviours an object has at each step: one added mid-touch hears the rest of
+// it, one removed hears no more.
+TEST_F(ContactTest, BehavioursAddedOrRemovedMidTouchAreHeardFromTheNextStep) {
+    engine::GameObject* gate = Box({0, 3, 0}, {4, 4, 4});
+    gate->SetName("gate");
+    gate->GetComponent<physics::BoxCollider>()->SetIsTrigger(true);
+    engine::GameObject* ball = Ball({0, 3, 0});
+    ball->GetComponent<physics::Rigidbody>()->SetUseGravity(false);
+    auto* first = gate->AddComponent<Recorder>();
+    Steps(2);
+    auto* second = gate->AddComponent<Recorder>();
+    Steps(2);
+    engine::Object::DestroyImmediate(first);
+    Steps(2);
+    ball->transform()->SetPosition({0, 30, 0});
+    Steps(2);
+    EXPECT_EQ(second->Folded(), (std::vector<std::string>{"trigger stay ball", "trigger exit ball"}));
+    EXPECT_EQ(second->reports.size(), 5u);
+}
+
 TEST_F(ContactTest, DestroyingOrDisablingInsideACallbackIsSafe) {
     engine::GameObject* doomed = Ball({0, 1, 0}, "doomed");
     doomed->AddComponent<Recorder>()->destroySelfOnEnter = true;

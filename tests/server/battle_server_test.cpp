@@ -128,6 +128,27 @@ TEST_F(BattleTest, TheEndIsTriedFourTimesTwoSecondsApartThenGivenUp) {
     EXPECT_LT(RunUntilAttempts(5, 25.0f), 0.0f);
 }
 
+TEST_F(BattleTest, AFloodOfEventsGoesOutInBatchesTheServerTakesAndTheEndIsStillPaid) {
+    StartServer();
+    ASSERT_TRUE(StartBattle());
+    for (int victim = 1; victim <= 200; ++victim) battle->Kill(victim, 1);
+    ASSERT_GE(RunUntilAttempts(1), 0.0f);
+    ASSERT_TRUE(Pump([&] { return Batches().size() == 1; }));
+    EXPECT_GT(Batches().at(0).events.size(), 0u);
+    EXPECT_LT(Batches().at(0).events.size(), 200u);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "of 200 queued events go in this batch, the rest in the next"));
+
+    for (int victim = 201; victim <= 400; ++victim) battle->Kill(victim, 1);
+    int finished = -1;
+    battle->EndBattle("NormalDisconnectForUserRequest", [&](bool ok) { finished = ok; });
+    ASSERT_GE(RunUntilAttempts(2), 0.0f);
+    ASSERT_TRUE(Pump([&] { return finished >= 0; }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Paths(Batches().back()).back(), "/battle/end");
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "the end batch would pass 6144 bytes;"));
+    EXPECT_GT(battle->result.frags, 0);
+}
+
 TEST_F(BattleTest, AnImproperEndThatFailsShowsNoMessage) {
     StartServer();
     ASSERT_TRUE(StartBattle());

@@ -122,6 +122,8 @@ TEST_F(ProfileSaveServer, AnswerWithoutProfileKeepsTheSentStampForTheNextSave) {
 TEST_F(ProfileSaveServer, RestartedClientAndServerGetTheSavedProfileBack) {
     SaveAndWait("new player");
     ASSERT_FALSE(ProfileInfo::AppGuid().empty());
+    ProfileInfo::fuel = 4.0;
+    // Money is the server's: the save does not write it.
     ProfileInfo::silver = 4321;
     ProfileInfo::launchesCount = 3;
     ProfileInfo::isInvert = true;
@@ -144,7 +146,8 @@ TEST_F(ProfileSaveServer, RestartedClientAndServerGetTheSavedProfileBack) {
 
     EXPECT_EQ(Received("/player/save").at(0).fields.at("lastTimestamp"), "0");
     EXPECT_EQ(calls.back(), "restarted: ok, 1");
-    EXPECT_EQ(ProfileInfo::Silver(), 4321);
+    EXPECT_EQ(ProfileInfo::Fuel(), 4.0);
+    EXPECT_EQ(ProfileInfo::Silver(), ProfileInfo::START_SILVER);
     EXPECT_EQ(ProfileInfo::launchesCount, 3);
     EXPECT_TRUE(ProfileInfo::isInvert);
     EXPECT_EQ(ProfileInfo::lastMapId, 7);
@@ -154,14 +157,14 @@ TEST_F(ProfileSaveServer, RestartedClientAndServerGetTheSavedProfileBack) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Profile data load success"));
 
     // The stored profile was not overwritten by the defaults of the restarted client.
-    ProfileInfo::silver = 4000;
+    ProfileInfo::fuel = 6.0;
     SaveAndWait("after load");
     EXPECT_EQ(Received("/player/save").at(1).fields.at("lastTimestamp"), "2000");
     server->Stop();
     StartServer();
     ProfileInfo::LoadDefaults();
     SaveAndWait("again");
-    EXPECT_EQ(ProfileInfo::Silver(), 4000);
+    EXPECT_EQ(ProfileInfo::Fuel(), 6.0);
 }
 
 TEST_F(ProfileSaveServer, FailedSaveKeepsTheProfileAndTheNextSaveCarriesEverything) {

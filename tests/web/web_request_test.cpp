@@ -263,23 +263,34 @@ bool WaitDone(const web::WebRequest& request) {
     return request.isDone();
 }
 
-TEST(WebRequestAtMostOnce, PostOnAKeptAliveConnectionThatDiesIsSentOnceAndFails) {
-    DroppingServer server;
-    const std::string base = "http://127.0.0.1:" + std::to_string(server.port);
-    web::WWWForm form;
-    form.AddField("requestNum", "1");
-    auto first = web::WebRequest::Post(base + "/first", form);
-    first->Send();
-    ASSERT_TRUE(WaitDone(*first));
-    ASSERT_EQ(first->error(), "");
+TEST(WebRequestAtMostOnce, PostOfAnyBodyOnAKeptAliveConnectionThatDiesIsSentOnceAndFails) {
+    const struct {
+        const char* kind;
+        std::vector<std::pair<std::string, std::string>> fields;
+    } cases[] = {
+        {"empty", {}},
+        {"form", {{"requestNum", "1"}, {"data", "{}"}}},
+        {"larger than a send buffer", {{"blob", std::string(512 * 1024, 'x')}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        DroppingServer server;
+        const std::string base = "http://127.0.0.1:" + std::to_string(server.port);
+        auto first = web::WebRequest::Post(base + "/first", web::WWWForm());
+        first->Send();
+        ASSERT_TRUE(WaitDone(*first));
+        ASSERT_EQ(first->error(), "");
 
-    // Goes out on the kept-alive connection, which the server closes without answering.
-    auto save = web::WebRequest::Post(base + "/player/save", form);
-    save->Send();
-    ASSERT_TRUE(WaitDone(*save));
-    EXPECT_TRUE(save->isNetworkError());
-    EXPECT_EQ(save->error(), "The connection was lost before the answer");
-    EXPECT_EQ(server.Received("/player/save"), 1);
+        // Goes out on the kept-alive connection, which the server closes without answering.
+        web::WWWForm form;
+        for (const auto& [name, value] : c.fields) form.AddField(name, value);
+        auto save = web::WebRequest::Post(base + "/player/save", form);
+        save->Send();
+        ASSERT_TRUE(WaitDone(*save));
+        EXPECT_TRUE(save->isNetworkError());
+        EXPECT_EQ(save->error(), "The connection was lost before the answer");
+        EXPECT_EQ(server.Received("/player/save"), 1);
+    }
 }
 
 }  // namespace

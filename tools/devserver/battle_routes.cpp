@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "tools/devserver/store.h"
+
 namespace devserver {
 
 namespace {
@@ -32,12 +34,13 @@ int IntOf(const Json& object, const char* key) {
 
 }  // namespace
 
-bool BattleRoutes::Answer(const std::string& path, const std::string& body, Json& answer) {
+bool BattleRoutes::Answer(const std::string& path, const std::string& body, const std::string& device,
+                          StoreTransaction& transaction, Json& answer) {
     Json part;
     if (path == "/battle/start") {
-        part = Start(ParseForm(body));
+        part = Start(ParseForm(body), transaction.players().Register(device).id, transaction.battles());
     } else if (path == "/battle/events") {
-        part = Events(ParseForm(body));
+        part = Events(ParseForm(body), transaction.players().Register(device).id, transaction);
     } else {
         return false;
     }
@@ -45,14 +48,14 @@ bool BattleRoutes::Answer(const std::string& path, const std::string& body, Json
     return true;
 }
 
-Json BattleRoutes::Start(const std::multimap<std::string, std::string>& fields) {
+Json BattleRoutes::Start(const Fields& fields, std::int64_t player, BattleTable& battles) {
     const auto json = fields.find("json");
     Json start = json == fields.end() ? Json() : Json::parse(json->second, nullptr, false);
     if (!start.is_object()) return kInvalid;
     const std::lock_guard lock(m_lock);
-    const int id = m_nextBattleId++;
+    const std::int64_t id = battles.Start(player, start, m_nextBattleId);
+    m_nextBattleId.reset();
     m_starts.push_back(std::move(start));
-    m_battles[id];
     return {{"battleId", id},
             {"bots", {{"names", BotNames()}}}};
 }
@@ -65,7 +68,9 @@ BattleRoutes::Json BattleRoutes::BotNames() {
     return names;
 }
 
-Json BattleRoutes::Events(const std::multimap<std::string, std::string>& fields) {
+// Refused, storing nothing, unless the battle is one the player started and has not ended: a
+// report reaches the server at most once, and so does its credit.
+Json BattleRoutes::Events(const Fields& fields, std::int64_t player, StoreTransaction& transaction) {
     Batch batch;
     const auto id = fields.find("battleId");
     try {
@@ -79,23 +84,31 @@ Json BattleRoutes::Events(const std::multimap<std::string, std::string>& fields)
         if (!event.is_object()) return kInvalid;
         batch.events.push_back(std::move(event));
     }
-    const std::lock_guard lock(m_lock);
-    const auto battle = m_battles.find(batch.battleId);
-    if (battle == m_battles.end()) return kInvalid;
+    BattleTable& battles = transaction.battles();
+    const std::optional<BattleTable::Battle> battle = battles.Find(batch.battleId);
+    if (!battle || battle->ended || battle->player != player) return kInvalid;
+    battles.AddEvents(batch.battleId, batch.events);
     const Json* end = nullptr;
     for (const Json& event : batch.events) {
-        battle->second.push_back(event);
-        if (event.value("path", std::string()) == "/battle/end") end = &battle->second.back();
+        if (event.value("path", std::string()) == "/battle/end") end = &event;
     }
-    Json answer = end != nullptr ? EndAnswer(batch.battleId, *end) : Json::object();
+    Json answer = Json::object();
+    if (end != nullptr) {
+        answer = EndAnswer(battles.Events(batch.battleId), *end);
+        const Json& stats = answer["stats"];
+        const std::int64_t silver = stats["silverBase"].get<std::int64_t>();
+        const std::int64_t experience = stats["experienceBase"].get<std::int64_t>();
+        battles.End(batch.battleId, *end, silver, experience);
+        answer["profileChanges"] = transaction.players().Credit(player, silver, experience);
+    }
+    const std::lock_guard lock(m_lock);
     m_batches.push_back(std::move(batch));
     return answer;
 }
 
 // Place and flags from the end event, counts of kills and deaths, shots and hits from the
 // statistics the last event carried.
-Json BattleRoutes::EndAnswer(int battleId, const Json& end) const {
-    const std::vector<Json>& events = m_battles.at(battleId);
+Json BattleRoutes::EndAnswer(const std::vector<Json>& events, const Json& end) {
     int frags = 0;
     int deaths = 0;
     for (const Json& event : events) {

@@ -5,23 +5,22 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <random>
+#include <iostream>
 #include <sstream>
 
-#include "platform/engine/hex.h"
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
-#include "tools/devserver/profile_store.h"
+#include "tools/devserver/random_hex.h"
 #include "tools/devserver/self_signed_certificate.h"
+#include "tools/devserver/store.h"
 
 namespace devserver {
 
@@ -34,13 +33,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     if (in) text << in.rdbuf();
     return text.str();
-}
-
-std::string RandomKey() {
-    std::random_device device;
-    std::array<unsigned char, 16> bytes;
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device() & 0xFF);
-    return engine::ToHex(bytes);
 }
 
 // Requests one connection may carry before the server closes it.
@@ -110,7 +102,7 @@ bool DevServer::PrepareKey(std::string& error) {
         m_key = stored;
         return true;
     }
-    m_key = RandomKey();
+    m_key = RandomHex(16);
     std::error_code ignored;
     std::filesystem::create_directories(m_options.dataDir, ignored);
     {
@@ -145,7 +137,13 @@ bool DevServer::Start(std::string& error) {
     } else {
         m_server = std::make_unique<httplib::Server>();
     }
-    m_profiles = std::make_unique<ProfileStore>(m_options.dataDir);
+    try {
+        m_store = std::make_unique<Store>(m_options.dataDir);
+    } catch (const StoreError& failure) {
+        error = std::string("can't open the store: ") + failure.what();
+        m_server.reset();
+        return false;
+    }
     m_stopping = false;
     // Connections stay open between requests, so a client's burst reuses them instead of connecting
     // for each; the pool grows so that idle ones never keep a new one waiting.
@@ -195,6 +193,7 @@ void DevServer::Stop() {
     ShutDownConnections(m_port);
     if (m_thread.joinable()) m_thread.join();
     m_server.reset();
+    m_store.reset();
 }
 
 void DevServer::SetFault(const std::string& path, Fault fault) {
@@ -249,7 +248,8 @@ Json DevServer::CompletedTutorials() {
     return done;
 }
 
-Json DevServer::Envelope(const std::string& path, const Received& received, bool& known) {
+Json DevServer::Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
+                         bool& known) {
     known = true;
     Json answer = {{"status", 1}};
     const auto field = [&received](const char* name) {
@@ -258,31 +258,27 @@ Json DevServer::Envelope(const std::string& path, const Received& received, bool
     };
     std::string device = field("device");
     if (device.empty()) {
-        device = m_profiles->NewDevice();
+        device = transaction.players().NewDevice();
         answer["device"] = device;
     }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
         answer["time"] = static_cast<long long>(std::time(nullptr));
         answer["location"] = {{"country_code", "GB"}};
-        answer["playerId"] = m_profiles->PlayerId(device);
+        const PlayerTable::Player player = transaction.players().Register(device);
+        answer["playerId"] = player.id;
         answer["playerPrivilege"] = 0;
-        answer["token"] = m_profiles->Token(device);
+        answer["token"] = player.token;
         answer["options"] = OptionsFixture();
         if (m_options.tutorialsDone) answer["profileChanges"] = {{"CompletedTutorials", CompletedTutorials()}};
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
-        Json before = m_profiles->Save(device, profile, std::atoll(field("timestamp").c_str()),
-                                       std::atoll(field("lastTimestamp").c_str()));
+        PlayerTable& players = transaction.players();
+        Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
+                                   std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
-    } else if (m_battle->Answer(path, received.body, answer)) {
-        if (answer.contains("stats")) {
-            const Json& stats = answer["stats"];
-            answer["profileChanges"] =
-                m_profiles->Credit(device, stats.value("silverBase", 0LL), stats.value("experienceBase", 0LL));
-        }
-    } else {
+    } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }
@@ -338,7 +334,17 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         answer = {{"status", 0}, {"error", 4000}, {"banned", true}};
     } else {
         bool known = false;
-        answer = Envelope(request.path, received, known);
+        try {
+            StoreTransaction transaction = m_store->Begin();
+            answer = Envelope(request.path, received, transaction, known);
+            // Answered only once it is stored: an answer the client saw is never lost.
+            if (known) transaction.Commit();
+        } catch (const StoreError& failure) {
+            std::cerr << "devserver: " << request.path << ": " << failure.what() << "\n";
+            response.status = 500;
+            response.set_content("Internal Server Error", "text/plain");
+            return;
+        }
         if (!known) {
             response.status = 404;
             response.set_content("Not Found", "text/plain");

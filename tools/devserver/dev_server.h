@@ -1,5 +1,6 @@
 // The stand-in game server, on loopback: it checks every request's "X-SIGNATURE", answers the
-// client's paths with the signed JSON envelope, keeps profiles per device id in its data folder,
+// client's paths with the signed JSON envelope, keeps its players and battles in a store in its
+// data folder (each request one transaction, committed before the answer goes),
 // and, for tests, injects faults per path. HTTP or HTTPS (a self-signed certificate whose CA file
 // it writes to the data folder when none is given). Its key comes from the caller or from a random
 // key file in the data folder; it is never logged. Start and Stop on one thread; the fault and
@@ -27,7 +28,8 @@ namespace devserver {
 
 class BattleRoutes;
 class ContentServer;
-class ProfileStore;
+class Store;
+class StoreTransaction;
 
 struct Fault {
     enum class Kind {
@@ -118,7 +120,8 @@ private:
     bool PrepareKey(std::string& error);
     void Route();
     void Answer(const httplib::Request& request, httplib::Response& response);
-    nlohmann::ordered_json Envelope(const std::string& path, const Received& received, bool& known);
+    nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
+                                    bool& known);
     nlohmann::ordered_json OptionsFixture() const;
     static nlohmann::ordered_json CompletedTutorials();
     void Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
@@ -130,7 +133,7 @@ private:
     std::filesystem::path m_certificate;
     std::filesystem::path m_privateKey;
     std::unique_ptr<httplib::Server> m_server;
-    std::unique_ptr<ProfileStore> m_profiles;
+    std::unique_ptr<Store> m_store;
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
     std::thread m_thread;

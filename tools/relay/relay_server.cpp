@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include <enet/enet.h>
@@ -45,6 +47,32 @@ size_t QueuedBytes(const ENetPeer& peer) {
             bytes += reinterpret_cast<const ENetOutgoingCommand*>(node)->fragmentLength;
     }
     return bytes;
+}
+
+// The relay this thread is polling, for ENet's datagram hook, which carries no pointer of ours.
+thread_local RelayServer* t_polling = nullptr;
+
+struct PollingScope {
+    explicit PollingScope(RelayServer* server) { t_polling = server; }
+    ~PollingScope() { t_polling = nullptr; }
+};
+
+// The connect id of a datagram that opens a connection (its header names no peer yet), else none.
+// The wire, as ENet writes it: peer id (16 bits, big-endian, flags in the top bits), the sent time
+// when flagged, then the connect command.
+std::optional<uint32_t> ConnectIdOf(std::span<const uint8_t> datagram) {
+    if (datagram.size() < 2) return std::nullopt;
+    const uint16_t header = static_cast<uint16_t>((datagram[0] << 8) | datagram[1]);
+    const uint16_t flags = header & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    if ((header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) != ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+        (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
+        return std::nullopt;
+    const size_t offset = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : 2;
+    if (datagram.size() < offset + sizeof(ENetProtocolConnect)) return std::nullopt;
+    ENetProtocolConnect connect;
+    std::memcpy(&connect, datagram.data() + offset, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
+    return uint32_t{connect.connectID};  // a copy: the field is packed
 }
 
 bool HalfOpen(const ENetPeer& peer) {
@@ -111,6 +139,7 @@ RelayServer::RelayServer(RelaySettings settings)
     m_host->host->maximumPacketSize = m_settings.MaxMessageBytes * kEnetBoundFactor;
     m_host->host->maximumWaitingData = m_settings.MaxMessageBytes * kEnetBoundFactor;
     if (m_settings.MaxConnectionsPerAddress > 0) m_host->host->duplicatePeers = m_settings.MaxConnectionsPerAddress;
+    m_host->host->intercept = &RelayServer::InterceptDatagram;
     // A burst of many connections at once (a wave of connects, their acknowledgements) would overrun
     // ENet's small default buffers and cost a retransmission each.
     const int buffer = static_cast<int>(m_settings.SocketBufferBytes);
@@ -136,6 +165,7 @@ void RelayServer::Run(std::stop_token stop) {
 }
 
 void RelayServer::Poll(uint32_t timeoutMs) {
+    const PollingScope polling(this);
     ENetEvent event;
     int got = enet_host_service(m_host->host, &event, timeoutMs);
     while (got > 0) {
@@ -208,6 +238,41 @@ void RelayServer::ExpireHandshakes(double now) {
         }
     }
     if (dropped > 0) Debug::LogWarning(fmt::format("relay: {0} connects did not finish in time; dropped", dropped));
+    if (m_displacedConnects > 0) {
+        Debug::LogWarning(fmt::format("relay: {0} half-open connects dropped for newer ones (at most {1} at a time)",
+                                      m_displacedConnects, m_settings.MaxHalfOpenConnects));
+        m_displacedConnects = 0;
+    }
+}
+
+int RelayServer::InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
+    if (t_polling != nullptr)
+        t_polling->MakeRoomForConnect({host->receivedData, host->receivedDataLength}, host->receivedAddress.host,
+                                      host->receivedAddress.port);
+    return 0;  // ENet reads it as ever
+}
+
+void RelayServer::MakeRoomForConnect(std::span<const uint8_t> datagram, uint32_t fromHost, uint16_t fromPort) {
+    if (m_settings.MaxHalfOpenConnects == 0) return;
+    const std::optional<uint32_t> connectId = ConnectIdOf(datagram);
+    if (!connectId) return;
+    const double now = Seconds();
+    size_t halfOpen = 0;
+    size_t oldest = m_connections.size();
+    for (size_t slot = 0; slot < m_host->host->peerCount; ++slot) {
+        const ENetPeer& peer = m_host->host->peers[slot];
+        if (!HalfOpen(peer)) continue;
+        // A connect sent again: ENet knows it already.
+        if (peer.address.host == fromHost && peer.address.port == fromPort && peer.connectID == *connectId) return;
+        Connection& c = m_connections[slot];
+        if (c.handshakeSince < 0.0) c.handshakeSince = now;
+        if (oldest == m_connections.size() || c.handshakeSince < m_connections[oldest].handshakeSince) oldest = slot;
+        ++halfOpen;
+    }
+    if (halfOpen < m_settings.MaxHalfOpenConnects) return;
+    enet_peer_reset(&m_host->host->peers[oldest]);
+    m_connections[oldest].handshakeSince = -1.0;
+    ++m_displacedConnects;
 }
 
 RelayServer::Connection* RelayServer::FindSession(net::SessionId session) {

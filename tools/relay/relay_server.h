@@ -19,6 +19,9 @@
 #include "platform/net/room_service.h"
 #include "platform/net/writer.h"
 
+struct _ENetHost;
+struct _ENetEvent;
+
 namespace relay {
 
 struct RelaySettings {
@@ -28,6 +31,9 @@ struct RelaySettings {
     size_t MaxConnections = 1024;
     // Connections from one IP address, the half-open ones included; ENet ignores a connect past it.
     size_t MaxConnectionsPerAddress = 16;
+    // Connects whose handshake is not done yet, from all addresses (0: no bound); when a new connect
+    // comes past it, the oldest of them is dropped, so forged connects never fill the slots.
+    size_t MaxHalfOpenConnects = 128;
     // A connect whose handshake, or whose connect request, has not come by then is dropped, milliseconds.
     uint32_t HandshakeTimeoutMs = 3000;
     size_t MaxMessageBytes = 64 * 1024;
@@ -45,8 +51,8 @@ struct RelaySettings {
     size_t MaxCachedEvents = 2000;
     size_t MaxProperties = 256;
     int MaxEmptyRoomTtl = 300000;
-    // Encoded event contents cached by one room (well under the backlog, which its joiners receive)
-    // and by all rooms together.
+    // Cached event contents of one room (well under the backlog, which its joiners receive) and of
+    // all rooms together, each charged the larger of its encoded size and the memory it holds.
     size_t MaxRoomCacheBytes = 1024 * 1024;
     size_t MaxCacheBytes = 256 * 1024 * 1024;
     // The lobby hears of room list changes at most this often, seconds, at most this many bytes a time.
@@ -98,6 +104,10 @@ private:
     // Drops connects whose handshake has outlived its time and closes connections that have not sent
     // their connect request by then; walks the peers a few times a second.
     void ExpireHandshakes(double now);
+    // Called by ENet for each datagram before it reads it: a new connect past the half-open bound
+    // first drops the oldest half-open connect.
+    static int InterceptDatagram(_ENetHost* host, _ENetEvent* event);
+    void MakeRoomForConnect(std::span<const uint8_t> datagram, uint32_t fromHost, uint16_t fromPort);
     void Send(Connection& c, const net::Writer& message, bool reliable);
     // Queues the packet for the connection unless that one is lost or over its backlog; the packet
     // is the caller's to free when no connection took it.
@@ -117,6 +127,7 @@ private:
     bool m_unreliableEvent = false;  // the request being handled is an unreliable event
     std::vector<size_t> m_doomed;    // slots to close once the service is done with the request
     double m_nextHandshakeSweep = 0.0;
+    size_t m_displacedConnects = 0;  // since the last sweep, which logs them
     // Round-trip samples by whole milliseconds, the last bucket holding everything above it.
     void SampleLatencies(double now);
     // The latency below which `share` of the samples lie, milliseconds; 0 without a sample.

@@ -16,6 +16,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/settings.h"
+#include "src/fx/missing_service_log.h"
 
 KR_COMPONENT(AudioDispatcher, KR_FIELD(gameSoundData));
 
@@ -137,7 +138,10 @@ std::shared_ptr<AudioSourceInsert> AudioDispatcher::FindFreeInsert(Channel chann
 
 void AudioDispatcher::PlayClip(audio::AudioClipPtr clip) {
     AudioDispatcher* dispatcher = instance();
-    if (dispatcher == nullptr) return;
+    if (dispatcher == nullptr) {
+        MissingServiceLog::ReportAudio();
+        return;
+    }
     const std::shared_ptr<AudioSourceInsert> insert = dispatcher->FindFreeInsert(Channel::Master);
     audio::AudioSource& source = *insert->source;
     source.SetVolume(Settings::SoundVolume());
@@ -152,7 +156,10 @@ void AudioDispatcher::PlayClip(audio::AudioClipPtr clip) {
 void AudioDispatcher::PlayClipAtPosition(audio::AudioClipPtr clip, float volume, Channel channel,
                                          engine::Vector3 position, engine::Transform* parent, bool needLoop) {
     AudioDispatcher* dispatcher = instance();
-    if (dispatcher == nullptr) return;
+    if (dispatcher == nullptr) {
+        MissingServiceLog::ReportAudio();
+        return;
+    }
     const render::Camera* camera = render::Camera::main();
     if (camera == nullptr || engine::Vector3::Distance(camera->transform()->position(), position) > MaxDistance()) {
         return;

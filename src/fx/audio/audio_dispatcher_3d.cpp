@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "src/fx/audio/audio_player_3d.h"
 #include "src/fx/audio/sounds_collection_data.h"
+#include "src/fx/missing_service_log.h"
 
 AudioPlayer3d AudioDispatcher::Player3d(engine::Vector3 position) { return AudioPlayer3d(position); }
 
@@ -21,7 +22,11 @@ bool AudioDispatcher::IsCorrectPosition(const engine::Transform& transform, cons
 
 std::shared_ptr<AudioSourceInsert> AudioDispatcher::FindFreeInsert(const SoundEventsItem& item) {
     AudioDispatcher* dispatcher = instance();
-    if (dispatcher == nullptr || item.audioPrefab == nullptr) return nullptr;
+    if (dispatcher == nullptr) {
+        MissingServiceLog::ReportAudio();
+        return nullptr;
+    }
+    if (item.audioPrefab == nullptr) return nullptr;
     const audio::AudioMixerGroupPtr& group = item.AMG();
     Pool& pool = dispatcher->MakeGroupPool(group);
     for (const auto& insert : pool) {

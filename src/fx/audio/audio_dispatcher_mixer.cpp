@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/debug.h"
+#include "src/fx/missing_service_log.h"
 
 namespace {
 
@@ -16,7 +17,11 @@ std::string ClipName(const audio::AudioClipPtr& clip) { return clip != nullptr ?
 bool AudioDispatcher::PlayClipWithMixer(const audio::AudioMixerGroupPtr& audioMixerGroup, audio::AudioClipPtr clip,
                                         bool isLoop, bool isDontDestroy, bool bypassReverbZones) {
     AudioDispatcher* dispatcher = instance();
-    if (dispatcher == nullptr || audioMixerGroup == nullptr) return false;
+    if (dispatcher == nullptr) {
+        MissingServiceLog::ReportAudio();
+        return false;
+    }
+    if (audioMixerGroup == nullptr) return false;
     const std::shared_ptr<AudioSourceInsert> insert =
         isDontDestroy ? AudioSourceInsert::CreateAudioSource(dispatcher->lastInsertId++, Channel::Master, false, nullptr,
                                                              nullptr, nullptr)

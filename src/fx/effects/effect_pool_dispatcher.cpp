@@ -12,6 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/render/particle_system.h"
 #include "src/fx/effects/effect_mover.h"
+#include "src/fx/missing_service_log.h"
 
 KR_COMPONENT(EffectPoolDispatcher);
 
@@ -99,8 +100,9 @@ engine::GameObject* EffectPoolDispatcher::GetFromPool(const TemplatePtr& effect,
     EffectPoolDispatcher* dispatcher = singleton();
     if (effect == nullptr) return nullptr;
     if (dispatcher == nullptr) {
-        engine::Debug::LogError(
-            fmt::format("Effect {0} was not showing, EffectPool don't ready yet", NameOf(*effect)));
+        MissingServiceLog::Report(MissingServiceLog::Service::EffectPool, [&] {
+            return fmt::format("Effect {0} was not showing, EffectPool don't ready yet", NameOf(*effect));
+        });
         return nullptr;
     }
     auto found = dispatcher->effectPoolsDict.find(effect.get());

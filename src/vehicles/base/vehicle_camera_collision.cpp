@@ -1,10 +1,13 @@
 #include "src/vehicles/base/vehicle_camera_collision.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/vehicles/base/vehicle_controller.h"
+
+KR_COMPONENT(VehicleCameraCollision);
 
 void VehicleCameraCollision::Awake() {
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &VehicleCameraCollision::OnMainTankAppeared},

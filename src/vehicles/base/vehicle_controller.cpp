@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
@@ -18,6 +19,7 @@
 #include "src/data/game_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/variables_collection_data.h"
 #include "src/vehicles/base/vehicle_battle_services.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 
@@ -26,6 +28,51 @@ using Kroval::Constants::Layer;
 namespace {
 
 std::string PositionText(engine::Vector3 p) { return fmt::format("({0:.1f}, {1:.1f}, {2:.1f})", p.x, p.y, p.z); }
+
+// The settings record sits below the vehicles, which own the tuning collection's type, so the
+// record's `variablesCD` is read and written here, after the rest of the record.
+constexpr const char* kTuning = "variablesCD";
+
+engine::FieldInfo SettingsField() {
+    using TuningCodec = engine::FieldCodec<std::shared_ptr<VariablesCollectionData>>;
+    engine::FieldInfo info;
+    info.name = "vehicleSettings";
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
+        VehicleSettings& settings = static_cast<VehicleController*>(owner)->vehicleSettings;
+        const auto tuning = value.is_object() ? value.find(kTuning) : value.end();
+        if (tuning == value.end()) {
+            engine::FieldCodec<VehicleSettings>::Read(value, settings, context);
+            return;
+        }
+        Json rest = value;
+        rest.erase(kTuning);
+        engine::FieldCodec<VehicleSettings>::Read(rest, settings, context);
+        engine::FieldPathScope scope(context, std::string(".") + kTuning);
+        TuningCodec::Read(*tuning, settings.variablesCD, context);
+    };
+    info.write = [](const void* owner, engine::FieldWriteContext& context) {
+        const VehicleSettings& settings = static_cast<const VehicleController*>(owner)->vehicleSettings;
+        Json record = engine::FieldCodec<VehicleSettings>::Write(settings, context);
+        if (record.is_object()) record[kTuning] = TuningCodec::Write(settings.variablesCD, context);
+        return record;
+    };
+    return info;
+}
+
+// Abstract, so registered by hand without a way to add it: it lends its stored fields to the
+// controllers derived from it.
+const bool kVehicleControllerRegistered = [] {
+    using KrSelf = VehicleController;
+    engine::ComponentRegistry::ClassInfo info;
+    info.name = "VehicleController";
+    info.kind = engine::ComponentRegistry::Kind::Component;
+    info.type = &typeid(VehicleController);
+    info.fields = {SettingsField(), KR_FIELD(engineSound), KR_FIELD(turretRotationSound),
+                   KR_FIELD(explosionSound),  KR_FIELD(respawnSound), KR_FIELD(shotSound),
+                   KR_FIELD(blowSound),       KR_FIELD(shotPrefab),   KR_FIELD(hitPrefab),
+                   KR_FIELD(explosionEffect)};
+    return engine::ComponentRegistry::Register(std::move(info));
+}();
 
 }  // namespace
 

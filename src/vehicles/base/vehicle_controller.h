@@ -193,7 +193,7 @@ public:
     // Degrees per second.
     float TurretRotationSpeed() const;
     engine::Vector3 IndicatorPointPosition() const;
-    VariablesCollectionData* VariablesCD() const { return variablesCD.get(); }
+    VariablesCollectionData* VariablesCD() const { return vehicleSettings.variablesCD.get(); }
 
     // --- Property keys, layers and masks (vehicle_controller_membership.cpp) ---
     void SetPropertyKeys();
@@ -451,7 +451,6 @@ public:
     float shotCorrection = 0.3f;
     float turretRotationSpeedQualifier = 0.03f;
     float rotationSpeedQualifier = 1.2f;
-    std::shared_ptr<VariablesCollectionData> variablesCD;
 
     bool PrimaryFireIsOn = false;
     bool SecondaryFireIsOn = false;

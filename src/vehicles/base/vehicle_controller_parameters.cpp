@@ -162,11 +162,11 @@ float BaseTurretQualifier(const VariablesCollectionData* collection, float field
 
 float VehicleController::TurretRotationSpeedQualifier() const {
     if (UpwardLink<BattleCameraState>::Get().IsZoomed()) return TurretRotationZoomSpeedQualifier();
-    return BaseTurretQualifier(variablesCD.get(), turretRotationSpeedQualifier);
+    return BaseTurretQualifier(VariablesCD(), turretRotationSpeedQualifier);
 }
 
 float VehicleController::TurretRotationZoomSpeedQualifier() const {
-    const float q = BaseTurretQualifier(variablesCD.get(), turretRotationSpeedQualifier);
+    const float q = BaseTurretQualifier(VariablesCD(), turretRotationSpeedQualifier);
     if (!targetAimed) return q * 0.5f;
     const float sqrDistance = (targetPosition - transform()->position()).sqrMagnitude();
     const float ratio = UpwardLink<BattleCameraState>::Get().TurretIndicationZoomSqrDist() / sqrDistance;

@@ -68,7 +68,7 @@ void VehicleController::TurretRotation() {
 
 bool VehicleController::FireButtonPressed() {
     constexpr auto key = VariablesCollectionBoolEnum::ContinuousFire;
-    const VariablesCollectionData* collection = variablesCD.get();
+    const VariablesCollectionData* collection = VariablesCD();
     const bool continuous = collection != nullptr ? collection->Item(key, continuousFire) : continuousFire;
     const auto pressed = [continuous](std::string_view button) {
         return continuous ? Kroval::Input::GetButton(button) : Kroval::Input::GetButtonDown(button);

@@ -149,6 +149,19 @@ TEST_F(AudioDispatcherTest, DontDestroyStartBattleSoundOutlivesTheSceneThenGoes)
     EXPECT_EQ(sound, nullptr);
 }
 
+TEST_F(AudioDispatcherTest, PlaysWithoutDispatcherLogOncePerScene) {
+    OpenBattle();
+    const auto shot = Clip("shot", 1.0f);
+    AudioDispatcher::PlayClip(shot);
+    AudioDispatcher::PlayClipAtPosition(shot, engine::Vector3::zero(), nullptr);
+    EXPECT_FALSE(AudioDispatcher::PlayClipWithMixer(Group("SFX"), shot, false, false, false));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "no audio dispatcher"));
+    OpenBattle();
+    AudioDispatcher::PlayClip(shot);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "the next scene says it again";
+}
+
 TEST_F(AudioDispatcherTest, VolumesInDecibelsThroughTheMixer) {
     MakeDispatcher(MakeConfig());
     EXPECT_TRUE(AudioDispatcher::SetVolume("sfxVolume", 0.0f));

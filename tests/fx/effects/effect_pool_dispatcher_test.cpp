@@ -94,11 +94,18 @@ TEST_F(EffectPoolTest, TemplateWithoutParticleSystemKeepsOneEntryLoggedOnce) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no ParticleSystem component on effect"));
 }
 
-TEST_F(EffectsTest, RequestWithoutDispatcherLogsAndGivesNothing) {
+TEST_F(EffectsTest, RequestWithoutDispatcherLogsOncePerSceneAndGivesNothing) {
     const auto hit = EffectTemplate("Hit", 1.0f);
-    EXPECT_EQ(EffectPoolDispatcher::GetFromPool(hit, {}, Quaternion::identity(), false, nullptr, false), nullptr);
+    OpenBattle();
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(EffectPoolDispatcher::GetFromPool(hit, {}, Quaternion::identity(), false, nullptr, false), nullptr);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Effect Hit was not showing, EffectPool don't ready yet"));
     EXPECT_EQ(EffectPoolDispatcher::GetEffectsParent(), nullptr);
+    OpenBattle();
+    EffectPoolDispatcher::GetFromPool(hit, {}, Quaternion::identity(), false, nullptr, false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "the next scene says it again";
 }
 
 TEST_F(EffectPoolTest, DuplicateStaysDisabledAndItsEndLeavesTheFirstInCharge) {

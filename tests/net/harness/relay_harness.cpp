@@ -36,16 +36,21 @@ RelayThread::~RelayThread() {
     m_thread.join();
 }
 
-PeerProcess::PeerProcess(const std::string& program, uint16_t port, const std::string& user, uint32_t timeoutMs) {
+PeerProcess::PeerProcess(const std::string& program, uint16_t port, const std::string& user, uint32_t timeoutMs)
+    : PeerProcess(std::vector<std::string>{program, std::to_string(port), user, std::to_string(timeoutMs)}) {}
+
+PeerProcess::PeerProcess(const std::vector<std::string>& command) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    const std::string portText = std::to_string(port), timeoutText = std::to_string(timeoutMs);
+    std::vector<char*> argv;
+    for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+    argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), portText.c_str(), user.c_str(), timeoutText.c_str(), nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(in[0]);

@@ -39,6 +39,8 @@ public:
     // Runs `program` with the arguments <port> <user> <timeout ms>.
     PeerProcess(const std::string& program, uint16_t port, const std::string& user,
                 uint32_t timeoutMs = kRelayTestTimeoutMs);
+    // Runs `command`: the program, then its arguments.
+    explicit PeerProcess(const std::vector<std::string>& command);
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;
@@ -53,6 +55,7 @@ public:
     void Kill();
     // Every line read so far, for failure messages.
     std::string Transcript() const;
+    pid_t Pid() const { return m_pid; }
 
 private:
     bool ReadSome(double deadline);

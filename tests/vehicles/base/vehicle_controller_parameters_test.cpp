@@ -84,8 +84,8 @@ TEST_F(VehicleTest, DerivedValues) {
 TEST_F(VehicleTest, TurretQualifierPrefersTheTuningValue) {
     TestVehicle* v = Spawn(1);
     EXPECT_EQ(v->TurretRotationSpeedQualifier(), 0.03f);
-    v->variablesCD = std::make_shared<VariablesCollectionData>();
-    v->variablesCD->floatsArray = {{VariablesCollectionFloatEnum::TurretRotationSpeedQualifier, 0.05f}};
+    v->vehicleSettings.variablesCD = std::make_shared<VariablesCollectionData>();
+    v->vehicleSettings.variablesCD->floatsArray = {{VariablesCollectionFloatEnum::TurretRotationSpeedQualifier, 0.05f}};
     EXPECT_EQ(v->TurretRotationSpeedQualifier(), 0.05f);
     EXPECT_EQ(v->TurretRotationZoomSpeedQualifier(), 0.025f) << "zoomed without a target: half";
     v->targetAimed = true;

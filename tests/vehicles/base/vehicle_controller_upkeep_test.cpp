@@ -31,7 +31,7 @@ using kr_test::TestVehicle;
 class VehicleUpkeepTest : public kr_test::VehicleTest {
 protected:
     VehicleUpkeepTest() {
-        links.battle.battle = battle;
+        links.battle.battle = battle.Get();
         battle->playerInBattle = true;
         Dispatcher::Subscribe(EventId::TankHealthChanged, Record("health"), 3);
         Dispatcher::Subscribe(EventId::TankRespawned, Record("respawned"), 3);

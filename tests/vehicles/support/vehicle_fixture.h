@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/net/test_room.h"
 #include "src/core/event_id.h"
 #include "src/bots/bot_ai.h"
@@ -71,7 +72,7 @@ protected:
     double now = 0.0;
     net::TestRoom room;
     net::ScriptedPeer* peer = nullptr;
-    BattleController* battle = nullptr;
+    engine::Ref<BattleController> battle;
 };
 
 }  // namespace kr_test

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Every component type that src/ registers is built by the program: named as a component "type" in
+content/, added by program code (AddComponent<T> in src/ or app/), or on the exempt list with its
+reason. Exempt entries may end in "*" to name a group (the types of a title by their suffix are
+written "*LK"). A type that is none of these is reported, one line each, and the exit code is 1.
+
+  check_placement.py [--root <tree>] [--exempt <list>]
+"""
+
+import argparse
+import fnmatch
+import os
+import re
+import sys
+
+REGISTERED = re.compile(r"\bKR_(?:DERIVED_)?COMPONENT\(\s*(\w+)")
+NAMED = re.compile(r'"type"\s*:\s*"(\w+)"')
+ADDED = re.compile(r"AddComponent<\s*(?:::)?(?:\w+::)*(\w+)\s*>")
+
+
+def scan(folder, suffixes, pattern):
+    found = set()
+    for directory, _, files in os.walk(folder):
+        for name in files:
+            if name.endswith(suffixes):
+                with open(os.path.join(directory, name), encoding="utf-8") as f:
+                    found.update(pattern.findall(f.read()))
+    return found
+
+
+def read_exempt(path):
+    """Lines "<type or pattern>: <reason>"; '#' starts a comment. An entry without a reason is a fault."""
+    entries, faults = [], []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            name, _, reason = line.partition(":")
+            if not reason.strip():
+                faults.append(f"{path}:{number}: {name.strip()} has no reason")
+            entries.append(name.strip())
+    return entries, faults
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--root", default=os.path.dirname(here))
+    parser.add_argument("--exempt", default=None)
+    args = parser.parse_args()
+    exempt_path = args.exempt or os.path.join(args.root, "tests", "checks", "unplaced_components.txt")
+
+    registered = scan(os.path.join(args.root, "src"), (".cpp",), REGISTERED)
+    named = scan(os.path.join(args.root, "content"), (".json",), NAMED)
+    added = set()
+    for folder in ("src", "app"):
+        added |= scan(os.path.join(args.root, folder), (".cpp", ".h"), ADDED)
+    exempt, faults = read_exempt(exempt_path)
+
+    for name in sorted(registered - named - added):
+        if not any(fnmatch.fnmatchcase(name, entry) for entry in exempt):
+            faults.append(f"{name}: registered but not placed in content/, not made by code and not exempt")
+    for line in faults:
+        print(line)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

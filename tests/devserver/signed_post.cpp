@@ -1,0 +1,29 @@
+#include "tests/devserver/signed_post.h"
+
+#include "platform/engine/sha512.h"
+#include "platform/web/web_service.h"
+#include "platform/web/www_form.h"
+
+namespace devserver_test {
+
+std::shared_ptr<web::WebRequest> SendSigned(const std::string& url, const std::string& key, const Fields& fields) {
+    web::WWWForm form;
+    for (const auto& [name, value] : fields)
+        form.AddField(name, value);
+    auto request = web::WebRequest::Post(url, form);
+    request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex(key + form.Data()));
+    request->Send();
+    return request;
+}
+
+nlohmann::ordered_json PostSigned(const std::string& url, const std::string& key, const Fields& fields) {
+    const auto request = SendSigned(url, key, fields);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request->isDone() && std::chrono::steady_clock::now() < end)
+        web::WebService::Poll(5);
+    if (!request->isDone() || !request->error().empty())
+        return nlohmann::ordered_json::value_t::discarded;
+    return nlohmann::ordered_json::parse(request->text(), nullptr, false);
+}
+
+}  // namespace devserver_test

@@ -1,0 +1,25 @@
+// Signed form posts to a devserver, as the client signs them, for the tests of this folder. Main
+// thread (the web service is polled there).
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/web/web_request.h"
+
+namespace devserver_test {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// Sends the post; the caller polls the web service until it is done.
+std::shared_ptr<web::WebRequest> SendSigned(const std::string& url, const std::string& key, const Fields& fields);
+
+// Sends the post and waits for its answer (up to 10 s): the parsed body, discarded when there is none.
+nlohmann::ordered_json PostSigned(const std::string& url, const std::string& key, const Fields& fields);
+
+}  // namespace devserver_test

@@ -1,0 +1,134 @@
+#include "tools/devserver/player_table.h"
+
+#include "tools/devserver/random_hex.h"
+#include "tools/devserver/sqlite_database.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = PlayerTable::Json;
+
+// The profile's members kept as columns: the client's save never writes them.
+constexpr const char* kSilver = "Silver";
+constexpr const char* kGold = "Gold";
+constexpr const char* kExperience = "Experience";
+
+bool IsOwnedColumn(const std::string& key) {
+    return key == kSilver || key == kGold || key == kExperience;
+}
+
+// What the server owns in a new player's profile besides the columns.
+Json NewPlayerData(std::int64_t playerId) {
+    return {{"NickName", "Player" + std::to_string(playerId)},
+            {"Email", ""},
+            {"LastVisit", 0},
+            {"CurrentTank", 1},
+            {"Tanks", {{"1", {{"tankId", 1}}}}},
+            {"EULA", false}};
+}
+
+// A stored document's data, or null when it is none.
+Json StoredData(const SqliteDatabase::Statement& row, int column) {
+    if (row.IsNull(column))
+        return nullptr;
+    Json data = Json::parse(row.Text(column), nullptr, false);
+    return data.is_object() ? data : Json(nullptr);
+}
+
+std::int64_t Amount(const Json& data, const char* key, std::int64_t otherwise) {
+    const auto found = data.find(key);
+    return found != data.end() && found->is_number_integer() && found->get<std::int64_t>() >= 0
+               ? found->get<std::int64_t>()
+               : otherwise;
+}
+
+}  // namespace
+
+PlayerTable::Player PlayerTable::Register(const std::string& device) {
+    {
+        auto row = m_database.Prepare("SELECT id, token FROM players WHERE device = ?");
+        row.Bind(1, device);
+        if (row.Step())
+            return {row.Integer(0), row.Text(1)};
+    }
+    // Looked up first: an insert that meets the device would still use up an id.
+    Player player{0, RandomHex(16)};
+    auto row = m_database.Prepare(
+        "INSERT INTO players (device, token, silver, gold, experience) VALUES (?, ?, ?, ?, 0) RETURNING id");
+    row.Bind(1, device).Bind(2, player.token).Bind(3, kStartSilver).Bind(4, kStartGold);
+    if (!row.Step())
+        throw StoreError("a player was stored without an id");
+    player.id = row.Integer(0);
+    return player;
+}
+
+std::string PlayerTable::NewDevice() {
+    std::string device = RandomHex(16);
+    Register(device);
+    return device;
+}
+
+PlayerTable::Json PlayerTable::Save(std::int64_t player, const Json& data, std::int64_t timestamp,
+                                    std::int64_t lastTimestamp) {
+    auto row = m_database.Prepare("SELECT profile, timestamp, silver, gold, experience FROM players WHERE id = ?");
+    row.Bind(1, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    Json merged = StoredData(row, 0);
+    const bool known = merged.is_object() && !row.IsNull(1);
+    if (known && row.Integer(1) != lastTimestamp) {
+        merged[kSilver] = row.Integer(2);
+        merged[kGold] = row.Integer(3);
+        merged[kExperience] = row.Integer(4);
+        return {{"data", std::move(merged)}, {"timestamp", row.Integer(1)}, {"playerId", player}};
+    }
+    if (!known)
+        merged = NewPlayerData(player);
+    if (data.is_object()) {
+        for (const auto& [key, value] : data.items()) {
+            if (!IsOwnedColumn(key))
+                merged[key] = value;
+        }
+    }
+    m_database.Prepare("UPDATE players SET profile = ?, timestamp = ? WHERE id = ?")
+        .Bind(1, merged.dump())
+        .Bind(2, timestamp)
+        .Bind(3, player)
+        .Run();
+    return nullptr;
+}
+
+PlayerTable::Json PlayerTable::Credit(std::int64_t player, std::int64_t silver, std::int64_t experience) {
+    auto row = m_database.Prepare(
+        "UPDATE players SET silver = silver + ?, experience = experience + ? WHERE id = ? RETURNING silver, "
+        "experience");
+    row.Bind(1, silver).Bind(2, experience).Bind(3, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    return {{kSilver, row.Integer(0)}, {kExperience, row.Integer(1)}};
+}
+
+bool PlayerTable::Import(const std::string& device, std::int64_t id, const std::string& token, const Json& profile) {
+    const bool saved = profile.is_object() && profile.contains("data") && profile["data"].is_object() &&
+                       profile.contains("timestamp") && profile["timestamp"].is_number_integer();
+    Json data = saved ? profile["data"] : Json::object();
+    const std::int64_t silver = Amount(data, kSilver, kStartSilver);
+    const std::int64_t gold = Amount(data, kGold, kStartGold);
+    const std::int64_t experience = Amount(data, kExperience, 0);
+    for (const char* owned : {kSilver, kGold, kExperience})
+        data.erase(owned);
+    auto insert = m_database.Prepare(
+        "INSERT INTO players (id, device, token, silver, gold, experience, profile, timestamp) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+    insert.Bind(1, id).Bind(2, device).Bind(3, token).Bind(4, silver).Bind(5, gold).Bind(6, experience);
+    if (saved) {
+        insert.Bind(7, data.dump()).Bind(8, profile["timestamp"].get<std::int64_t>());
+    } else {
+        insert.Bind(7, std::nullopt).Bind(8, std::nullopt);
+    }
+    insert.Run();
+    return m_database.Changes() == 1;
+}
+
+}  // namespace devserver

@@ -1,0 +1,56 @@
+// The store's players: device, token and player id, the money and experience the server owns (only
+// a credit or a spending changes them, never the client's save) and the profile document the client
+// saved. Each call runs inside the caller's store transaction.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+class SqliteDatabase;
+
+class PlayerTable {
+public:
+    using Json = nlohmann::ordered_json;
+
+    struct Player {
+        std::int64_t id = 0;
+        std::string token;
+    };
+
+    // A new player's money: what the client's own profile starts with.
+    static constexpr std::int64_t kStartSilver = 5000;
+    static constexpr std::int64_t kStartGold = 0;
+
+    explicit PlayerTable(SqliteDatabase& database) : m_database(database) {}
+
+    // The device's player, registered with a fresh token on first sight.
+    Player Register(const std::string& device);
+    // A new device id, registered.
+    std::string NewDevice();
+
+    // A save of the client's data with its time stamp and the stamp of the stored profile the
+    // client last knew. When the player has a stored profile and the client's stamp is not its
+    // stamp, the client is behind: nothing is stored and the stored profile document
+    // ({"data", "timestamp", "playerId"}) is given back. Otherwise the client's keys, but for the
+    // money and experience, are merged over the stored data (a new player's gets the members the
+    // server owns) and null is given.
+    Json Save(std::int64_t player, const Json& data, std::int64_t timestamp, std::int64_t lastTimestamp);
+
+    // Adds a battle's award and gives the new totals as an answer's "profileChanges"
+    // ({"Silver", "Experience"}).
+    Json Credit(std::int64_t player, std::int64_t silver, std::int64_t experience);
+
+    // A player kept by an earlier store, with its id, token and profile document (or null); its
+    // money and experience come out of the document's data. False, storing nothing, when the device
+    // or the id is taken.
+    bool Import(const std::string& device, std::int64_t id, const std::string& token, const Json& profile);
+
+private:
+    SqliteDatabase& m_database;
+};
+
+}  // namespace devserver

@@ -1,0 +1,39 @@
+#include "tools/devserver/store_schema.h"
+
+#include "tools/devserver/sqlite_database.h"
+
+namespace devserver {
+
+void CreateSchema(SqliteDatabase& database) {
+    // AUTOINCREMENT: ids are never handed out twice, not even after the newest row is gone.
+    database.Execute(R"(
+        CREATE TABLE IF NOT EXISTS players (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            device TEXT NOT NULL UNIQUE,
+            token TEXT NOT NULL,
+            silver INTEGER NOT NULL,
+            gold INTEGER NOT NULL,
+            experience INTEGER NOT NULL,
+            profile TEXT,
+            timestamp INTEGER
+        );
+        CREATE TABLE IF NOT EXISTS battles (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            player INTEGER NOT NULL REFERENCES players(id),
+            started INTEGER NOT NULL,
+            start TEXT NOT NULL,
+            ended INTEGER,
+            report TEXT,
+            award_silver INTEGER,
+            award_experience INTEGER
+        );
+        CREATE TABLE IF NOT EXISTS battle_events (
+            id INTEGER PRIMARY KEY,
+            battle INTEGER NOT NULL REFERENCES battles(id),
+            event TEXT NOT NULL
+        );
+        CREATE INDEX IF NOT EXISTS battle_events_of_battle ON battle_events(battle);
+    )");
+}
+
+}  // namespace devserver
