@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/ui/font.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/touch_screen_keyboard.h"
 #include "platform/ui/ui_item.h"
 
@@ -17,7 +18,20 @@ void TextInput::SetText(std::string_view value) {
     const std::string_view cut = value.substr(0, end);
     if (cut == m_text) return;
     m_text = cut;
+    ShowInLabel();
     OnTextChange.Invoke(this);
+}
+
+void TextInput::SetEmptyDisplayText(std::string_view value) {
+    emptyDisplayText = value;
+    ShowInLabel();
+}
+
+void TextInput::ShowInLabel() {
+    TextMesh* label = inputLabel.Get();
+    if (label == nullptr) return;
+    label->SetText(m_text.empty() ? emptyDisplayText : m_text);
+    label->Commit();
 }
 
 void TextInput::SetFocus(bool value) {
@@ -29,6 +43,7 @@ void TextInput::SetFocus(bool value) {
 
 void TextInput::Awake() {
     if (!uiItem) uiItem = GetComponent<UIItem>();
+    ShowInLabel();
 }
 
 void TextInput::OnEnable() {
@@ -46,6 +61,6 @@ void TextInput::Update() {
     if (TouchScreenKeyboard::done() || !TouchScreenKeyboard::active()) m_focus = false;
 }
 
-KR_COMPONENT(TextInput, KR_FIELD(maxCharacterLength));
+KR_COMPONENT(TextInput, KR_FIELD(inputLabel), KR_FIELD(maxCharacterLength), KR_FIELD(emptyDisplayText));
 
 }  // namespace ui

@@ -1,8 +1,11 @@
 #include "src/data/dispatched_audio_source.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/engine/component_registry.h"
 #include "src/core/dispatcher.h"
 #include "src/data/settings.h"
+
+KR_COMPONENT(DispatchedAudioSource, KR_FIELD(minQualityLevel));
 
 void DispatchedAudioSource::Awake() {
     audioSource = GetComponent<audio::AudioSource>();

@@ -18,6 +18,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/custom_types.h"
 #include "platform/ui/ui_camera.h"
+#include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/core/game_data_link.h"
 #include "src/core/game_state_lookup.h"
@@ -94,16 +95,20 @@ void GameData::Awake() {
         engine::Object::Destroy(gameObject());
         return;
     }
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &GameData::OnHangarInit}, 3);
+    m_startupSubscribed = true;
     gameObject()->AddComponent<KrovalTimer>();
     SetGuiAtlasAccordingRamAndRes();
     Init();
     NetSerializersRegistration();
     g_instance = this;
+    engine::DontDestroyOnLoad(gameObject());
     UpwardLink<GameStateLookup>::Install(&g_gameState);
     if (inputManagerTemplate) engine::Instantiate(*inputManagerTemplate, transform());
     BattleRoomLifetime = 1.0f;
     SetBonusChancesData(std::make_shared<BonusChances>());
     InitCulture();
+    Dispatcher::Subscribe(EventId::ProfileServerChoosed, {this, &GameData::StartInit}, 1);
 }
 
 void GameData::InitCulture() {

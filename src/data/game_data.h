@@ -126,7 +126,6 @@ public:
     static bool ServerDataReceived();
     // Subscribes `OnHangarInit` to AfterHangarInit at priority 3 and `StartInit` to
     // ProfileServerChoosed at priority 1.
-    void Start() override;
     // Handler of ProfileServerChoosed: runs `ReceiveServerData`.
     void StartInit(EventId id, EventInfo* info);
     // The start-up conversation with the game server, as a routine; returns at once.

@@ -45,14 +45,6 @@ std::optional<std::string> UnavailableMessage(const std::string& text) {
 
 bool GameData::ServerDataReceived() { return g_serverDataReceived; }
 
-void GameData::Start() {
-    if (instance() != this || m_startupSubscribed) return;
-    engine::DontDestroyOnLoad(gameObject());
-    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &GameData::OnHangarInit}, 3);
-    Dispatcher::Subscribe(EventId::ProfileServerChoosed, {this, &GameData::StartInit}, 1);
-    m_startupSubscribed = true;
-}
-
 void GameData::UnsubscribeStartup() {
     if (!m_startupSubscribed) return;
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &GameData::OnHangarInit});

@@ -18,7 +18,7 @@ public:
     virtual bool HangarInitialized() const { return false; }
     // Refuels for the seconds spent away from the hangar.
     virtual void RefuelByTime(double seconds) { (void)seconds; }
-    // Marks the hangar reload as required, hides the waiting indicator and opens the scene.
+    // Hides the waiting indicator and opens the scene through the loading scene.
     virtual void ReloadHangar(const std::string& scene) { (void)scene; }
     // The settings' calibration vector; none means the profile saves its own copy.
     virtual std::optional<engine::Vector3> SettingsAcceleration() const { return std::nullopt; }

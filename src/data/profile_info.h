@@ -165,8 +165,8 @@ public:
     inline static std::int64_t lastProfileSaveTimestamp = 0;
     inline static bool m_isSaveToServerActive = false;
     inline static bool m_isSaveToServerRequired = false;
-    // Called with the answer and whether the save succeeded.
-    using SaveCallback = std::function<void(Http::Response& response, bool isSuccess)>;
+    // Called with the answer (null when the save could not be sent) and whether the save succeeded.
+    using SaveCallback = std::function<void(Http::Response* response, bool isSuccess)>;
     // The callbacks of the saves folded into the repeat, in the order they were asked for.
     inline static std::vector<SaveCallback> m_awaitedSaveCallbacks;
 
@@ -299,7 +299,7 @@ public:
     static void SaveToServer(SaveCallback finishCallback);
     // The JSON text of the saved data object, keys in their fixed order.
     static std::string PrepareForSave();
-    static void SaveFinished(Http::Response& response, bool isSuccess);
+    static void SaveFinished(Http::Response* response, bool isSuccess);
 
     // ---- defaults and expiry (profile_defaults.cpp) ----
     static void LoadDefaults();

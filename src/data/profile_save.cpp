@@ -35,7 +35,7 @@ void Report(const SaveInFlight& save, const ProfileServer::Answer& answer, bool 
     UpwardLink<ProfileServer>::Get().ReportStats("profile", "savingFailed", pairs);
 }
 
-void Finish(const SaveInFlight& save, Http::Response& response, bool isSuccess) {
+void Finish(const SaveInFlight& save, Http::Response* response, bool isSuccess) {
     if (save.finishCallback) save.finishCallback(response, isSuccess);
     ProfileInfo::SaveFinished(response, isSuccess);
 }
@@ -45,7 +45,7 @@ void OnSaved(const SaveInFlight& save, const ProfileServer::Answer& answer) {
         engine::Debug::Log("Profile data load required");
         if (!ProfileInfo::LoadProfile((*answer.data)["profile"])) {
             engine::Debug::LogError("Can't load profile! result: " + answer.redactedText);
-            Finish(save, answer.response, false);
+            Finish(save, &answer.response, false);
             Report(save, answer, false);
             return;
         }
@@ -54,14 +54,14 @@ void OnSaved(const SaveInFlight& save, const ProfileServer::Answer& answer) {
     } else {
         ProfileInfo::lastProfileSaveTimestamp = save.timestampForSave;
     }
-    Finish(save, answer.response, true);
+    Finish(save, &answer.response, true);
 }
 
 void OnFailed(const SaveInFlight& save, const ProfileServer::Answer& answer) {
     engine::Debug::LogWarning(fmt::format("Save profile data fail: {0} (error code {1}), answer: {2}",
                                           answer.redactedError, answer.errorCode, answer.redactedText));
     Report(save, answer, true);
-    Finish(save, answer.response, false);
+    Finish(save, &answer.response, false);
 }
 
 }  // namespace
@@ -88,6 +88,7 @@ void ProfileInfo::SaveToServer(SaveCallback finishCallback) {
     if (!sent) {
         engine::Debug::LogError("Can't save the profile: no game server client");
         m_isSaveToServerActive = false;
+        Finish(*save, nullptr, false);
     }
 }
 
@@ -97,14 +98,14 @@ std::string ProfileInfo::PrepareForSave() {
     return JsonText::Write(data);
 }
 
-void ProfileInfo::SaveFinished(Http::Response& response, bool isSuccess) {
+void ProfileInfo::SaveFinished(Http::Response* response, bool isSuccess) {
     if (m_isSaveToServerRequired) {
         m_isSaveToServerActive = false;
         m_isSaveToServerRequired = false;
+        // The repeat answers the waiting callbacks; one that cannot be sent has answered them
+        // already, as failed.
         SaveToServer(nullptr);
-        if (m_isSaveToServerActive) return;
-        // The repeat could not be sent: its callbacks learn that now, as failed.
-        isSuccess = false;
+        return;
     }
     // Taken out and the save marked idle first: a save asked for by one of these callbacks is
     // sent at once with its own data instead of being answered with this answer.

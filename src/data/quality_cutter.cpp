@@ -1,9 +1,13 @@
 #include "src/data/quality_cutter.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/render/quality_settings.h"
 #include "src/core/dispatcher.h"
 #include "src/core/misc_tools.h"
+
+KR_RECORD(QualityCutter::QualityCutterSetting, KR_FIELD(qualityLevel), KR_FIELD(objectsToEnable), KR_FIELD(objectsToDisable));
+KR_COMPONENT(QualityCutter, KR_FIELD(settings));
 
 namespace {
 

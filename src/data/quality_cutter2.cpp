@@ -1,7 +1,11 @@
 #include "src/data/quality_cutter2.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/render/quality_settings.h"
 #include "src/core/dispatcher.h"
+
+KR_RECORD(ObjectsForQualityCutting, KR_FIELD(targetObject), KR_FIELD(minQuality), KR_FIELD(maxQuality));
+KR_COMPONENT(QualityCutter2, KR_FIELD(objectsForQualityCheck));
 
 void QualityCutter2::Awake() {
     Dispatcher::Subscribe(EventId::QualityLevelChanged, {this, &QualityCutter2::OnQualityLevelChanged},

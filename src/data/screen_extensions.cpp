@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/screen.h"
 #include "src/core/dispatcher.h"
 #include "src/core/help_tools.h"
+
+KR_COMPONENT(ScreenExtensions);
 
 namespace {
 

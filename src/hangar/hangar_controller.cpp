@@ -8,10 +8,13 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/net/network.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_camera.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/map_id.h"
 #include "src/battle/match_maker.h"
+#include "src/core/cache_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
@@ -26,12 +29,13 @@
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 
-KR_COMPONENT(HangarController, KR_FIELD(toBattleSound));
+KR_COMPONENT(HangarController, KR_FIELD(toBattleSound), KR_FIELD(spriteGuiCamera));
 
 namespace {
 
 constexpr const char* kMapSelectionPage = "MapSelection";
 constexpr const char* kMainMenuPage = "MainMenu";
+constexpr const char* kInterfaceObject = "Hangar2D";
 
 HangarController* g_instance = nullptr;
 bool g_firstEnter = true;
@@ -44,7 +48,25 @@ bool HangarController::FirstEnter() { return g_firstEnter; }
 
 void HangarController::SetFirstEnter(bool value) { g_firstEnter = value; }
 
-void HangarController::Awake() { g_instance = this; }
+render::Camera* HangarController::GuiCamera() const { return m_guiCamera.Get(); }
+
+ui::UICamera* HangarController::SpriteGuiCamera() const { return spriteGuiCamera.Get(); }
+
+void HangarController::RefuelByTime(double seconds) {
+    // A refuelling time the server set to nothing would make the fuel infinite or NaN.
+    if (GameData::refuellingTime <= 0) return;
+    ProfileInfo::SetFuel(ProfileInfo::Fuel() + seconds / GameData::refuellingTime);
+}
+
+void HangarController::Awake() {
+    g_instance = this;
+    if (!spriteGuiCamera) {
+        if (engine::Transform* child = transform()->Find(kInterfaceObject)) {
+            spriteGuiCamera = child->gameObject()->GetComponent<ui::UICamera>();
+        }
+    }
+    if (ui::UICamera* camera = spriteGuiCamera.Get()) m_guiCamera = camera->GetComponent<render::Camera>();
+}
 
 void HangarController::Start() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
@@ -54,6 +76,7 @@ void HangarController::Start() {
     GUIController::ListenButtonClick(kBattleButtonName, {this, &HangarController::OnMainMenu_BtnToBattle_Click});
     m_initialized = true;
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
+    CacheManager::ClearOutdatedCache();
     opened.Invoke(scene);
     Dispatcher::SendLocalEvent(EventId::OnReadyToStartWindowsQueue);
 }

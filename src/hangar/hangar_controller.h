@@ -1,9 +1,10 @@
 // `HangarController`: the controller of a hangar scene. It enters battles (the battle button, the
 // map and fuel checks, the profile save and the start sound before the battle scene), tells the
-// start-up whether the next hangar entry is a first one (`FirstEnter`), binds the main menu's
-// buttons by name with the click dispatcher, opens "MainMenu", reports its scene as open (a log
-// line and `opened`), sends `AfterHangarInit` and then `OnReadyToStartWindowsQueue`. One per
-// hangar scene, ending with it; main thread only.
+// start-up whether the next hangar entry is a first one (`FirstEnter`), holds the hangar's interface
+// cameras, refuels for the time away, binds the main menu's buttons by name with the click
+// dispatcher, opens "MainMenu", reports its scene as open (a log line and `opened`), sends
+// `AfterHangarInit` and then `OnReadyToStartWindowsQueue`. One per hangar scene, ending with it;
+// main thread only.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,12 @@
 #include "platform/engine/routine.h"
 
 class UserVehicle;
+namespace render {
+class Camera;
+}  // namespace render
+namespace ui {
+class UICamera;
+}  // namespace ui
 
 class HangarController : public engine::Behaviour {
 public:
@@ -33,6 +40,13 @@ public:
     // true again when the battle tutorial completes.
     static bool FirstEnter();
     static void SetFirstEnter(bool value);
+    // The hangar's interface cameras: the sprite toolkit's camera set in the scene, else that of
+    // the child "Hangar2D", and the engine camera on the same object; null without them.
+    render::Camera* GuiCamera() const;
+    ui::UICamera* SpriteGuiCamera() const;
+    // Adds the fuel won back in `seconds` (one unit per `refuellingTime` seconds), clamped by the
+    // profile's fuel setter.
+    static void RefuelByTime(double seconds);
 
     // The main menu's battle button: a player below level 2 enters the first available map with
     // a new matchmaker, the others get the map selection page.
@@ -47,8 +61,10 @@ public:
     // level and the tutorial's camouflage) while the battle tutorial is pending, else the installed one.
     static std::shared_ptr<UserVehicle> GetVehicleForBattle();
 
-    // Scene data: the start sound played when the interface sound plays none.
+    // Scene data: the start sound played when the interface sound plays none, and the interface's
+    // sprite camera.
     audio::AudioClipPtr toBattleSound;
+    engine::Ref<ui::UICamera> spriteGuiCamera;
 
     bool isBattleEntering = false;
     bool isVehicleStillNotLoad = false;
@@ -64,4 +80,5 @@ private:
     engine::Routine BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings);
 
     bool m_initialized = false;
+    engine::Ref<render::Camera> m_guiCamera;
 };

@@ -1,7 +1,9 @@
-// `HangarVehicle`: the hangar's model of an owned vehicle, the object the hangar shows and dresses;
-// the vehicle storage holds one per owned vehicle. It hands the hangar camera the model's camera
-// parameters. A behaviour on the model's object in the hangar scene; main thread only.
+// `HangarVehicle`: the hangar's placeholder of one catalogue vehicle, the object the hangar shows and
+// dresses; the vehicle storage holds one per vehicle. It hands the hangar camera the model's camera
+// parameters. A behaviour on the placeholder's object in the hangar scene; main thread only.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
@@ -10,6 +12,9 @@
 
 class HangarVehicle : public engine::Behaviour {
 public:
+    // The vehicle's id; set by the storage that makes the placeholder.
+    std::int32_t Id = 0;
+
     // Raised with the parameters (null: none) each time they are set.
     engine::Event<HangarVehicleCamParams*> CamParamsLoaded;
 

@@ -1,6 +1,11 @@
 #include "src/hangar/vehicle_storage.h"
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_object.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/data/records/vehicle_info.h"
 
 KR_COMPONENT(VehicleStorage);
 
@@ -12,10 +17,38 @@ VehicleStorage* g_instance = nullptr;
 
 VehicleStorage* VehicleStorage::Instance() { return g_instance; }
 
-void VehicleStorage::Awake() { g_instance = this; }
+void VehicleStorage::Awake() {
+    if (!GameData::ServerDataReceived()) return;
+    g_instance = this;
+    auto& placeholders = hangarVehicles.emplace();
+    if (GameData::vehicleInfos) {
+        for (const auto& [id, info] : *GameData::vehicleInfos) {
+            if (!info) continue;
+            engine::GameObject* object = engine::GameObject::Create(info->PrefabNameHangar());
+            object->SetActive(false);
+            object->transform()->SetParent(transform(), false);
+            object->transform()->SetLocalPosition(engine::Vector3::zero());
+            object->transform()->SetLocalRotation(engine::Quaternion::identity());
+            HangarVehicle* placeholder = object->AddComponent<HangarVehicle>();
+            placeholder->Id = id;
+            placeholders[id] = placeholder;
+        }
+    }
+    Dispatcher::Subscribe(EventId::VehicleSelected, {this, &VehicleStorage::OnVehicleSelected}, Dispatcher::NORMAL_PRIORITY);
+    m_subscribed = true;
+}
 
 void VehicleStorage::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+    if (m_subscribed) Dispatcher::Unsubscribe(EventId::VehicleSelected, {this, &VehicleStorage::OnVehicleSelected});
+}
+
+void VehicleStorage::OnVehicleSelected(EventId, EventInfo* info) {
+    const auto* selected = dynamic_cast<const EventInfo_I*>(info);
+    if (selected == nullptr || !hangarVehicles) return;
+    for (const auto& [id, placeholder] : *hangarVehicles) {
+        if (HangarVehicle* vehicle = placeholder.Get()) vehicle->gameObject()->SetActive(id == selected->int1);
+    }
 }
 
 HangarVehicle* VehicleStorageLink::Find(std::int32_t vehicleId) const {

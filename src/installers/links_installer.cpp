@@ -123,6 +123,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarEntry>::Install(&g_hangar);
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
+    UpwardLink<HangarGuiCameras>::Install(&g_hangar);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);

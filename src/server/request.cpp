@@ -5,6 +5,7 @@
 #include "platform/di/injector.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
+#include "src/core/i_logger.h"
 #include "src/core/log_mask.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -15,6 +16,8 @@
 namespace Http {
 
 namespace {
+
+constexpr std::string_view kLogChannel = "http";
 
 // A name set again keeps its first place and takes the later value.
 void Put(std::vector<web::WWWForm::Field>& fields, std::string name, std::string value) {
@@ -38,7 +41,10 @@ std::string Market() {
 
 Request::Request(std::string url) : m_url(std::move(url)) {}
 
-void Request::Inject(di::Injector& injector) { m_responsesFactory = injector.Resolve<Response::Factory>(); }
+void Request::Inject(di::Injector& injector) {
+    m_responsesFactory = injector.Resolve<Response::Factory>();
+    m_logger = injector.TryResolve<KR::ILogger>(kLogChannel);
+}
 
 void Request::AppendCommonFields() {
     std::vector<web::WWWForm::Field> common;
@@ -69,7 +75,8 @@ std::shared_ptr<web::WebRequest> Request::CreateRequest() {
     }
     const std::string key = data != nullptr && data->AuthenticationKey ? *data->AuthenticationKey : std::string();
     m_headers[Manager::signatureHeader] = computeRequestHash(key, m_form);
-    engine::Debug::Log("Request " + m_url + ":\n" + LogMask::FormLines(m_form));
+    if (m_logger && m_logger->IsLogEnabled()) m_logger->Log("Request " + m_url + ":\n" + LogMask::FormLines(m_form));
+    if (m_logger && m_logger->IsVerboseEnabled()) m_logger->Verbose(m_url + " " + LogMask::FormBody(m_form));
     m_request = web::WebRequest::Post(m_url, m_form);
     for (const auto& [name, value] : m_headers) m_request->SetRequestHeader(name, value);
     return m_request;

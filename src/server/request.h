@@ -18,6 +18,10 @@
 #include "platform/web/www_form.h"
 #include "src/server/response.h"
 
+namespace KR {
+class ILogger;
+}  // namespace KR
+
 namespace Http {
 
 class Request : public di::Injectable {
@@ -64,6 +68,8 @@ private:
     float m_requestStart = 0.0f;
     float m_requestStop = 0.0f;
     std::shared_ptr<Response::Factory> m_responsesFactory;
+    // The "http" log channel, which takes the form bodies; none outside a container.
+    std::shared_ptr<KR::ILogger> m_logger;
 };
 
 }  // namespace Http

@@ -41,6 +41,7 @@ void LabelLocalizationAgent::LocalizeLabel() {
         mesh->SetText(locString);
         mesh->Commit();
     }
+    if (ui::TextInput* input = textInput.Get()) input->SetEmptyDisplayText(locString);
 }
 
 std::string LabelLocalizationAgent::GetLocalizedString() {
@@ -63,8 +64,10 @@ std::string LabelLocalizationAgent::GetLocalizedString() {
 }
 
 const ui::Font* LabelLocalizationAgent::GetFont() const {
-    const ui::TextMesh* mesh = textMesh.Get();
-    return mesh != nullptr ? &mesh->font() : nullptr;
+    if (const ui::TextMesh* mesh = textMesh.Get()) return &mesh->font();
+    const ui::TextInput* input = textInput.Get();
+    const ui::TextMesh* label = input != nullptr ? input->inputLabel.Get() : nullptr;
+    return label != nullptr ? &label->font() : nullptr;
 }
 
 std::string LabelLocalizationAgent::DeleteParameters(std::string_view text) {
@@ -93,7 +96,8 @@ void LabelLocalizationAgent::LocalizeTranformChild(engine::Transform* parent, st
 
 void LabelLocalizationAgent::Awake() {
     textMesh = gameObject()->GetComponent<ui::TextMesh>();
-    if (!textMesh) {
+    textInput = gameObject()->GetComponent<ui::TextInput>();
+    if (!textMesh && !textInput) {
         DestroyImmediate(this);
         return;
     }

@@ -1,7 +1,7 @@
-// `LabelLocalizationAgent`: keeps the text mesh beside it in the current language: the text of its
-// key (the object's name when the key is empty) with its one parameter, in the chosen case. It
-// registers with `Localizer` while it lives, which calls `LocalizeLabel` on every language change.
-// A behaviour on a label object; main thread only.
+// `LabelLocalizationAgent`: keeps the text mesh or the text input's hint beside it in the current
+// language: the text of its key (the object's name when the key is empty) with its one parameter,
+// in the chosen case. It registers with `Localizer` while it lives, which calls `LocalizeLabel` on
+// every language change. A behaviour on a label object; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/font.h"
+#include "platform/ui/text_input.h"
 #include "platform/ui/text_mesh.h"
 #include "src/core/cached_value.h"
 #include "src/core/enum_names.h"
@@ -31,7 +32,7 @@ public:
     void SetParameter(std::string value);
     void LocalizeLabel();
     virtual std::string GetLocalizedString();
-    // The font of the text mesh, or null.
+    // The font of the text mesh, else of the text input's label, else null.
     const ui::Font* GetFont() const;
     const std::string& LocString() const { return locString; }
 
@@ -48,5 +49,6 @@ private:
     std::string parameter;
     CachedValue<std::string> cachedParameter{std::string()};
     engine::Ref<ui::TextMesh> textMesh;
+    engine::Ref<ui::TextInput> textInput;
     bool m_registered = false;
 };

@@ -245,7 +245,7 @@ engine::Routine Loading::StartAndLoading() {
         bool result = false;
     };
     const auto save = std::make_shared<SaveState>();
-    ProfileInfo::SaveToServer([save](Http::Response&, bool success) {
+    ProfileInfo::SaveToServer([save](Http::Response*, bool success) {
         save->result = success;
         save->done = true;
     });

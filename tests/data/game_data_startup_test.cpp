@@ -91,6 +91,12 @@ TEST_F(StartupConversationTest, FailingAnswersEndInTheirCriticalMessage) {
     EXPECT_EQ(received, 0);
 }
 
+TEST_F(StartupConversationTest, AServerChosenBeforeTheFirstFrameStartsTheConversation) {
+    Dispatcher::SendLocalEvent(EventId::ProfileServerChoosed);
+    Frames(3);
+    EXPECT_EQ(posted.size(), 1u);
+}
+
 TEST_F(StartupConversationTest, MandatoryUpdateSetsTheFlagWithoutTheEvent) {
     answers = {Answer(200, 0, false, "", Json{{"version", {{"version", "2.0.0"}, {"important", 1}, {"market", "m"}}}})};
     data->ReceiveServerData();

@@ -105,8 +105,14 @@ TEST_F(ProfileSave, RealsWithAnExponentReadBackUnchanged) {
     EXPECT_EQ((*data)["InitialAcceleration"]["x"].get<double>(), 1e-5);
 }
 
-TEST_F(ProfileSave, WithoutServerClientNothingStaysInFlight) {
+TEST_F(ProfileSave, WithoutServerClientTheSaveFailsAtOnceAndNothingStaysInFlight) {
     UpwardLink<ProfileServer>::Install(nullptr);
+    std::vector<std::string> calls;
+    ProfileInfo::SaveToServer([&calls](Http::Response* response, bool success) {
+        calls.push_back(std::string(response == nullptr ? "no answer" : "answer") + (success ? ", ok" : ", failed"));
+    });
+    EXPECT_EQ(calls, std::vector<std::string>{"no answer, failed"});
+    EXPECT_FALSE(ProfileInfo::m_isSaveToServerActive);
     ProfileInfo::SaveToServer(nullptr);
     EXPECT_FALSE(ProfileInfo::m_isSaveToServerActive);
 }

@@ -29,7 +29,7 @@
 #include "src/hangar/settings_page.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/server_chooser.h"
-#include "src/startup/startup_services_link.h"
+#include "tests/hangar/server_data_received.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -62,24 +62,6 @@ ui::ToggleButtonGroup* Group(const std::string& name, int buttons) {
     return group;
 }
 
-// The game data counts its options as applied only after the `/options/load` conversation; a
-// mandatory-update answer is the shortest one that sets the flag.
-void MarkServerDataReceived(GameData& gameData, engine::Runtime& runtime) {
-    struct MandatoryUpdate : StartupServicesLink {
-        std::shared_ptr<OptionsCall> PostOptionsLoad(const std::string&) override {
-            auto call = std::make_shared<OptionsCall>();
-            call->done = true;
-            call->data = Json{{"version", {{"version", "9.9.9"}, {"important", 1}, {"market", ""}}}};
-            return call;
-        }
-    } update;
-    StartupServices* installed = UpwardLink<StartupServices>::Installed();
-    UpwardLink<StartupServices>::Install(&update);
-    gameData.ReceiveServerData();
-    runtime.RunFrames(10, 0.02f);
-    UpwardLink<StartupServices>::Install(installed);
-}
-
 class SettingsPageTest : public kr_test::ServerTest {
 protected:
     void SetUp() override {
@@ -93,7 +75,7 @@ protected:
         Localizer::Load({{"lblNotEnoughGoldForNick", "Not enough gold"},
                          {"lblBadNickName", "Bad nickname"},
                          {"msgServerChooseReseted", "Server choice reset"}});
-        MarkServerDataReceived(*gameData, runtime);
+        kr_test::MarkServerDataReceived(*gameData, runtime);
         ASSERT_TRUE(GameData::ServerDataReceived());
         Make<Localizer>("Localizer");
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");

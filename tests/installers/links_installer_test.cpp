@@ -24,13 +24,14 @@
 
 namespace {
 
-std::array<const void*, 12> InstalledLinks() {
+std::array<const void*, 13> InstalledLinks() {
     return {UpwardLink<GameDataLink>::Installed(),     UpwardLink<TitleLookup>::Installed(),
             UpwardLink<ProfileServer>::Installed(),    UpwardLink<StartupServices>::Installed(),
             UpwardLink<ProfileLanguage>::Installed(),  UpwardLink<HangarEntry>::Installed(),
             UpwardLink<ProfileHangar>::Installed(),    UpwardLink<OfferRecordMakers>::Installed(),
             UpwardLink<PagerHangarLink>::Installed(),  UpwardLink<LoadingOverlayLink>::Installed(),
-            UpwardLink<ScreenAnalytics>::Installed(), UpwardLink<LoadingGuiCameras>::Installed()};
+            UpwardLink<ScreenAnalytics>::Installed(), UpwardLink<LoadingGuiCameras>::Installed(),
+            UpwardLink<HangarGuiCameras>::Installed()};
 }
 
 TEST(LinksInstallerTest, EveryLinkOfThisBuildGetsItsImplementationOnceForAll) {
@@ -41,6 +42,7 @@ TEST(LinksInstallerTest, EveryLinkOfThisBuildGetsItsImplementationOnceForAll) {
     EXPECT_NE(dynamic_cast<StartupServicesLink*>(UpwardLink<StartupServices>::Installed()), nullptr);
     EXPECT_NE(dynamic_cast<LocalizerProfileLink*>(UpwardLink<ProfileLanguage>::Installed()), nullptr);
     EXPECT_NE(dynamic_cast<HangarLink*>(UpwardLink<ProfileHangar>::Installed()), nullptr);
+    EXPECT_NE(dynamic_cast<HangarLink*>(UpwardLink<HangarGuiCameras>::Installed()), nullptr);
 
     LinksInstaller::Install();
     EXPECT_EQ(InstalledLinks(), first);

@@ -41,7 +41,7 @@ protected:
 
     // A save whose callback records "<name>: <success>, <saves the server had seen>".
     ProfileInfo::SaveCallback Recorder(std::string name) {
-        return [this, name](Http::Response&, bool success) {
+        return [this, name](Http::Response*, bool success) {
             calls.push_back(name + ": " + (success ? "ok" : "failed") + ", " + std::to_string(Saves()));
         };
     }
@@ -85,6 +85,29 @@ TEST_F(ProfileSaveServer, SaveAskedDuringTheRepeatCausesOneMoreRepeat) {
     ASSERT_TRUE(Pump([&] { return calls.size() == 3; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"first: ok, 1", "A: ok, 3", "E: ok, 3"}));
     EXPECT_EQ(Saves(), 3u);
+}
+
+TEST_F(ProfileSaveServer, ARepeatThatCannotBeSentAnswersItsWaitingCallbacksAsFailed) {
+    // The game server client goes away after the first post.
+    struct GoneAfterFirstPost : Http::ProfileServerLink {
+        bool Post(std::string_view path, const Fields& fields, AnswerHandler handler) override {
+            return posts++ == 0 && ProfileServerLink::Post(path, fields, std::move(handler));
+        }
+        int posts = 0;
+    } goneAfterFirst;
+    UpwardLink<ProfileServer>::Install(&goneAfterFirst);
+    ProfileInfo::SaveToServer(Recorder("first"));
+    ProfileInfo::SaveToServer(Recorder("A"));
+    ProfileInfo::SaveToServer(Recorder("B"));
+
+    ASSERT_TRUE(Pump([&] { return calls.size() == 3; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first: ok, 1", "A: failed, 1", "B: failed, 1"}));
+    EXPECT_FALSE(ProfileInfo::m_isSaveToServerActive);
+    EXPECT_TRUE(ProfileInfo::m_awaitedSaveCallbacks.empty());
+    // The next save is sent again once there is a client.
+    UpwardLink<ProfileServer>::Install(&link);
+    SaveAndWait("later");
+    EXPECT_EQ(calls.back(), "later: ok, 2");
 }
 
 TEST_F(ProfileSaveServer, AnswerWithoutProfileKeepsTheSentStampForTheNextSave) {

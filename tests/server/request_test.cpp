@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/sha512.h"
+#include "src/core/logs_manager.h"
 #include "src/core/upward_link.h"
 #include "src/server/client_services.h"
 #include "tests/server/support/server_fixture.h"
@@ -13,6 +14,9 @@ using kr_test::ServerTest;
 
 class RequestTest : public ServerTest {
 protected:
+    void SetHttpLevel(KR::Logger::LogLevel level) {
+        project.TryResolve<KR::Logger::LogsManager>()->GetChannel("http")->level.SetValue(level);
+    }
     void TearDown() override {
         UpwardLink<Http::PlayGamesSignIn>::Install(nullptr);
         UpwardLink<Http::SocialLogin>::Install(nullptr);
@@ -37,6 +41,7 @@ std::string Names(const web::WWWForm& form) {
 }
 
 TEST_F(RequestTest, BodyAndSignatureAreByteForByteWhatIsSent) {
+    SetHttpLevel(KR::Logger::LogLevel::Verbose);
     ASSERT_EQ(GameData::GetBundleId(), "com.krovalgames.ugrastan");
     ASSERT_EQ(GameData::GetBundleVersion(), "1.0.0");
     Http::Manager::SetSessionToken("tok/1");
@@ -59,6 +64,7 @@ TEST_F(RequestTest, BodyAndSignatureAreByteForByteWhatIsSent) {
     // Secrets never reach the log.
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "\npassword=***\n"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "\ntoken=***\n"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "/player/login email=a+b%40x.ru&password=***&application="));
     for (const auto& entry : log.Entries()) {
         EXPECT_EQ(entry.text.find("p&q"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("tok/1"), std::string::npos) << entry.text;
@@ -107,6 +113,25 @@ TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
     const std::shared_ptr<web::WebRequest> web = request->CreateRequest();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameData.instance.AuthenticationKey == null"));
     EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), engine::Sha512Hex(web->body()));
+}
+
+TEST_F(RequestTest, TheBodiesAreWrittenOnlyAtTheHttpChannelsLevels) {
+    using KR::Logger::LogLevel;
+    struct Case {
+        const char* name;
+        LogLevel level;
+        bool lines;
+        bool oneLine;
+    };
+    for (const Case c : {Case{"Error", LogLevel::Error, false, false}, Case{"Log", LogLevel::Log, true, false},
+                         Case{"Verbose", LogLevel::Verbose, true, true}}) {
+        SetHttpLevel(c.level);
+        log.Clear();
+        manager->CreateRequest("/player/rateGame")->CreateRequest();
+        const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.lines) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << c.name;
+    }
 }
 
 TEST_F(RequestTest, WithoutAFailCallbackAFailureIsOnlyLogged) {

@@ -4,6 +4,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
 #include "src/startup/localization_font_agent.h"
 #include "src/startup/localizer.h"
 #include "tests/startup/bundle_tree.h"
@@ -118,6 +121,66 @@ TEST_F(LabelLocalizationAgentTest, FontAgentsTakeTheLanguagesFont) {
     auto* laterMesh = later->AddComponent<ui::TextMesh>();
     later->AddComponent<LocalizationFontAgent>();
     EXPECT_EQ(laterMesh->font().name(), "Mono");
+}
+
+TEST_F(LabelLocalizationAgentTest, OnATextInputTheTextBecomesTheEmptyFieldsHint) {
+    engine::GameObject* field = engine::GameObject::Create("Title");
+    field->SetActive(false);
+    engine::GameObject* labelObject = engine::GameObject::Create("Label");
+    labelObject->transform()->SetParent(field->transform());
+    auto* label = labelObject->AddComponent<ui::TextMesh>();
+    label->SetMaxChars(100);
+    auto* input = field->AddComponent<ui::TextInput>();
+    input->inputLabel = label;
+    auto* agent = field->AddComponent<LabelLocalizationAgent>();
+    field->SetActive(true);
+
+    ASSERT_FALSE(agent->IsDestroyed());
+    EXPECT_EQ(input->emptyDisplayText, "Garage");
+    EXPECT_EQ(label->text(), "Garage");
+    EXPECT_EQ(agent->GetFont(), &label->font());
+    input->SetText("typed");
+    EXPECT_EQ(label->text(), "typed");
+    Localizer::Load({{"Title", "Hangar"}});
+    Localizer::InformAgents();
+    EXPECT_EQ(input->emptyDisplayText, "Hangar");
+    EXPECT_EQ(label->text(), "typed");  // the hint waits until the field is empty
+    input->SetText("");
+    EXPECT_EQ(label->text(), "Hangar");
+}
+
+TEST_F(LabelLocalizationAgentTest, TheFontIsTheMeshsBeforeTheInputsAndNoneWithoutEither) {
+    LabelLocalizationAgent* withMesh = Label("Title");
+    auto* input = withMesh->gameObject()->AddComponent<ui::TextInput>();
+    input->inputLabel = engine::GameObject::Create("Label")->AddComponent<ui::TextMesh>();
+    EXPECT_EQ(withMesh->GetFont(), &withMesh->GetComponent<ui::TextMesh>()->font());
+
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    bare->SetActive(false);
+    auto* bareInput = bare->AddComponent<ui::TextInput>();
+    auto* agent = bare->AddComponent<LabelLocalizationAgent>();
+    bare->SetActive(true);
+    EXPECT_EQ(agent->GetFont(), nullptr);
+    EXPECT_EQ(bareInput->emptyDisplayText, "");  // no key "Bare"
+}
+
+TEST_F(LabelLocalizationAgentTest, FontAgentsWithoutAMeshOrDestroyedTakeNoFont) {
+    kr_test::WriteTextFile(dataDir / "resources", "Ugrastan/Fonts/fntShare.txt", "Mono\n");
+    engine::Resources::SetRoot(dataDir / "resources");
+    engine::GameObject* meshless = engine::GameObject::Create("Meshless");
+    meshless->AddComponent<LocalizationFontAgent>();
+    engine::GameObject* gone = engine::GameObject::Create("Gone");
+    gone->AddComponent<ui::TextMesh>();
+    gone->AddComponent<LocalizationFontAgent>();
+    engine::Object::DestroyImmediate(gone);
+    engine::GameObject* kept = engine::GameObject::Create("Kept");
+    auto* mesh = kept->AddComponent<ui::TextMesh>();
+    kept->AddComponent<LocalizationFontAgent>();
+
+    Localizer::LoadFont(Localizer::LocalizationLanguage::English);
+    ASSERT_NE(Localizer::CurrentFontData(), nullptr);
+    EXPECT_EQ(mesh->font().name(), "Mono");
+    EXPECT_EQ(meshless->GetComponent<ui::TextMesh>(), nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/object_template.h"
 #include "platform/engine/prefs.h"
-#include "platform/engine/resources.h"
 #include "platform/net/network.h"
 #include "src/core/dispatcher.h"
 #include "src/gui/containers/factory.h"
@@ -18,6 +16,7 @@
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/server_chooser_button.h"
+#include "tests/startup/chooser_window.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -45,25 +44,12 @@ protected:
     }
     ~ServerChooserTest() override { net::Network::Reset(); }
 
-    // Builds the chooser inactive so its window is wired before it wakes, then lets the loading
-    // scene tell it the web platform is ready.
     void OpenChooser() {
-        engine::GameObject* root = engine::GameObject::Create("ServerChooser");
-        root->SetActive(false);
-        chooser = root->AddComponent<ServerChooser>();
-        window = engine::GameObject::Create("Window");
-        window->transform()->SetParent(root->transform(), false);
-        factory = engine::GameObject::Create("Rows")->AddComponent<Factory>();
-        factory->transform()->SetParent(window->transform(), false);
-        engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
-        factory->prefab = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Loading/ChooseServerButtonUG");
-        ASSERT_NE(factory->prefab, nullptr);
-        factory->itemsParent = factory->transform();
-        factory->cols = 1;
-        chooser->wrapper = window;
-        chooser->factory = factory;
-        root->SetActive(true);
-        Dispatcher::SendLocalEvent(EventId::AfterWebPlatformDefined);
+        const kr_test::ChooserWindow made = kr_test::OpenChooserWindow();
+        ASSERT_NE(made.chooser, nullptr);
+        chooser = made.chooser;
+        window = made.window;
+        factory = made.factory;
         Frames(3);
         ASSERT_TRUE(chooser->IsStartInitExecuted());
     }
@@ -110,6 +96,66 @@ TEST_F(ServerChooserTest, ARowClickedIsStoredSoTheNextStartSkipsTheWindow) {
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(prefs->GetInt(ServerChooser::PREFS_KEY, -1), static_cast<int>(WorldRegion::Asia));
+}
+
+TEST_F(ServerChooserTest, TheLegacyDeviceIdMovesToEuropeWhichIsThenChosen) {
+    prefs->SetString(ServerChooser::kLegacyGuidKey, "device-7");
+    OpenChooser();
+    EXPECT_FALSE(prefs->HasKey(ServerChooser::kLegacyGuidKey));
+    EXPECT_EQ(prefs->GetString("GUID_Europe", ""), "device-7");
+    EXPECT_EQ(prefs->GetInt(ServerChooser::PREFS_KEY, -1), static_cast<int>(WorldRegion::Europe));
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(window->activeSelf());
+    ASSERT_NE(ServerChooser::CurrentServer(), nullptr);
+    EXPECT_EQ(ServerChooser::CurrentServer()->region, WorldRegion::Europe);
+}
+
+TEST_F(ServerChooserTest, TheOnlyServerIsChosenWhateverRegionIsStored) {
+    const std::filesystem::path table = dataDir / "one-server.json";
+    std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
+                         << R"({"region": "Asia", "protocol": "https", "domain": "localhost:2", "netPostfix": "a"}]}])";
+    ASSERT_TRUE(Http::ServerTable::Load(table));
+    prefs->SetInt(ServerChooser::PREFS_KEY, static_cast<int>(WorldRegion::Europe));
+    OpenChooser();
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(window->activeSelf());
+    ASSERT_NE(ServerChooser::CurrentServer(), nullptr);
+    EXPECT_EQ(ServerChooser::CurrentServer()->region, WorldRegion::Asia);
+    EXPECT_EQ(prefs->GetInt(ServerChooser::PREFS_KEY, -1), static_cast<int>(WorldRegion::Asia));
+}
+
+TEST_F(ServerChooserTest, TheFastestRowWithARegionIsRecommendedAndTiesGoToTheEarlierRow) {
+    struct Row {
+        std::optional<std::string> region;
+        std::int32_t ping;
+    };
+    struct Case {
+        const char* name;
+        Row europe;
+        Row asia;
+        bool europeRecommended;
+        bool asiaRecommended;
+    };
+    const Case cases[] = {
+        {"faster wins", {"eu", 120}, {"asia", 80}, false, true},
+        {"a tie goes to the earlier row", {"eu", 60}, {"asia", 60}, true, false},
+        {"a row without a region is never recommended", {std::nullopt, 10}, {"asia", 300}, false, true},
+        {"no region, no recommendation", {std::nullopt, 10}, {std::nullopt, 20}, false, false},
+    };
+    OpenChooser();
+    ASSERT_EQ(factory->Items().size(), 2u);
+    auto* europe = dynamic_cast<ChooseServerButton*>(factory->Items()[0].Get());
+    auto* asia = dynamic_cast<ChooseServerButton*>(factory->Items()[1].Get());
+    ASSERT_TRUE(europe != nullptr && asia != nullptr);
+    for (const Case& c : cases) {
+        europe->SetRegion(c.europe.region);
+        europe->SetPing(c.europe.ping);
+        asia->SetRegion(c.asia.region);
+        asia->SetPing(c.asia.ping);
+        chooser->OnServerPingReceived();
+        EXPECT_EQ(europe->IsRecommended(), c.europeRecommended) << c.name;
+        EXPECT_EQ(asia->IsRecommended(), c.asiaRecommended) << c.name;
+    }
 }
 
 }  // namespace

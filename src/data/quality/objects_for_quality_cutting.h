@@ -10,6 +10,8 @@
 struct ObjectsForQualityCutting {
     static constexpr std::int32_t MAX_QUALITY = 3;
 
+    // Scene data fills the fields of a record made empty.
+    ObjectsForQualityCutting() = default;
     explicit ObjectsForQualityCutting(engine::GameObject* target) : targetObject(target) {}
     ObjectsForQualityCutting(engine::GameObject* target, std::int32_t min, std::int32_t max)
         : targetObject(target), minQuality(min), maxQuality(max) {}

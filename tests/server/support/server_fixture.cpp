@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/net/network.h"
 #include "platform/web/web_service.h"
+#include "src/core/loggers_installer.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/server/battle_server.h"
 #include "tools/devserver/battle_routes.h"
@@ -19,6 +20,8 @@ DevServerClient::DevServerClient(engine::Runtime& runtime, std::filesystem::path
     prefs = std::make_unique<engine::Prefs>(m_dataDir);
     gameData = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     gameData->AuthenticationKey = std::string(kKey);
+    KR::DI::LoggersInstaller loggers;
+    project.Install(loggers);
     di::BindFactory<Http::Request::Factory>(project);
     di::BindFactory<Http::Response::Factory>(project);
     project.Complete();

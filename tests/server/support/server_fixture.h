@@ -1,7 +1,7 @@
 // A client wired to an in-process devserver: preferences in a data folder, the game data with the
-// shared signing key, the request and response factories in a project context, the HTTP manager
-// on its object, and a devserver on an ephemeral loopback port whose host is the Debug server of
-// this title. `DevServerClient` is the wiring, for a fixture that has its runtime already;
+// shared signing key, the log channels and the request and response factories in a project
+// context, the HTTP manager on its object, and a devserver on an ephemeral loopback port whose
+// host is the Debug server of this title. `DevServerClient` is the wiring, for a fixture that has its runtime already;
 // `ServerTest` is the fixture of a fresh runtime with it. `Pump` moves web transfers and frames on
 // until a condition holds. One per test, on the test's thread.
 #pragma once
