@@ -7,7 +7,7 @@
 
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 
 namespace {
 

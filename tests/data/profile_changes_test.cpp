@@ -11,7 +11,7 @@
 #include "src/data/profile_hangar.h"
 #include "src/data/profile_social.h"
 #include "src/data/user_vehicle.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 
 namespace {
 

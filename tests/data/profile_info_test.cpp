@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/prefs.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "src/data/user_vehicle.h"
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_upgrades.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/runtime.h"
 #include "src/core/json_prefs.h"

@@ -10,7 +10,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 
 namespace {
 

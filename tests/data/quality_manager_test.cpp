@@ -9,7 +9,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/material_variants.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

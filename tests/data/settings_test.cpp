@@ -15,7 +15,7 @@
 #include "src/data/battle_sound_settings.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "src/hangar/hangar_page.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/loading.h"
-#include "tests/data/event_log.h"
+#include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -149,7 +149,8 @@ engine::Task<> GUIPager::OpenPage(std::string pageName, bool addToHistory, std::
     std::size_t index = 0;
     while (index < pages.size() && pages[index].name != pageName) ++index;
     if (index == pages.size()) {
-        if (UpwardLink<PagerHangarLink>::Get().HangarExists()) {
+        // A pager without a main menu would go round for ever.
+        if (pageName != MAIN_MENU && UpwardLink<PagerHangarLink>::Get().HangarExists()) {
             engine::Debug::LogError(fmt::format("There is no page with name {0} in pager. Go to MainMenu", pageName));
             ToMainMenu();
         } else {

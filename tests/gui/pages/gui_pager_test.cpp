@@ -12,6 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/pages/page_controller.h"
+#include "src/gui/pages/pager_hangar_link.h"
 #include "src/gui/pages/screen_analytics.h"
 #include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
@@ -164,6 +165,19 @@ TEST_F(GUIPagerTest, UnknownPagesAreLogged) {
     GUIPager::EnqueuePage("Nowhere");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Pages doesn't have Nowhere page"));
     EXPECT_EQ(GUIPager::PagesQueueCount(), 0u);
+}
+
+TEST_F(GUIPagerTest, AHangarPagerWithoutAMainMenuLogsTheMissingPageOnce) {
+    struct InHangar : PagerHangarLink {
+        bool HangarExists() const override { return true; }
+    } hangar;
+    UpwardLink<PagerHangarLink>::Install(&hangar);
+    pager->pages.erase(pager->pages.begin());
+    GUIPager::SetActivePage("Nowhere");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no page with name Nowhere in pager. Go to MainMenu"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "There is no page with name MainMenu in pager. All pages disactivated."));
+    UpwardLink<PagerHangarLink>::Install(nullptr);
 }
 
 TEST_F(GUIPagerTest, QueuesServeOneEntryAFrameOnTheIdleMainMenuPagesFirst) {
