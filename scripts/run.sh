@@ -35,8 +35,12 @@ run="$build/run"
 port="${KR_DEVSERVER_PORT:-8781}"
 mkdir -p "$run"
 log="$run/devserver.log"
+# Several players start at level 2, so each goes through the map selection, where the later ones
+# see the room counts of the rooms already open (a level-1 player goes straight to the first map).
+devserver_args=()
+((players > 0)) && devserver_args=(--start-experience 500)
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
-    --bundles "$build/bundles" --battle-duration 60 --tutorials-done 2>"$log" &
+    --bundles "$build/bundles" --battle-duration 60 --tutorials-done "${devserver_args[@]}" 2>"$log" &
 devserver=$!
 relay=""
 clients=()
@@ -91,7 +95,7 @@ if [[ -z "$relay_address" ]]; then
     exit 1
 fi
 
-# Fresh players each run: a new player's battle button goes straight to the first map.
+# Fresh players each run.
 rm -rf "$run/players"
 for i in $(seq 1 "$players"); do
     folder="$run/players/$i"

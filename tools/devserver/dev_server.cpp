@@ -270,7 +270,11 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["playerPrivilege"] = 0;
         answer["token"] = player.token;
         answer["options"] = OptionsFixture();
-        if (m_options.tutorialsDone) answer["profileChanges"] = {{"CompletedTutorials", CompletedTutorials()}};
+        if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
+        if (m_options.startExperience > 0) {
+            answer["profileChanges"]["Experience"] =
+                transaction.players().RaiseExperience(player.id, m_options.startExperience);
+        }
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};

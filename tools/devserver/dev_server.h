@@ -71,6 +71,9 @@ struct Options {
     double battleDuration = 0.0;
     // Every player has done the tutorials: /options/load says so, and battles are played with bots.
     bool tutorialsDone = false;
+    // Above 0: every player has at least this much experience (500 is level 2), raised and told in
+    // /options/load's "profileChanges", so a scripted run's players are past the first map's level.
+    std::int64_t startExperience = 0;
     // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
     nlohmann::ordered_json optionsPatch;
 };
