@@ -146,7 +146,9 @@ TEST(DevServerTest, AStartExperienceLiftsEveryPlayerToItAtTheOptionsLoad) {
         ASSERT_TRUE(answer.contains("profileChanges")) << request->text();
         EXPECT_TRUE(answer["profileChanges"].contains("CompletedTutorials")) << "both told at once";
         EXPECT_EQ(answer["profileChanges"].contains("Experience"), start > 0);
-        if (start > 0) EXPECT_EQ(answer["profileChanges"]["Experience"], start);
+        if (start > 0) {
+            EXPECT_EQ(answer["profileChanges"]["Experience"], start);
+        }
     }
 }
 

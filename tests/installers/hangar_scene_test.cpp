@@ -20,6 +20,8 @@
 #include "platform/engine/scene_source.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
