@@ -21,6 +21,7 @@
 #include "app/client/frame_limit.h"
 #include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
+#include "app/client/vehicle_notes.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
         autopilot->battles = options.battles;
         driver->AddComponent<client::BattlePilot>();
         driver->AddComponent<client::RoomNotes>();
+        driver->AddComponent<client::VehicleNotes>();
     }
     driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
