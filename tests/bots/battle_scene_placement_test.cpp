@@ -9,8 +9,11 @@
 #include "src/fx/cameras/ground_camera.h"
 #include "src/fx/scenery/map_particles.h"
 #include "src/fx/scenery/skidmarks.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/ui_item.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
+#include "src/hud/shell/i_gun_sight.h"
 #include "src/weapons/ie_panel.h"
 #include "tests/bots/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
@@ -119,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, BattleScenePlacementTest,
                          ::testing::Values(TitleMap{Interface::Ugrastan, "scnb_ug_arizona", "GroundCameraUG", "Module_GunSightUG", ""},
                                            TitleMap{Interface::Lokmara, "scnb_lk_1", "GroundCamera", "Module_GunSightLK", "FireButtonLK"},
                                            TitleMap{Interface::Zundrak, "Battle_SciFiArena", "GroundCamera", "Module_GunSightZK",
-                                                    "FireButtonZK"}));
+                                                    "FireButtonZK"}),
+                         [](const ::testing::TestParamInfo<TitleMap>& info) { return EnumNames::Name(info.param.title); });
 
 }  // namespace

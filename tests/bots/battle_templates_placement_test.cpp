@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TankTemplate{"Lokmara/Vehicles/TankLK_bot", "TankBotControllerLK", LokmaraParts, LokmaraClips, "Wheel"},
                       TankTemplate{"Zundrak/Vehicles/TankZK_battle", "TankControllerZK", ZundrakParts, ZundrakPoints, "SmartWheelZK"},
                       TankTemplate{"Zundrak/Vehicles/TankZK_bot", "TankBotControllerZK", ZundrakParts, ZundrakPoints,
-                                   "SmartWheelZK"}));
+                                   "SmartWheelZK"}),
+    [](const ::testing::TestParamInfo<TankTemplate>& info) { return std::string(info.param.controller); });
 
 // The title's effect bonuses, read from their bundle folder as the packer reads them.
 struct EffectBonus {
