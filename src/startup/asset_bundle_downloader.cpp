@@ -184,6 +184,12 @@ engine::Routine AssetBundleDownloader::LoadRemoteManifest() {
     bool ok = false;
     co_yield Fetch(manifestUrl, true, request, ok);
     if (!ok) co_return;
+    // The server has no set for this title and version: say which bundle, not that it does not read.
+    if (request->responseCode() >= 400) {
+        engine::Debug::LogError(fmt::format("{0}The bundle '{1}' is missing: {2} answered {3}", kLogPrefix, platform,
+                                            manifestUrl, request->responseCode()));
+        co_return;
+    }
     const std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(request->text(), manifestUrl);
     if (!bundle) {
         engine::Debug::LogError(kLogPrefix + manifestUrl + " is not a valid asset bundle.");

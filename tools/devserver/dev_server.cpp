@@ -232,7 +232,8 @@ void DevServer::Route() {
 }
 
 Json DevServer::OptionsFixture() const {
-    Json fixture = Json::parse(ReadFile(m_options.contentDir / kOptionsFixture), nullptr, false);
+    const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
+    Json fixture = Json::parse(ReadFile(file), nullptr, false);
     if (!fixture.is_object()) return Json::object();
     if (m_options.battleDuration > 0.0) fixture["GameData"]["battleDuration"] = m_options.battleDuration;
     if (!m_options.optionsPatch.is_null()) fixture.merge_patch(m_options.optionsPatch);

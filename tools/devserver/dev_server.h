@@ -55,6 +55,8 @@ struct Options {
     std::filesystem::path dataDir;
     // Where "options/options.json" (the options fixture) is looked for.
     std::filesystem::path contentDir;
+    // The options fixture itself, in place of the content folder's (another title's options).
+    std::filesystem::path optionsFile;
     // Empty: the key in "<dataDir>/auth-key", made at random when missing.
     std::string authKey;
     bool https = false;

@@ -1,5 +1,5 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
-//   devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]
+//   devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]
 //             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
 //             [--tutorials-done] [--start-experience N]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
@@ -24,7 +24,7 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 }
 
 int Usage() {
-    std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]\n"
+    std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]\n"
                  "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
                  "                 [--tutorials-done] [--start-experience N]\n";
     return 2;
@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (arg == "--content") {
             options.contentDir = argv[++i];
+        } else if (arg == "--options") {
+            options.optionsFile = argv[++i];
         } else if (arg == "--port") {
             options.port = std::atoi(argv[++i]);
         } else if (arg == "--cert") {
