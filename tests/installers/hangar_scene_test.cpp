@@ -33,6 +33,7 @@
 #include "src/hangar/consumables_page.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
+#include "src/hud/touchable_area_changer.h"
 #include "src/installers/hangar_installer.h"
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
@@ -173,6 +174,9 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
         auto* chat = engine::FindObjectOfType<ChatController>(true);
         ASSERT_NE(chat, nullptr);
         EXPECT_EQ(chat->transform()->parent()->gameObject()->name(), "Chat");
+        auto* area = engine::FindObjectOfType<TouchableAreaChanger>(true);
+        ASSERT_NE(area, nullptr) << "the camera's touch area follows the top panel";
+        EXPECT_EQ(area->gameObject()->name(), "TopPanel");
     }
 }
 
