@@ -17,6 +17,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/screen.h"
+#include "platform/input/custom_controller.h"
 #include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
 #include "platform/render/camera.h"
@@ -42,6 +43,21 @@ public:
         EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
     }
 
+    input::CustomController& Controller() { return *Kroval::Input::TouchController(); }
+    float Axis(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetAxis(Controller().FindAxis(name));
+    }
+    bool Button(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButton(name));
+    }
+    bool ButtonById(std::int32_t id) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButtonById(id));
+    }
+
+    input::InputManager manager;
 };
 
 // Over any engine fixture (`Base`): `TouchHud` for the interface alone, `TouchHudOver<VehicleTest>`

@@ -18,7 +18,7 @@ protected:
     DeadZoneSenderTest() { manager = engine::GameObject::Create("Controls")->AddComponent<JoystickManager>(); }
 
     bool Registered(const IDeadZone* zone) const {
-        return std::ranges::find(manager->deadZoneObjects, zone) != manager->deadZoneObjects.end();
+        return std::ranges::find(manager->DeadZoneObjects(), zone) != manager->DeadZoneObjects().end();
     }
 
     JoystickManager* manager = nullptr;
@@ -34,9 +34,9 @@ TEST_F(DeadZoneSenderTest, TheZoneIsRegisteredWhileEnabledAndTakesItsOwnRenderer
     EXPECT_FALSE(Registered(zone));
     button->SetActive(true);
     button->SetActive(true);
-    EXPECT_EQ(std::ranges::count(manager->deadZoneObjects, zone), 1) << "once however often enabled";
+    EXPECT_EQ(std::ranges::count(manager->DeadZoneObjects(), zone), 1) << "once however often enabled";
     engine::Object::DestroyImmediate(button);
-    EXPECT_TRUE(manager->deadZoneObjects.empty()) << "no dangling zone behind a destroyed element";
+    EXPECT_TRUE(manager->DeadZoneObjects().empty()) << "no dangling zone behind a destroyed element";
 }
 
 TEST_F(DeadZoneSenderTest, WithoutARendererTheZoneIsEmptyAndSaysWhere) {

@@ -3,6 +3,8 @@
 // reach the touch controller.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "src/battle/base/shell_type.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
+#include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
 #include "src/hud/controls/fire_button_icons.h"
 #include "src/hud/controls/module_consumable_buttons.h"
@@ -42,6 +45,8 @@
 #include "src/hud/table/battle_chat_panel.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
+#include "src/startup/localization_file.h"
+#include "src/startup/localizer.h"
 #include "tests/hud/touch_hud.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
@@ -257,6 +262,10 @@ TEST_F(PlacedInterfaceTest, TheStickAndTheFireButtonWriteTheTouchController) {
 }
 
 TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
+    std::ifstream file(std::filesystem::path(KR_SOURCE_DIR) / "content/common/localization/English.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    Localizer::Load(ParseLocalizationFile(text.str(), "English"));
     ASSERT_NE(Notifier::Instance(), nullptr);
     const engine::GameObject* notice = Notifier::Instance()->bonusNotify.instance.Get();
     ASSERT_NE(notice, nullptr);
