@@ -3,29 +3,37 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "platform/input/custom_controller.h"
 #include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_item.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/shell_type.h"
-#include "src/core/input.h"
-#include "src/hud/input/input_source_hook.h"
+#include "src/hud/controls/fire_button_base.h"
+#include "src/hud/input/joystick_controller.h"
+#include "src/hud/input/joystick_manager.h"
+#include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kSteer = "Screen Axis X";
-constexpr const char* kThrottle = "Screen Axis Y";
-// The fire button of the plain shell writes the element at its shell type's index.
-constexpr int kFireButton = static_cast<int>(ShellType::Usual);
 // Degrees off the waypoint that give a full turn.
 constexpr float kFullTurnAngle = 30.0f;
+// Throttle while turning on the spot; above the stick's vertical dead zone.
+constexpr float kTurningThrottle = 0.4f;
 
 bool Alive(const VehicleController& vehicle) { return vehicle.IsAvailable() && !vehicle.IsExploded(); }
+
+engine::Vector2 OnScreen(const BattleGUI& gui, engine::Vector3 world) {
+    const engine::Vector3 screen = gui.SpriteGuiCamera()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
 
 }  // namespace
 
@@ -51,26 +59,29 @@ VehicleController* BattlePilot::NearestEnemy(VehicleController& own) {
     return nearest;
 }
 
+bool BattlePilot::FindControls(BattleGUI& gui) {
+    if (gui.SpriteGuiCamera() == nullptr) return false;
+    if (!m_stick && gui.joystickManager) m_stick = gui.joystickManager->Stick(0);
+    if (!m_fire) {
+        const auto& buttons = gui.FireButtons();
+        const auto usual = buttons.find(ShellType::Usual);
+        if (usual != buttons.end() && usual->second) m_fire = usual->second->fireButton;
+    }
+    return m_stick && m_stick->boundingSprite && m_fire;
+}
+
 void BattlePilot::Update() {
     VehicleController* own = MainVehicle();
     VehicleController* enemy = own != nullptr && Alive(*own) ? NearestEnemy(*own) : nullptr;
-    if (m_touch == nullptr) m_touch = Kroval::Input::TouchController();
-    if (enemy == nullptr || m_touch == nullptr) {
+    BattleGUI* gui = BattleGUI::Instance();
+    if (enemy == nullptr || gui == nullptr || !FindControls(*gui)) {
         Release();
         return;
     }
     const engine::Vector3 from = own->transform()->position();
     const engine::Vector3 to = enemy->transform()->position();
-    Drive(*own, Waypoint(from, to));
-    // A press each other frame, so a gun that fires on the press fires again once reloaded.
-    const bool aimed = own->Target() == enemy && (to - from).magnitude() <= kFireRange;
-    m_fireHeld = aimed && !m_fireHeld;
-    // Added once the interface's controls are live, so the finger's write comes after their own.
-    m_fireHook.Add({this, &BattlePilot::WriteFire});
-}
-
-void BattlePilot::WriteFire() {
-    if (m_touch != nullptr) m_touch->SetButtonValue(kFireButton, m_fireHeld);
+    Drive(*gui, *own, Waypoint(from, to));
+    TapFire(*gui, own->Target() == enemy && (to - from).magnitude() <= kFireRange);
 }
 
 engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enemy) {
@@ -86,12 +97,12 @@ engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enem
     return enemy;
 }
 
-void BattlePilot::Drive(VehicleController& own, engine::Vector3 waypoint) {
+void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint) {
     const float delta = engine::Time::deltaTime();
     const engine::Vector3 local = own.transform()->InverseTransformDirection(waypoint - own.transform()->position());
     const float angle = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     float steer = engine::Mathf::Clamp(angle / kFullTurnAngle, -1.0f, 1.0f);
-    float throttle = std::fabs(angle) > 100.0f ? 0.3f : 1.0f;
+    float throttle = std::fabs(angle) > 100.0f ? kTurningThrottle : 1.0f;
     if (m_backOutFor > 0.0f) {
         m_backOutFor -= delta;
         throttle = -1.0f;
@@ -104,8 +115,39 @@ void BattlePilot::Drive(VehicleController& own, engine::Vector3 waypoint) {
             m_backOutFor = kBackOutSeconds;
         }
     }
-    m_touch->SetAxisValue(kSteer, steer);
-    m_touch->SetAxisValue(kThrottle, throttle);
+    PullStick(gui, steer, throttle);
+}
+
+void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
+    const JoystickController& stick = *m_stick;
+    const engine::Vector3 ring = stick.boundingSprite->transform()->position();
+    if (!m_stickDown) {
+        engine::Input::InjectTouchBegin(kStickFinger, OnScreen(gui, ring));
+        m_stickDown = true;
+        m_stickFrames = 0;
+        return;
+    }
+    // A finger that landed while the stick was hidden or busy holds nothing: lift it and try again.
+    if (!stick.JoystickPressed() && ++m_stickFrames >= kMissedPressFrames) {
+        engine::Input::InjectTouchEnd(kStickFinger);
+        m_stickDown = false;
+        return;
+    }
+    // The stick measures the finger against its ring's half-size less the trimmed border.
+    const engine::Vector3 extents = stick.boundingSprite->GetBounds().extents;
+    const engine::Vector3 pull{x * (extents.x - stick.trimmedBorder), y * (extents.y - stick.trimmedBorder), 0.0f};
+    engine::Input::InjectTouchMove(kStickFinger, OnScreen(gui, ring + pull));
+}
+
+void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
+    // Down one frame, up the next, so a gun that fires on the press fires again once reloaded.
+    if (m_fireDown) {
+        engine::Input::InjectTouchEnd(kFireFinger);
+        m_fireDown = false;
+    } else if (aimed) {
+        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
+        m_fireDown = true;
+    }
 }
 
 void BattlePilot::Release() {
@@ -113,12 +155,10 @@ void BattlePilot::Release() {
     m_replanIn = 0.0f;
     m_slowFor = 0.0f;
     m_backOutFor = 0.0f;
-    m_fireHeld = false;
-    m_fireHook.Remove();
-    if (m_touch == nullptr) return;
-    m_touch->SetAxisValue(kSteer, 0.0f);
-    m_touch->SetAxisValue(kThrottle, 0.0f);
-    m_touch->SetButtonValue(kFireButton, false);
+    if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
+    if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
+    m_stickDown = false;
+    m_fireDown = false;
 }
 
 void BattlePilot::OnDisable() { Release(); }

@@ -1,19 +1,21 @@
-// The autopilot's hands in a battle: it plays the own vehicle as a simple player would, through
-// the touch controller that the on-screen controls write: towards the nearest living enemy along
-// a path of the navigation mesh, backing out when stuck, firing while the vehicle's aim holds that
-// enemy. It reads the battle to decide but calls nothing a player could not reach. A behaviour on
-// the client's object, idle outside a battle; main thread only.
+// The autopilot's hands in a battle: it plays the own vehicle as a simple player would, with
+// touches on the battle interface's movement stick and fire button: towards the nearest living
+// enemy along a path of the navigation mesh, backing out when stuck, tapping fire while the
+// vehicle's aim holds that enemy. It reads the battle to decide but touches only what a player
+// could. A behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/nav/nav_mesh_path.h"
-#include "src/hud/input/input_source_hook.h"
 
+class BattleGUI;
+class JoystickController;
 class VehicleController;
 
-namespace input {
-class CustomController;
+namespace ui {
+class UIItem;
 }
 
 namespace client {
@@ -30,6 +32,11 @@ public:
     static constexpr float kBackOutSeconds = 1.5f;
     // Fires only at an enemy nearer than this.
     static constexpr float kFireRange = 150.0f;
+    // The fingers on the stick and on the fire button.
+    static constexpr int kStickFinger = 1;
+    static constexpr int kFireFinger = 2;
+    // A finger held this many frames on a stick that did not take it lifts and lands again.
+    static constexpr int kMissedPressFrames = 3;
 
     void Update() override;
     void OnDisable() override;
@@ -39,19 +46,23 @@ private:
     static VehicleController* NearestEnemy(VehicleController& own);
     // The point to drive at: the first corner of the path not yet reached, else the enemy itself.
     engine::Vector3 Waypoint(engine::Vector3 from, engine::Vector3 enemy);
-    void Drive(VehicleController& own, engine::Vector3 waypoint);
+    // The stick and the fire button of the plain shell; false while the interface lacks them.
+    bool FindControls(BattleGUI& gui);
+    void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint);
+    // Holds the stick deflected by (x, y), each in [-1, 1].
+    void PullStick(const BattleGUI& gui, float x, float y);
+    void TapFire(const BattleGUI& gui, bool aimed);
     void Release();
-    // The fire element, written at each input update: a title's interface with a fire button writes
-    // the button's own state there first, and the pilot's finger is on that button.
-    void WriteFire();
 
     nav::NavMeshPath m_path;
     float m_replanIn = 0.0f;
     float m_slowFor = 0.0f;
     float m_backOutFor = 0.0f;
-    bool m_fireHeld = false;
-    InputSourceHook m_fireHook;
-    input::CustomController* m_touch = nullptr;
+    engine::Ref<JoystickController> m_stick;
+    engine::Ref<ui::UIItem> m_fire;
+    bool m_stickDown = false;
+    int m_stickFrames = 0;
+    bool m_fireDown = false;
 };
 
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/screen.h"
+#include "platform/input/custom_controller.h"
 #include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
 #include "platform/render/camera.h"
@@ -30,10 +31,39 @@
 
 namespace kr_test {
 
+// The project's input configuration, as the client loads it, in a fresh input package, and the
+// touch controller's elements read by name after the package's update.
+class TouchInput {
+public:
+    TouchInput() {
+        std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
+    }
+
+    input::CustomController& Controller() { return *Kroval::Input::TouchController(); }
+    float Axis(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetAxis(Controller().FindAxis(name));
+    }
+    bool Button(std::string_view name) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButton(name));
+    }
+    bool ButtonById(std::int32_t id) {
+        manager.EnsureUpdated();
+        return Controller().GetButton(Controller().FindButtonById(id));
+    }
+
+    input::InputManager manager;
+};
+
 // Over any engine fixture (`Base`): `TouchHud` for the interface alone, `TouchHudOver<VehicleTest>`
 // with a battle.
 template <class Base>
-class TouchHudOver : public Base {
+class TouchHudOver : public Base, public TouchInput {
 protected:
     static constexpr engine::Vector2 kCentre{480.0f, 320.0f};
 
@@ -41,11 +71,6 @@ protected:
         engine::Input::Reset();
         engine::Input::SetTouchSupported(true);
         engine::Screen::SetResolution(960, 640, true);
-        std::ifstream file(std::string(KR_SOURCE_DIR) + "/content/input/input.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        EXPECT_TRUE(input::LoadConfiguration(manager, text.str(), error)) << error;
         root = engine::GameObject::Create("BattleGUI");
         root->SetActive(false);
         engine::GameObject* camera = engine::GameObject::Create("SpriteCamera");
@@ -74,21 +99,6 @@ protected:
     void Move(int finger, engine::Vector2 p) { engine::Input::InjectTouchMove(finger, p); }
     void Lift(int finger) { engine::Input::InjectTouchEnd(finger); }
 
-    input::CustomController& Controller() { return *Kroval::Input::TouchController(); }
-    float Axis(std::string_view name) {
-        manager.EnsureUpdated();
-        return Controller().GetAxis(Controller().FindAxis(name));
-    }
-    bool Button(std::string_view name) {
-        manager.EnsureUpdated();
-        return Controller().GetButton(Controller().FindButton(name));
-    }
-    bool ButtonById(std::int32_t id) {
-        manager.EnsureUpdated();
-        return Controller().GetButton(Controller().FindButtonById(id));
-    }
-
-    input::InputManager manager;
     engine::Prefs prefs{this->dataDir.Path()};
     engine::GameObject* root = nullptr;
     render::Camera* guiCamera = nullptr;

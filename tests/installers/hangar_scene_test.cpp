@@ -51,6 +51,7 @@
 #include "src/hud/layout_editor/battle_interface_agent.h"
 #include "src/hud/layout_editor/battle_interface_battle_page.h"
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
+#include "src/hud/touchable_area_changer.h"
 #include "src/installers/hangar_installer.h"
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
@@ -238,6 +239,9 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
         auto* chat = engine::FindObjectOfType<ChatController>(true);
         ASSERT_NE(chat, nullptr);
         EXPECT_EQ(chat->transform()->parent()->gameObject()->name(), "Chat");
+        auto* area = engine::FindObjectOfType<TouchableAreaChanger>(true);
+        ASSERT_NE(area, nullptr) << "the camera's touch area follows the top panel";
+        EXPECT_EQ(area->gameObject()->name(), "TopPanel");
     }
 }
 

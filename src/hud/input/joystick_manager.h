@@ -35,6 +35,8 @@ public:
     float HorizontalGyroQualifier() const { return horizontalGyroQualifier; }
     float VerticalGyroQualifier() const { return verticalGyroQualifier; }
 
+    // The registered dead-zone objects, in registration order.
+    const std::vector<IDeadZone*>& DeadZoneObjects() const { return deadZoneObjects; }
     // A dead-zone object switched on (registered once) or off (dropped when registered).
     void OnDeadZoneObjectStateChanged(IDeadZone* zone, bool on);
 

@@ -1,32 +1,65 @@
-// The Ugrastan interface template: the root finds every part it looks up by path.
+// The Ugrastan interface template: the root finds every part it looks up by path, the template
+// carries every control and module with its references set, and touches on the placed controls
+// reach the touch controller.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/hit_box.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/vehicles/base/vehicle_controller.h"
+#include "platform/ui/ui_manager.h"
+#include "src/battle/base/shell_type.h"
+#include "src/core/enum_names.h"
+#include "src/data/bonus_type.h"
+#include "src/gui/widgets/tween_base.h"
+#include "src/hud/controls/battle_consumable_button.h"
+#include "src/hud/controls/fire_button_icons.h"
+#include "src/hud/controls/module_consumable_buttons.h"
 #include "src/hud/controls/zoom_button.h"
 #include "src/hud/indicators/attack_direction_indicator.h"
 #include "src/hud/indicators/enemy_pointers.h"
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
+#include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/layout_editor/battle_interface_agent.h"
 #include "src/hud/layout_editor/battle_interface_battle_page.h"
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
 #include "src/hud/shell/battle_gui.h"
+#include "src/hud/shell/module_bad_internet_sign.h"
 #include "src/hud/shell/module_gun_sight_ug.h"
+#include "src/hud/shell/module_team_count.h"
+#include "src/hud/table/battle_chat_commands.h"
+#include "src/hud/table/battle_chat_panel.h"
+#include "src/hud/table/battle_settings.h"
+#include "src/hud/table/notifier.h"
+#include "src/startup/localization_file.h"
+#include "src/startup/localizer.h"
+#include "tests/hud/touch_hud.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
 
 namespace {
 
 using kr_test::EngineTest;
+using kr_test::Placement;
 
 TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
@@ -40,7 +73,7 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     EXPECT_NE(gui->GuiCamera(), nullptr);
     EXPECT_NE(gui->SpriteGuiCamera(), nullptr);
     ASSERT_NE(gui->joystickManager.Get(), nullptr);
-    EXPECT_EQ(gui->joystickManager->joysticks.size(), 2u);
+    EXPECT_EQ(gui->joystickManager->joysticks.size(), 1u) << "the movement stick; the turret follows the aim";
     ASSERT_NE(gui->zoomButton.Get(), nullptr);
     EXPECT_EQ(ZoomButton::Instance()->UIItem(), gui->zoomButton.Get());
     ASSERT_NE(gui->lblStatusBar.Get(), nullptr);
@@ -76,6 +109,197 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "not found!"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Cannot find component"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "no frame")) << "the sight's four frames are there";
+}
+
+// What each part of the interface must have set to work, by the class the content names.
+std::string FireButtonSet(engine::Component& c) {
+    const auto& button = static_cast<FireButtonLK&>(c);
+    if (!button.fireButton || !button.sprFireButton || !button.sprIcon || !button.sprGlow) return "a reference is missing";
+    return button.fireButton->GetComponent<ui::HitBox>() != nullptr ? "" : "its item has no hit box";
+}
+
+std::string StickSet(engine::Component& c) {
+    const auto& stick = static_cast<JoystickController&>(c);
+    if (!stick.boundingSprite || !stick.sprJoystickLevel) return "no ring or knob";
+    if (stick.boundingSprite->GetComponent<ui::UIItem>() == nullptr || stick.boundingSprite->GetComponent<ui::HitBox>() == nullptr)
+        return "the ring is no touch area";
+    return stick.horizontalAxisKey == "Screen Axis X" && stick.verticalAxisKey == "Screen Axis Y" ? "" : "not the screen axes";
+}
+
+std::string ConsumableButtonSet(engine::Component& c) {
+    const auto& button = static_cast<BattleConsumableButton&>(c);
+    if (!button.uiitem || !button.sprite || !button.lblCount || !button.countWrapper || !button.bar) return "a reference is missing";
+    return button.uiitem->GetComponent<ui::HitBox>() != nullptr ? "" : "its item has no hit box";
+}
+
+const std::vector<Placement>& InterfaceTable() {
+    static const std::vector<Placement> table = {
+        {"BattleGUI",
+         [](engine::Component& c) {
+             const auto& buttons = static_cast<BattleGUI&>(c).FireButtons();
+             const auto usual = buttons.find(ShellType::Usual);
+             return usual != buttons.end() && usual->second ? "" : "no fire button of the plain shell";
+         }},
+        {"UIManager", {}},
+        {"UICamera", {}},
+        {"Module_GunSightUG", {}},
+        {"GUIControlSpriteGroups", {}},
+        {"JoystickManager",
+         [](engine::Component& c) {
+             return static_cast<JoystickManager&>(c).Stick(0) != nullptr ? "" : "its first stick has no stick component";
+         }},
+        {"JoystickController", StickSet},
+        {"ZoomButton", {}},
+        {"FireButtonLK", FireButtonSet},
+        {"Module_ConsumableButtons",
+         [](engine::Component& c) {
+             const auto& module = static_cast<Module_ConsumableButtons&>(c);
+             if (!module.wrapper) return "no wrapper";
+             return module.buttonsForTouchInterface.size() == 3 && module.superWeaponsButtonsForTouchInterface.size() == 1
+                        ? ""
+                        : "not three consumable slots and a super weapon";
+         }},
+        {"BattleConsumableButton", ConsumableButtonSet},
+        {"SelfTankProgressBars", {}},
+        {"IEPanel", {}},
+        {"Module_TurretRotationIndicator", {}},
+        {"ZoomScreen", {}},
+        {"DamageEffectScreen", {}},
+        {"TankIndicators", {}},
+        {"EnemyPointers", {}},
+        {"AttackDirectionIndicatorMultiManager", {}},
+        {"RadarController", {}},
+        {"Module_TeamCount",
+         [](engine::Component& c) {
+             const auto& module = static_cast<Module_TeamCount&>(c);
+             return module.wrapper && module.ourTeamCountLabels.size() == 1 && module.enemyTeamCountLabels.size() == 1
+                        ? ""
+                        : "no wrapper or not one label a team";
+         }},
+        {"Notifier",
+         [](engine::Component& c) {
+             const auto& notifier = static_cast<Notifier&>(c);
+             if (!notifier.bonusNotify.instance || !notifier.bonusNotify.topText || !notifier.bonusNotify.bottomSprite)
+                 return std::string("no notice object, text or picture");
+             if (!notifier.outOfMapNotify) return std::string("no out-of-map warning");
+             for (const char* name : {"Silver", "Gold", "Experience", "Fuel", "Reload", "Boost", "Attack", "Landmine",
+                                      "Health", "GoldRush", "MissileShell", "Kill"}) {
+                 if (std::ranges::none_of(notifier.bonusesData, [&](const auto& entry) { return entry.name == name; }))
+                     return std::string("no notice for ") + name;
+             }
+             return std::string();
+         }},
+        {"BattleChatPanel",
+         [](engine::Component& c) {
+             const auto& panel = static_cast<BattleChatPanel&>(c);
+             if (!panel.wrapper || !panel.itemsParent || panel.itemTemplate == nullptr) return "no wrapper, parent or item template";
+             return panel.shellsData.empty() ? "no shell icons" : "";
+         }},
+        {"BattleChatCommands",
+         [](engine::Component& c) {
+             const auto& commands = static_cast<BattleChatCommands&>(c);
+             if (!commands.wrapper || !commands.btnOpenCommands) return "no wrapper or opening button";
+             return commands.gameObject()->GetComponentsInChildren<BattleChatCommandItem>(true).size() == 7 ? "" : "not the seven commands";
+         }},
+        {"BattleSettings",
+         [](engine::Component& c) {
+             const auto& window = static_cast<BattleSettings&>(c);
+             if (!window.wrapper || !window.musicVolumeScrollbar || !window.soundVolumeScrollbar) return "no window or volume bars";
+             if (!window.musicVolumeScrollbar->barUIItem || !window.soundVolumeScrollbar->barUIItem) return "a volume bar takes no touch";
+             return window.voiceDisabled && window.backwardInversion ? "" : "no voice or inversion toggle";
+         }},
+        {"Module_BadInternetSign",
+         [](engine::Component& c) {
+             const auto& sign = static_cast<Module_BadInternetSign&>(c);
+             return sign.wrapper && sign.tweenScript ? "" : "no wrapper or animation";
+         }},
+    };
+    return table;
+}
+
+TEST_F(EngineTest, TheUgrastanInterfaceTemplateCarriesItsControlsAndModules) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    const auto placed = kr_test::PlacedComponents({engine::Instantiate(*hud, holder->transform())});
+    for (const std::string& missing : kr_test::MissingPlacements(placed, InterfaceTable())) ADD_FAILURE() << missing;
+    EXPECT_EQ(placed.count("BattleConsumableButton"), 4u);
+}
+
+// The template as it wakes in a battle, with the project's input configuration.
+class PlacedInterfaceTest : public EngineTest, public kr_test::TouchInput {
+protected:
+    PlacedInterfaceTest() {
+        engine::Input::Reset();
+        engine::Input::SetTouchSupported(true);
+        engine::Screen::SetResolution(960, 640, true);
+        ui::UIManager::SetUseMultiTouch(true);  // as the battle sets it
+        engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+        const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+        engine::Instantiate(*hud);
+        Frames(1);
+    }
+    ~PlacedInterfaceTest() override { engine::Input::Reset(); }
+
+    static engine::Vector2 ScreenOf(const engine::Component& c) {
+        const engine::Vector3 p = BattleGUI::Instance()->SpriteGuiCamera()->WorldToScreenPoint(c.transform()->position());
+        return {p.x, p.y};
+    }
+    engine::Prefs prefs{dataDir.Path()};
+};
+
+// Touches on the placed stick and fire button reach the elements the vehicle's actions read.
+TEST_F(PlacedInterfaceTest, TheStickAndTheFireButtonWriteTheTouchController) {
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_NE(gui->joystickManager.Get(), nullptr);
+    const JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr);
+    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
+    engine::Input::InjectTouchBegin(1, ring);
+    Frames(1);
+    // A pull to the ring's edge on the right and half way down.
+    const float units = BattleGUI::Instance()->SpriteGuiCamera()->UnitsPerPixel();
+    const float reach = (stick->boundingSprite->GetBounds().extents.x - stick->trimmedBorder) / units;
+    engine::Input::InjectTouchMove(1, {ring.x + reach * 0.8f, ring.y - reach * 0.5f});
+    Frames(1);
+    EXPECT_NEAR(Axis("Screen Axis X"), 0.8f, 0.02f);
+    EXPECT_NEAR(Axis("Screen Axis Y"), -0.5f, 0.02f);
+
+    const auto usual = gui->FireButtons().find(ShellType::Usual);
+    ASSERT_NE(usual, gui->FireButtons().end());
+    engine::Input::InjectTouchBegin(2, ScreenOf(*usual->second->fireButton));
+    Frames(1);
+    EXPECT_TRUE(Button("Fire Usual"));
+    EXPECT_NE(Axis("Screen Axis X"), 0.0f) << "the stick's finger still holds it";
+    engine::Input::InjectTouchEnd(2);
+    engine::Input::InjectTouchEnd(1);
+    Frames(1);
+    EXPECT_FALSE(Button("Fire Usual"));
+    EXPECT_EQ(Axis("Screen Axis X"), 0.0f);
+}
+
+TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
+    std::ifstream file(std::filesystem::path(KR_SOURCE_DIR) / "content/common/localization/English.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    Localizer::Load(ParseLocalizationFile(text.str(), "English"));
+    ASSERT_NE(Notifier::Instance(), nullptr);
+    const engine::GameObject* notice = Notifier::Instance()->bonusNotify.instance.Get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeSelf()) << "hidden until a bonus";
+    const int errorsBefore = log.Count(engine::LogLevel::Error);
+    for (const BonusType type : {BonusType::Silver, BonusType::Gold, BonusType::Experience, BonusType::Fuel,
+                                 BonusType::Reload, BonusType::Boost, BonusType::Attack, BonusType::Landmine,
+                                 BonusType::Health, BonusType::GoldRush, BonusType::MissileShell}) {
+        Notifier::ShowBonus(type, 10);
+        EXPECT_TRUE(notice->activeSelf()) << EnumNames::Name(type);
+        For(2.5f);
+        EXPECT_FALSE(notice->activeSelf()) << EnumNames::Name(type);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), errorsBefore) << "a notice and a picture for every bonus";
 }
 
 }  // namespace
