@@ -10,8 +10,12 @@
 #include "src/fx/scenery/map_particles.h"
 #include "src/fx/scenery/skidmarks.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/hit_box.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_manager.h"
 #include "src/hud/controls/fire_button_base.h"
+#include "src/hud/input/joystick_controller.h"
+#include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/weapons/ie_panel.h"
@@ -85,8 +89,7 @@ struct TitleMap {
     const char* scene;
     const char* camera;
     const char* gunSight;
-    // Empty where the title's interface has none.
-    std::string_view fireButton;
+    const char* fireButton;
 };
 
 class BattleScenePlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<TitleMap> {};
@@ -101,25 +104,31 @@ TEST_P(BattleScenePlacementTest, TheBattleSceneCarriesItsServices) {
     EXPECT_NE(Skidmarks::Instance(), nullptr);
     EXPECT_NE(MapParticles::Instance(), nullptr);
 
-    // The interface's sight module and its fire button, where the battle interface looks for them.
+    // The interface's sight module, and the touch manager, stick and fire button the autopilot plays
+    // through, where the battle interface looks for them.
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
     const auto* sight = dynamic_cast<const engine::Component*>(gui->iGunSight());
     ASSERT_NE(sight, nullptr) << "no gun sight at SpriteCamera/GunSight";
     EXPECT_EQ(kr_test::RegisteredName(*sight), map.gunSight);
+    EXPECT_NE(gui->GetComponent<ui::UIManager>(), nullptr) << "no touch manager on the interface root";
+    ASSERT_NE(gui->joystickManager.Get(), nullptr);
+    const JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr) << "no movement stick";
+    ASSERT_TRUE(stick->boundingSprite && stick->sprJoystickLevel) << "no ring or knob";
+    EXPECT_NE(stick->boundingSprite->GetComponent<ui::UIItem>(), nullptr);
+    EXPECT_NE(stick->boundingSprite->GetComponent<ui::HitBox>(), nullptr) << "the ring takes no touch";
     const auto& buttons = gui->FireButtons();
-    if (map.fireButton.empty()) {
-        EXPECT_TRUE(buttons.empty());
-        return;
-    }
     const auto button = buttons.find(ShellType::Usual);
     ASSERT_NE(button, buttons.end()) << "no fire button of the plain shell";
     ASSERT_TRUE(button->second->fireButton && button->second->sprFireButton);
     EXPECT_EQ(kr_test::RegisteredName(*button->second), map.fireButton);
+    EXPECT_NE(button->second->fireButton->GetComponent<ui::HitBox>(), nullptr) << "the fire button takes no touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, BattleScenePlacementTest,
-                         ::testing::Values(TitleMap{Interface::Ugrastan, "scnb_ug_arizona", "GroundCameraUG", "Module_GunSightUG", ""},
+                         ::testing::Values(TitleMap{Interface::Ugrastan, "scnb_ug_arizona", "GroundCameraUG", "Module_GunSightUG",
+                                                    "FireButtonLK"},
                                            TitleMap{Interface::Lokmara, "scnb_lk_1", "GroundCamera", "Module_GunSightLK", "FireButtonLK"},
                                            TitleMap{Interface::Zundrak, "Battle_SciFiArena", "GroundCamera", "Module_GunSightZK",
                                                     "FireButtonZK"}),

@@ -1,6 +1,6 @@
 // The Ugrastan interface template: the root finds every part it looks up by path, the template
-// carries every control and module with its references set, and touches on the placed controls
-// reach the touch controller.
+// carries every control and module with its references set, and touches on the controls placed in
+// every title's interface reach the touch controller.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -237,11 +237,15 @@ protected:
         engine::Screen::SetResolution(960, 640, true);
         ui::UIManager::SetUseMultiTouch(true);  // as the battle sets it
         engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
-        const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    }
+    ~PlacedInterfaceTest() override { engine::Input::Reset(); }
+
+    void Place(const char* path) {
+        const auto hud = engine::Resources::Load<engine::ObjectTemplate>(path);
+        ASSERT_NE(hud, nullptr) << path;
         engine::Instantiate(*hud);
         Frames(1);
     }
-    ~PlacedInterfaceTest() override { engine::Input::Reset(); }
 
     static engine::Vector2 ScreenOf(const engine::Component& c) {
         const engine::Vector3 p = BattleGUI::Instance()->SpriteGuiCamera()->WorldToScreenPoint(c.transform()->position());
@@ -250,8 +254,12 @@ protected:
     engine::Prefs prefs{dataDir.Path()};
 };
 
-// Touches on the placed stick and fire button reach the elements the vehicle's actions read.
-TEST_F(PlacedInterfaceTest, TheStickAndTheFireButtonWriteTheTouchController) {
+// Every title's interface: touches on its placed stick and fire button reach the elements the
+// vehicle's actions read, as the autopilot's fingers do.
+class TitleInterfaceTouchTest : public PlacedInterfaceTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleInterfaceTouchTest, TheStickAndTheFireButtonWriteTheTouchController) {
+    Place(GetParam());
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
     ASSERT_NE(gui->joystickManager.Get(), nullptr);
@@ -281,7 +289,16 @@ TEST_F(PlacedInterfaceTest, TheStickAndTheFireButtonWriteTheTouchController) {
     EXPECT_EQ(Axis("Screen Axis X"), 0.0f);
 }
 
+INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
+                         ::testing::Values("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG", "Lokmara/GUIPrefabs/Battle/BattleGUI_LK",
+                                           "Zundrak/GUIPrefabs/Battle/BattleGUI_ZK"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string path = info.param;
+                             return path.substr(0, path.find('/'));
+                         });
+
 TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
+    Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
     std::ifstream file(std::filesystem::path(KR_SOURCE_DIR) / "content/common/localization/English.txt");
     std::stringstream text;
     text << file.rdbuf();
