@@ -113,10 +113,8 @@ void BattleController::ExitToHangar(bool normalExit) {
     BattleController* battle = Instance();
     if (battle == nullptr) return;
     BattleStatisticsManager::SetOtherBattleStats();
-    // After the battle's end this client has left the room: nobody else is left to tell.
     EventInfo_I exploded(battle->myPlayerId);
-    Dispatcher::Send(EventId::VehicleExploded, &exploded,
-                     net::Network::InRoom() ? Dispatcher::EventTargetType::ToAll : Dispatcher::EventTargetType::Local);
+    Dispatcher::Send(EventId::VehicleExploded, &exploded, Dispatcher::EventTargetType::ToAll);
     Dispatcher::SendLocalEvent(EventId::OnExitToHangar);
     battle->normalDisconnect = normalExit;
     if (BattleConnectManager::IsMasterClient() && normalExit) {
