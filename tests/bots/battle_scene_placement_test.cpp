@@ -1,9 +1,17 @@
 // The title's battle scene, opened from its bundle as the client opens it, carries every
-// scene-wide service with the references and values it needs.
+// scene-wide service with the references and values it needs, and its decor and ambience follow
+// the graphics level.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/physics/collider.h"
+#include "src/data/dispatched_audio_source.h"
+#include "src/data/quality_cutter.h"
+#include "src/data/quality_cutter2.h"
+#include "src/data/quality_manager.h"
+#include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/countdown_beep.h"
 #include "src/fx/cameras/ground_camera.h"
@@ -66,6 +74,37 @@ const std::vector<Placement>& ArizonaTable() {
              const auto& panel = static_cast<IEPanel&>(c);
              return panel.ieCellTemplate != nullptr && panel.cellsWrapper ? "" : "no cell template or wrapper";
          }},
+        {"ScreenExtensions", {}},
+        {"QualityCutter",
+         [](engine::Component& c) {
+             const auto& settings = static_cast<QualityCutter&>(c).settings;
+             if (settings.size() < 2) return "fewer than two settings";
+             for (const QualityCutter::QualityCutterSetting& setting : settings) {
+                 for (const auto* list : {&setting.objectsToEnable, &setting.objectsToDisable}) {
+                     for (const engine::Ref<engine::GameObject>& object : *list) {
+                         if (!object) return "a setting names no object";
+                     }
+                 }
+             }
+             return "";
+         }},
+        {"QualityCutter2",
+         [](engine::Component& c) {
+             const auto& records = static_cast<QualityCutter2&>(c).objectsForQualityCheck;
+             if (records.empty()) return "no objects";
+             for (const ObjectsForQualityCutting& record : records) {
+                 if (!record.targetObject || record.minQuality > record.maxQuality) return "a record without an object or range";
+             }
+             return "";
+         }},
+        {"DispatchedAudioSource",
+         [](engine::Component& c) {
+             const auto* source = c.GetComponent<audio::AudioSource>();
+             if (source == nullptr || source->clip() == nullptr) return "no audio source with a clip beside it";
+             return static_cast<DispatchedAudioSource&>(c).minQualityLevel == GraphicsLevel::mediumQuality
+                        ? ""
+                        : "not kept from the medium level up";
+         }},
         {"VehicleCameraCollision",
          [](engine::Component& c) {
              if (c.GetComponent<GroundCamera>() == nullptr) return std::string("not on the battle camera");
@@ -75,7 +114,14 @@ const std::vector<Placement>& ArizonaTable() {
     return table;
 }
 
-class BattleScenePlacementTest : public kr_test::EngineTest {};
+class BattleScenePlacementTest : public kr_test::EngineTest {
+protected:
+    // The level the settings page chose, as a desktop's default.
+    struct ChosenLevel : Settings {
+        static void Choose(::GraphicsLevel level) { graphicsLevel = level; }
+    };
+    BattleScenePlacementTest() { ChosenLevel::Choose(GraphicsLevel::highQuality); }
+};
 
 TEST_F(BattleScenePlacementTest, TheBattleSceneCarriesItsServices) {
     kr_test::BattleScene battle(dataDir.Path() / "arizona", {.bots = 0, .pilot = false, .scene = "scnb_ug_arizona"});
@@ -85,6 +131,42 @@ TEST_F(BattleScenePlacementTest, TheBattleSceneCarriesItsServices) {
     EXPECT_EQ(AudioDispatcher::instance(), &static_cast<AudioDispatcher&>(*placed.find("AudioDispatcher")->second));
     EXPECT_NE(Skidmarks::Instance(), nullptr);
     EXPECT_NE(MapParticles::Instance(), nullptr);
+}
+
+// Each decor set and object is shown exactly at its levels; the ambience goes once the chosen
+// level is below the medium one.
+TEST_F(BattleScenePlacementTest, TheDecorAndTheAmbienceFollowTheGraphicsLevel) {
+    kr_test::BattleScene battle(dataDir.Path() / "arizona", {.bots = 0, .pilot = false, .scene = "scnb_ug_arizona"});
+    ASSERT_EQ(battle.Open(), "");
+    Frames(1);
+    engine::GameObject* decor = engine::GameObject::Find("Level_ug_arizona/Decor");
+    ASSERT_NE(decor, nullptr);
+    const auto shown = [decor](const char* path) {
+        const engine::Transform* object = decor->transform()->Find(path);
+        return object != nullptr && object->gameObject()->activeInHierarchy();
+    };
+    struct Case {
+        std::int32_t level;
+        bool low, high, nearGrass, farGrass, billboard;
+    };
+    for (const Case& c : {Case{3, false, true, true, true, false}, Case{2, false, true, true, false, false},
+                          Case{4, false, true, true, true, false}, Case{0, true, false, false, false, true},
+                          Case{1, true, false, false, false, true}}) {
+        SCOPED_TRACE(c.level);
+        QualityManager::SetQualityLevel(c.level);
+        EXPECT_EQ(shown("Details_Low"), c.low);
+        EXPECT_EQ(shown("Details_High"), c.high);
+        EXPECT_EQ(shown("Grass_Near"), c.nearGrass);
+        EXPECT_EQ(shown("Grass_Far"), c.farGrass);
+        EXPECT_EQ(shown("Hills_Billboard"), c.billboard);
+    }
+
+    ASSERT_NE(engine::FindObjectOfType<DispatchedAudioSource>(), nullptr);
+    ChosenLevel::Choose(GraphicsLevel::lowQuality);
+    QualityManager::SetQualityLevel(0);
+    Frames(1);
+    EXPECT_EQ(engine::FindObjectOfType<DispatchedAudioSource>(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Ambience"), nullptr);
 }
 
 }  // namespace
