@@ -5,8 +5,10 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
+#include "platform/physics/physics.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
@@ -25,6 +27,9 @@
 
 namespace {
 
+// Off handhelds the physics can afford a stiffer solver.
+constexpr int kDesktopSolverIterations = 24;
+
 const net::RoomInfo* ListedRoomNamed(const std::string& name) {
     const auto& rooms = net::Network::RoomList();
     const auto found = std::ranges::find(rooms, name, &net::RoomInfo::Name);
@@ -42,6 +47,9 @@ engine::Routine GameManager::OpenBattle() {
         return battle != nullptr && battle->IsReady();
     }};
     ConnectToNet();
+    if (engine::SystemInfo::deviceType() != engine::DeviceType::Handheld) {
+        physics::Physics::SetDefaultSolverIterations(kDesktopSolverIterations);
+    }
     if (RoomInfoManager::IsReceivedRoomListUpdate()) {
         engine::Debug::LogError("GameManager: the room list came in the hangar; selecting from it");
         for (const net::RoomInfo& room : net::Network::RoomList())

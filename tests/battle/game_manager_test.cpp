@@ -11,6 +11,7 @@
 #include "platform/net/network.h"
 #include "platform/net/writer.h"
 #include "platform/net/scripted_peer.h"
+#include "platform/physics/physics.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
@@ -212,6 +213,16 @@ TEST_F(GameManagerTest, AMasterByTheSwitchKeepsTheCreatorsTime) {
     EXPECT_FALSE(manager->isRoomCreator);
     EXPECT_EQ(CurrentRoom().CustomProperties.Find("ct")->AsDouble(), -50.0);
     EXPECT_FALSE(CurrentRoom().IsVisible) << "the age counts from the creator's time";
+}
+
+TEST_F(GameManagerTest, OffAHandheldTheBattleSolvesThePhysicsInTwentyFourIterations) {
+    const int before = physics::Physics::defaultSolverIterations();
+    ASSERT_NE(before, 24);
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    OpenScene();
+    EXPECT_EQ(physics::Physics::defaultSolverIterations(), 24);
 }
 
 TEST_F(GameManagerTest, TheMasterCountsTheTeamsIntoCntr) {

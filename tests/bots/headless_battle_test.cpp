@@ -13,6 +13,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "src/battle/base/battle_state.h"
@@ -64,9 +65,11 @@ protected:
     }
     void OnItemTaken(EventId, EventInfo*) { ++bonusesTaken; }
 
-    // A living bot outside `StopState` that keeps within `radius` of one spot is still; the longest
-    // such stay of each bot is kept.
-    void WatchBots(float radius) {
+    // A living bot outside `StopState` that keeps within half of `radius` of one spot and within half
+    // of `angle` of one heading is still: any two moments of such a stay are as close as the brain's
+    // stuck check calls stuck, so the brain must see it. A bot that rocks or shuffles farther apart
+    // than that between two checks is moving as the brain sees it. The longest stay of each bot is kept.
+    void WatchBots(float radius, float angle) {
         const float now = engine::Time::time();
         for (VehicleController* bot : BattleScene::Bots()) {
             const BotAI* brain = bot->GetBotAI();
@@ -76,10 +79,12 @@ protected:
             }
             Stay& stay = stays[bot->data->playerId];
             const engine::Vector3 at = bot->transform()->position();
+            const engine::Quaternion heading = bot->transform()->rotation();
             const bool counts = bot->IsAvailable() && !bot->IsExploded() && brain != nullptr &&
                                 brain->CurrentState() != brain->StopState();
-            if (!counts || !stay.watching || (at - stay.spot).magnitude() > radius) {
-                stay = {counts, at, now, stay.longest, stay.longestAt};
+            if (!counts || !stay.watching || (at - stay.spot).magnitude() > radius * 0.5f ||
+                engine::Quaternion::Angle(stay.heading, heading) > angle * 0.5f) {
+                stay = {counts, at, heading, now, stay.longest, stay.longestAt};
             } else if (now - stay.since > stay.longest) {
                 stay.longest = now - stay.since;
                 stay.longestAt = at;
@@ -94,6 +99,7 @@ protected:
     struct Stay {
         bool watching = false;
         engine::Vector3 spot;
+        engine::Quaternion heading;
         float since = 0.0f;
         float longest = 0.0f;
         engine::Vector3 longestAt;
@@ -115,9 +121,11 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
     ASSERT_NE(settings, nullptr);
     const float radius = std::sqrt(settings->stuckVelocitySqrMagnitude);
+    // The stuck check sees a stay by the end of its second period (the first began before it), and
+    // the bot backs out; the rest is room for a hit's revenge that cuts the backing short.
     const float stillLimit = 2.0f * settings->timesToStuck.Max() + settings->timesToMoveBack.Max() + 5.0f;
 
-    scene.Run(kWatchedSeconds, [&] { WatchBots(radius); });
+    scene.Run(kWatchedSeconds, [&] { WatchBots(radius, settings->stuckAngle); });
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
     EXPECT_TRUE(revengeSeen);

@@ -1,12 +1,14 @@
 // Plays one whole battle with the client's autopilot against the devserver, from the hangar into
 // the battle map and back, in driven time (--fast), and checks what the game server was told and
 // what it credited.
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "src/core/log_mask.h"
 #include "tests/client/client_process.h"
 #include "tools/devserver/battle_routes.h"
 
@@ -48,6 +50,18 @@ std::vector<Json> Saves(const devserver::DevServer& server) {
         if (received.path == "/player/save" && data != received.fields.end()) saves.push_back(Json::parse(data->second));
     }
     return saves;
+}
+
+// Every scalar value of a member the log mask counts as a secret, by the member's key path.
+void CollectSecrets(const Json& node, const std::string& path, std::map<std::string, std::string>& secrets) {
+    for (const auto& [key, value] : node.items()) {
+        const std::string at = path + "/" + key;
+        if (value.is_structured()) {
+            CollectSecrets(value, at, secrets);
+        } else if (node.is_object() && LogMask::IsSecret(key)) {
+            secrets[at] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
 }
 
 class ClientBattleTest : public kr_test::ClientTest {
@@ -140,6 +154,23 @@ TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(Count(run.err, "[Autopilot] to battle"), 1) << run.err;
+}
+
+// The run's whole log, a battle and its report included, names none of the services' credentials
+// that the options hand the client.
+TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
+    const ClientRun run = PlayBattles(1);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::map<std::string, std::string> secrets;
+    CollectSecrets(Json::parse(kr_test::Text(KR_SOURCE_DIR "/content/options/options.json")), "", secrets);
+    for (const char* path : {"/AdsServices/EngineAds/gameId", "/PushSettings/appCode", "/PushSettings/gcmId",
+                             "/OfferWallSettings/androidGcmSenderId"}) {
+        EXPECT_TRUE(secrets.contains(path)) << path << " is no longer in the options fixture";
+    }
+    for (const auto& [path, value] : secrets) {
+        EXPECT_EQ(run.err.find(value), std::string::npos) << path << " is in the log: " << value;
+        EXPECT_EQ(run.out.find(value), std::string::npos) << path << " is in the output: " << value;
+    }
 }
 
 }  // namespace
