@@ -50,9 +50,13 @@ const std::vector<net::Region> kOfflineRegions = {{"eu", 40}, {"us", 90}, {"asia
 // The input actions and the on-screen controls' bindings, below the content folder.
 constexpr const char* kInputConfiguration = "input/input.json";
 
-// The command line stands in for the settings page, which sets the level when it initialises.
+// The command line chooses the level as a player does on the settings page: stored where the page
+// reads it when it initialises, and chosen for the scenes before it.
 struct CommandLineSettings : Settings {
-    static void ChooseGraphicsLevel(int level) { graphicsLevel = static_cast<::GraphicsLevel>(level); }
+    static void ChooseGraphicsLevel(engine::Prefs& prefs, int level) {
+        graphicsLevel = static_cast<::GraphicsLevel>(level);
+        prefs.SetInt(PREF_GRAPHICS_LEVEL, level);
+    }
 };
 
 }  // namespace
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     Loading::contentHost = options.contentHost;
 
     engine::Prefs prefs(Application::persistentDataPath());
-    if (options.graphicsLevel) CommandLineSettings::ChooseGraphicsLevel(*options.graphicsLevel);
+    if (options.graphicsLevel) CommandLineSettings::ChooseGraphicsLevel(prefs, *options.graphicsLevel);
     // Made before the runtime, so the objects' last calls at its end still reach the relay.
     std::unique_ptr<net::RelayBackend> relay;
     if (options.relayHost) {

@@ -19,7 +19,8 @@ struct RelayFields {
              ("CustomRoomProperties", m.CustomRoomProperties)
              ("CustomRoomPropertiesForLobby", m.CustomRoomPropertiesForLobby)
              ("EmptyRoomTtl", m.EmptyRoomTtl)("DeleteNullProperties", m.DeleteNullProperties)
-             ("MasterOnlyPropertyPrefixes", m.MasterOnlyPropertyPrefixes);
+             ("MasterOnlyPropertyPrefixes", m.MasterOnlyPropertyPrefixes)
+             ("MasterOnlyPropertyKeys", m.MasterOnlyPropertyKeys);
         else if constexpr (std::is_same_v<T, RaiseEventOptions>)
             s("Receivers", UpTo(m.Receivers, ReceiverGroup::MasterClient))("TargetActors", m.TargetActors)
              ("CachingOption", UpTo(m.CachingOption, EventCaching::RemoveFromRoomCache));

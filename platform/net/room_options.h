@@ -20,8 +20,10 @@ struct RoomOptions {
     int EmptyRoomTtl = 0;
     // A null value in a property update deletes the key.
     bool DeleteNullProperties = true;
-    // Custom properties that only the master client writes: the keys that start with one of these.
+    // Custom properties that only the master client writes: the keys that start with one of these,
+    // and these keys themselves.
     std::vector<std::string> MasterOnlyPropertyPrefixes;
+    std::vector<std::string> MasterOnlyPropertyKeys;
     bool operator==(const RoomOptions&) const = default;
 };
 

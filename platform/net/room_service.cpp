@@ -355,12 +355,15 @@ bool RoomService::WithinPropertyBound(SessionId id, const Hashtable& held, const
 
 bool RoomService::MayWriteRoomProperties(Session& s, const Room& room, const Hashtable& properties) {
     if (room.Master == s.Actor) return true;
+    const auto isMasterOnly = [&options = room.Options](const std::string& key) {
+        return std::ranges::find(options.MasterOnlyPropertyKeys, key) != options.MasterOnlyPropertyKeys.end() ||
+               std::ranges::any_of(options.MasterOnlyPropertyPrefixes,
+                                   [&key](const std::string& prefix) { return key.starts_with(prefix); });
+    };
     for (const auto& [key, value] : properties) {
-        for (const std::string& prefix : room.Options.MasterOnlyPropertyPrefixes) {
-            if (!key.starts_with(prefix)) continue;
-            Refuse(s.Id, fmt::format("player {0} is not the master and may not write room property {1}", s.Actor, key));
-            return false;
-        }
+        if (!isMasterOnly(key)) continue;
+        Refuse(s.Id, fmt::format("player {0} is not the master and may not write room property {1}", s.Actor, key));
+        return false;
     }
     return true;
 }

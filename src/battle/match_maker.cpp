@@ -91,8 +91,13 @@ net::RoomOptions MatchMaker::NewRoomOptions(std::int32_t mapId, std::int32_t lev
     p.Set("goldLeader", 0);
     p.Set("awardPermission", false);
     p.Set("lm", -1);
-    // The bots' rows, the bot count and the last master are the master's to write.
-    options.MasterOnlyPropertyPrefixes = {"bt", "bcn", "lm"};
+    // What only the master writes after creation: the bots' rows and count, the teams' countries,
+    // the held seats, the map bonuses' count and round, the room's age, the last master, the
+    // platoon's count and the gold rush's award, and the keys set only at creation. The pot and the
+    // gold-rush leader are the players' too.
+    options.MasterOnlyPropertyPrefixes = {"bt"};
+    options.MasterOnlyPropertyKeys = {"lv", "mp", "gm", "rp", "cntr", "bcn", "ct", "nbr", "bc", "eid", "lm", "pl", "plc",
+                                      "bs", "awardPermission"};
     return options;
 }
 

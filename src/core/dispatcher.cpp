@@ -252,6 +252,9 @@ bool Dispatcher::Raise(EventId id, const EventInfo* info, net::RaiseEventOptions
         LogRefusal(number, 0, *refusal);
         return false;
     }
+    // Outside a room (the hangar, a battle whose end has left it) nobody is there to tell: a shell
+    // still in flight at the end, for one, hits after the room is gone.
+    if (!net::Network::InRoom()) return false;
     net::CustomValue body;
     body.code = NetEventAdapter::TYPE_CODE;
     try {

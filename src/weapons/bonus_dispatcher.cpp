@@ -241,6 +241,9 @@ engine::Routine BonusDispatcher::CheckRoomBonuses(bool roomCreated) {
         co_yield engine::NextFrame{};
     }
     SetChances();
+    // The wait above also ends when the role is lost (the battle's end leaves the room), and then
+    // the round is no longer this client's to write.
+    if (!BattleState::IsMasterClient()) co_return;
     double nextRound = 0.0;
     if (roomCreated) {
         nextRound = net::Network::Time();
@@ -248,7 +251,6 @@ engine::Routine BonusDispatcher::CheckRoomBonuses(bool roomCreated) {
     } else if (const net::Value* stored = RoomProperty(kNextRound)) {
         nextRound = stored->AsDouble();
     }
-    if (!BattleState::IsMasterClient()) co_return;
     while (true) {
         if (net::Network::Time() >= nextRound) {
             if (net::Network::CurrentRoom() == nullptr) co_return;

@@ -115,6 +115,14 @@ TEST_F(BattleControllerEndTest, TimeOutSendsOutOfTimeAndShowsTheFinalTableAfterT
     Step(0.8);
     EXPECT_FALSE(net::Network::IsConnected()) << "the scripted peer never answers: 3 s";
     EXPECT_EQ(StatTable::State(), StatTable::TableState::BattleEnd);
+
+    // From the final table to the hangar: the room is left, so the explosion is told here alone.
+    const std::int32_t own = battle->myPlayerId;
+    const int errors = log.Count(engine::LogLevel::Error);
+    Heard exploded(EventId::VehicleExploded);
+    BattleController::ExitToHangar(true);
+    EXPECT_EQ(exploded.values, std::vector<std::int32_t>{own});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), errors);
 }
 
 TEST_F(BattleControllerEndTest, AMasterLeavingEarlyInOrderNamesItselfAndHasNotAccomplishedTheBattle) {

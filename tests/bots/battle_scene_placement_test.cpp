@@ -1,9 +1,17 @@
 // The title's battle scene, opened from its bundle as the client opens it, carries every
-// scene-wide service with the references and values it needs.
+// scene-wide service with the references and values it needs, and its decor and ambience follow
+// the graphics level.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/physics/collider.h"
+#include "src/data/dispatched_audio_source.h"
+#include "src/data/quality_cutter.h"
+#include "src/data/quality_cutter2.h"
+#include "src/data/quality_manager.h"
+#include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/countdown_beep.h"
 #include "src/fx/cameras/ground_camera.h"
@@ -76,10 +84,47 @@ std::vector<Placement> ServicesTable(std::string_view camera) {
              const auto& panel = static_cast<IEPanel&>(c);
              return panel.ieCellTemplate != nullptr && panel.cellsWrapper ? "" : "no cell template or wrapper";
          }},
+        {"ScreenExtensions", {}},
         {"VehicleCameraCollision",
          [](engine::Component& c) {
              if (c.GetComponent<GroundCamera>() == nullptr) return std::string("not on the battle camera");
              return NextToTrigger(c);
+         }},
+    };
+}
+
+// Arizona's decor and ambience, which the graphics level cuts.
+std::vector<Placement> ArizonaDecorTable() {
+    return {
+        {"QualityCutter",
+         [](engine::Component& c) {
+             const auto& settings = static_cast<QualityCutter&>(c).settings;
+             if (settings.size() < 2) return "fewer than two settings";
+             for (const QualityCutter::QualityCutterSetting& setting : settings) {
+                 for (const auto* list : {&setting.objectsToEnable, &setting.objectsToDisable}) {
+                     for (const engine::Ref<engine::GameObject>& object : *list) {
+                         if (!object) return "a setting names no object";
+                     }
+                 }
+             }
+             return "";
+         }},
+        {"QualityCutter2",
+         [](engine::Component& c) {
+             const auto& records = static_cast<QualityCutter2&>(c).objectsForQualityCheck;
+             if (records.empty()) return "no objects";
+             for (const ObjectsForQualityCutting& record : records) {
+                 if (!record.targetObject || record.minQuality > record.maxQuality) return "a record without an object or range";
+             }
+             return "";
+         }},
+        {"DispatchedAudioSource",
+         [](engine::Component& c) {
+             const auto* source = c.GetComponent<audio::AudioSource>();
+             if (source == nullptr || source->clip() == nullptr) return "no audio source with a clip beside it";
+             return static_cast<DispatchedAudioSource&>(c).minQualityLevel == GraphicsLevel::mediumQuality
+                        ? ""
+                        : "not kept from the medium level up";
          }},
     };
 }
@@ -92,7 +137,20 @@ struct TitleMap {
     const char* fireButton;
 };
 
-class BattleScenePlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<TitleMap> {};
+// The level the settings page chose, as a desktop's default.
+struct ChosenLevel : Settings {
+    static void Choose(::GraphicsLevel level) { graphicsLevel = level; }
+};
+
+class BattleScenePlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<TitleMap> {
+protected:
+    BattleScenePlacementTest() { ChosenLevel::Choose(GraphicsLevel::highQuality); }
+};
+
+class ArizonaDecorTest : public kr_test::EngineTest {
+protected:
+    ArizonaDecorTest() { ChosenLevel::Choose(GraphicsLevel::highQuality); }
+};
 
 TEST_P(BattleScenePlacementTest, TheBattleSceneCarriesItsServices) {
     const TitleMap& map = GetParam();
@@ -127,11 +185,48 @@ TEST_P(BattleScenePlacementTest, TheBattleSceneCarriesItsServices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, BattleScenePlacementTest,
-                         ::testing::Values(TitleMap{Interface::Ugrastan, "scnb_ug_arizona", "GroundCameraUG", "Module_GunSightUG",
-                                                    "FireButtonLK"},
+                         ::testing::Values(TitleMap{Interface::Ugrastan, "scnb_ug_arizona", "GroundCameraUG", "Module_GunSightUG", "FireButtonLK"},
                                            TitleMap{Interface::Lokmara, "scnb_lk_1", "GroundCamera", "Module_GunSightLK", "FireButtonLK"},
                                            TitleMap{Interface::Zundrak, "Battle_SciFiArena", "GroundCamera", "Module_GunSightZK",
                                                     "FireButtonZK"}),
                          [](const ::testing::TestParamInfo<TitleMap>& info) { return EnumNames::Name(info.param.title); });
+
+// Each decor set and object is shown exactly at its levels; the ambience goes once the chosen
+// level is below the medium one.
+TEST_F(ArizonaDecorTest, TheDecorAndTheAmbienceFollowTheGraphicsLevel) {
+    kr_test::BattleScene battle(dataDir.Path() / "arizona", {.bots = 0, .pilot = false, .scene = "scnb_ug_arizona"});
+    ASSERT_EQ(battle.Open(), "");
+    for (const std::string& missing : kr_test::MissingPlacements(kr_test::PlacedComponents(engine::AllRootObjects()), ArizonaDecorTable()))
+        ADD_FAILURE() << missing;
+    Frames(1);
+    engine::GameObject* decor = engine::GameObject::Find("Level_ug_arizona/Decor");
+    ASSERT_NE(decor, nullptr);
+    const auto shown = [decor](const char* path) {
+        const engine::Transform* object = decor->transform()->Find(path);
+        return object != nullptr && object->gameObject()->activeInHierarchy();
+    };
+    struct Case {
+        std::int32_t level;
+        bool low, high, nearGrass, farGrass, billboard;
+    };
+    for (const Case& c : {Case{3, false, true, true, true, false}, Case{2, false, true, true, false, false},
+                          Case{4, false, true, true, true, false}, Case{0, true, false, false, false, true},
+                          Case{1, true, false, false, false, true}}) {
+        SCOPED_TRACE(c.level);
+        QualityManager::SetQualityLevel(c.level);
+        EXPECT_EQ(shown("Details_Low"), c.low);
+        EXPECT_EQ(shown("Details_High"), c.high);
+        EXPECT_EQ(shown("Grass_Near"), c.nearGrass);
+        EXPECT_EQ(shown("Grass_Far"), c.farGrass);
+        EXPECT_EQ(shown("Hills_Billboard"), c.billboard);
+    }
+
+    ASSERT_NE(engine::FindObjectOfType<DispatchedAudioSource>(), nullptr);
+    ChosenLevel::Choose(GraphicsLevel::lowQuality);
+    QualityManager::SetQualityLevel(0);
+    Frames(1);
+    EXPECT_EQ(engine::FindObjectOfType<DispatchedAudioSource>(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Ambience"), nullptr);
+}
 
 }  // namespace

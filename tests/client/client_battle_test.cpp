@@ -89,6 +89,8 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(summary.cause, "Timeouted");
     EXPECT_NEAR(summary.seconds, kBattleSeconds, 2);
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
+    // The battle ends without an error line: nothing goes to the room once it is left.
+    EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);

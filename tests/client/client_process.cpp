@@ -35,6 +35,18 @@ std::string Text(const fs::path& path) {
     return text.str();
 }
 
+std::string ErrorsAtTheBattlesEnd(const std::string& log) {
+    const std::size_t ended = log.find("End battle! Cause = ");
+    if (ended == std::string::npos) return {};
+    const std::size_t hangar = log.find("[HangarController] hangar open", ended);
+    std::istringstream lines(log.substr(ended, hangar == std::string::npos ? std::string::npos : hangar - ended));
+    std::string errors;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("[Error]")) errors += line + "\n";
+    }
+    return errors;
+}
+
 ClientProcess::ClientProcess(const std::vector<std::string>& args, const fs::path& folder) : m_folder(folder) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

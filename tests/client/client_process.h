@@ -20,6 +20,10 @@ namespace kr_test {
 
 std::string Text(const std::filesystem::path& path);
 
+// The error lines of a client's log from its first battle's end to the hangar's opening after it
+// (to the log's end when the hangar did not open); none without a battle's end.
+std::string ErrorsAtTheBattlesEnd(const std::string& log);
+
 struct ClientRun {
     int exitCode = -1;
     std::string out;

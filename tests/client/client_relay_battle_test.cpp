@@ -269,6 +269,9 @@ TEST_F(ClientRelayBattleTest, TwoPlayersAndBotsPlayOneRoomToTheEndSeeOneTableAnd
     ASSERT_NE(ProperEnd(second), nullptr) << b.err;
     EXPECT_EQ(TimedOutBattleKills(a.out), Count(first, "/battle/kill")) << a.out;
     EXPECT_EQ(TimedOutBattleKills(b.out), Count(second, "/battle/kill")) << b.out;
+    // Neither end logs an error line: nothing goes to the room once it is left.
+    EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(a.err), "") << a.err;
+    EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(b.err), "") << b.err;
 
     // Both final tables hold the same rows, the first player's too although it had left the
     // second's room by the second's end, with the same kills, deaths and score; the bots are among them.
@@ -471,8 +474,8 @@ TEST_F(ClientRelayBattleTest, EventsAForgerRaisesForOtherPlayersVehiclesChangeNo
 // A third client in the room without a vehicle speaks out of turn in every way it can (see
 // rogue_peer): the players refuse each event once, keep every vehicle, the master and its driving
 // and firing bots, earn nothing by its word and end by their clocks; the room keeps the players'
-// announcements and takes none of the rogue's, so a player joining after it gets the real bots and
-// players only.
+// announcements and the master's properties and takes none of the rogue's, so a player joining
+// after it gets the real bots and players only.
 TEST_F(ClientRelayBattleTest, ARogueInTheRoomChangesNothingForThePlayersNorForALateJoiner) {
     StartServer(45);
     ASSERT_NO_FATAL_FAILURE(StartTwoPlayers());
@@ -483,6 +486,17 @@ TEST_F(ClientRelayBattleTest, ARogueInTheRoomChangesNothingForThePlayersNorForAL
     const std::string transcript = rogue.Transcript();
     ASSERT_TRUE(std::regex_search(transcript, joined, std::regex(R"(joined \S+ actor (\d+))"))) << transcript;
     const std::string rogueActor = joined[1];
+    // Every room property that only the master writes, written by the rogue on its own: the room
+    // refuses each.
+    const std::vector<std::string> masterKeys = {"btkl999", "lv", "mp", "gm", "rp", "cntr", "bcn", "ct",
+                                                 "nbr", "bc", "eid", "lm", "pl", "plc", "bs", "awardPermission"};
+    for (const std::string& key : masterKeys) rogue.Send("write " + key);
+    const auto refused = [&rogue](const std::string& key) {
+        return rogue.Transcript().find("may not write room property " + key + "\n") != std::string::npos;
+    };
+    while (!refused(masterKeys.back()) && rogue.NextLine(10.0)) {
+    }
+    for (const std::string& key : masterKeys) EXPECT_TRUE(refused(key)) << key << "\n" << rogue.Transcript();
     std::unique_ptr<ClientProcess> late = Player(4);
     ASSERT_TRUE(late->WaitForLog("[Autopilot] in battle as player", 30s)) << late->Log();
     const std::size_t lateJoinedAt = joiner->Log().size();

@@ -29,7 +29,7 @@
 #include "src/hangar/settings_page.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/server_chooser.h"
-#include "tests/hangar/server_data_received.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_info.h"
-#include "tests/hangar/server_data_received.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

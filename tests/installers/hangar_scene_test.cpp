@@ -1,8 +1,10 @@
 // The title's hangar scenes as the client opens them: read from content/, injected by a scene
 // context with the hangar installer under the project's, then driven frame by frame through the
-// pages a player uses on the way to a battle.
+// pages a player uses on the way to a battle; and, with the program's links installed past the
+// start-up, the scene's interface cameras, vehicle storage and screen watcher.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,27 +15,42 @@
 #include "platform/di/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/json.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_source.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
 #include "src/battle/map_id.h"
 #include "src/battle/map_selection_scrollbar.h"
 #include "src/battle/map_selector.h"
 #include "src/battle/random_map_selector_item.h"
 #include "src/battle/room_info_manager.h"
+#include "src/core/json_prefs.h"
+#include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/data/battle_interface_layout.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/screen_extensions.h"
+#include "src/fx/cameras/camera_hangar.h"
+#include "src/fx/cameras/hangar_vehicle_cam_params.h"
 #include "src/friends/chat_controller.h"
 #include "src/gui/pages/dispatched_button.h"
 #include "src/gui/pages/gui_controller.h"
@@ -46,6 +63,7 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hangar/settings_page.h"
+#include "src/hangar/vehicle_storage.h"
 #include "src/hud/input/input_settings_save_load.h"
 #include "src/hud/input/user_remap_keyboard.h"
 #include "src/hud/layout_editor/battle_interface_agent.h"
@@ -53,8 +71,11 @@
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
 #include "src/hud/touchable_area_changer.h"
 #include "src/installers/hangar_installer.h"
+#include "src/installers/links_installer.h"
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
+#include "tests/data/support/event_log.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -242,6 +263,86 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
         auto* area = engine::FindObjectOfType<TouchableAreaChanger>(true);
         ASSERT_NE(area, nullptr) << "the camera's touch area follows the top panel";
         EXPECT_EQ(area->gameObject()->name(), "TopPanel");
+    }
+}
+
+// Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
+TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScreenWatcher) {
+    LinksInstaller::Install();
+    auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+    engine::DontDestroyOnLoad(data->gameObject());
+    kr_test::MarkServerDataReceived(*data, runtime);
+    GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
+    for (const std::int32_t id : {3, 7}) {
+        Json record = {{"id", id}};
+        (*GameData::vehicleInfos)[id] = std::make_shared<VehicleInfo>(JsonPrefs(&record));
+    }
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+
+    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        const HangarController* hangar = HangarController::Instance();
+        ASSERT_NE(hangar, nullptr);
+        render::Camera* camera = hangar->GuiCamera();
+        ui::UICamera* sprites = hangar->SpriteGuiCamera();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(sprites, nullptr);
+        EXPECT_EQ(sprites->gameObject()->name(), "Hangar2D");
+        EXPECT_EQ(camera->gameObject(), sprites->gameObject());
+        EXPECT_TRUE(camera->orthographic());
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), 320.0f);
+        EXPECT_FLOAT_EQ(camera->depth(), 1.0f);
+        EXPECT_FLOAT_EQ(sprites->depth, 1.0f);
+        EXPECT_EQ(GameData::CurSceneGuiCamera(), camera);
+        EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), sprites);
+        EXPECT_FLOAT_EQ(GUIController::halfScreenWidth, static_cast<float>(sprites->nativeResolutionWidth) * 0.5f);
+
+        // The first map card stands where the dispatcher's half width puts the screen's centre, and
+        // both cameras show what lies on it there, the sprite at its size in pixels.
+        const auto selection = scene->Resolve<MapSelection>();
+        ASSERT_FALSE(selection->MapSelectors().empty());
+        engine::Transform* card = selection->MapSelectors()[0]->transform();
+        auto* frame = engine::GameObject::Create("Frame")->AddComponent<ui::SlicedSprite>();
+        frame->transform()->SetParent(card, false);
+        frame->dimensions = {400.0f, 300.0f};
+        const engine::Rect spriteRect = MiscTools::GetScreenRectOfSprite(frame);
+        EXPECT_NEAR(spriteRect.center().x, screenWidth * 0.5f, 0.5f);
+        EXPECT_NEAR(spriteRect.center().y, screenHeight * 0.5f, 0.5f);
+        EXPECT_NEAR(spriteRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
+        auto mesh = std::make_shared<render::Mesh>();
+        mesh->SetBounds(engine::Bounds(engine::Vector3::zero(), {400.0f, 300.0f, 0.0f}));
+        frame->gameObject()->AddComponent<render::MeshFilter>()->SetSharedMesh(mesh);
+        const engine::Rect meshRect = MiscTools::GetScreenRectOfRenderer(frame->gameObject()->AddComponent<render::MeshRenderer>());
+        EXPECT_NEAR(meshRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
+        EXPECT_NEAR(meshRect.center().x, screenWidth * 0.5f, 0.5f);
+        EXPECT_NEAR(meshRect.center().y, screenHeight * 0.5f, 0.5f);
+
+        // The storage at the scene's root holds a placeholder per catalogue vehicle; once the
+        // installed one is selected, a model's camera parameters under it are the hangar camera's.
+        const VehicleStorage* storage = VehicleStorage::Instance();
+        ASSERT_NE(storage, nullptr);
+        EXPECT_EQ(storage->transform()->parent(), nullptr);
+        ASSERT_TRUE(storage->hangarVehicles);
+        EXPECT_EQ(storage->hangarVehicles->size(), 2u);
+        ProfileInfo::SetInstalledVehicle(7);
+        HangarVehicle* installed = ProfileInfo::InstalledHangarVehicle();
+        ASSERT_NE(installed, nullptr);
+        EXPECT_EQ(installed->Id, 7);
+        engine::GameObject* model = engine::GameObject::Create("Model");
+        model->transform()->SetParent(installed->transform(), false);
+        auto* params = model->AddComponent<HangarVehicleCamParams>();
+        EXPECT_EQ(UpwardLink<CameraHangar>::Get().InstalledVehicleCamParams(), params);
+
+        // The screen watcher announces a window of another size and mode.
+        ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
+        kr_test::EventLog events{EventId::ResolutionChanged, EventId::WindowModeChanged};
+        engine::Screen::SetResolution(1280, 800, false);
+        Frames(4);
+        EXPECT_EQ(events.entries, (std::vector<std::string>{"WindowModeChanged: null", "ResolutionChanged: null"}));
+        engine::Screen::SetResolution(static_cast<int>(screenWidth), static_cast<int>(screenHeight), true);
+        Frames(4);
     }
 }
 

@@ -30,7 +30,8 @@ RoomOptions SomeOptions() {
     o.CustomRoomPropertiesForLobby = {"map"};
     o.EmptyRoomTtl = 5000;
     o.DeleteNullProperties = false;
-    o.MasterOnlyPropertyPrefixes = {"bt", "lm"};
+    o.MasterOnlyPropertyPrefixes = {"bt"};
+    o.MasterOnlyPropertyKeys = {"lm"};
     return o;
 }
 
@@ -111,9 +112,10 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
     const RequestRow requests[] = {
         // 1 | "a" | "v" | "u" | "n"
         {ConnectRequest{"a", "v", "u", "n"}, "01 00 00 00 01 61 00 00 00 01 76 00 00 00 01 75 00 00 00 01 6E"},
-        // 2 | "r" | 4 | 0 | 1 | {} | ["m"] | 1 | 0 | no master-only keys [] | {}
+        // 2 | "r" | 4 | 0 | 1 | {} | ["m"] | 1 | 0 | no master-only prefixes [] | nor keys [] | {}
         {CreateRoomRequest{"r", options, {}},
-         "02 00 00 00 01 72 00 00 00 04 00 01 00 00 00 00 00 00 00 01 00 00 00 01 6D 00 00 00 01 00 00 00 00 00 00 00 00 00"},
+         "02 00 00 00 01 72 00 00 00 04 00 01 00 00 00 00 00 00 00 01 00 00 00 01 6D 00 00 00 01 00 00 00 00 00 00 00 00 00 "
+         "00 00 00 00"},
         // 3 | "r" | {"k": Bool true}
         {JoinRoomRequest{"r", Hashtable{{"k", Value(true)}}}, "03 00 00 00 01 72 00 00 00 01 00 00 00 01 6B 01 01"},
         // 4 | {} | 8 | {}
@@ -147,10 +149,10 @@ TEST(RelayWireTest, EveryKindHasItsNumberAndGoldenBytes) {
         // 2 | 1 room: "r" | 3 players | of 10 | closed | visible | {}
         {RoomListMessage{{RoomInfo{"r", 3, 10, false, true, {}}}},
          "02 00 00 00 01 00 00 00 01 72 00 00 00 03 00 00 00 0A 00 01 00 00 00 00"},
-        // 3 | created | "r" | default options (0 | 1 | 1 | {} | [] | 0 | 1 | []) | 1 player (1 | "u" | "n" | {}) |
+        // 3 | created | "r" | default options (0 | 1 | 1 | {} | [] | 0 | 1 | [] | []) | 1 player (1 | "u" | "n" | {}) |
         //   local 1 | master 1 | last view id 5
         {JoinedRoomMessage{true, "r", RoomOptions{}, {PlayerInfo{1, "u", "n", {}}}, 1, 1, 5},
-         "03 01 00 00 00 01 72 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 "
+         "03 01 00 00 00 01 72 00 00 00 00 01 01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 "
          "00 00 00 01 00 00 00 01 00 00 00 01 75 00 00 00 01 6E 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 05"},
         // 4 | was create | "x"
         {JoinFailedMessage{true, "x"}, "04 01 00 00 00 01 78"},

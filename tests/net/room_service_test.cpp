@@ -160,7 +160,7 @@ TEST_F(RoomServiceTest, ACacheIsChargedTheMemoryItsEventsHoldAndARefusalIsLogged
     EXPECT_EQ(All<ErrorMessage>(1).size(), 2u);
 }
 
-// Session 1 makes room "r" keeping "bt" and "lm" for its master; 2 and 3 join; 2 caches a removable
+// Session 1 makes room "r" keeping the keys that start with "bt", and "lm" itself, for its master; 2 and 3 join; 2 caches a removable
 // event of code 4 and 1 a global one of code 2.
 class RoomServiceRulesTest : public RoomServiceTest {
 protected:
@@ -168,7 +168,8 @@ protected:
         service = Make(true);
         service->Handle(3, ConnectRequest{"app", "v1", "c", "c"});
         RoomOptions options;
-        options.MasterOnlyPropertyPrefixes = {"bt", "lm"};
+        options.MasterOnlyPropertyPrefixes = {"bt"};
+        options.MasterOnlyPropertyKeys = {"lm"};
         service->Handle(1, CreateRoomRequest{"r", options, {}});
         service->Handle(2, JoinRoomRequest{"r", {}});
         RaiseEventOptions own;
@@ -225,12 +226,14 @@ TEST_F(RoomServiceRulesTest, OnlyTheMasterWritesItsPropertiesAndOpensOrClosesThe
     service->Handle(2, SetRoomStateRequest{false, false});
     EXPECT_EQ(Last<ErrorMessage>(2)->Text, "player 2 is not the master and may not open, close or hide the room");
     EXPECT_EQ(All<ErrorMessage>(2).size(), 3u);
-    // Nothing of the refused updates reached the others; the rest of the room is everyone's.
+    // Nothing of the refused updates reached the others; the rest of the room is everyone's, a
+    // key that only starts like a master's key too.
     EXPECT_EQ(Last<RoomPropertiesMessage>(3), nullptr);
     service->Handle(2, SetRoomPropertiesRequest{{{"cntr", 1}}});
+    service->Handle(2, SetRoomPropertiesRequest{{{"lmx", 1}}});
     service->Handle(1, SetRoomPropertiesRequest{{{"bthl903", 500}, {"lm", 1}}});
     service->Handle(1, SetRoomStateRequest{false, true});
-    EXPECT_EQ(All<RoomPropertiesMessage>(3).size(), 3u);
+    EXPECT_EQ(All<RoomPropertiesMessage>(3).size(), 4u);
     EXPECT_FALSE(Last<RoomPropertiesMessage>(3)->IsOpen);
     EXPECT_EQ(All<ErrorMessage>(1).size(), 0u);
 }

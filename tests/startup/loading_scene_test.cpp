@@ -1,6 +1,7 @@
 // The loading scene as the client opens it first: the game data it holds prepares the process.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/engine/locale.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_camera.h"
 #include "src/core/game_state_lookup.h"
@@ -19,11 +21,13 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/screen_extensions.h"
 #include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 #include "src/startup/loading_gui_cameras.h"
+#include "tests/data/support/event_log.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -84,6 +88,20 @@ TEST_F(LoadingSceneTest, TheLoadingScenesCamerasAreTheOpenScenesUntilItCloses) {
     EXPECT_EQ(GameData::CurSceneGuiCamera(), nullptr);
     EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), nullptr);
     UpwardLink<LoadingGuiCameras>::Install(nullptr);
+}
+
+// The scene's screen watcher brings a screen wider than 16:9 back to it, and announces the
+// resolution once for the change and once for its own fix.
+TEST_F(LoadingSceneTest, TheScreenWatcherBringsAWideScreenBackTo16By9) {
+    engine::SceneManager::LoadScene("LoadingScene");
+    ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
+    Frames(1);
+    kr_test::EventLog events{EventId::ResolutionChanged};
+    engine::Screen::SetResolution(2340, 1080, true);
+    Frames(12);
+    EXPECT_EQ(engine::Screen::width(), 1920);
+    EXPECT_EQ(engine::Screen::height(), 1080);
+    EXPECT_EQ(events.entries, (std::vector<std::string>{"ResolutionChanged: null", "ResolutionChanged: null"}));
 }
 
 TEST_F(LoadingSceneTest, AnUnknownLocaleFallsBackToEnUs) {

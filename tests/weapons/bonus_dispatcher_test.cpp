@@ -1,7 +1,8 @@
 // The master's bonuses with a scripted peer in the test room: kill bonuses by weight with the
 // level's gold weight, none for no experience, above the wreck, the gold-rush leader's pot; and the
 // map-bonus rounds: the room's count filled up to the option and 15 at most, the interval at least
-// 3 s, none when one clan has the room, the timing taken over from "nbr".
+// 3 s, none when one clan has the room, the timing taken over from "nbr", nothing written by a
+// master that left before the battle options came.
 #include "src/weapons/bonus_dispatcher.h"
 
 #include "platform/engine/game_object.h"
@@ -17,6 +18,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/bonus_info.h"
 #include "src/weapons/bonus_points.h"
+#include "tests/testing/log_capture.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -198,6 +200,20 @@ TEST_F(MapBonusRoundsTest, OneClanGetsNoMapBonusesExceptInTheTutorial) {
     for (auto& [playerId, vehicle] : BattleState::allVehicles) vehicle->data->clanName = "Wolves";
     dispatcher->StartRoutine(dispatcher->CheckRoomBonuses(true));
     Advance(1.5);
+    EXPECT_TRUE(Bonuses().empty());
+}
+
+// The battle's end leaves the room while the options are still awaited: the first round, never
+// begun, is not written to the room this client has left.
+TEST_F(MapBonusRoundsTest, AMasterThatLeavesBeforeTheOptionsCameWritesNoRound) {
+    Http::BattleServer::Instance()->options.loaded = false;
+    dispatcher->StartRoutine(dispatcher->CheckRoomBonuses(true));
+    Advance(0.5);
+    kr_test::LogCapture log;
+    net::Network::Disconnect();
+    Advance(1.5);
+    EXPECT_FALSE(net::Network::InRoom());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].text);
     EXPECT_TRUE(Bonuses().empty());
 }
 

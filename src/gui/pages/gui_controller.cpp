@@ -46,8 +46,8 @@ void GUIController::Awake() {
 
 void GUIController::Start() {
     if (g_instance != this) return;
-    // Until the hangar's interface camera is placed, its screens are laid out for the toolkit
-    // camera's default native width.
+    // A pager outside a hangar has no hangar camera: its screens take the toolkit camera's
+    // default native width.
     const ui::UICamera* camera = UpwardLink<PagerHangarLink>::Get().SpriteGuiCamera();
     const int width = camera != nullptr ? camera->nativeResolutionWidth : DEFAULT_INTERFACE_WIDTH;
     halfScreenWidth = static_cast<float>(width) * 0.5f;

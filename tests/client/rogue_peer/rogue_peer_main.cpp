@@ -3,73 +3,45 @@
 // bus events that never travel, each travelling one from a sender it is not and with a payload of
 // another class, mastery and money by word, a bot spawn of its own in the room's global cache,
 // the removal of the others' cached events, bot rows in the room's properties and the room's
-// closing. It reports on standard output "joined <room> actor <n>", then "rogue <n> events", then
-// "done". It ends at the end of its input or after a minute.
+// closing. On the command "write <key>" it writes that room property. It reports on standard
+// output "joined <room> actor <n>", then "rogue <n> events", then "done", and each refusal of the
+// room service as "room refused: <why>". It ends at the end of its input or after a minute.
 //   rogue_peer <port> <user> <timeout ms>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "platform/net/backend.h"
 #include "platform/net/event_options.h"
-#include "platform/net/net_callbacks.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
-#include "platform/net/relay_backend.h"
-#include "platform/net/room.h"
 #include "platform/net/room_messages.h"
-#include "src/battle/game_manager.h"
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/travelling_events.h"
-#include "src/data/game.h"
-#include "tests/net/support/command_input.h"
+#include "tests/client/support/room_peer.h"
 
 namespace {
 
 constexpr auto kLifetime = std::chrono::seconds(60);
-// The test's servers offer Europe first, whose room version ends so.
-constexpr const char* kEuropePostfix = "e";
+constexpr std::string_view kWriteCommand = "write ";
+constexpr int kWrittenValue = 7;
 // A bot nobody spawned: its view id and its player id.
 constexpr std::int32_t kForgedBotView = 99;
 constexpr std::int32_t kForgedBot = 999;
 constexpr std::int32_t kMoney = 100000;
 
-// Hears the room's bots from the cache and live.
-class Listener : public net::NetCallbacks {
+class Speaker {
 public:
-    void OnRoomListReceived(const std::vector<net::RoomInfo>& rooms) override {
-        if (!rooms.empty() && !net::Network::InRoom() && !net::Network::IsJoining()) net::Network::JoinRoom(rooms.front().Name);
-    }
-    void OnJoinedRoom() override {
-        std::printf("joined %s actor %d\n", net::Network::CurrentRoom()->Name.c_str(), net::Network::LocalPlayer().ActorNumber);
-        std::fflush(stdout);
-    }
-    void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber /*sender*/) override {
-        if (code == BotSpawnAnnouncement::kCode && !botSpawn && content.Get<net::Hashtable>() != nullptr) botSpawn = content;
-    }
-    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender, bool /*wasMaster*/) override {
-        OnEvent(code, content, sender);
-    }
-
-    std::optional<net::Value> botSpawn;
-};
-
-std::vector<std::int32_t> OtherPlayers() {
-    std::vector<std::int32_t> others;
-    if (const net::Room* room = net::Network::CurrentRoom()) {
-        for (const net::Player* player : room->Players())
-            if (player->ActorNumber != net::Network::LocalPlayer().ActorNumber) others.push_back(player->ActorNumber);
-    }
-    return others;
-}
-
-class Rogue {
-public:
-    explicit Rogue(net::Backend& backend) : m_backend(backend) {}
+    explicit Speaker(net::Backend& backend) : m_backend(backend) {}
 
     // Event 1 to all the others with the body `id` and then `payload` as they are.
     void Raw(std::int32_t id, const net::ByteArray& payload = {}) {
@@ -99,7 +71,7 @@ private:
 };
 
 // Everything at once: `victim` is a player, `bot` a bot of the master's.
-void Speak(Rogue& rogue, std::int32_t victim, std::int32_t bot, const std::optional<net::Value>& botSpawn) {
+void Speak(Speaker& rogue, std::int32_t victim, std::int32_t bot, const std::optional<net::Value>& botSpawn) {
     // Bus events that stay on their client: simple ones, then those with a player or a bot in them.
     for (const EventId id : {EventId::TroubleDisconnect, EventId::PlayerFled, EventId::NetRoomListReceived,
                              EventId::NetJoinedRoom, EventId::BeforeReconnecting, EventId::SwitchMasterFromMe,
@@ -158,43 +130,51 @@ void Speak(Rogue& rogue, std::int32_t victim, std::int32_t bot, const std::optio
     rogue.Request(net::SetRoomStateRequest{false, false});
 }
 
+// Hears the room's bots from the cache and live, speaks once they are there, and passes on the
+// room service's refusals.
+class Rogue : public kr_test::RoomPeer, public engine::LogSink {
+public:
+    void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber /*sender*/) override {
+        if (code == BotSpawnAnnouncement::kCode && !m_botSpawn && content.Get<net::Hashtable>() != nullptr) m_botSpawn = content;
+    }
+    void OnCachedEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender, bool /*wasMaster*/) override {
+        OnEvent(code, content, sender);
+    }
+    void Write(engine::LogLevel level, std::string_view text) override {
+        constexpr std::string_view refused = "the room service refused: ";
+        if (const std::size_t at = text.find(refused); at != std::string_view::npos) {
+            Say(fmt::format("room refused: {0}", text.substr(at + refused.size())));
+        }
+        fmt::print(stderr, "[{0}] {1}\n", engine::LogLevelName(level), text);
+    }
+
+protected:
+    void Command(std::string_view line) override {
+        if (!line.starts_with(kWriteCommand) || !m_speaker) return;
+        m_speaker->Request(net::SetRoomPropertiesRequest{{{std::string(line.substr(kWriteCommand.size())), kWrittenValue}}});
+    }
+    void Step() override {
+        if (m_speaker || OtherPlayers().size() < 2 || !m_botSpawn) return;
+        m_speaker.emplace(Relay());
+        // The bot's player id is its view id above the first bot id.
+        const net::Value* view = m_botSpawn->Get<net::Hashtable>()->Find("botNetId");
+        const std::int32_t* botView = view != nullptr ? view->Get<std::int32_t>() : nullptr;
+        Speak(*m_speaker, OtherPlayers().front(), botView != nullptr ? *botView + 900 : 900, m_botSpawn);
+        Say(fmt::format("rogue {0} events", m_speaker->events));
+        Say("done");
+    }
+
+private:
+    std::optional<net::Value> m_botSpawn;
+    std::optional<Speaker> m_speaker;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: rogue_peer <port> <user> <timeout ms>\n", stderr);
-        return 2;
-    }
-    net::RelayBackend::Settings settings;
-    settings.Port = static_cast<uint16_t>(std::stoi(argv[1]));
-    settings.TimeoutMs = static_cast<uint32_t>(std::stoi(argv[3]));
-    net::RelayBackend backend(settings);
-    net::Network::SetBackend(&backend);
-    net::Network::SetAppId(GameManager::netAppIds[static_cast<std::size_t>(Interface::Ugrastan)]);
-    net::Network::SetAuthUserId(argv[2]);
-    net::Network::SetNickName(argv[2]);
-    Listener listener;
-    net::Network::AddCallbackTarget(&listener);
-    net::Network::Connect(std::string(GameManager::ROOM_VERSION) + kEuropePostfix);
-
-    const auto end = std::chrono::steady_clock::now() + kLifetime;
-    bool spoken = false;
-    Rogue rogue(backend);
-    kr_test::CommandInput input;
-    while (input.Open() && std::chrono::steady_clock::now() < end) {
-        input.Take(5);
-        net::Network::Service();
-        const std::vector<std::int32_t> players = OtherPlayers();
-        if (spoken || players.size() < 2 || !listener.botSpawn) continue;
-        // The bot's player id is its view id above the first bot id.
-        const net::Value* view = listener.botSpawn->Get<net::Hashtable>()->Find("botNetId");
-        const std::int32_t* botView = view != nullptr ? view->Get<std::int32_t>() : nullptr;
-        Speak(rogue, players.front(), botView != nullptr ? *botView + 900 : 900, listener.botSpawn);
-        spoken = true;
-        std::printf("rogue %d events\ndone\n", rogue.events);
-        std::fflush(stdout);
-    }
-    net::Network::RemoveCallbackTarget(&listener);
-    net::Network::Reset();
-    return 0;
+    Rogue rogue;
+    engine::Debug::SetSink(&rogue);
+    const int code = rogue.Run(argc, argv, kLifetime);
+    engine::Debug::SetSink(nullptr);
+    return code;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,27 +28,21 @@
 #include "platform/net/backend.h"
 #include "platform/net/event_options.h"
 #include "platform/net/internal_events.h"
-#include "platform/net/net_callbacks.h"
 #include "platform/net/network.h"
-#include "platform/net/relay_backend.h"
-#include "platform/net/room.h"
+#include "platform/net/room_messages.h"
 #include "src/battle/battle_event_guard.h"
-#include "src/battle/game_manager.h"
 #include "src/battle/spawn_messages.h"
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/net_event_adapter.h"
 #include "src/core/upward_link.h"
-#include "src/data/game.h"
-#include "tests/net/support/command_input.h"
+#include "tests/client/support/room_peer.h"
 
 namespace {
 
 constexpr auto kLifetime = std::chrono::minutes(2);
 constexpr double kStreamReportInterval = 1.0;
-// The test's servers offer Europe first, whose room version ends so.
-constexpr const char* kEuropePostfix = "e";
 
 const auto g_started = std::chrono::steady_clock::now();
 
@@ -140,20 +135,20 @@ private:
     std::map<std::pair<net::ActorNumber, std::int32_t>, double> m_nextStreamReport;
 };
 
-class Joiner : public net::NetCallbacks {
+// Hears the room through the tap; the room's game events go through the battle's check, as every
+// client's do.
+class Watcher : public kr_test::RoomPeer {
 public:
-    void OnRoomListReceived(const std::vector<net::RoomInfo>& rooms) override {
-        if (rooms.empty() || net::Network::InRoom() || net::Network::IsJoining()) return;
-        net::Network::JoinRoom(rooms.front().Name);
-    }
-    void OnJoinedRoom() override {
-        Report(fmt::format("joined {0} actor {1}", net::Network::CurrentRoom()->Name,
-                           net::Network::LocalPlayer().ActorNumber));
-    }
-    // The room's game events go through the battle's check, as every client's do.
     void OnEvent(uint8_t code, const net::Value& content, net::ActorNumber sender) override {
         Dispatcher::OnNetEvent(code, content, sender);
     }
+
+protected:
+    net::Backend& Through(net::Backend& relay) override { return m_tap.emplace(relay); }
+    void Say(std::string_view line) override { Report(line); }
+
+private:
+    std::optional<Tap> m_tap;
 };
 
 // Passes on the check's refusals. The rest of the log is dropped: holding no objects, the watcher
@@ -168,36 +163,13 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: room_watcher <port> <user> <timeout ms>\n", stderr);
-        return 2;
-    }
     Refusals refusals;
     engine::Debug::SetSink(&refusals);
-    net::RelayBackend::Settings settings;
-    settings.Port = static_cast<uint16_t>(std::stoi(argv[1]));
-    settings.TimeoutMs = static_cast<uint32_t>(std::stoi(argv[3]));
-    net::RelayBackend backend(settings);
-    Tap tap(backend);
-    net::Network::SetBackend(&tap);
-    net::Network::SetAppId(GameManager::netAppIds[static_cast<std::size_t>(Interface::Ugrastan)]);
-    net::Network::SetAuthUserId(argv[2]);
-    net::Network::SetNickName(argv[2]);
-    Joiner joiner;
-    net::Network::AddCallbackTarget(&joiner);
     BattleEventGuard guard;
     UpwardLink<TravellingEventSenders>::Install(&guard);
-    net::Network::Connect(std::string(GameManager::ROOM_VERSION) + kEuropePostfix);
-
-    const auto end = std::chrono::steady_clock::now() + kLifetime;
-    kr_test::CommandInput input;
-    while (input.Open() && std::chrono::steady_clock::now() < end) {
-        input.Take(5);
-        net::Network::Service();
-    }
+    Watcher watcher;
+    const int code = watcher.Run(argc, argv, kLifetime);
     UpwardLink<TravellingEventSenders>::Install(nullptr);
-    net::Network::RemoveCallbackTarget(&joiner);
-    net::Network::Reset();
     engine::Debug::SetSink(nullptr);
-    return 0;
+    return code;
 }

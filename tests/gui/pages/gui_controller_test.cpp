@@ -9,7 +9,10 @@
 #include "platform/engine/time.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
+#include "src/core/upward_link.h"
+#include "src/gui/pages/pager_hangar_link.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -58,6 +61,27 @@ TEST_F(GUIControllerTest, ListeningWithoutADispatcherIsRefused) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GUIController.ListenButtonClick(btnArmory): no GUIController yet"));
     engine::GameObject::Create("GUIController")->AddComponent<GUIController>()->ButtonClick(Item("btnArmory"));
     EXPECT_TRUE(calls.empty());
+}
+
+// The hangar's interface camera as the pager's link gives it.
+struct HangarWithCamera : PagerHangarLink {
+    ui::UICamera* SpriteGuiCamera() const override { return camera; }
+    ui::UICamera* camera = nullptr;
+};
+
+TEST_F(GUIControllerTest, TheHalfScreenWidthIsHalfTheHangarCamerasWidth) {
+    Frames(1);
+    EXPECT_FLOAT_EQ(GUIController::halfScreenWidth, 480.0f) << "no hangar: the toolkit's default width";
+
+    HangarWithCamera hangar;
+    hangar.camera = engine::GameObject::Create("Hangar2D")->AddComponent<ui::UICamera>();
+    hangar.camera->nativeResolutionWidth = 1280;
+    UpwardLink<PagerHangarLink>::Install(&hangar);
+    engine::Object::DestroyImmediate(controller->gameObject());
+    engine::GameObject::Create("GUIController")->AddComponent<GUIController>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(GUIController::halfScreenWidth, 640.0f);
+    UpwardLink<PagerHangarLink>::Install(nullptr);
 }
 
 TEST_F(GUIControllerTest, ScrollPanelSteps) {

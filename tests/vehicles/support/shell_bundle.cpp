@@ -31,17 +31,19 @@ void PackAndOpen(const TempDir& dataDir) {
 }  // namespace
 
 void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
-    fs::create_directories(dataDir / "content" / "ugrastan");
+    // Ugrastan's folders, under the running title's name, where its bundle manager looks.
+    const fs::path title = dataDir / "content" / AssetBundleManager::TitleBundleFolder();
+    fs::create_directories(title);
     // The vehicles bundle names resource templates.
     fs::create_directory_symlink(fs::path(KR_SOURCE_DIR) / "content" / "resources", dataDir / "content" / "resources");
     for (const std::string_view folder : folders) {
-        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, dataDir / "content" / "ugrastan" / folder);
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, title / folder);
     }
     PackAndOpen(dataDir);
 }
 
 void OpenItemBundle(const TempDir& dataDir, std::initializer_list<std::string_view> templateNames) {
-    const fs::path folder = dataDir / "content" / "ugrastan" / "vehicles";
+    const fs::path folder = dataDir / "content" / AssetBundleManager::TitleBundleFolder() / "vehicles";
     fs::create_directories(folder);
     std::ofstream(folder / "bundle.json") << "{}";
     for (const std::string_view name : templateNames) {

@@ -1,4 +1,4 @@
-#include "tests/hangar/server_data_received.h"
+#include "tests/hangar/support/server_data_received.h"
 
 #include <memory>
 
