@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
@@ -151,6 +152,125 @@ private:
     size_t m_count = 0;
 };
 
+// Where a ray from `from` to `to`, both in a box's frame, enters the box of half extents `half`: the
+// fraction of the way and the entered face's normal. A ray that starts within `skin` under a face
+// meets that face at once, as Bullet's own test meets a box's collision margin (a wheel's ray that
+// starts a little inside the ground still finds it); one that starts deeper leaves the box unhit,
+// as it does every collider it starts in. Exact, where Bullet's convex casts iterate or stray.
+bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar skin, btScalar& fraction,
+              btVector3& normal) {
+    int shallowest = -1;
+    btScalar least = skin;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar depth = half[axis] - std::fabs(from[axis]);
+        if (depth < 0) {
+            shallowest = -1;
+            break;
+        }
+        if (depth <= least) {
+            least = depth;
+            shallowest = axis;
+        }
+    }
+    if (shallowest >= 0) {
+        fraction = 0;
+        normal.setZero();
+        normal[shallowest] = from[shallowest] < 0 ? -1 : 1;
+        return true;
+    }
+    const btVector3 delta = to - from;
+    btScalar enter = 0;
+    btScalar leave = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (delta[axis] == 0) {
+            if (from[axis] < -half[axis] || from[axis] > half[axis]) return false;
+            continue;
+        }
+        const btScalar inverse = 1 / delta[axis];
+        btScalar near = (-half[axis] - from[axis]) * inverse;
+        btScalar far = (half[axis] - from[axis]) * inverse;
+        if (near > far) std::swap(near, far);
+        if (face < 0 ? near >= enter : near > enter) {
+            enter = near;
+            face = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    if (face < 0) return false;
+    fraction = enter;
+    normal.setZero();
+    normal[face] = delta[face] > 0 ? -1 : 1;
+    return true;
+}
+
+// Bullet's own walk of the broadphase along a ray, with boxes (alone or the only children of a
+// body's compound) met exactly by `EnterBox`; any other shape goes to Bullet's test of the object.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : m_from(from), m_to(to), m_fromFrame(btQuaternion::getIdentity(), from),
+          m_toFrame(btQuaternion::getIdentity(), to), m_result(result) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0 ? 1 : 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_result.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!m_result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& frame = object->getWorldTransform();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            Box(object, -1, static_cast<const btBoxShape&>(*shape), frame);
+        } else if (const auto* compound = AllBoxes(*shape)) {
+            for (int child = 0; child < compound->getNumChildShapes(); ++child) {
+                Box(object, child, static_cast<const btBoxShape&>(*compound->getChildShape(child)),
+                    frame * compound->getChildTransform(child));
+            }
+        } else {
+            btCollisionWorld::rayTestSingle(m_fromFrame, m_toFrame, object, shape, frame, m_result);
+        }
+        return true;
+    }
+
+private:
+    static const btCompoundShape* AllBoxes(const btCollisionShape& shape) {
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return nullptr;
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+            if (compound.getChildShape(child)->getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
+        }
+        return &compound;
+    }
+
+    // Offers the box's hit as Bullet would: nearer than the nearest so far, the normal in the world,
+    // a compound's child by its index.
+    void Box(const btCollisionObject* object, int child, const btBoxShape& box, const btTransform& frame) {
+        btScalar fraction = 0;
+        btVector3 normal;
+        if (!EnterBox(frame.invXform(m_from), frame.invXform(m_to), box.getHalfExtentsWithMargin(), box.getMargin(),
+                      fraction, normal) ||
+            fraction >= m_result.m_closestHitFraction) {
+            return;
+        }
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        btCollisionWorld::LocalRayResult hit(object, child >= 0 ? &info : nullptr, frame.getBasis() * normal, fraction);
+        m_result.addSingleResult(hit, true);
+    }
+
+    btVector3 m_from;
+    btVector3 m_to;
+    btTransform m_fromFrame;
+    btTransform m_toFrame;
+    btCollisionWorld::RayResultCallback& m_result;
+};
+
 bool Usable(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -181,7 +301,8 @@ size_t PhysicsWorld::Sweep(const CastShape& shape, engine::Vector3 direction, fl
         const btVector3 from = ToBt(shape.point1);
         const btVector3 to = ToBt(shape.point1 + unit * length);
         RayCallback callback(collector, from, to, length);
-        world.rayTest(from, to, callback);
+        RayWalk walk(from, to, callback);
+        m_bullet->broadphase.rayTest(from, to, walk);
     } else {
         const engine::Vector3 middle = (shape.point1 + shape.point2) * 0.5f;
         const engine::Vector3 axis = shape.point2 - shape.point1;
