@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds, starts the devserver over HTTPS with its content server in the background (a 60 s battle,
 # every tutorial done), runs the client's autopilot against it with the devserver's CA and signing
-# key through one battle and back to the hangar (with --hangar-only: up to the hangar), stops the
-# devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
+# key, at graphics level 2, through one battle and back to the hangar (with --hangar-only: up to the
+# hangar), stops the devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
 # and N clients, each with its own data folder and device, one after another once the one before is
 # in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
-# the relay's figures and exits 0 only if every client came back to the hangar. Other arguments go
-# to the client (to every client).
+# the relay's figures and exits 0 only if every client came back to the hangar. With --title NAME
+# the clients play that title and the devserver serves its options (content/options/<name>.json,
+# Ugrastan's is options.json). Other arguments go to the client (to every client).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -15,6 +16,7 @@ BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null || exit 1
 
 battles=1
 players=0
+title=""
 args=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -26,17 +28,36 @@ while [[ $# -gt 0 ]]; do
                 exit 2
             fi
             shift ;;
+        --title)
+            title="${2:-}"
+            if [[ -z "$title" ]]; then
+                echo "run.sh: --title needs a title's name" >&2
+                exit 2
+            fi
+            args+=(--title "$title")
+            shift ;;
         *) args+=("$1") ;;
     esac
     shift
 done
 
+options="$root/content/options/options.json"
+if [[ -n "$title" && "$title" != "Ugrastan" ]]; then
+    options="$root/content/options/${title,,}.json"
+    # The client names the titles it knows when this one is none of them.
+    [[ -f "$options" ]] || options="$root/content/options/options.json"
+fi
+
 run="$build/run"
 port="${KR_DEVSERVER_PORT:-8781}"
 mkdir -p "$run"
 log="$run/devserver.log"
+# Several players start at level 2, so each goes through the map selection, where the later ones
+# see the room counts of the rooms already open (a level-1 player goes straight to the first map).
+devserver_args=()
+((players > 0)) && devserver_args=(--start-experience 500)
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
-    --bundles "$build/bundles" --battle-duration 60 --tutorials-done 2>"$log" &
+    --options "$options" --bundles "$build/bundles" --battle-duration 60 --tutorials-done "${devserver_args[@]}" 2>"$log" &
 devserver=$!
 relay=""
 clients=()
@@ -61,16 +82,21 @@ if [[ -z "$ca" || -z "$key" ]]; then
     exit 1
 fi
 
-# Both regions of the title point at the devserver, so the client's server window is offered.
+# Both regions of every title point at the devserver, so the client's server window is offered.
 servers="$run/servers.json"
-cat >"$servers" <<JSON
-[{"title": "Ugrastan", "interface": 8, "servers": [
-  {"region": "Europe", "protocol": "https", "domain": "localhost:$port", "netPostfix": "e"},
-  {"region": "Asia", "protocol": "https", "domain": "localhost:$port", "netPostfix": "a"}]}]
-JSON
+{
+    echo "["
+    for interface in $(seq 0 10); do
+        ((interface > 0)) && echo ","
+        echo "{\"interface\": $interface, \"servers\": ["
+        echo "  {\"region\": \"Europe\", \"protocol\": \"https\", \"domain\": \"localhost:$port\", \"netPostfix\": \"e\"},"
+        echo "  {\"region\": \"Asia\", \"protocol\": \"https\", \"domain\": \"localhost:$port\", \"netPostfix\": \"a\"}]}"
+    done
+    echo "]"
+} >"$servers"
 
 client_args=(--servers "$servers" --key-file "$key" --ca-file "$ca" --content-host "https://localhost:$port"
-             --autopilot --battles "$battles")
+             --autopilot --battles "$battles" --graphics-level 2)
 if ((players == 0)); then
     "$build/app/client/client" --data-dir "$run/client" "${client_args[@]}" "${args[@]}"
     exit $?
@@ -91,7 +117,7 @@ if [[ -z "$relay_address" ]]; then
     exit 1
 fi
 
-# Fresh players each run: a new player's battle button goes straight to the first map.
+# Fresh players each run.
 rm -rf "$run/players"
 for i in $(seq 1 "$players"); do
     folder="$run/players/$i"

@@ -12,6 +12,7 @@
 #include "src/battle/base/battle_state.h"
 #include "src/battle/base/shell_type.h"
 #include "src/core/input.h"
+#include "src/hud/input/input_source_hook.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace client {
@@ -64,7 +65,12 @@ void BattlePilot::Update() {
     // A press each other frame, so a gun that fires on the press fires again once reloaded.
     const bool aimed = own->Target() == enemy && (to - from).magnitude() <= kFireRange;
     m_fireHeld = aimed && !m_fireHeld;
-    m_touch->SetButtonValue(kFireButton, m_fireHeld);
+    // Added once the interface's controls are live, so the finger's write comes after their own.
+    m_fireHook.Add({this, &BattlePilot::WriteFire});
+}
+
+void BattlePilot::WriteFire() {
+    if (m_touch != nullptr) m_touch->SetButtonValue(kFireButton, m_fireHeld);
 }
 
 engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enemy) {
@@ -108,6 +114,7 @@ void BattlePilot::Release() {
     m_slowFor = 0.0f;
     m_backOutFor = 0.0f;
     m_fireHeld = false;
+    m_fireHook.Remove();
     if (m_touch == nullptr) return;
     m_touch->SetAxisValue(kSteer, 0.0f);
     m_touch->SetAxisValue(kThrottle, 0.0f);

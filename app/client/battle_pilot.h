@@ -8,6 +8,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/vector3.h"
 #include "platform/nav/nav_mesh_path.h"
+#include "src/hud/input/input_source_hook.h"
 
 class VehicleController;
 
@@ -40,12 +41,16 @@ private:
     engine::Vector3 Waypoint(engine::Vector3 from, engine::Vector3 enemy);
     void Drive(VehicleController& own, engine::Vector3 waypoint);
     void Release();
+    // The fire element, written at each input update: a title's interface with a fire button writes
+    // the button's own state there first, and the pilot's finger is on that button.
+    void WriteFire();
 
     nav::NavMeshPath m_path;
     float m_replanIn = 0.0f;
     float m_slowFor = 0.0f;
     float m_backOutFor = 0.0f;
     bool m_fireHeld = false;
+    InputSourceHook m_fireHook;
     input::CustomController* m_touch = nullptr;
 };
 

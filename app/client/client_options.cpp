@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "src/core/enum_names.h"
+
 namespace client {
 namespace {
 
@@ -36,7 +38,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
         }
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
             flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay" &&
-            flag != "--battles") {
+            flag != "--battles" && flag != "--title" && flag != "--graphics-level") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -83,6 +85,24 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.seconds = seconds;
+        } else if (flag == "--title") {
+            options.title = EnumNames::FindName<Interface>(value, false);
+            if (!options.title) {
+                std::string names;
+                for (const auto& member : EnumNames::Members<Interface>()) {
+                    if (!names.empty()) names += ", ";
+                    names += member.name;
+                }
+                error = "unknown title \"" + std::string(value) + "\"; the titles are " + names;
+                return false;
+            }
+        } else if (flag == "--graphics-level") {
+            int level = 0;
+            if (!ParseNumber(value, level) || level < 0 || level > 4) {
+                error = "--graphics-level needs a level from 0 to 4, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.graphicsLevel = level;
         } else if (flag == "--battles") {
             int battles = 0;
             if (!ParseNumber(value, battles) || battles < 0) {

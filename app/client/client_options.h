@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "src/data/game.h"
+
 namespace client {
 
 struct ClientOptions {
@@ -37,12 +39,16 @@ struct ClientOptions {
     std::uint16_t relayPort = 0;
     bool verbose = false;
     bool help = false;
+    // The title this run plays, for the whole run; nothing keeps the build's own.
+    std::optional<Interface> title;
+    // The graphics level the settings page would choose (0 to 4); the hangar scenes hold no such page.
+    std::optional<int> graphicsLevel;
 };
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
-    "              [--fast] [--verbose]";
+    "              [--fast] [--verbose] [--title NAME] [--graphics-level N]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

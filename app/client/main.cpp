@@ -21,6 +21,7 @@
 #include "app/client/frame_limit.h"
 #include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
+#include "app/client/vehicle_notes.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -35,6 +36,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/settings.h"
 #include "src/installers/links_installer.h"
 #include "src/server/server.h"
 #include "src/startup/loading.h"
@@ -47,6 +49,11 @@ const std::vector<net::Region> kOfflineRegions = {{"eu", 40}, {"us", 90}, {"asia
 
 // The input actions and the on-screen controls' bindings, below the content folder.
 constexpr const char* kInputConfiguration = "input/input.json";
+
+// The command line stands in for the settings page, which sets the level when it initialises.
+struct CommandLineSettings : Settings {
+    static void ChooseGraphicsLevel(int level) { graphicsLevel = static_cast<::GraphicsLevel>(level); }
+};
 
 }  // namespace
 
@@ -64,6 +71,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", client::kUsage);
         return 0;
     }
+    // Before anything asks which title this is: it stays one for the whole run.
+    if (options.title) GameData::SetCurrentGame(GameData::InterfaceToGame(*options.title));
     engine::Debug::SetMinimumLevel(options.verbose || options.autopilot ? engine::LogLevel::Log : engine::LogLevel::Warning);
 
     Application::SetPersistentDataPath(options.dataDir.value_or(Application::DefaultDataPath()));
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
     Loading::contentHost = options.contentHost;
 
     engine::Prefs prefs(Application::persistentDataPath());
+    if (options.graphicsLevel) CommandLineSettings::ChooseGraphicsLevel(*options.graphicsLevel);
     // Made before the runtime, so the objects' last calls at its end still reach the relay.
     std::unique_ptr<net::RelayBackend> relay;
     if (options.relayHost) {
@@ -128,6 +138,7 @@ int main(int argc, char** argv) {
         autopilot->battles = options.battles;
         driver->AddComponent<client::BattlePilot>();
         driver->AddComponent<client::RoomNotes>();
+        driver->AddComponent<client::VehicleNotes>();
     }
     driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;

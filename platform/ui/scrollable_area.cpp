@@ -90,6 +90,9 @@ void ScrollableArea::Update() {
 const bool ScrollableArea::s_registered = engine::ComponentRegistry::RegisterClass<ScrollableArea, void>(
     engine::ComponentRegistry::Kind::Component, "ScrollableArea",
     {engine::MakeField("scrollAxes", &ScrollableArea::scrollAxes),
+     engine::MakeField("contentContainer", &ScrollableArea::contentContainer),
+     engine::MakeField("backgroundUIItem", &ScrollableArea::backgroundUIItem),
+     engine::MakeField("scrollBar", &ScrollableArea::scrollBar),
      engine::MakeField("contentLength", &ScrollableArea::m_contentLength),
      engine::MakeField("visibleAreaLength", &ScrollableArea::m_visibleAreaLength)});
 

@@ -29,6 +29,6 @@ void Scrollbar::Update() {
     if (length != 0.0f) SetValue(along / length + 0.5f);
 }
 
-KR_COMPONENT(Scrollbar, KR_FIELD(horizontal));
+KR_COMPONENT(Scrollbar, KR_FIELD(barUIItem), KR_FIELD(horizontal));
 
 }  // namespace ui

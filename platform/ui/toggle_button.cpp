@@ -48,6 +48,6 @@ void ToggleButton::OnItemClick() {
     }
 }
 
-KR_COMPONENT(ToggleButton);
+KR_COMPONENT(ToggleButton, KR_FIELD(uiItem), KR_FIELD(onStateGO), KR_FIELD(offStateGO));
 
 }  // namespace ui

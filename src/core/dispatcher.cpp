@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -25,13 +26,63 @@ KR_COMPONENT(Dispatcher, KR_FIELD(eventsToLog), KR_FIELD(showEventSent));
 namespace {
 
 using engine::Debug;
-using HandlerList = std::vector<Dispatcher::EventSubscribeHandler>;
+using Handler = Dispatcher::EventSubscribeHandler;
+// Each handler sits in a node of its own, so a delivery calls it where it lies: the list of
+// pointers may grow, shrink or move while a handler runs, the handler itself does not.
+using HandlerList = std::vector<std::unique_ptr<Handler>>;
 using PriorityLists = std::array<HandlerList, Dispatcher::PRIORITY_COUNT>;
 
 // Node-based, so the lists of one id stay in place while other ids are added mid-delivery.
 std::unordered_map<std::int32_t, PriorityLists> g_handlers;
 Dispatcher* g_instance = nullptr;
 std::int32_t g_sender = 0;
+
+// Deliveries under way, nested ones counted. A handler removed meanwhile may be one of those
+// running, so its node waits in `g_removed` until the outermost delivery ends; emptied nodes wait
+// in `g_spare` for the next subscription, so steady subscribing allocates nothing.
+int g_deliveries = 0;
+std::vector<std::unique_ptr<Handler>> g_removed;
+std::vector<std::unique_ptr<Handler>> g_spare;
+
+void Retire(std::unique_ptr<Handler> node) {
+    if (g_deliveries > 0) {
+        g_removed.push_back(std::move(node));
+        return;
+    }
+    node->Reset();
+    g_spare.push_back(std::move(node));
+}
+
+std::unique_ptr<Handler> NodeFor(Handler handler) {
+    if (g_spare.empty()) return std::make_unique<Handler>(std::move(handler));
+    std::unique_ptr<Handler> node = std::move(g_spare.back());
+    g_spare.pop_back();
+    *node = std::move(handler);
+    return node;
+}
+
+class DeliveryScope {
+public:
+    explicit DeliveryScope(std::int32_t sender) : m_previousSender(g_sender) {
+        g_sender = sender;
+        ++g_deliveries;
+    }
+    ~DeliveryScope() {
+        g_sender = m_previousSender;
+        if (--g_deliveries > 0 || g_removed.empty()) return;
+        // Walked outside `g_removed`: destroying a handler's captures may unsubscribe or send.
+        std::vector<std::unique_ptr<Handler>> removed;
+        removed.swap(g_removed);
+        for (std::unique_ptr<Handler>& node : removed) Retire(std::move(node));
+        removed.clear();
+        if (g_removed.empty()) removed.swap(g_removed);  // keeps the capacity for next time
+    }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    std::int32_t m_previousSender;
+};
 
 // Refusals already logged in this room, by id and sender (0: this client's own raise); a flood of
 // them stops being logged at the bound.
@@ -70,17 +121,6 @@ public:
 };
 NetListener g_listener;
 
-class SenderScope {
-public:
-    explicit SenderScope(std::int32_t sender) : m_previous(g_sender) { g_sender = sender; }
-    ~SenderScope() { g_sender = m_previous; }
-    SenderScope(const SenderScope&) = delete;
-    SenderScope& operator=(const SenderScope&) = delete;
-
-private:
-    std::int32_t m_previous;
-};
-
 std::string InfoText(const EventInfo* info) { return info != nullptr ? info->ToString() : std::string(); }
 
 }  // namespace
@@ -92,7 +132,7 @@ void Dispatcher::Awake() {
     GameDataLink::Init();
     net::Network::RemoveCallbackTarget(&g_listener);
     net::Network::AddCallbackTarget(&g_listener);
-    g_handlers = {};
+    g_handlers.clear();
     g_handlers.reserve(32);
     g_loggedRefusals.clear();
     g_loggedRefusals.reserve(kMaxLoggedRefusals);
@@ -108,15 +148,18 @@ void Dispatcher::Subscribe(EventId id, EventSubscribeHandler handler, int order)
         Debug::LogError(fmt::format("Dispatcher: incorrect subscribe priority ({0})!", order));
         return;
     }
-    g_handlers[static_cast<std::int32_t>(id)][static_cast<std::size_t>(order)].push_back(std::move(handler));
+    g_handlers[static_cast<std::int32_t>(id)][static_cast<std::size_t>(order)].push_back(NodeFor(std::move(handler)));
 }
 
 void Dispatcher::Unsubscribe(EventId id, const EventSubscribeHandler& handler) {
     auto it = g_handlers.find(static_cast<std::int32_t>(id));
     if (it == g_handlers.end()) return;
     for (HandlerList& list : it->second) {
-        auto found = std::find(list.begin(), list.end(), handler);
-        if (found != list.end()) list.erase(found);
+        const auto found = std::ranges::find_if(list, [&](const std::unique_ptr<Handler>& node) { return *node == handler; });
+        if (found == list.end()) continue;
+        std::unique_ptr<Handler> node = std::move(*found);
+        list.erase(found);
+        Retire(std::move(node));
     }
 }
 
@@ -129,14 +172,13 @@ void Dispatcher::Deliver(EventId id, EventInfo* info, std::int32_t sender) {
     }
     auto it = g_handlers.find(static_cast<std::int32_t>(id));
     if (it == g_handlers.end()) return;
-    SenderScope scope(sender);
+    DeliveryScope scope(sender);
     for (HandlerList& list : it->second) {
         // By index against the current length: handlers added to this list during the delivery
         // run in it, and a removal moves the later ones down.
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            // A copy: the handler may grow or shrink the list it sits in while it runs.
-            const EventSubscribeHandler handler = list[i];
+            const Handler& handler = *list[i];
+            if (!handler) continue;
             try {
                 handler(id, info);
             } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "src/hangar/advanced_settings_user_input.h"
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/prefs.h"
 #include "platform/input/input_manager.h"
 #include "platform/ui/scrollbar.h"
@@ -37,12 +38,15 @@ constexpr Slider kSliders[] = {
 
 void AdvancedSettingsUserInput::Create() {
     if (tabs) tabs->OnChange += {this, &AdvancedSettingsUserInput::OnTabsChange};
+    m_buttons.Bind(*transform(), "btnSubmit", [this](ui::UIItem*) { SubmitForAdvancedInput(); });
+    m_buttons.Bind(*transform(), "btnResetToDefault", [this](ui::UIItem*) { ResetToDefault(); });
     if (panelKeyRemap && input::InputManager::Instance() != nullptr && ProfileInfo::IsBattleTutorialCompleted()) {
         panelKeyRemap->LoadAllMaps();
     }
 }
 
 void AdvancedSettingsUserInput::Destroy() {
+    m_buttons.UnbindAll();
     if (tabs) tabs->OnChange -= {this, &AdvancedSettingsUserInput::OnTabsChange};
 }
 

@@ -1,7 +1,8 @@
 // `AdvancedSettingsUserInput`: the hangar page "AdvancedInputSettings" with the touch settings tab
 // (sliders and the turret mode) and the key remapping tab. It shows the stored values each time it
-// is refreshed and stores them only on submit or reset; window data "SetTab" picks the tab. A
-// component of the page; main thread only.
+// is refreshed and stores them only on submit or reset; window data "SetTab" picks the tab. Its
+// template wires the buttons "btnSubmit" and "btnResetToDefault" by name. A component of the page;
+// main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "src/gui/pages/page_buttons.h"
 #include "src/hangar/hangar_page.h"
 
 namespace ui {
@@ -48,4 +50,6 @@ protected:
 private:
     void SaveParams();
     void OnTabsChange(ui::ToggleButtonGroup* group);
+
+    PageButtons m_buttons;
 };

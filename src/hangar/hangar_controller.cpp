@@ -26,6 +26,8 @@
 #include "src/fx/audio/voice_event_key.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/param_dict.h"
+#include "src/hangar/settings_page.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 
@@ -73,6 +75,7 @@ void HangarController::Start() {
     engine::Debug::Log("[HangarController] hangar open: " + scene);
     // The after-battle results page is not built yet: every entry opens the main menu.
     GUIPager::SetActivePage(kMainMenuPage, true, -1);
+    GUIController::ListenButtonClick(kSettingsButtonName, {this, &HangarController::OnSettingsClick});
     GUIController::ListenButtonClick(kBattleButtonName, {this, &HangarController::OnMainMenu_BtnToBattle_Click});
     m_initialized = true;
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
@@ -83,6 +86,7 @@ void HangarController::Start() {
 
 void HangarController::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
+    GUIController::RemoveButtonClickListener(kSettingsButtonName, {this, &HangarController::OnSettingsClick});
     GUIController::RemoveButtonClickListener(kBattleButtonName, {this, &HangarController::OnMainMenu_BtnToBattle_Click});
     if (!GameData::TimeGettingError()) g_firstEnter = false;
 }
@@ -94,6 +98,10 @@ std::optional<std::int32_t> HangarController::RandomAvailableMapId() {
     }
     if (ids.empty()) return std::nullopt;
     return ids[static_cast<std::size_t>(MiscTools::random.Next(static_cast<std::int32_t>(ids.size())))];
+}
+
+void HangarController::OnSettingsClick(const std::string& /*buttonName*/) {
+    GUIPager::SetActivePage("Settings", true, -1, ParamDict().Add("Tab", SettingsPage::Tab::Main));
 }
 
 void HangarController::OnMainMenu_BtnToBattle_Click(const std::string& /*buttonName*/) {

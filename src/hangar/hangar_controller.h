@@ -51,6 +51,8 @@ public:
     // The main menu's battle button: a player below level 2 enters the first available map with
     // a new matchmaker, the others get the map selection page.
     void OnMainMenu_BtnToBattle_Click(const std::string& buttonName);
+    // The main menu's settings button: the settings page on its main tab.
+    void OnSettingsClick(const std::string& buttonName);
     // Checks the map and the fuel and starts `BattleEntering`, which requests the battle scene of
     // that map with `extraBindings` for its context; 1000 (`random_map`) becomes one of the
     // available maps. A second entry while one is under way is ignored.
@@ -75,6 +77,7 @@ public:
 
     // The main menu's battle button, by its object name.
     static constexpr const char* kBattleButtonName = "btnToBattle";
+    static constexpr const char* kSettingsButtonName = "btnSettings";
 
 private:
     engine::Routine BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings);

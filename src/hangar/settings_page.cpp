@@ -62,6 +62,7 @@ void SettingsPage::Create() {
     SetInstance(this);
     // The tab selector's handler, which the page's template would bind.
     if (tabs) tabs->OnChange += {this, &SettingsPage::OnTabChanged};
+    BindButtons();
     if (!GameData::ServerDataReceived()) return;
     Dispatcher::Subscribe(EventId::SettingsSubmited, &SettingsPage::OnSettingsSubmited, kEventPriority);
     Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &SettingsPage::OnLanguageChange}, kEventPriority);
@@ -74,7 +75,19 @@ void SettingsPage::Create() {
     if (soundVolumeScrollbar) soundVolumeScrollbar->OnScroll += {this, &SettingsPage::SetSoundVolumeFromSlider};
 }
 
+void SettingsPage::BindButtons() {
+    const engine::Transform& root = *transform();
+    m_buttons.Bind(root, "btnSubmit", {this, &SettingsPage::Submit});
+    m_buttons.Bind(root, "btnNextLanguage", [this](ui::UIItem*) { NextLanguage(); });
+    m_buttons.Bind(root, "btnPreviousLanguage", [this](ui::UIItem*) { PreviousLanguage(); });
+    m_buttons.Bind(root, "btnChooseServer", [this](ui::UIItem*) { OnChooseServerClicked(); });
+    for (const char* name : {"btnOpenAdvancedInputSettings", "btnOpenBattleInterfacePage"}) {
+        m_buttons.Bind(root, name, {this, &SettingsPage::OnClick});
+    }
+}
+
 void SettingsPage::Destroy() {
+    m_buttons.UnbindAll();
     Dispatcher::Unsubscribe(EventId::SettingsSubmited, &SettingsPage::OnSettingsSubmited);
     Dispatcher::Unsubscribe(EventId::OnLanguageChange, {this, &SettingsPage::OnLanguageChange});
     if (tabs) tabs->OnChange -= {this, &SettingsPage::OnTabChanged};

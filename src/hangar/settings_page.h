@@ -3,6 +3,8 @@
 // display switches, gyroscope calibration and the player-id line. It fills the model from the
 // stored preferences and the profile, and on submit writes them back, saves the profile and
 // changes the nickname through the game server. While it exists it is `Settings::Instance()`.
+// Its template wires the buttons by name: "btnSubmit", "btnNextLanguage", "btnPreviousLanguage",
+// "btnChooseServer" and the names `OnClick` knows.
 // A component of the page's object in the hangar scene; main thread only.
 #pragma once
 
@@ -16,6 +18,7 @@
 #include "platform/engine/task.h"
 #include "src/core/enum_names.h"
 #include "src/data/settings.h"
+#include "src/gui/pages/page_buttons.h"
 #include "src/hangar/hangar_page.h"
 #include "src/startup/localizer.h"
 
@@ -108,5 +111,8 @@ private:
     void OnLanguageChange(EventId id, EventInfo* info);
     static void OnSettingsSubmited(EventId id, EventInfo* info);
 
+    void BindButtons();
+
     std::vector<Localizer::LocalizationLanguage> languagesList;
+    PageButtons m_buttons;
 };

@@ -139,11 +139,15 @@ void BattleServer::Start() {
     m_isWaitingForBattleEnd = false;
     Dispatcher::Subscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken),
                           Dispatcher::NORMAL_PRIORITY);
+    // First, so the request is counted before any handler credits it.
+    Dispatcher::Subscribe(EventId::TryingTakeItem,
+                          Dispatcher::EventSubscribeHandler(this, &BattleServer::OnTakeRequested), 0);
 }
 
 void BattleServer::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
     Dispatcher::Unsubscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken));
+    Dispatcher::Unsubscribe(EventId::TryingTakeItem, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnTakeRequested));
     if (m_trackingControllers) {
         if (input::InputManager* inputs = input::InputManager::Instance()) {
             inputs->LastActiveControllerChanged.Remove({this, &BattleServer::OnControllerActivated});
@@ -161,6 +165,8 @@ void BattleServer::PrepareToBattle() {
     m_events.clear();
     m_eventsSendingCount = 0;
     m_sendEventsRetryCount = sendEventsRetryCount;
+    m_ownTakeRequests = 0;
+    m_loggedUnaskedTake = false;
     ++m_battleSerial;
 }
 
@@ -292,10 +298,26 @@ void BattleServer::BuyGameProlongation(std::int32_t gold) {
 
 void BattleServer::BuyHastenRespawn() { DoRequest("/battle/buyHastenRespawn", Json::object()); }
 
+void BattleServer::OnTakeRequested(EventId, EventInfo* info) {
+    const auto* request = dynamic_cast<const EventInfo_II*>(info);
+    if (request == nullptr || Dispatcher::CurrentSender() != 0 || request->int2 != Services().MyPlayerId()) return;
+    ++m_ownTakeRequests;
+}
+
 void BattleServer::OnItemTaken(EventId, EventInfo* info) {
     const auto* taken = dynamic_cast<const EventInfo_III*>(info);
     if (taken == nullptr || ProfileInfo::IsBattleTutorial()) return;
     if (taken->int3 != Services().MyPlayerId()) return;
+    if (Dispatcher::CurrentSender() != 0 && m_ownTakeRequests == 0) {
+        if (!m_loggedUnaskedTake) {
+            engine::Debug::LogWarning(fmt::format(
+                "BattleServer: player {0} credited a bonus this client did not ask for; not reported",
+                Dispatcher::CurrentSender()));
+        }
+        m_loggedUnaskedTake = true;
+        return;
+    }
+    if (m_ownTakeRequests > 0) --m_ownTakeRequests;
     DoRequest("/battle/takeItem",
               {{"item", EnumNames::Name(static_cast<BonusType>(taken->int1))}, {"amount", taken->int2}});
 }

@@ -108,6 +108,7 @@ private:
     // past its bound are dropped, with one log line.
     void TrimForTheEnd();
     void OnBatchDone(std::uint32_t battleSerial, bool carriesEnd, Response* response, bool succeeded);
+    void OnTakeRequested(EventId id, EventInfo* info);
     void OnItemTaken(EventId id, EventInfo* info);
     void OnEndBattleRequestFaild(const Json& properEnd, const std::string& disconnectCause);
 
@@ -129,6 +130,11 @@ private:
     // Grows with each prepared battle, so a batch of an earlier battle that lands late touches
     // neither the new queue nor its callbacks.
     std::uint32_t m_battleSerial = 0;
+    // This client's own bonus take requests not yet credited. A take credited by another client
+    // (the master) is reported only against one of them, so no peer can fill the report, and the
+    // end's batch, with takes this client never asked for.
+    std::int32_t m_ownTakeRequests = 0;
+    bool m_loggedUnaskedTake = false;
     bool m_trackingControllers = false;
 
     float m_trackingStartTime = 0.0f;

@@ -67,23 +67,29 @@ Response::Response(Request& request) : m_request(request) {
         Fail("The request was never sent");
         return;
     }
-    ReadHttpStatus(*web);
-    const std::string& body = web->text();
-    if (!web->error().empty()) {
-        m_error = web->error();
+    Analyze({web->responseCode(), web->responseHeaders(), web->text(), web->error()});
+}
+
+Response::Response(Request& request, const Answer& answer) : m_request(request) { Analyze(answer); }
+
+void Response::Analyze(const Answer& answer) {
+    ReadHttpStatus(answer);
+    const std::string& body = answer.body;
+    if (!answer.error.empty()) {
+        m_error = answer.error;
         m_serverError = Error::InternalServerError;
-        engine::Debug::LogWarning(fmt::format("Request '{0}' error: {1}", request.Url(), m_error));
+        engine::Debug::LogWarning(fmt::format("Request '{0}' error: {1}", m_request.Url(), m_error));
         if (m_httpStatusCode == 503) ReadUnavailableBody(body);
         return;
     }
-    const auto signature = Headers().find(Manager::signatureHeader);
-    if (signature == Headers().end()) {
+    const auto signature = answer.headers.find(Manager::signatureHeader);
+    if (signature == answer.headers.end()) {
         Fail("Request doesn't contain header 'X-SIGNATURE'");
         return;
     }
-    const auto sent = request.Headers().find(Manager::signatureHeader);
+    const auto sent = m_request.Headers().find(Manager::signatureHeader);
     const std::string expected =
-        Manager::computeHash(SigningKey() + (sent != request.Headers().end() ? sent->second : std::string()) + body);
+        Manager::computeHash(SigningKey() + (sent != m_request.Headers().end() ? sent->second : std::string()) + body);
     if (signature->second != expected) {
         Fail("Wrong check answer signature. May be HACK!");
         engine::Debug::Log("Signatures: in='" + signature->second + "', computed='" + expected + "'");
@@ -119,9 +125,9 @@ void Response::Fail(std::string error) {
     engine::Debug::LogWarning(m_error);
 }
 
-void Response::ReadHttpStatus(const web::WebRequest& web) {
-    m_httpStatusCode = static_cast<int>(web.responseCode());
-    const web::Headers& headers = web.responseHeaders();
+void Response::ReadHttpStatus(const Answer& answer) {
+    m_httpStatusCode = static_cast<int>(answer.responseCode);
+    const web::Headers& headers = answer.headers;
     auto line = headers.find("STATUS");
     if (line == headers.end()) line = headers.find("NULL");
     if (line == headers.end() || line->second.empty()) return;

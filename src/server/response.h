@@ -26,8 +26,20 @@ public:
         using di::Factory<Response, Request&>::Factory;
     };
 
+    // What a finished web request brought back, as the analysis reads it.
+    struct Answer {
+        long responseCode = 0;
+        const web::Headers& headers;
+        const std::string& body;
+        // Empty unless the transfer failed or the status was 400 or above.
+        const std::string& error;
+    };
+
     // Analyses the finished request's answer at once.
     explicit Response(Request& request);
+    // Analyses `answer` as the answer to `request`, which was never sent: how recorded answers are
+    // replayed without a transfer. `Headers()` and `text()` then read empty.
+    Response(Request& request, const Answer& answer);
     Response(const Response&) = delete;
     Response& operator=(const Response&) = delete;
 
@@ -46,7 +58,8 @@ public:
     bool IsNetworkError() const { return m_haveErrors || Headers().empty(); }
 
 private:
-    void ReadHttpStatus(const web::WebRequest& web);
+    void Analyze(const Answer& answer);
+    void ReadHttpStatus(const Answer& answer);
     void ReadUnavailableBody(const std::string& body);
     void AnalyzeResponse(const std::string& body);
     void Fail(std::string error);

@@ -19,6 +19,7 @@
 #include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
+#include "src/startup/bundle_sizes.h"
 
 namespace fs = std::filesystem;
 
@@ -46,16 +47,6 @@ bool WriteWhole(const fs::path& path, const std::string& bytes) {
         return false;
     }
     return true;
-}
-
-// The size a size manifest lists for a bundle; 0 when it lists none.
-std::int64_t ListedSize(const Json& sizes, const std::string& bundleName) {
-    if (!sizes.is_object()) return 0;
-    const auto entry = sizes.find(bundleName);
-    if (entry == sizes.end() || !entry->is_object()) return 0;
-    const auto size = entry->find("size");
-    if (size == entry->end() || !size->is_number_integer()) return 0;
-    return size->get<std::int64_t>();
 }
 
 // No answer, or a server-side failure: worth asking again.
@@ -140,7 +131,7 @@ void AssetBundleDownloader::LoadLocalManifest() {
             good = false;
             continue;
         }
-        const std::int64_t listed = ListedSize(sizes, entry.name);
+        const std::int64_t listed = BundleSizes::Listed(sizes, entry.name);
         const auto length = static_cast<std::int64_t>(fs::file_size(*file, error));
         if (listed > 0 && listed != length) {
             engine::Debug::LogWarning(fmt::format(
@@ -193,6 +184,12 @@ engine::Routine AssetBundleDownloader::LoadRemoteManifest() {
     bool ok = false;
     co_yield Fetch(manifestUrl, true, request, ok);
     if (!ok) co_return;
+    // The server has no set for this title and version: say which bundle, not that it does not read.
+    if (request->responseCode() >= 400) {
+        engine::Debug::LogError(fmt::format("{0}The bundle '{1}' is missing: {2} answered {3}", kLogPrefix, platform,
+                                            manifestUrl, request->responseCode()));
+        co_return;
+    }
     const std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(request->text(), manifestUrl);
     if (!bundle) {
         engine::Debug::LogError(kLogPrefix + manifestUrl + " is not a valid asset bundle.");
@@ -216,7 +213,7 @@ engine::Routine AssetBundleDownloader::LoadRemoteManifest() {
     co_yield engine::NextFrame{};
     for (const engine::AssetBundleManifest::Entry& entry : manifest->entries()) {
         m_remoteBundles.push_back(
-            Bundleinfo::FromRemotePath(entry.name, m_baseRemoteUri + entry.name, entry.hash, std::max<std::int64_t>(0, ListedSize(m_remoteSizes, entry.name))));
+            Bundleinfo::FromRemotePath(entry.name, m_baseRemoteUri + entry.name, entry.hash, BundleSizes::Listed(m_remoteSizes, entry.name)));
     }
     co_yield engine::NextFrame{};
     bundle->Unload(true);
@@ -240,7 +237,7 @@ void AssetBundleDownloader::QueueDownloads() {
         if (HasHash(m_localBundles, remote.hash)) continue;
         const std::optional<fs::path> file = BundlePath(remote.bundleName);
         if (!file) continue;
-        m_loadingFullBytes += remote.size;
+        m_loadingFullBytes = BundleSizes::Add(m_loadingFullBytes, remote.size);
         m_tasksQueue.push_back(std::make_unique<DownloadFileTask>(remote.pathOrUri, *file, m_scratchPath / std::to_string(index++),
                                                                   remote.hash, remote.size));
     }

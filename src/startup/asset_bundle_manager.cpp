@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 
 #include "platform/engine/application.h"
+#include "platform/engine/ascii.h"
 #include "platform/engine/content_file.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/text_asset.h"
+#include "src/core/enum_names.h"
+#include "src/data/game_data.h"
 #include "src/startup/asset_bundle_utility.h"
 
 namespace {
@@ -207,8 +210,10 @@ std::string AssetBundleManager::FindAssetBundle(std::string_view prefix) {
     return {};
 }
 
+std::string AssetBundleManager::TitleBundleFolder() { return engine::ToAsciiLower(EnumNames::Name(GameData::CurInterface())); }
+
 std::string AssetBundleManager::GameBundle(std::string_view assetBundleName) {
-    return std::string(kTitleBundleFolder) + "/" + std::string(assetBundleName);
+    return TitleBundleFolder() + "/" + std::string(assetBundleName);
 }
 
 std::string AssetBundleManager::OpenForLoad(std::string_view assetBundleName, const std::string& what) {

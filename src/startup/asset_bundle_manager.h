@@ -27,8 +27,8 @@ public:
     // A bundle's own base URL, or nothing to leave it to the next subscriber or the default.
     using OverrideBaseDownloadingURLDelegate = std::function<std::optional<std::string>(std::string_view bundleName)>;
 
-    // The lower-case title name the title's bundles sit under ("ugrastan/other").
-    static constexpr const char* kTitleBundleFolder = "ugrastan";
+    // The lower-case name of the running title, the folder its bundles sit under ("ugrastan/other").
+    static std::string TitleBundleFolder();
 
     static LogMode logMode();
     static void SetLogMode(LogMode mode);

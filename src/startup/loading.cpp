@@ -294,7 +294,7 @@ engine::Routine Loading::Load() {
     co_yield engine::Resources::UnloadUnusedAssets();
     co_yield engine::WaitRealtime{kSceneChangePause};
     co_yield engine::WaitWhile{[] {
-        const Http::BattleServer* report = engine::FindObjectOfType<Http::BattleServer>();
+        const Http::BattleServer* report = Http::BattleServer::Instance();
         return report != nullptr && report->IsWaitingForBattleEnd();
     }};
     const std::string scene = g_loadScene && !g_loadScene->empty() ? *g_loadScene : GameData::HangarSceneName();

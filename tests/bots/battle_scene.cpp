@@ -7,6 +7,7 @@
 
 #include "app/client/battle_pilot.h"
 #include "platform/engine/application.h"
+#include "platform/engine/ascii.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/random.h"
@@ -66,9 +67,13 @@ engine::GameObject* Lasting(const char* name) {
     return object;
 }
 
-// The options the stand-in game server hands out, as the loading scene reads them.
-void LoadServerOptions(GameData& data) {
-    const std::optional<Json> options = JsonText::Parse(ReadFile(kSource / "content/options/options.json"));
+// The title's folder name: its bundles' and its options file's.
+std::string TitleFolder(Interface title) { return engine::ToAsciiLower(EnumNames::Name(title)); }
+
+// The options the stand-in game server hands out for the title, as the loading scene reads them.
+void LoadServerOptions(GameData& data, Interface title) {
+    const std::string file = title == Interface::Ugrastan ? "options" : TitleFolder(title);
+    const std::optional<Json> options = JsonText::Parse(ReadFile(kSource / "content/options" / (file + ".json")));
     if (!options) throw std::runtime_error("the options fixture does not parse");
     const Json answer = {{"status", 1}, {"options", *options}};
     JsonPrefs prefs(&answer);
@@ -90,6 +95,7 @@ void TakeFirstVehicle() {
 }  // namespace
 
 BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(folder)), m_options(options) {
+    GameData::SetCurrentGame(GameData::InterfaceToGame(options.title));
     MiscTools::random.Seed(static_cast<std::uint64_t>(options.seed));
     engine::Random::InitState(options.seed);
 
@@ -119,7 +125,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
 
     // A game server's client, when the caller wired one, brings its game data.
     GameData* data = GameData::instance();
-    LoadServerOptions(data != nullptr ? *data : *Lasting("GameData")->AddComponent<GameData>());
+    LoadServerOptions(data != nullptr ? *data : *Lasting("GameData")->AddComponent<GameData>(), options.title);
     GameData::NetSerializersRegistration();
     GameData::gameModes = std::vector{GameData::GameMode::Deathmatch};
     GameData::SetMode(GameData::GameMode::Deathmatch);
@@ -155,7 +161,7 @@ std::string BattleScene::Open() {
         engine::SceneManager::LoadScene(kSceneName);
         if (engine::SceneManager::GetActiveScene().name() != kSceneName) return "the range did not load";
     } else {
-        m_bundles->LoadLevelAsync("ugrastan/" + scene, scene, false);
+        m_bundles->LoadLevelAsync(TitleFolder(m_options.title) + "/" + engine::ToAsciiLower(scene), scene, false);
         for (int frame = 0; frame < 100 && engine::SceneManager::GetActiveScene().name() != scene; ++frame) Frame();
         if (engine::SceneManager::GetActiveScene().name() != scene) return scene + " did not load from its bundle";
     }

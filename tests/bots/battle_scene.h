@@ -18,6 +18,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/delegate.h"
 #include "src/battle/stat_table_link.h"
+#include "src/data/game.h"
 
 class AssetBundleManager;
 class VehicleController;
@@ -61,6 +62,8 @@ public:
         bool pilot = true;
         // A battle scene of the title's bundles, opened as the client opens it, in place of the range.
         std::string scene{};
+        // The title the run plays, with its own server options and bundles.
+        Interface title = Interface::Ugrastan;
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server

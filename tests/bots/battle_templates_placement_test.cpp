@@ -19,7 +19,10 @@
 #include "src/fx/fx_vehicle_clips.h"
 #include "src/vehicles/base/fx_vehicle_adapter.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/parts/smart_wheel_zk.h"
 #include "src/vehicles/parts/transform_validate.h"
+#include "src/vehicles/tanks/tank_controller_lk.h"
+#include "src/vehicles/tanks/tank_controller_zk.h"
 #include "src/weapons/bonus_item.h"
 #include "src/weapons/vehicle_effect.h"
 #include "tests/testing/engine_fixture.h"
@@ -39,25 +42,25 @@ std::string VehicleReferences(engine::Component& c) {
     return "";
 }
 
-std::vector<Placement> TankTable(std::string_view controller) {
+std::string FireSmokeAndStart(const VehicleEffectsControllerLK& fx) {
+    if (!fx.fireEffect || !fx.smokeEffect || !fx.startEffect) return "no fire, smoke or start effect";
+    return fx.dustEffectPoints.size() == 2 && fx.dustEffectPoints[0] && fx.dustEffectPoints[1] ? "" : "not two dust points";
+}
+
+using Check = std::string (*)(engine::Component&);
+
+// What every title's tank carries; `own` checks what the title's controller adds.
+std::vector<Placement> TankTable(std::string_view controller, Check own) {
     return {
-        {controller, VehicleReferences},
+        {controller,
+         [own](engine::Component& c) {
+             const std::string missing = VehicleReferences(c);
+             return missing.empty() && own != nullptr ? own(c) : missing;
+         }},
         {"FxVehicleAdapter",
          [](engine::Component& c) {
              const FxVehicleClips& clips = static_cast<FxVehicleAdapter&>(c).clips;
              return clips.turretRotationSound != nullptr && clips.reloadingSound != nullptr ? "" : "no turret or reload clip";
-         }},
-        {"EngineSound", {}},
-        {"SoundControllerTankUG",
-         [](engine::Component& c) {
-             return static_cast<SoundControllerTankUG&>(c).enginePitch.length() >= 2 ? "" : "no engine pitch curve";
-         }},
-        {"VehicleEffectsControllerUG",
-         [](engine::Component& c) {
-             const auto& fx = static_cast<VehicleEffectsControllerUG&>(c);
-             if (!fx.fireEffect || !fx.smokeEffect || !fx.startEffect) return "no fire, smoke or start effect";
-             return fx.dustEffectPoints.size() == 2 && fx.dustEffectPoints[0] && fx.dustEffectPoints[1] ? ""
-                                                                                                        : "not two dust points";
          }},
         {"SkidmarksPoint", {}},
         {"VehicleMarker", {}},
@@ -70,26 +73,87 @@ std::vector<Placement> TankTable(std::string_view controller) {
     };
 }
 
-class BattleTemplatesPlacementTest : public kr_test::EngineTest,
-                                     public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+// The parts of each title's own tank.
+std::vector<Placement> UgrastanParts() {
+    return {
+        {"EngineSound", {}},
+        {"SoundControllerTankUG",
+         [](engine::Component& c) {
+             return static_cast<SoundControllerTankUG&>(c).enginePitch.length() >= 2 ? "" : "no engine pitch curve";
+         }},
+        {"VehicleEffectsControllerUG", [](engine::Component& c) { return FireSmokeAndStart(static_cast<VehicleEffectsControllerUG&>(c)); }},
+    };
+}
+
+std::vector<Placement> LokmaraParts() {
+    return {
+        {"SoundControllerTankLK", {}},
+        {"VehicleEffectsControllerLK", [](engine::Component& c) { return FireSmokeAndStart(static_cast<VehicleEffectsControllerLK&>(c)); }},
+        {"TransmissionControllerLK", {}},
+        {"Wheel", {}},
+    };
+}
+
+std::string LokmaraClips(engine::Component& c) {
+    const auto& tank = static_cast<TankControllerLK&>(c);
+    return tank.idleSound && tank.trackSound && tank.accelerationSound && tank.reverseSound ? ""
+                                                                                            : "an engine or track clip is missing";
+}
+
+std::vector<Placement> ZundrakParts() {
+    return {
+        {"EngineSound", {}},
+        {"SmartWheelZK",
+         [](engine::Component& c) {
+             return static_cast<SmartWheelZK&>(c).mutationOverTimeWithoutGroun.length() >= 2 ? "" : "no mutation curve";
+         }},
+    };
+}
+
+std::string ZundrakPoints(engine::Component& c) {
+    const auto& tank = static_cast<TankControllerZK&>(c);
+    if (!tank.middleBottomPoint) return "no middle bottom point";
+    return tank.respawnEffect != nullptr && tank.hitTerrainSound != nullptr ? "" : "no respawn effect or terrain hit sound";
+}
+
+struct TankTemplate {
+    const char* path;
+    const char* controller;
+    std::vector<Placement> (*parts)();
+    Check own;
+    // The wheels the driving reads: the ground tanks' rays or the wheel colliders.
+    const char* wheel;
+};
+
+class BattleTemplatesPlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<TankTemplate> {};
 
 TEST_P(BattleTemplatesPlacementTest, TheTankTemplateCarriesItsParts) {
-    const auto [path, controller] = GetParam();
+    const TankTemplate& tank = GetParam();
     engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
-    const auto tank = engine::Resources::Load<engine::ObjectTemplate>(path);
-    ASSERT_NE(tank, nullptr);
+    const auto loaded = engine::Resources::Load<engine::ObjectTemplate>(tank.path);
+    ASSERT_NE(loaded, nullptr);
     engine::GameObject* holder = engine::GameObject::Create("Holder");
     holder->SetActive(false);
-    engine::GameObject* root = engine::Instantiate(*tank, holder->transform());
+    engine::GameObject* root = engine::Instantiate(*loaded, holder->transform());
     const auto placed = kr_test::PlacedComponents({root});
-    for (const std::string& missing : kr_test::MissingPlacements(placed, TankTable(controller))) ADD_FAILURE() << missing;
+    std::vector<Placement> table = TankTable(tank.controller, tank.own);
+    for (Placement& part : tank.parts()) table.push_back(std::move(part));
+    for (const std::string& missing : kr_test::MissingPlacements(placed, table)) ADD_FAILURE() << missing;
     EXPECT_EQ(placed.count("SkidmarksPoint"), 2u) << "one behind each track";
+    EXPECT_EQ(placed.count(tank.wheel), 4u);
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "content/")) << "the template reads whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tanks, BattleTemplatesPlacementTest,
-                         ::testing::Values(std::pair{"Ugrastan/Vehicles/TankUG_battle", "TankControllerUG"},
-                                           std::pair{"Ugrastan/Vehicles/TankUG_bot", "TankBotControllerUG"}));
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, BattleTemplatesPlacementTest,
+    ::testing::Values(TankTemplate{"Ugrastan/Vehicles/TankUG_battle", "TankControllerUG", UgrastanParts, nullptr, "WheelUG"},
+                      TankTemplate{"Ugrastan/Vehicles/TankUG_bot", "TankBotControllerUG", UgrastanParts, nullptr, "WheelUG"},
+                      TankTemplate{"Lokmara/Vehicles/TankLK_battle", "TankControllerLK", LokmaraParts, LokmaraClips, "Wheel"},
+                      TankTemplate{"Lokmara/Vehicles/TankLK_bot", "TankBotControllerLK", LokmaraParts, LokmaraClips, "Wheel"},
+                      TankTemplate{"Zundrak/Vehicles/TankZK_battle", "TankControllerZK", ZundrakParts, ZundrakPoints, "SmartWheelZK"},
+                      TankTemplate{"Zundrak/Vehicles/TankZK_bot", "TankBotControllerZK", ZundrakParts, ZundrakPoints,
+                                   "SmartWheelZK"}),
+    [](const ::testing::TestParamInfo<TankTemplate>& info) { return std::string(info.param.controller); });
 
 // The title's effect bonuses, read from their bundle folder as the packer reads them.
 struct EffectBonus {

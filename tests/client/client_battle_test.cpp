@@ -1,12 +1,16 @@
 // Plays one whole battle with the client's autopilot against the devserver, from the hangar into
 // the battle map and back, in driven time (--fast), and checks what the game server was told and
 // what it credited.
+#include <cctype>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "src/core/log_mask.h"
 #include "tests/client/client_process.h"
 #include "tools/devserver/battle_routes.h"
 
@@ -48,6 +52,18 @@ std::vector<Json> Saves(const devserver::DevServer& server) {
         if (received.path == "/player/save" && data != received.fields.end()) saves.push_back(Json::parse(data->second));
     }
     return saves;
+}
+
+// Every scalar value of a member the log mask counts as a secret, by the member's key path.
+void CollectSecrets(const Json& node, const std::string& path, std::map<std::string, std::string>& secrets) {
+    for (const auto& [key, value] : node.items()) {
+        const std::string at = path + "/" + key;
+        if (value.is_structured()) {
+            CollectSecrets(value, at, secrets);
+        } else if (node.is_object() && LogMask::IsSecret(key)) {
+            secrets[at] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
 }
 
 class ClientBattleTest : public kr_test::ClientTest {
@@ -141,5 +157,61 @@ TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
         << run.out;
     EXPECT_EQ(Count(run.err, "[Autopilot] to battle"), 1) << run.err;
 }
+
+// The run's whole log, a battle and its report included, names none of the services' credentials
+// that the options hand the client.
+TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
+    const ClientRun run = PlayBattles(1);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::map<std::string, std::string> secrets;
+    CollectSecrets(Json::parse(kr_test::Text(KR_SOURCE_DIR "/content/options/options.json")), "", secrets);
+    for (const char* path : {"/AdsServices/EngineAds/gameId", "/PushSettings/appCode", "/PushSettings/gcmId",
+                             "/OfferWallSettings/androidGcmSenderId"}) {
+        EXPECT_TRUE(secrets.contains(path)) << path << " is no longer in the options fixture";
+    }
+    for (const auto& [path, value] : secrets) {
+        EXPECT_EQ(run.err.find(value), std::string::npos) << path << " is in the log: " << value;
+        EXPECT_EQ(run.out.find(value), std::string::npos) << path << " is in the output: " << value;
+    }
+}
+
+// Every ground title plays its own battle: its options, bundles, map and tanks, against its bots,
+// with its own controller at work in the log.
+struct TitleRun {
+    const char* title;
+    const char* map;
+    const char* hangar;
+    const char* controllerNote;
+};
+
+class ClientTitleBattleTest : public kr_test::ClientTest, public ::testing::WithParamInterface<TitleRun> {};
+
+TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleAgainstItsBotsAndComesBack) {
+    const TitleRun& title = GetParam();
+    std::string file = title.title;
+    for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    StartServer([&](devserver::Options& options) {
+        options.battleDuration = 30;
+        options.tutorialsDone = true;
+        options.optionsFile = std::filesystem::path(KR_SOURCE_DIR) / "content/options" / (file + ".json");
+    });
+    const ClientRun run = StartClient({}, {"--fast", "--battles", "1", "--graphics-level", "2", "--title", title.title});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::regex line("client: battle on " + std::string(title.map) + R"( ended \((\w+)\) after (\d+) s: .*; back in )" +
+                          title.hangar);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
+    EXPECT_EQ(match[1].str(), "Timeouted");
+    EXPECT_NEAR(std::stoi(match[2].str()), 30, 2);
+    EXPECT_GE(Count(run.out, "client: row "), 2) << "no bot in the battle's table: " << run.out;
+    EXPECT_NE(run.err.find(title.controllerNote), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GroundTitles, ClientTitleBattleTest,
+    ::testing::Values(TitleRun{"Lokmara", "scnb_lk_1", "scnh_lk_standart",
+                               "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2"},
+                      TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1"}),
+    [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

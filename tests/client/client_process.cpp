@@ -118,12 +118,17 @@ void ClientTest::StartServer(const std::function<void(devserver::Options&)>& opt
 }
 
 std::vector<std::string> ClientTest::ClientArgs(const fs::path& dataDir) {
+    // Every title's two regions, so a run of any title is offered the choice window.
     const fs::path servers = temp / "servers.json";
-    std::ofstream(servers) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
-                           << R"({"region": "Europe", "protocol": "https", "domain": ")" << server->domain()
-                           << R"(", "netPostfix": "e"},)"
-                           << R"({"region": "Asia", "protocol": "https", "domain": ")" << server->domain()
-                           << R"(", "netPostfix": "a"}]}])";
+    std::ofstream file(servers);
+    file << "[";
+    for (int title = 0; title <= 10; ++title) {
+        file << (title > 0 ? "," : "") << R"({"interface": )" << title << R"(, "servers": [)"
+             << R"({"region": "Europe", "protocol": "https", "domain": ")" << server->domain() << R"(", "netPostfix": "e"},)"
+             << R"({"region": "Asia", "protocol": "https", "domain": ")" << server->domain() << R"(", "netPostfix": "a"}]})";
+    }
+    file << "]";
+    file.close();
     return {"--data-dir", dataDir.string(),          "--servers", servers.string(),
             "--key-file", server->keyFile().string(), "--ca-file", server->caFile().string(),
             "--content-host", server->url(),          "--autopilot"};

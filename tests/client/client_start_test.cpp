@@ -93,4 +93,24 @@ TEST_F(ClientStartTest, AFailedSceneLoadIsAskedForAgainOnTheNextPass) {
     EXPECT_EQ(Occurrences(run.err, "No assets bundle found with name starts with 'ugrastan/scnb_ug_nowhere'"), 2) << run.err;
 }
 
+// The title is chosen on the command line; a name that is none exits 2 naming the titles there are.
+TEST_F(ClientStartTest, AnUnknownTitleExits2NamingTheTitles) {
+    const ClientRun run = kr_test::RunClient({"--data-dir", (temp / "client").string(), "--title", "Nowhere"}, temp.Path(),
+                                             kRunDeadline);
+    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("unknown title \"Nowhere\"; the titles are Zundrak, Polvane, Quibbit, Corvell, Dunmire, Yorvath, "
+                           "Gorvint, Lokmara, Ugrastan, Vyndral, Dolquay"),
+              std::string::npos)
+        << run.err;
+}
+
+// A title the content server holds nothing for: the run names the bundle it could not get and ends.
+TEST_F(ClientStartTest, ATitleWithoutContentNamesTheMissingBundleAndExits1) {
+    StartServer();
+    const ClientRun run = StartClient({}, {"--title", "Gorvint"});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("gorvint/1.0.0/Linux"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("the hangar was not reached"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "src/core/dispatcher.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,26 @@ TEST_F(DispatcherTest, SubscribingAndUnsubscribingDuringDelivery) {
     calls.clear();
     Dispatcher::SendLocalEvent(EventId::GoldAcquired);
     EXPECT_THAT(calls, ElementsAre("second", "third", "late"));
+}
+
+// The running handler removes itself and grows its list past any reserve, then reads its own
+// captures: they must still be the ones it was made with, and be let go once the delivery ends.
+TEST_F(DispatcherTest, AHandlerThatRemovesItselfAndGrowsItsListKeepsItsCaptures) {
+    const std::string tag(64, 'x');  // long enough to live on the heap
+    const auto held = std::make_shared<int>(0);
+    Handler self;
+    self = Handler([this, tag, held, &self](EventId, EventInfo*) {
+        Dispatcher::Unsubscribe(EventId::GoldAcquired, self);
+        for (int i = 0; i < 100; ++i) Dispatcher::Subscribe(EventId::GoldAcquired, Handler([](EventId, EventInfo*) {}), 3);
+        Dispatcher::SendLocalEvent(EventId::SilverAcquired);
+        calls.push_back(tag);
+    });
+    Dispatcher::Subscribe(EventId::SilverAcquired, Named("nested"), 3);
+    Dispatcher::Subscribe(EventId::GoldAcquired, self, 3);
+    Dispatcher::SendLocalEvent(EventId::GoldAcquired);
+    Dispatcher::SendLocalEvent(EventId::GoldAcquired);
+    EXPECT_THAT(calls, ElementsAre("nested", tag));
+    EXPECT_EQ(held.use_count(), 2);  // here and in `self`, no longer in the dispatcher
 }
 
 TEST_F(DispatcherTest, TwiceSubscribedRunsTwiceAndOneUnsubscribeRemovesOne) {

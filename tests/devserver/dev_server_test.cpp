@@ -127,4 +127,29 @@ TEST(DevServerTest, AChosenBattleDurationReplacesTheFixturesOne) {
     }
 }
 
+TEST(DevServerTest, AStartExperienceLiftsEveryPlayerToItAtTheOptionsLoad) {
+    for (const std::int64_t start : {std::int64_t{0}, std::int64_t{500}}) {
+        kr_test::TempDir folder;
+        devserver::Options options = OptionsIn(folder);
+        options.tutorialsDone = true;
+        options.startExperience = start;
+        devserver::DevServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        web::WWWForm form;
+        form.AddField("device", "d1");
+        auto request = web::WebRequest::Post(server.url() + "/options/load", form);
+        request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex("test-key" + form.Data()));
+        request->Send();
+        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
+        const nlohmann::json answer = nlohmann::json::parse(request->text(), nullptr, false);
+        ASSERT_TRUE(answer.contains("profileChanges")) << request->text();
+        EXPECT_TRUE(answer["profileChanges"].contains("CompletedTutorials")) << "both told at once";
+        EXPECT_EQ(answer["profileChanges"].contains("Experience"), start > 0);
+        if (start > 0) {
+            EXPECT_EQ(answer["profileChanges"]["Experience"], start);
+        }
+    }
+}
+
 }  // namespace

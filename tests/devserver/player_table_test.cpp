@@ -65,4 +65,13 @@ TEST(PlayerTableTest, ASaveThatIsBehindStoresNothingAndGetsTheStoredProfileWithI
     EXPECT_EQ(player.StoredDocument()["data"]["Fuel"], 9);
 }
 
+TEST(PlayerTableTest, RaisingTheExperienceNeverLowersItAndCreditsAddOnTop) {
+    OnePlayer player;
+    devserver::StoreTransaction transaction = player.store.Begin();
+    EXPECT_EQ(transaction.players().RaiseExperience(player.id, 500), 500);
+    EXPECT_EQ(transaction.players().Credit(player.id, 0, 150)["Experience"], 650);
+    EXPECT_EQ(transaction.players().RaiseExperience(player.id, 500), 650) << "a later start keeps what was earned";
+    EXPECT_THROW(transaction.players().RaiseExperience(player.id + 1, 500), devserver::StoreError);
+}
+
 }  // namespace

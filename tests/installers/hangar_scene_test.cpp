@@ -12,10 +12,18 @@
 
 #include "platform/di/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_source.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/ui/toggle_button.h"
+#include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
 #include "src/battle/map_id.h"
 #include "src/battle/map_selection_scrollbar.h"
@@ -24,15 +32,25 @@
 #include "src/battle/room_info_manager.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
+#include "src/data/battle_interface_layout.h"
 #include "src/data/profile_info.h"
 #include "src/friends/chat_controller.h"
 #include "src/gui/pages/dispatched_button.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
+#include "src/gui/containers/factory.h"
+#include "src/hangar/advanced_settings_user_input.h"
+#include "src/hangar/battle_interface_hangar_page.h"
 #include "src/hangar/consumables_page.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
+#include "src/hangar/settings_page.h"
+#include "src/hud/input/input_settings_save_load.h"
+#include "src/hud/input/user_remap_keyboard.h"
+#include "src/hud/layout_editor/battle_interface_agent.h"
+#include "src/hud/layout_editor/battle_interface_battle_page.h"
+#include "src/hud/layout_editor/battle_interface_prefab_holder.h"
 #include "src/installers/hangar_installer.h"
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
@@ -102,6 +120,13 @@ protected:
         ProfileInfo::level = 1;
         ProfileInfo::fuel = 0.0;
         ProfileInfo::FuelRequired = 0;
+        BattleInterfaceLayout::battleInterfaceAgents.clear();
+    }
+
+    // The stored preferences as a client starting again reads them.
+    void RestartPrefs() {
+        prefs.reset();
+        prefs = std::make_unique<engine::Prefs>(dataDir.Path());
     }
 
     // Opens the scene as the client does and runs its first frames.
@@ -120,6 +145,7 @@ protected:
         Frames(3);
     }
 
+    std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dataDir.Path());
     KR::DI::ProjectInstaller projectInstaller;
     di::Context project;
     KR::DI::HangarInstaller hangarInstaller;
@@ -139,7 +165,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             pages.push_back(page.name);
             EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
         }
-        EXPECT_EQ(pages, (std::vector<std::string>{"MainMenu", "MapSelection", "ConsumablesPage"}));
+        EXPECT_EQ(pages, (std::vector<std::string>{"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
+                                                   "AdvancedInputSettings", "BattleInterfacePage"}));
         EXPECT_EQ(ActivePageName(), "MainMenu");
 
         auto* menu = engine::FindObjectOfType<MainMenuButtons>();
@@ -147,6 +174,44 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
         ASSERT_NE(menu->GoToBattleBtn(), nullptr);
         EXPECT_EQ(menu->GoToBattleBtn()->gameObject()->name(), HangarController::kBattleButtonName);
         EXPECT_NE(menu->GoToBattleBtn()->gameObject()->GetComponent<DispatchedButton>(), nullptr);
+        engine::Transform* settingsButton = menu->transform()->Find(HangarController::kSettingsButtonName);
+        ASSERT_NE(settingsButton, nullptr);
+        EXPECT_NE(settingsButton->gameObject()->GetComponent<DispatchedButton>(), nullptr);
+
+        auto* settings = engine::FindObjectOfType<SettingsPage>(true);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(SettingsPage::Instance(), settings);
+        ASSERT_TRUE(settings->tabs);
+        EXPECT_EQ(settings->tabs->ToggleBtns().size(), 5u);
+        EXPECT_EQ(settings->pages.size(), 5u);
+        for (const auto& page : settings->pages) EXPECT_TRUE(page);
+        ASSERT_TRUE(settings->graphicsOptionsBtnGroup);
+        EXPECT_EQ(settings->graphicsOptionsBtnGroup->ToggleBtns().size(), 5u);
+        EXPECT_TRUE(settings->musicVolumeScrollbar && settings->soundVolumeScrollbar && settings->lblLanguage &&
+                    settings->nickSpriteUiTextInput && settings->avatarAndFlagBtnGroup && settings->controlOptionBtnGroup &&
+                    settings->invert && settings->fireOnDoubleTap && settings->hideMyFlag && settings->voiceDisabled &&
+                    settings->pushForDailyBonus && settings->pushForUpgrade && settings->pushForFuel && settings->lblPlayerId);
+
+        auto* input = engine::FindObjectOfType<AdvancedSettingsUserInput>(true);
+        ASSERT_NE(input, nullptr);
+        ASSERT_TRUE(input->tabs);
+        EXPECT_EQ(input->tabs->ToggleBtns().size(), 2u);
+        EXPECT_EQ(input->pages.size(), 2u);
+        EXPECT_TRUE(input->TurretSensibility && input->MoveXSensibility && input->MoveYSensibility &&
+                    input->MoveXDeadZone && input->MoveYDeadZone && input->typeTurret);
+        ASSERT_TRUE(input->panelKeyRemap);
+        EXPECT_EQ(input->panelKeyRemap->category, UserRemapKeyboard::Category::Ugrastan);
+        ASSERT_TRUE(input->panelKeyRemap->factory);
+        EXPECT_NE(input->panelKeyRemap->factory->prefab, nullptr);
+
+        auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>(true);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->wrapper && editor->btnOK && editor->btnSave && editor->btnReset);
+        ASSERT_NE(editor->Holder(), nullptr);
+        std::vector<std::int32_t> ids;
+        for (const auto& agent : editor->Holder()->battleInterfaceAgents) ids.push_back(agent ? agent->id : -1);
+        EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+        EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf()) << "the copy shows with its page";
 
         const auto selection = scene->Resolve<MapSelection>();
         ASSERT_NE(selection->ScrollableArea(), nullptr);
@@ -239,6 +304,108 @@ TEST_F(HangarSceneTest, TheRandomCardJoinsOnceTwoMapsAreOpen) {
     EXPECT_NE(dynamic_cast<RandomMapSelectorItem*>(selection->MapSelectors()[2].Get()), nullptr);
     EXPECT_FLOAT_EQ(selection->MapSelectors()[1]->transform()->localPosition().x, 560.0f);
     EXPECT_FLOAT_EQ(selection->MapSelectors()[0]->transform()->position().x, GUIController::halfScreenWidth);
+}
+
+// The strip of cards moves: a card away from the centre, once tapped, is scrolled to the centre.
+TEST_F(HangarSceneTest, ATappedCardAwayFromTheCentreIsScrolledThere) {
+    ProfileInfo::level = 3;
+    GameData::UpdateAvailableMaps();
+    Open("scnh_ug_standart");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
+    Frames(5);
+    ASSERT_EQ(ActivePageName(), "MapSelection");
+    const auto selection = scene->Resolve<MapSelection>();
+    ASSERT_EQ(selection->MapSelectors().size(), 3u);
+    MapSelectorItem* arizona = selection->MapSelectors()[1].Get();
+    ASSERT_EQ(arizona->gameObject()->name(), "scnb_ug_arizona");
+    EXPECT_GT(arizona->transform()->position().x, GUIController::halfScreenWidth + 500.0f);
+    ASSERT_TRUE(Tap("scnb_ug_arizona"));
+    Frames(20);
+    auto* strip = engine::FindObjectOfType<MapSelectionScrollbar>();
+    EXPECT_EQ(strip->SelectedMap(), arizona);
+    EXPECT_TRUE(strip->isCentered);
+    EXPECT_NEAR(arizona->transform()->position().x, GUIController::halfScreenWidth, strip->mapInCenterOffset);
+    EXPECT_EQ(ActivePageName(), "MapSelection") << "the tap only centred it";
+}
+
+// The settings, reached from the main menu as a player does: a quality level and the touch
+// settings stored, and shown again by the pages of a client started anew.
+TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARestart) {
+    Open("scnh_ug_standart");
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
+    ASSERT_EQ(ActivePageName(), "Settings");
+    SettingsPage* settings = SettingsPage::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->CurrentTab(), static_cast<int>(SettingsPage::Tab::Main));
+    ASSERT_TRUE(Tap("tabGraphics"));
+    ASSERT_TRUE(Tap("mediumQuality")) << "shown on every device";
+    ASSERT_TRUE(Tap("btnSubmit"));
+    EXPECT_EQ(prefs->GetInt("GraphicsLevel", -1), 1);
+
+    ASSERT_TRUE(Tap("tabConfiguration"));
+    ASSERT_TRUE(Tap("btnOpenAdvancedInputSettings"));
+    Frames(1);
+    ASSERT_EQ(ActivePageName(), "AdvancedInputSettings");
+    auto* input = engine::FindObjectOfType<AdvancedSettingsUserInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FLOAT_EQ(input->MoveXDeadZone->Value(), InputSettingsSaveLoad::DeadZoneXDefault);
+    input->MoveXDeadZone->SetValue(0.25f);
+    ASSERT_TRUE(Tap("typeFloating"));
+    ASSERT_TRUE(Tap("btnSubmit"));
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "Settings") << "the submit goes back";
+    EXPECT_FLOAT_EQ(prefs->GetFloat(InputSettingsSaveLoad::kDeadZoneX, -1.0f), 0.25f);
+    EXPECT_EQ(prefs->GetInt(InputSettingsSaveLoad::kTurretControlType, -1), 2);
+
+    RestartPrefs();
+    Open("scnh_ug_premium");
+    settings = SettingsPage::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->graphicsOptionsBtnGroup->SelectedIndex(), 1);
+    input = engine::FindObjectOfType<AdvancedSettingsUserInput>(true);
+    EXPECT_FLOAT_EQ(input->MoveXDeadZone->Value(), 0.25f);
+    EXPECT_EQ(input->typeTurret->SelectedIndex(), 2);
+}
+
+// The layout editor keeps a moved control, and the battle interface that the next battle makes puts
+// its own control there.
+TEST_F(HangarSceneTest, AControlMovedInTheLayoutEditorStandsThereInTheNextBattle) {
+    Open("scnh_ug_standart_ny");
+    EXPECT_EQ(BattleInterfaceAgent::Load().size(), 3u) << "the editor's first frame stores every control";
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
+    ASSERT_TRUE(Tap("tabConfiguration"));
+    ASSERT_TRUE(Tap("btnOpenBattleInterfacePage"));
+    Frames(1);
+    ASSERT_EQ(ActivePageName(), "BattleInterfacePage");
+    auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->Holder()->gameObject()->activeInHierarchy());
+    BattleInterfaceAgent* move = editor->Holder()->battleInterfaceAgents[0].Get();
+    move->SetPositionV2({120.0f, 80.0f});
+    ASSERT_TRUE(Tap("btnSave"));
+    ASSERT_TRUE(Tap("btnOK"));
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "Settings");
+    EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf());
+
+    // A client started anew reads the layout when its hangar opens.
+    RestartPrefs();
+    BattleInterfaceLayout::battleInterfaceAgents.clear();
+    Open("scnh_ug_standart");
+    const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    ASSERT_NE(hud, nullptr);
+    engine::Instantiate(*hud);
+    Frames(1);
+    auto* battlePage = engine::FindObjectOfType<BattleInterfaceBattlePage>(true);
+    ASSERT_NE(battlePage, nullptr);
+    ASSERT_FALSE(battlePage->agentsFromControls.empty());
+    const BattleInterfaceAgent* control = battlePage->agentsFromControls[0].Get();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->gameObject()->name(), "MoveJoystick");
+    EXPECT_EQ(control->PositionV2(), (engine::Vector2{120.0f, 80.0f}));
+    EXPECT_EQ(battlePage->agentsFromControls[1]->PositionV2(), (engine::Vector2{0.0f, 0.0f}));
 }
 
 }  // namespace

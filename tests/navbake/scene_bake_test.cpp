@@ -30,6 +30,9 @@ TEST_F(SceneBakeTest, TheStoredMeshOfEachMapIsItsScenes) {
     const Map maps[] = {
         {"content/ugrastan/scnb_ug_arizona/scnb_ug_arizona.scene.json",
          "content/resources/Ugrastan/Maps/scnb_ug_arizona_navmesh.bytes"},
+        {"content/lokmara/scnb_lk_1/scnb_lk_1.scene.json", "content/resources/Lokmara/Maps/scnb_lk_1_navmesh.bytes"},
+        {"content/zundrak/battle_scifiarena/Battle_SciFiArena.scene.json",
+         "content/resources/Zundrak/Maps/Battle_SciFiArena_navmesh.bytes"},
         // The range of the headless battle tests.
         {"tests/fixtures/battle/scnb_test_range.json", "tests/fixtures/battle/scnb_test_range_navmesh.bytes"},
     };

@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/text_asset.h"
+#include "src/data/game_data.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
@@ -134,6 +135,18 @@ TEST_F(AssetBundleManagerTest, AllGameAssetsOfAType) {
     ASSERT_EQ(task.Result()->size(), 2u);
     EXPECT_EQ((*task.Result())[0]->name(), "Data");
     EXPECT_EQ((*task.Result())[1]->text(), "note");
+}
+
+// The game bundles sit under the running title's folder, so another title reads its own.
+TEST_F(AssetBundleManagerTest, GameBundlesFollowTheRunningTitle) {
+    EXPECT_EQ(AssetBundleManager::GameBundle("other"), "ugrastan/other");
+    GameData::SetCurrentGame(Game::Lokmara);
+    EXPECT_EQ(AssetBundleManager::GameBundle("other"), "lokmara/other");
+    auto task = AssetBundleManager::LoadGameAssetAsync<engine::TextAsset>("other", "Note");
+    Frames(3);
+    ASSERT_TRUE(task.isDone());
+    EXPECT_EQ(task.Result(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No assets bundle found with name starts with 'lokmara/other'"));
 }
 
 // Vehicles that share a body: one resource template packed under each vehicle's name.

@@ -13,13 +13,18 @@ namespace {
 
 void Collect(engine::GameObject& object, std::multimap<std::string, engine::Component*>& out) {
     for (engine::Component* component : object.GetComponents<engine::Component>()) {
-        if (const auto* info = engine::ComponentRegistry::Find(typeid(*component))) out.emplace(info->name, component);
+        if (std::string name = RegisteredName(*component); !name.empty()) out.emplace(std::move(name), component);
     }
     const engine::Transform* transform = object.transform();
     for (int i = 0; i < transform->childCount(); ++i) Collect(*transform->GetChild(i)->gameObject(), out);
 }
 
 }  // namespace
+
+std::string RegisteredName(const engine::Component& component) {
+    const auto* info = engine::ComponentRegistry::Find(typeid(component));
+    return info != nullptr ? info->name : std::string();
+}
 
 std::multimap<std::string, engine::Component*> PlacedComponents(const std::vector<engine::GameObject*>& roots) {
     std::multimap<std::string, engine::Component*> placed;

@@ -15,6 +15,9 @@ class GameObject;
 
 namespace kr_test {
 
+// The name the component's class registered with the object format; empty for an unregistered one.
+std::string RegisteredName(const engine::Component& component);
+
 // Every component under `roots`, inactive objects too, by registered class name.
 std::multimap<std::string, engine::Component*> PlacedComponents(const std::vector<engine::GameObject*>& roots);
 

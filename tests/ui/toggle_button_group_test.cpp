@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/toggle_button.h"
 #include "tests/testing/log_capture.h"
 #include "tests/ui/ui_scene.h"
@@ -85,6 +88,39 @@ TEST_F(ToggleGroupTest, LoneToggleFlipsAndShowsItsLooks) {
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_FALSE(on->activeSelf());
     EXPECT_EQ(notices, 2);
+}
+
+// A group as a template stores it, under a page that is still hidden: its toggles and their looks.
+constexpr const char* kTemplatedGroup = R"({ "objects": [
+  { "id": 1, "name": "Group", "active": false,
+    "components": [ { "type": "ToggleButtonGroup", "fields": { "toggleBtns": [ { "ref": 2 }, { "ref": 4 } ] } } ],
+    "children": [
+      { "name": "a", "components": [ { "type": "UIItem" }, { "id": 2, "type": "ToggleButton", "fields": { "onStateGO": { "ref": 3 } } } ],
+        "children": [ { "id": 3, "name": "aOn" } ] },
+      { "name": "b", "components": [ { "type": "UIItem" }, { "id": 4, "type": "ToggleButton", "fields": { "onStateGO": { "ref": 5 } } } ],
+        "children": [ { "id": 5, "name": "bOn" } ] } ] } ] })";
+
+TEST_F(ToggleGroupTest, ATemplatedGroupKeepsASelectionMadeBeforeItWokeAndTakesItsToggles) {
+    kr_test::LogCapture log;
+    const auto prefab = std::dynamic_pointer_cast<engine::ObjectTemplate>(
+        engine::Resources::FromText(kTemplatedGroup, typeid(engine::ObjectTemplate), "group template"));
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* made = engine::Instantiate(*prefab, nullptr);
+    ASSERT_NE(made, nullptr);
+    auto* templated = made->GetComponent<ToggleButtonGroup>();
+    ASSERT_EQ(templated->ToggleBtns().size(), 2u);
+    templated->SetSelectedIndex(1);
+    made->SetActive(true);
+    EXPECT_EQ(templated->SelectedIndex(), 1);
+    ToggleButton* first = templated->ToggleBtns()[0].Get();
+    ToggleButton* second = templated->ToggleBtns()[1].Get();
+    EXPECT_EQ(first->Group(), templated);
+    EXPECT_FALSE(first->onStateGO->activeSelf());
+    EXPECT_TRUE(second->IsOn());
+    EXPECT_TRUE(second->onStateGO->activeSelf());
+    first->uiItem->OnClick.Invoke();
+    EXPECT_EQ(templated->SelectedIndex(), 0) << "the toggle's own item, taken on waking";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

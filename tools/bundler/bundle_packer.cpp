@@ -126,13 +126,16 @@ std::string WriteFile(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string PackBundles(const fs::path& contentRoot, const fs::path& outFolder, std::string_view platformName) {
+std::string PackBundles(const fs::path& contentRoot, const fs::path& outFolder, std::string_view platformName,
+                        const std::vector<std::string>& topFolders) {
     std::map<std::string, Bundle> bundles;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(contentRoot, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
         if (!it->is_regular_file() || it->path().filename() != "bundle.json") continue;
         const std::string name = fs::relative(it->path().parent_path(), contentRoot).generic_string();
+        const std::string top = name.substr(0, name.find('/'));
+        if (!topFolders.empty() && std::find(topFolders.begin(), topFolders.end(), top) == topFolders.end()) continue;
         if (!engine::IsSafeRelativeName(name) || name == platformName) return fmt::format("\"{0}\" can't name a bundle", name);
         if (std::string failure = PackFolder(it->path().parent_path(), contentRoot / "resources", name, bundles[name]); !failure.empty()) return failure;
     }

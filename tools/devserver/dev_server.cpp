@@ -232,7 +232,8 @@ void DevServer::Route() {
 }
 
 Json DevServer::OptionsFixture() const {
-    Json fixture = Json::parse(ReadFile(m_options.contentDir / kOptionsFixture), nullptr, false);
+    const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
+    Json fixture = Json::parse(ReadFile(file), nullptr, false);
     if (!fixture.is_object()) return Json::object();
     if (m_options.battleDuration > 0.0) fixture["GameData"]["battleDuration"] = m_options.battleDuration;
     if (!m_options.optionsPatch.is_null()) fixture.merge_patch(m_options.optionsPatch);
@@ -270,7 +271,11 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["playerPrivilege"] = 0;
         answer["token"] = player.token;
         answer["options"] = OptionsFixture();
-        if (m_options.tutorialsDone) answer["profileChanges"] = {{"CompletedTutorials", CompletedTutorials()}};
+        if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
+        if (m_options.startExperience > 0) {
+            answer["profileChanges"]["Experience"] =
+                transaction.players().RaiseExperience(player.id, m_options.startExperience);
+        }
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};

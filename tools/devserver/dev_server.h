@@ -55,6 +55,8 @@ struct Options {
     std::filesystem::path dataDir;
     // Where "options/options.json" (the options fixture) is looked for.
     std::filesystem::path contentDir;
+    // The options fixture itself, in place of the content folder's (another title's options).
+    std::filesystem::path optionsFile;
     // Empty: the key in "<dataDir>/auth-key", made at random when missing.
     std::string authKey;
     bool https = false;
@@ -71,6 +73,9 @@ struct Options {
     double battleDuration = 0.0;
     // Every player has done the tutorials: /options/load says so, and battles are played with bots.
     bool tutorialsDone = false;
+    // Above 0: every player has at least this much experience (500 is level 2), raised and told in
+    // /options/load's "profileChanges", so a scripted run's players are past the first map's level.
+    std::int64_t startExperience = 0;
     // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
     nlohmann::ordered_json optionsPatch;
 };

@@ -1,7 +1,7 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
-//   devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]
+//   devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]
 //             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
-//             [--tutorials-done]
+//             [--tutorials-done] [--start-experience N]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -24,9 +24,9 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 }
 
 int Usage() {
-    std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--port N] [--https] [--cert FILE --key FILE]\n"
+    std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]\n"
                  "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
-                 "                 [--tutorials-done]\n";
+                 "                 [--tutorials-done] [--start-experience N]\n";
     return 2;
 }
 
@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (arg == "--content") {
             options.contentDir = argv[++i];
+        } else if (arg == "--options") {
+            options.optionsFile = argv[++i];
         } else if (arg == "--port") {
             options.port = std::atoi(argv[++i]);
         } else if (arg == "--cert") {
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--battle-duration") {
             options.battleDuration = std::atof(argv[++i]);
             if (!(options.battleDuration > 0.0)) return Usage();
+        } else if (arg == "--start-experience") {
+            options.startExperience = std::atoll(argv[++i]);
+            if (options.startExperience <= 0) return Usage();
         } else {
             return Usage();
         }

@@ -99,6 +99,14 @@ PlayerTable::Json PlayerTable::Save(std::int64_t player, const Json& data, std::
     return nullptr;
 }
 
+std::int64_t PlayerTable::RaiseExperience(std::int64_t player, std::int64_t atLeast) {
+    auto row = m_database.Prepare("UPDATE players SET experience = MAX(experience, ?) WHERE id = ? RETURNING experience");
+    row.Bind(1, atLeast).Bind(2, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    return row.Integer(0);
+}
+
 PlayerTable::Json PlayerTable::Credit(std::int64_t player, std::int64_t silver, std::int64_t experience) {
     auto row = m_database.Prepare(
         "UPDATE players SET silver = silver + ?, experience = experience + ? WHERE id = ? RETURNING silver, "

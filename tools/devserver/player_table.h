@@ -40,6 +40,9 @@ public:
     // server owns) and null is given.
     Json Save(std::int64_t player, const Json& data, std::int64_t timestamp, std::int64_t lastTimestamp);
 
+    // The player's experience, raised to `atLeast` when below it; the player's total.
+    std::int64_t RaiseExperience(std::int64_t player, std::int64_t atLeast);
+
     // Adds a battle's award and gives the new totals as an answer's "profileChanges"
     // ({"Silver", "Experience"}).
     Json Credit(std::int64_t player, std::int64_t silver, std::int64_t experience);

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/key_names.h"
@@ -52,6 +53,13 @@ engine::Vector2 KeyRemapItem::GetSize() const {
 }
 
 engine::Transform* KeyRemapItem::MainTransform() { return transform(); }
+
+void KeyRemapItem::Awake() {
+    m_buttons.Bind(*transform(), "btnGeneral", {this, &KeyRemapItem::OnClickGeneralButton});
+    m_buttons.Bind(*transform(), "btnAlternative", {this, &KeyRemapItem::OnClickAlternativeButton});
+}
+
+void KeyRemapItem::OnDestroy() { m_buttons.UnbindAll(); }
 
 void KeyRemapItem::Initialize(const std::vector<std::any>& parameters) {
     if (!parameters.empty()) {

@@ -2,7 +2,8 @@
 // with its general and alternative key. Clicking a key button makes the row wait for a key (at
 // most one row of the panel at a time); the first keyboard key pressed is handed to the panel's
 // `Remap`, while 5 s of real time or the row's deactivation end the wait unchanged. Made and
-// re-initialised in place by the panel's `Factory`; a component of the row; main thread only.
+// re-initialised in place by the panel's `Factory`; its key buttons are the clickable items named
+// "btnGeneral" and "btnAlternative" under it. A component of the row; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/input/controller_map.h"
 #include "platform/input/input_action.h"
 #include "src/gui/containers/i_item.h"
+#include "src/gui/pages/page_buttons.h"
 
 namespace ui {
 class SlicedSprite;
@@ -65,8 +67,10 @@ public:
     engine::Transform* MainTransform() override;
     void UpdateElements() override;
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnClickKeymapBtn(Data::ButtonType type, ui::UIItem* button);
@@ -79,4 +83,5 @@ private:
     engine::Ref<ui::UIItem> remapUiitem;
     Data::ButtonType remapBtnType = Data::ButtonType::General;
     Data data;
+    PageButtons m_buttons;
 };

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
@@ -74,7 +75,13 @@ input::ControllerMap* UserRemapKeyboard::ControllerMap() const {
     return player != nullptr ? player->FirstKeyboardMap(static_cast<std::int32_t>(category)) : nullptr;
 }
 
+void UserRemapKeyboard::Awake() {
+    for (const char* name : {"btnSave", "btnCancel", "btnReset"}) m_buttons.Bind(*transform(), name, {this, &UserRemapKeyboard::OnClick});
+}
+
 void UserRemapKeyboard::OnEnable() { Initialize(); }
+
+void UserRemapKeyboard::OnDestroy() { m_buttons.UnbindAll(); }
 
 std::string UserRemapKeyboard::GetBasePlayerPrefsKey(const input::Player& player) {
     return fmt::format("{0}|playerName={1}", EnumNames::Name(GameData::CurInterface()), player.name());

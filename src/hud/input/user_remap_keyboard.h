@@ -4,7 +4,8 @@
 // in the preferences under keys made of the title, the player and the map's ids. Stored maps that
 // no longer match the build's actions are migrated onto the default map, keeping the player's keys.
 // A stored text above 256 KiB or unreadable is refused with one log line and its category falls
-// back to the default map. A component of the advanced input settings page; main thread only.
+// back to the default map. Its buttons are the clickable items named "btnSave", "btnCancel" and
+// "btnReset" under it. A component of the advanced input settings page; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/ref.h"
 #include "src/core/enum_names.h"
+#include "src/gui/pages/page_buttons.h"
 #include "src/hud/input/key_remap_item.h"
 
 namespace input {
@@ -68,7 +70,9 @@ public:
                                                           std::int32_t layoutId);
     static bool AreActionListsDifferent(const std::vector<std::int32_t>* a, const std::vector<std::int32_t>* b);
 
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void Migrate(const input::ControllerMap& saved);
@@ -76,4 +80,5 @@ private:
 
     input::Player* player = nullptr;
     std::vector<KeyRemapItem::Data> rows;
+    PageButtons m_buttons;
 };

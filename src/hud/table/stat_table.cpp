@@ -65,8 +65,6 @@ void SendVisibility(bool shown) {
 
 bool FreeSandboxRespawn() { return GameData::isFreeSandboxRespawn && GameData::playerSandboxLevel >= ProfileInfo::Level(); }
 
-Http::BattleServer* Report() { return engine::FindObjectOfType<Http::BattleServer>(); }
-
 std::string CurrentMap() { return std::to_string(GameManager::CurrentMap()); }
 
 ui::UIItem* ClickableOf(ActivatedUpDownButton* button) {
@@ -196,7 +194,7 @@ void StatTable::OnHasten() {
     }
     if (counter) counter->MoveToEnd();
     // Also a free hasten, so the server counts it.
-    if (Http::BattleServer* report = Report()) report->BuyHastenRespawn();
+    if (Http::BattleServer* report = Http::BattleServer::Instance()) report->BuyHastenRespawn();
 }
 
 void StatTable::OnBuyBonusClick(ui::UIItem* button) {
@@ -228,7 +226,7 @@ void StatTable::OnBuyBonusClick(ui::UIItem* button) {
     currentBonusPrice = static_cast<std::int32_t>(GameManager::BONUS_PRICE_INCREASE_RATIO * currentBonusPrice);
     buyAttack.SetPrice(currentBonusPrice);
     buyReload.SetPrice(currentBonusPrice);
-    if (Http::BattleServer* report = Report()) report->BuyRespawnBonus(type, price.value);
+    if (Http::BattleServer* report = Http::BattleServer::Instance()) report->BuyRespawnBonus(type, price.value);
     PurchaseAnalytics& analytics = UpwardLink<PurchaseAnalytics>::Get();
     AnalyticsEventParameters event;
     event.SetCategory(AnalyticsCategory::RespawnBonusBuying)
@@ -269,7 +267,7 @@ void StatTable::QuitCancel() {
 void StatTable::OnExitCounterStop() {
     EventInfo_SimpleEvent fled;
     Dispatcher::Send(EventId::PlayerFled, &fled, Dispatcher::EventTargetType::Local);
-    if (Http::BattleServer* report = Report()) report->EndBattle("NormalDisconnectForUserRequest", {});
+    if (Http::BattleServer* report = Http::BattleServer::Instance()) report->EndBattle("NormalDisconnectForUserRequest", {});
     BattleController::ExitToHangar(true);
 }
 

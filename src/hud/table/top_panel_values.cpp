@@ -126,7 +126,7 @@ void TopPanelValues::OnProlongGameClick() {
     // The price the player was offered, not the raised price of the next prolongation.
     const ProfileInfo::Price price = ProfileInfo::Price::Gold(battle->CurrentProlongPrice());
     battle->ProlongGameForMoney();
-    if (auto* report = engine::FindObjectOfType<Http::BattleServer>()) report->BuyGameProlongation(price.value);
+    if (auto* report = Http::BattleServer::Instance()) report->BuyGameProlongation(price.value);
     PurchaseAnalytics& analytics = UpwardLink<PurchaseAnalytics>::Get();
     analytics.LogEvent(AnalyticsEventParameters()
                            .SetCategory(AnalyticsCategory::GameProlongationBuying)

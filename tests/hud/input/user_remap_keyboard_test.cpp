@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/input.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/prefs.h"
@@ -15,6 +17,7 @@
 #include "platform/input/input_manager.h"
 #include "platform/input/input_xml.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_item.h"
 #include "src/gui/containers/factory.h"
 #include "src/hud/input/key_remap_item.h"
 #include "tests/testing/engine_fixture.h"
@@ -223,6 +226,41 @@ TEST(RemapActionLists, AreDifferentUnlessTheSameIdsInAnyOrder) {
     EXPECT_TRUE(UserRemapKeyboard::AreActionListsDifferent(&a, &shorter));
     EXPECT_TRUE(UserRemapKeyboard::AreActionListsDifferent(&a, &other));
     EXPECT_TRUE(UserRemapKeyboard::AreActionListsDifferent(nullptr, &a));
+}
+
+// A clickable item named `name` under `root`, tapped.
+void TapUnder(engine::GameObject* root, std::string_view name) {
+    for (ui::UIItem* item : root->GetComponentsInChildren<ui::UIItem>()) {
+        if (item->gameObject()->name() == name) item->OnClickUIItem.Invoke(item);
+    }
+}
+
+// The panel as the advanced settings page's template holds it, its buttons and rows wired by name:
+// a key set on a row and saved is what a later load gives the player.
+TEST_F(RemapTest, TheTitlesPanelSavesARemapThatTheNextLoadReadsBack) {
+    engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+    const auto page = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/AdvancedInputSettings");
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* made = engine::Instantiate(*page);
+    auto* panel = made->GetComponentInChildren<UserRemapKeyboard>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->LoadAllMaps();
+    made->transform()->Find("Wrapper")->gameObject()->SetActive(true);
+    panel->transform()->parent()->gameObject()->SetActive(true);
+    KeyRemapItem* zoom = Row(panel, "Zoom");
+    ASSERT_NE(zoom, nullptr);
+    TapUnder(zoom->gameObject(), "btnGeneral");
+    ASSERT_TRUE(zoom->IsRemapInProcess());
+    Press(engine::KeyCode::X);
+    EXPECT_EQ(Label(Row(panel, "Zoom"), ButtonType::General), "X");
+    TapUnder(panel->gameObject(), "btnSave");
+    engine::Object::DestroyImmediate(made);
+
+    manager = std::make_unique<input::InputManager>();
+    std::string error;
+    ASSERT_TRUE(input::LoadConfiguration(*manager, kConfiguration, error)) << error;
+    UserRemapKeyboard* later = Panel();
+    EXPECT_EQ(Label(Row(later, "Zoom"), ButtonType::General), "X");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The Ugrastan interface template: the root finds every part it looks up by path.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,9 @@
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
 #include "src/hud/input/joystick_manager.h"
+#include "src/hud/layout_editor/battle_interface_agent.h"
+#include "src/hud/layout_editor/battle_interface_battle_page.h"
+#include "src/hud/layout_editor/battle_interface_prefab_holder.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/module_gun_sight_ug.h"
 #include "tests/testing/engine_fixture.h"
@@ -51,6 +56,21 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     ASSERT_NE(arrows, nullptr);
     ASSERT_EQ(arrows->indicators.size(), 2u);
     EXPECT_NE(arrows->indicators[1]->sprIndicator.Get(), nullptr);
+    // The layout editor pairs the copy's elements with the real controls by position: same ids.
+    const auto* editor = gui->gameObject()->GetComponentInChildren<BattleInterfaceBattlePage>(true);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->controls);
+    EXPECT_EQ(editor->controls.Get(), gui->joystickManager->gameObject());
+    ASSERT_NE(editor->Holder(), nullptr);
+    ASSERT_EQ(editor->agentsFromControls.size(), editor->Holder()->battleInterfaceAgents.size());
+    std::vector<std::string> controls;
+    for (std::size_t i = 0; i < editor->agentsFromControls.size(); ++i) {
+        ASSERT_TRUE(editor->agentsFromControls[i] && editor->Holder()->battleInterfaceAgents[i]);
+        controls.push_back(editor->agentsFromControls[i]->gameObject()->name());
+        EXPECT_EQ(editor->agentsFromControls[i]->id, editor->Holder()->battleInterfaceAgents[i]->id);
+    }
+    EXPECT_EQ(controls, (std::vector<std::string>{"MoveJoystick", "TurretJoystick", "Zoom"}));
+    EXPECT_FALSE(editor->wrapper->activeSelf()) << "the battle's controls show until the editor is opened";
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "GUIPrefabs")) << "the templates read whole";
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "[TankIndicator]"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "not found!"));

@@ -1,0 +1,44 @@
+#include "app/client/vehicle_notes.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "src/battle/base/battle_state.h"
+#include "src/data/settings.h"
+#include "src/fx/scenery/skidmarks.h"
+#include "src/vehicles/tanks/tank_controller_lk.h"
+#include "src/vehicles/tanks/tank_controller_zk.h"
+
+namespace client {
+
+void VehicleNotes::Update() {
+    VehicleController* own = BattleState::MyVehicle();
+    if (own == nullptr || !own->IsAvailable()) return;
+    if (own != m_vehicle.Get()) {
+        m_vehicle = own;
+        m_lokmaraTank = dynamic_cast<const TankControllerLK*>(own);
+        m_zundrakTank = dynamic_cast<const TankControllerZK*>(own);
+        m_skidmarksNoted = false;
+        m_mostGroundContacts = 0;
+    }
+    if (m_lokmaraTank != nullptr) NoteSkidmarks();
+    if (m_zundrakTank != nullptr) NoteGroundCounter(*m_zundrakTank);
+}
+
+void VehicleNotes::NoteSkidmarks() {
+    // Only a player's tank lays marks, so the first section of the battle's ring is the own tank's.
+    const Skidmarks* marks = Skidmarks::Instance();
+    if (m_skidmarksNoted || marks == nullptr || marks->markIndex == 0) return;
+    m_skidmarksNoted = true;
+    engine::Debug::Log(fmt::format("[Autopilot] skid marks laid by the own Lokmara tank at graphics level {0}",
+                                   static_cast<int>(Settings::GraphicsLevel())));
+}
+
+void VehicleNotes::NoteGroundCounter(const TankControllerZK& tank) {
+    // The count flickers as the body rocks on the ground: only its first contact and each new high.
+    if (tank.groundTouchCounter <= m_mostGroundContacts) return;
+    m_mostGroundContacts = tank.groundTouchCounter;
+    engine::Debug::Log(fmt::format("[Autopilot] ground counter of the own Zundrak tank: {0}", tank.groundTouchCounter));
+}
+
+}  // namespace client

@@ -1,0 +1,36 @@
+// Notes in the log what the own vehicle's title controller does in a battle, so a run of each title
+// shows its own controller at work: the Lokmara tank's first skid marks, with the graphics level
+// ("[Autopilot] skid marks laid by the own Lokmara tank at graphics level <n>"), and the Zundrak
+// tank's count of terrain contacts at its first contact and whenever it reaches a new high
+// ("[Autopilot] ground counter of the own Zundrak tank: <n>"). A behaviour beside the autopilot;
+// main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+
+class TankControllerLK;
+class TankControllerZK;
+class VehicleController;
+
+namespace client {
+
+class VehicleNotes : public engine::Behaviour {
+public:
+    void Update() override;
+
+private:
+    void NoteSkidmarks();
+    void NoteGroundCounter(const TankControllerZK& tank);
+
+    engine::Ref<VehicleController> m_vehicle;
+    // The noted vehicle as its title's controller, while `m_vehicle` lives.
+    const TankControllerLK* m_lokmaraTank = nullptr;
+    const TankControllerZK* m_zundrakTank = nullptr;
+    bool m_skidmarksNoted = false;
+    std::int32_t m_mostGroundContacts = 0;
+};
+
+}  // namespace client
