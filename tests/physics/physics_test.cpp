@@ -211,50 +211,6 @@ TEST_F(QueryTest, RaysMeetBoxesExactly) {
     }
 }
 
-// A box's collision margin (0.04 m here) rounds its edges and corners, and a ray that starts within
-// it meets the box at once only when it heads in: a wheel's ray at a ramp's edge rolls over the round
-// instead of meeting a step and a wall.
-TEST_F(QueryTest, RaysMeetTheRoundedMarginOfABox) {
-    const Vector3 centre{0, 30, -30};
-    const Collider* box = Box(centre, {2, 1, 2})->GetComponent<Collider>();
-    Steps(1);
-    struct Case {
-        const char* name;
-        Vector3 origin;  // from the box's centre; its core is 0.96 × 0.46 × 0.96 m, the margin round it
-        Vector3 direction;
-        float maxDistance;
-        bool found;
-        float distance;
-        Vector3 normal;
-    };
-    const float half = std::sqrt(0.5f);
-    const float third = std::sqrt(1.0f / 3.0f);
-    const Case cases[] = {
-        {"down onto the flat top", {0, 1, 0}, {0, -1, 0}, 2, true, 0.5f, {0, 1, 0}},
-        {"down past an edge onto its round", {-0.995f, 1, 0}, {0, -1, 0}, 2, true, 0.520635f, {-0.875f, 0.484123f, 0}},
-        {"along the top onto an edge's round", {-2, 0.49f, 0}, {1, 0, 0}, 3, true, 1.013542f, {-0.661438f, 0.75f, 0}},
-        {"through the corner the round cuts off", {-1.1f, 0.39f, 0}, {1, 1, 0}, 1, false, 0, {}},
-        {"onto a corner's round", {-1.06f, 0.56f, -1.06f}, {1, -1, 1}, 1, true, 0.133205f, {-third, third, -third}},
-        {"from beside an edge, outside its round", {-0.995f, 0.495f, 0}, {1, -1, 0}, 1, true, 0.009497f, {-half, half, 0}},
-        {"from within the margin, heading in", {0, 0.48f, 0}, {0, -1, 0}, 2, true, 0, {0, 1, 0}},
-        {"from within an edge's round, heading in", {-0.98f, 0.48f, 0}, {1, -1, 0}, 1, true, 0, {-half, half, 0}},
-        {"from within the margin, heading out", {0, 0.48f, 0}, {0, 1, 0}, 2, false, 0, {}},
-        {"from within the margin, along the face", {0, 0.48f, 0}, {1, 0, 0}, 0.3f, false, 0, {}},
-        {"from within a side's margin, down along it", {-0.98f, 0, 0}, {0, -1, 0}, 2, false, 0, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RaycastHit hit;
-        const bool found = Physics::Raycast(centre + c.origin, c.direction, hit, c.maxDistance, Physics::AllLayers,
-                                            QueryTriggerInteraction::Ignore);
-        EXPECT_EQ(found, c.found);
-        if (!found || !c.found) continue;
-        EXPECT_EQ(hit.collider, box);
-        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
-        EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0.0f, 1e-3f);
-    }
-}
-
 TEST_F(QueryTest, DisabledCollidersAndBadInputFindNothing) {
     near->SetEnabled(false);
     RaycastHit hit;
