@@ -207,6 +207,9 @@ long ResidentKb(pid_t pid) {
 }
 
 TEST(RelayExecutable, CachesOfNullArraysStayWithinTheBudgetInResidentMemoryAndGoWithTheirRooms) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's quarantine keeps what the relay frees resident";
+#endif
     PeerProcess relay(std::vector<std::string>{KR_RELAY, "--port", "0"});
     const std::string listening = relay.NextLine().value_or("");
     ASSERT_EQ(listening.rfind("relay listening on 127.0.0.1:", 0), 0u) << listening;

@@ -256,9 +256,9 @@ TEST_F(RemapTest, TheTitlesPanelSavesARemapThatTheNextLoadReadsBack) {
     TapUnder(panel->gameObject(), "btnSave");
     engine::Object::DestroyImmediate(made);
 
-    manager = std::make_unique<input::InputManager>();
-    std::string error;
-    ASSERT_TRUE(input::LoadConfiguration(*manager, kConfiguration, error)) << error;
+    // The player forgets the remap it holds; only the stored maps can bring it back. The manager
+    // stays, as it does for a run: the game's input keeps its player.
+    manager->players()[1]->LoadDefaultKeyboardMaps();
     UserRemapKeyboard* later = Panel();
     EXPECT_EQ(Label(Row(later, "Zoom"), ButtonType::General), "X");
 }
