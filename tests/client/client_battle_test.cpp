@@ -91,6 +91,7 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
+    EXPECT_EQ(run.err.find("minimap"), std::string::npos) << "the map's corners and picture are there";
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);
