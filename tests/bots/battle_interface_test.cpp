@@ -1,6 +1,7 @@
 // The title's battle interface in a battle: its window buttons open and close what they name when
-// tapped where they are placed, and the minimap shows the map's picture with every vehicle's icon
-// where the vehicle's world position falls on it.
+// tapped where they are placed, the minimap shows the map's picture with every vehicle's icon where
+// the vehicle's world position falls on it, and an effect bonus the own tank takes shows its cell
+// counting down until the effect ends.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "platform/ui/sprite_from_texture.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
+#include "platform/net/network.h"
+#include "src/battle/base/effect_parameter_type.h"
 #include "src/battle/stat_table_link.h"
 #include "src/core/upward_link.h"
 #include "src/gui/widgets/state_event_sender.h"
@@ -29,6 +32,10 @@
 #include "src/hud/table/battle_chat_commands.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/weapons/bonus_dispatcher.h"
+#include "src/weapons/bonus_info.h"
+#include "src/weapons/ie_cell.h"
+#include "src/weapons/ie_panel.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
@@ -176,6 +183,29 @@ TEST_F(BattleInterfaceTest, TheMinimapPutsEachVehicleWhereItsWorldPositionFallsO
         EXPECT_EQ(icon->image->CurrentSprite()->name, mine ? "minimap_me" : "minimap_enemy");
         EXPECT_EQ(icon->radar->activeSelf(), mine);
     }
+}
+
+TEST_F(BattleInterfaceTest, AnAttackBonusRaisesTheTakersAttackWhileItsCellCountsDown) {
+    BattleScene scene(dataDir.Path() / "arizona", {.bots = 0, .pilot = false, .scene = "scnb_ug_arizona"});
+    Enter(scene);
+    VehicleController* own = BattleScene::Own();
+    ASSERT_NE(BonusDispatcher::Instance(), nullptr);
+    ASSERT_NE(IEPanel::Instance(), nullptr);
+    const float attack = own->GetParameterForCalc(EffectParameterType::Attack);
+    ASSERT_GT(attack, 0.0f);
+    BonusDispatcher::Instance()->BonusSpawn("Bonus_Attack", own->transform()->position(), net::Network::AllocateViewId(),
+                                            false, BonusInfo(0, -1, net::Network::Time(), 0));
+    ASSERT_TRUE(scene.RunUntil([] { return IEPanel::Instance()->CellCount() == 1; }, 5.0f)) << "no effect cell";
+    EXPECT_NEAR(own->GetParameterForCalc(EffectParameterType::Attack), attack * 1.5f, attack * 0.01f);
+    const IECell* cell = Find<IECell>();
+    ASSERT_NE(cell, nullptr);
+    const std::int32_t first = cell->Timer();
+    EXPECT_GT(first, 10);
+    EXPECT_LE(first, 15);
+    scene.Run(4.0f);
+    EXPECT_NEAR(cell->Timer(), first - 4, 1) << "the cell counts down";
+    EXPECT_TRUE(scene.RunUntil([] { return IEPanel::Instance()->CellCount() == 0; }, 14.0f)) << "the cell stays";
+    EXPECT_NEAR(own->GetParameterForCalc(EffectParameterType::Attack), attack, attack * 0.01f) << "the effect ends";
 }
 
 }  // namespace
