@@ -78,6 +78,7 @@ protected:
 TEST_F(BattleInterfaceTest, TheWindowButtonsOpenAndCloseWhatTheyNameByTaps) {
     BattleScene scene(dataDir.Path() / "range", {.bots = 0, .pilot = false});
     Enter(scene);
+    if (HasFatalFailure()) return;
     ASSERT_NE(BattleSettings::Instance(), nullptr);
     ASSERT_NE(BattleChatCommands::Instance(), nullptr);
     const ui::UIItem* settings = BattleSettings::Instance()->btnOpenSettings.Get();
@@ -140,6 +141,7 @@ TEST_F(BattleInterfaceTest, TheWindowButtonsOpenAndCloseWhatTheyNameByTaps) {
 TEST_F(BattleInterfaceTest, TheMinimapPutsEachVehicleWhereItsWorldPositionFallsOnTheMap) {
     BattleScene scene(dataDir.Path() / "arizona", {.bots = 2, .pilot = true, .scene = "scnb_ug_arizona"});
     Enter(scene);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Bots().size() == 2; }, 20.0f)) << "the bots never came";
     scene.Run(3.0f);
 
@@ -188,6 +190,7 @@ TEST_F(BattleInterfaceTest, TheMinimapPutsEachVehicleWhereItsWorldPositionFallsO
 TEST_F(BattleInterfaceTest, AnAttackBonusRaisesTheTakersAttackWhileItsCellCountsDown) {
     BattleScene scene(dataDir.Path() / "arizona", {.bots = 0, .pilot = false, .scene = "scnb_ug_arizona"});
     Enter(scene);
+    if (HasFatalFailure()) return;
     VehicleController* own = BattleScene::Own();
     ASSERT_NE(BonusDispatcher::Instance(), nullptr);
     ASSERT_NE(IEPanel::Instance(), nullptr);
