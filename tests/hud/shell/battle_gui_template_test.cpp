@@ -214,7 +214,12 @@ const std::vector<Placement>& InterfaceTable() {
          [](engine::Component& c) {
              const auto& commands = static_cast<BattleChatCommands&>(c);
              if (!commands.wrapper || !commands.btnOpenCommands) return "no wrapper or opening button";
-             return commands.gameObject()->GetComponentsInChildren<BattleChatCommandItem>(true).size() == 7 ? "" : "not the seven commands";
+             // One button for each command from `Attack` to `Thanks`; `Killing` marks kill lines and is none.
+             std::vector<std::int32_t> ids;
+             for (const BattleChatCommandItem* item : commands.gameObject()->GetComponentsInChildren<BattleChatCommandItem>(true))
+                 ids.push_back(static_cast<std::int32_t>(item->id));
+             std::ranges::sort(ids);
+             return ids == std::vector<std::int32_t>{0, 1, 2, 3, 4, 5} ? "" : "not the six commands";
          }},
         {"BattleSettings",
          [](engine::Component& c) {
