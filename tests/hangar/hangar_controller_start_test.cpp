@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
+#include "platform/engine/culture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_source.h"
@@ -26,6 +27,7 @@
 #include "src/data/records/discount_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/sale_sticker.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/hangar_services.h"
@@ -452,6 +454,31 @@ TEST_F(HangarStartTest, TheStatisticsButtonFollowsTheTitle) {
     GameData::SetCurrentGame(Game::Ugrastan);
     hangar->ShowCommonStat(nullptr);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"StatisticsButtons", "Statistics"}));
+}
+
+TEST_F(HangarStartTest, TheUserInfoShowsLevelNameVehicleBarAndExperience) {
+    data->cultureInfo = engine::Culture::Create("en-US");
+    ASSERT_TRUE(GameData::vehicleInfos && GameData::vehicleInfos->contains(1));
+    GameData::vehicleInfos->at(1)->vehicleName = "T_34_85";
+    ProfileInfo::currentVehicle = 1;
+    ProfileInfo::level = 3;
+    ProfileInfo::playerName = "Ivan";
+    ProfileInfo::experience = 1250;
+    ProfileInfo::prevExperience = 1000;
+    ProfileInfo::nextExperience = 2000;
+    HangarController& made = MakeHangar();
+    const auto label = [] { return engine::GameObject::Create("Label")->AddComponent<ui::TextMesh>(); };
+    made.lblUserLevel = label();
+    made.lblUserName = label();
+    made.lblVehicleName = label();
+    made.experienceLabel = label();
+    made.userLevelBar = engine::GameObject::Create("Bar")->AddComponent<ProgressBar>();
+    Frames(1);
+    EXPECT_EQ(made.lblUserLevel->text(), "3");
+    EXPECT_EQ(made.lblUserName->text(), "Ivan");
+    EXPECT_EQ(made.lblVehicleName->text(), "T 34 85");
+    EXPECT_EQ(made.experienceLabel->text(), "1,250");
+    EXPECT_FLOAT_EQ(made.userLevelBar->Percentage(), 0.25f);
 }
 
 }  // namespace

@@ -422,7 +422,11 @@ TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARes
     ASSERT_TRUE(Tap("mediumQuality")) << "shown on every device";
     ASSERT_TRUE(Tap("btnSubmit"));
     EXPECT_EQ(prefs->GetInt("GraphicsLevel", -1), 1);
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MainMenu") << "the submit of a client past its start-up goes to the main menu";
 
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
     ASSERT_TRUE(Tap("tabConfiguration"));
     ASSERT_TRUE(Tap("btnOpenAdvancedInputSettings"));
     Frames(1);
