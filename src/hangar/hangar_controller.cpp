@@ -114,6 +114,7 @@ void HangarController::Awake() {
 void HangarController::Start() {
     if (!m_live) return;
     TakeMainMenuParts();
+    ReportOpened();
     StartRoutine(RealStart());
 }
 
@@ -134,7 +135,6 @@ engine::Routine HangarController::RealStart() {
             co_yield engine::WaitRealtime{kImportantUpdateSeconds};
             KrovalSplashScreen::SetActive(false, false);
             KrovalSplashScreen::SetActiveWaitingIndicator(false);
-            ReportOpened();
             co_return;
         }
     }
@@ -163,7 +163,6 @@ engine::Routine HangarController::RealStart() {
         Services().ClearHangarReloadRequired();
         GUIPager::SetActivePage(kMainMenuPage, true, -1);
         Dispatcher::SendLocalEvent(EventId::OnReadyToStartWindowsQueue);
-        ReportOpened();
         co_return;
     }
     std::int32_t tutorialIndex = ProfileInfo::TutorialIndex();
@@ -191,7 +190,6 @@ void HangarController::OpeningStep() {
         Services().ShowAfterBattleStatistic();
     }
     Dispatcher::SendLocalEvent(EventId::OnReadyToStartWindowsQueue);
-    ReportOpened();
 }
 
 void HangarController::ReportOpened() {

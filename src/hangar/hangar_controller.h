@@ -40,8 +40,7 @@ class UIItem;
 
 class HangarController : public engine::Behaviour {
 public:
-    // Told with the scene's name once the hangar's start-up has settled: its first window opened,
-    // its reload or its update announced.
+    // Told with the scene's name when a hangar with the server's data starts.
     static inline engine::Event<const std::string&> opened;
 
     // The live controller, or null.

@@ -70,7 +70,7 @@ TEST_F(ClientStartTest, AMandatoryUpdateOpensTheHangarWithoutSaving) {
 }
 
 // A later pass through the loading scene neither downloads, nor loads the patterns, nor saves:
-// it opens the hangar again from the bundles already open, and that later hangar entry saves.
+// it opens the hangar again from the bundles already open.
 TEST_F(ClientStartTest, ASecondPassThroughTheLoadingSceneOpensTheHangarAgainWithoutStartingOver) {
     StartServer();
     const ClientRun run = StartClient({"-"});
@@ -80,7 +80,7 @@ TEST_F(ClientStartTest, ASecondPassThroughTheLoadingSceneOpensTheHangarAgainWith
     EXPECT_EQ(Occurrences(run.err, "Assets Bundles URL: "), 2) << run.err;  // the content host's and the folder's, once
     EXPECT_EQ(Occurrences(run.err, "[PatternStorage] Load patterns"), 1) << run.err;
     EXPECT_EQ(Occurrences(run.err, "[GameData] /options/load"), 1) << run.err;
-    EXPECT_EQ(SaveCount(*server), 2) << "the first hangar entry's by the loading scene, the later one's by the hangar";
+    EXPECT_EQ(SaveCount(*server), 1);
 }
 
 // A scene that fails to open stays the loading scene's target, so the next pass asks for it again
