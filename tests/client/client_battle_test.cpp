@@ -115,12 +115,14 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(summary.kills, kills);
     EXPECT_EQ(summary.deaths, deaths);
 
-    // The award the server worked out is in the profile the hangar shows and saves next.
+    // The award the server worked out is in the profile the hangar shows and saves on the way into
+    // the second battle: the saves are the loading scene's, the first battle entry's, the hangar's
+    // on its return and the second battle entry's.
     EXPECT_EQ(summary.silver, 1000 * kills + 500);
     EXPECT_EQ(summary.experience, 100 * kills + 50);
     const std::vector<Json> saves = Saves(*server);
-    ASSERT_GE(saves.size(), 2u);
-    EXPECT_EQ(saves.back().value("Silver", 0) - saves[saves.size() - 2].value("Silver", 0), summary.silver);
+    ASSERT_GE(saves.size(), 4u);
+    EXPECT_EQ(saves[3].value("Silver", 0) - saves[1].value("Silver", 0), summary.silver);
 }
 
 // Without bots nobody is there to fight: the autopilot's tank stands still until the idle limit

@@ -2,11 +2,8 @@
 // context with the hangar installer under the project's, then driven frame by frame through the
 // pages a player uses on the way to a battle; and, with the program's links installed past the
 // start-up, the scene's interface cameras, vehicle storage and screen watcher.
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_source.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
@@ -75,6 +71,7 @@
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
 #include "tests/data/support/event_log.h"
+#include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -83,20 +80,6 @@ namespace {
 constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
 constexpr auto kDesert = static_cast<std::int32_t>(MapId::scnb_desert);
 constexpr auto kRandom = static_cast<std::int32_t>(MapId::random_map);
-
-// Scenes as the title's content folders hold them, before the bundler packs them.
-class TitleSceneFolders : public engine::SceneSource {
-public:
-    std::optional<SceneFile> Read(std::string_view sceneName) override {
-        const std::string name(sceneName);
-        const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / "ugrastan" / name / (name + ".scene.json");
-        std::ifstream file(path);
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return SceneFile{text.str(), path.string()};
-    }
-};
 
 std::string ActivePageName() {
     const std::string* name = GUIPager::ActivePageName();
@@ -118,9 +101,12 @@ class HangarSceneTest : public kr_test::EngineTest {
 protected:
     HangarSceneTest() {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<TitleSceneFolders>());
+        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
         project.Complete();
+        // A client past its start-up: the hangar opens only with the server's data.
+        kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
+        ProfileInfo::SetImportantUpdate(false);
         for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
         // Arizona open at level 1, the desert from level 3, and the random card, left out while
         // only one map is open.
@@ -131,6 +117,7 @@ protected:
         GameData::isConsumableEnabled = true;
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         ProfileInfo::level = 2;
+        ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
         ProfileInfo::fuel = 10.0;
         // Half the width of the interface camera the hangar's screens are laid out for.
         GUIController::halfScreenWidth = 480.0f;
@@ -154,17 +141,8 @@ protected:
     // Opens the scene as the client does and runs its first frames.
     void Open(const std::string& name) {
         scene.reset();
-        engine::SceneManager::LoadScene(name);
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), name);
-        scene = di::Context::CreateScene(project, nullptr);
-        scene->Install(hangarInstaller);
-        std::vector<engine::GameObject*> roots;
-        for (engine::GameObject* root : engine::AllRootObjects()) {
-            if (!engine::SceneManager::IsSurvivor(*root)) roots.push_back(root);
-        }
-        scene->SetSceneRoots(roots);
-        scene->Complete();
-        Frames(3);
+        scene = kr_test::OpenHangarScene(name, project, hangarInstaller, runtime);
+        ASSERT_NE(scene, nullptr);
     }
 
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dataDir.Path());
@@ -188,7 +166,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
         }
         EXPECT_EQ(pages, (std::vector<std::string>{"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
-                                                   "AdvancedInputSettings", "BattleInterfacePage"}));
+                                                   "AdvancedInputSettings", "BattleInterfacePage", "QuitGame"}));
         EXPECT_EQ(ActivePageName(), "MainMenu");
 
         auto* menu = engine::FindObjectOfType<MainMenuButtons>();
@@ -269,9 +247,6 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
 // Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
 TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScreenWatcher) {
     LinksInstaller::Install();
-    auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    engine::DontDestroyOnLoad(data->gameObject());
-    kr_test::MarkServerDataReceived(*data, runtime);
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     for (const std::int32_t id : {3, 7}) {
         Json record = {{"id", id}};
@@ -386,7 +361,7 @@ TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPa
 TEST_F(HangarSceneTest, TheOpenHangarServesThePagersQueue) {
     Open("scnh_ug_premium_ny");
     GUIPager::EnqueuePage("MapSelection");
-    Frames(1);
+    For(0.6f);  // the queue opens once the start-up has settled
     EXPECT_EQ(ActivePageName(), "MapSelection");
 }
 
@@ -447,7 +422,11 @@ TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARes
     ASSERT_TRUE(Tap("mediumQuality")) << "shown on every device";
     ASSERT_TRUE(Tap("btnSubmit"));
     EXPECT_EQ(prefs->GetInt("GraphicsLevel", -1), 1);
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MainMenu") << "the submit of a client past its start-up goes to the main menu";
 
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
     ASSERT_TRUE(Tap("tabConfiguration"));
     ASSERT_TRUE(Tap("btnOpenAdvancedInputSettings"));
     Frames(1);
