@@ -28,6 +28,7 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
+#include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/loading.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
@@ -115,6 +116,11 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
             break;
         case MessageBox::Type::Critical:
             m_stopReason = message.text;
+            // The start-up's own text is the same for every missing set; the run names which.
+            if (const auto* downloader = engine::FindObjectOfType<AssetBundleDownloader>();
+                downloader != nullptr && !downloader->MissingBundle().empty()) {
+                m_stopReason += " (missing bundle " + downloader->MissingBundle() + ")";
+            }
             m_pendingAnswer = "btnOk";
             break;
         case MessageBox::Type::Info:
