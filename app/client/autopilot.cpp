@@ -115,12 +115,8 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
             }
             break;
         case MessageBox::Type::Critical:
-            m_stopReason = message.text;
-            // The start-up's own text is the same for every missing set; the run names which.
-            if (const auto* downloader = engine::FindObjectOfType<AssetBundleDownloader>();
-                downloader != nullptr && !downloader->MissingBundle().empty()) {
-                m_stopReason += " (missing bundle " + downloader->MissingBundle() + ")";
-            }
+            NoteMissingBundle();
+            m_stopReason = message.text + MissingBundleNote();
             m_pendingAnswer = "btnOk";
             break;
         case MessageBox::Type::Info:
@@ -288,10 +284,27 @@ void Autopilot::NextScene() {
     }
 }
 
+void Autopilot::NoteMissingBundle() {
+    if (!m_missingBundle.empty()) return;
+    const auto* downloader = engine::FindObjectOfType<AssetBundleDownloader>();
+    if (downloader != nullptr) m_missingBundle = downloader->MissingBundle();
+}
+
+std::string Autopilot::StopReason() const {
+    if (m_stopReason.empty() && !m_missingBundle.empty()) return AssetBundleDownloader::kCantDownload + MissingBundleNote();
+    return m_stopReason;
+}
+
+std::string Autopilot::MissingBundleNote() const {
+    // The start-up's own texts are the same for every missing set; the run names which.
+    return m_missingBundle.empty() ? std::string() : " (missing bundle " + m_missingBundle + ")";
+}
+
 void Autopilot::Update() {
     m_runningFor += engine::Time::unscaledDeltaTime();
+    if (!m_hangar) NoteMissingBundle();
     if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
-        GiveUp("the start-up did not reach the hangar within 60 s");
+        GiveUp("the start-up did not reach the hangar within 60 s" + MissingBundleNote());
         return;
     }
     if (m_pressBattle) {
