@@ -180,18 +180,20 @@ TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
     }
 }
 
-// Every ground title plays its own battle: its options, bundles, map and tanks, against its bots,
-// with its own controller at work in the log.
+// Every ground title plays its own battle: its options, bundles, map and vehicles, against its bots
+// (the car title has none: its player is alone without other clients), with its own controller at
+// work in the log.
 struct TitleRun {
     const char* title;
     const char* map;
     const char* hangar;
     const char* controllerNote;
+    bool bots;
 };
 
 class ClientTitleBattleTest : public kr_test::ClientTest, public ::testing::WithParamInterface<TitleRun> {};
 
-TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleAgainstItsBotsAndComesBack) {
+TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleToItsClockAndComesBack) {
     const TitleRun& title = GetParam();
     std::string file = title.title;
     for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -208,15 +210,21 @@ TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleAgainstItsBotsAndComesBack) 
     ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
     EXPECT_EQ(match[1].str(), "Timeouted");
     EXPECT_NEAR(std::stoi(match[2].str()), 30, 2);
-    EXPECT_GE(Count(run.out, "client: row "), 2) << "no bot in the battle's table: " << run.out;
+    if (title.bots) {
+        EXPECT_GE(Count(run.out, "client: row "), 2) << "no bot in the battle's table: " << run.out;
+    } else {
+        EXPECT_EQ(Count(run.out, "client: row "), 1) << "more than the player in the battle's table: " << run.out;
+    }
     EXPECT_NE(run.err.find(title.controllerNote), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GroundTitles, ClientTitleBattleTest,
     ::testing::Values(TitleRun{"Lokmara", "scnb_lk_1", "scnh_lk_standart",
-                               "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2"},
-                      TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1"}),
+                               "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2", true},
+                      TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
+                               true},
+                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

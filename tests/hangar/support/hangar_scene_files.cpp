@@ -14,12 +14,15 @@ namespace kr_test {
 
 std::optional<engine::SceneSource::SceneFile> TitleSceneFolders::Read(std::string_view sceneName) {
     const std::string name(sceneName);
-    const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / "ugrastan" / name / (name + ".scene.json");
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return SceneFile{text.str(), path.string()};
+    for (const char* title : {"ugrastan", "lokmara", "zundrak", "dunmire"}) {
+        const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / title / name / (name + ".scene.json");
+        std::ifstream file(path);
+        if (!file) continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return SceneFile{text.str(), path.string()};
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<di::Context> OpenHangarScene(const std::string& name, di::Context& project,
