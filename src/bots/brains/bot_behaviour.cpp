@@ -102,9 +102,7 @@ bool BotBehaviour::CheckIfBro(const VehicleController& potentialTarget) const {
 
 void BotBehaviour::TakeRevenge(VehicleController& attacker) {
     m_brain->SetTarget(&attacker);
-    // The request would only bring back the state saved before the bot got stuck, cutting its
-    // backing out short and driving it into what it is stuck on; backed out, it returns there anyway.
-    if (m_brain->CurrentState() != m_brain->StuckState()) m_brain->SetState(m_brain->RevengeState(), false);
+    m_brain->SetState(m_brain->RevengeState(), false);
     m_brain->GetDirectionsToTarget();
 }
 

@@ -60,8 +60,7 @@ protected:
     // The registered vehicle of that player, or null.
     static VehicleController* VehicleOf(std::int32_t playerId);
     bool IsSameCountry(const VehicleController& vehicle) const;
-    // Sets the attacker as the target, requests revenge (not while backing out) and a destination
-    // around it.
+    // Sets the attacker as the target, requests revenge and a destination around it.
     void TakeRevenge(VehicleController& attacker);
     // A chased target (one-shot or revenge) that was killed or left: cleared, back to normal.
     void DropChasedTarget(std::int32_t playerId);

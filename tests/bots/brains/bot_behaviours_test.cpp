@@ -77,30 +77,6 @@ TEST_F(BotBehavioursTest, ABrosCritHitMakesItTheRevengeTargetAllTheSame) {
     EXPECT_FALSE(brain.IsEnemyCandidate(bro)) << "the bro test is for the searches only";
 }
 
-// The revenge request would bring back the state saved before the bot got stuck at once; the bot
-// backs out first and comes back to that state with the attacker as its target.
-TEST_F(BotBehavioursTest, ACritHitWhileBackingOutLetsTheBotBackOutFirst) {
-    BringToLife(*bot, BotBehaviours::Agressor);
-    BotAI& brain = Brain(*bot);
-    For(1.5f);
-    ASSERT_EQ(brain.CurrentState(), brain.NormalState());
-    brain.SetState(brain.StuckState(), true);
-    bot->drives = true;
-    Frames(2);
-    const float backing = brain.YAxisControl();
-    ASSERT_NE(backing, 0.0f);
-
-    brain.CurrentBehaviour()->OnCritHit(*bro);
-    EXPECT_EQ(brain.Target(), bro);
-    EXPECT_EQ(brain.CurrentState(), brain.StuckState());
-    EXPECT_EQ(brain.SavedStateCount(), 1u);
-    Frames(1);
-    EXPECT_EQ(brain.YAxisControl(), backing) << "still backing out";
-    for (int frame = 0; frame < 200 && brain.CurrentState() == brain.StuckState(); ++frame) Frames(1);
-    EXPECT_EQ(brain.CurrentState(), brain.NormalState());
-    EXPECT_EQ(brain.Target(), bro);
-}
-
 TEST_F(BotBehavioursTest, AShellsCriticalHitReachesTheCurrentBehaviourThroughTheShellServices) {
     ShellServicesLink link;
     link.OnCritHit(*bot, *bro);  // no behaviour yet: nothing
