@@ -11,6 +11,7 @@
 
 #include "platform/di/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/json.h"
 #include "platform/engine/object_template.h"
@@ -23,6 +24,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/drag_item.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
@@ -65,6 +67,7 @@
 #include "src/hud/layout_editor/battle_interface_agent.h"
 #include "src/hud/layout_editor/battle_interface_battle_page.h"
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
+#include "src/hud/layout_editor/battle_interface_touch_elements.h"
 #include "src/hud/touchable_area_changer.h"
 #include "src/installers/hangar_installer.h"
 #include "src/installers/links_installer.h"
@@ -145,6 +148,7 @@ protected:
                                 {kRandom, std::make_shared<MapInfo>(kRandom, true, 1, false, 2)}};
         GameData::availableMapsDic = {{kArizona, GameData::allMapsDic[kArizona]}};
         GameData::isConsumableEnabled = true;
+        GameData::SetCurrentGame(Game::Ugrastan);  // a test walking every title leaves the last one set
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         ProfileInfo::level = 2;
         ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
@@ -160,6 +164,7 @@ protected:
         ProfileInfo::fuel = 0.0;
         ProfileInfo::FuelRequired = 0;
         BattleInterfaceLayout::battleInterfaceAgents.clear();
+        engine::Input::SetTouchSupported(true);
     }
 
     // The stored preferences as a client starting again reads them.
@@ -173,6 +178,15 @@ protected:
         scene.reset();
         scene = kr_test::OpenHangarScene(name, project, hangarInstaller, runtime);
         ASSERT_NE(scene, nullptr);
+    }
+
+    // Opens a page from the settings page's configuration tab, as a player does.
+    void OpenFromConfiguration(const char* button) {
+        ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+        Frames(1);
+        ASSERT_TRUE(Tap("tabConfiguration"));
+        ASSERT_TRUE(Tap(button));
+        Frames(1);
     }
 
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dataDir.Path());
@@ -233,6 +247,11 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             EXPECT_EQ(input->pages.size(), 2u);
             EXPECT_TRUE(input->TurretSensibility && input->MoveXSensibility && input->MoveYSensibility &&
                         input->MoveXDeadZone && input->MoveYDeadZone && input->typeTurret);
+            if (hangars.title == Game::Ugrastan) {  // the other titles bring their own input page
+                auto* tuning = engine::FindObjectOfType<InputSettingsSaveLoad>(true);
+                ASSERT_NE(tuning, nullptr);
+                EXPECT_EQ(tuning->gameObject(), input->pages[0].Get()) << "kept with the touch tab";
+            }
             ASSERT_TRUE(input->panelKeyRemap);
             EXPECT_EQ(input->panelKeyRemap->category, hangars.category);
             ASSERT_TRUE(input->panelKeyRemap->factory);
@@ -246,6 +265,20 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             for (const auto& agent : editor->Holder()->battleInterfaceAgents) ids.push_back(agent ? agent->id : -1);
             EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
             EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf()) << "the copy shows with its page";
+            auto* touchOnly = editor->Holder()->GetComponent<BattleInterfaceSwitchInterFaceButtons>();
+            ASSERT_NE(touchOnly, nullptr);
+            std::vector<const BattleInterfaceAgent*> sticks;
+            for (const auto& agent : touchOnly->ObjectsForTouchIface) sticks.push_back(agent.Get());
+            EXPECT_EQ(sticks, (std::vector<const BattleInterfaceAgent*>{editor->Holder()->battleInterfaceAgents[0].Get(),
+                                                                        editor->Holder()->battleInterfaceAgents[1].Get()}));
+            for (const auto& agent : editor->Holder()->battleInterfaceAgents) {
+                SCOPED_TRACE(agent->gameObject()->name());
+                EXPECT_NE(agent->GetComponent<ui::DragItem>(), nullptr);
+                const engine::Transform* resize = agent->transform()->Find("Resize");
+                if (resize != nullptr) {
+                    EXPECT_NE(resize->gameObject()->GetComponent<BattleInterfaceDestroySelfWhenNonTouchIface>(), nullptr);
+                }
+            }
 
             const auto selection = scene->Resolve<MapSelection>();
             ASSERT_NE(selection->ScrollableArea(), nullptr);
@@ -488,6 +521,11 @@ TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARes
     input = engine::FindObjectOfType<AdvancedSettingsUserInput>(true);
     EXPECT_FLOAT_EQ(input->MoveXDeadZone->Value(), 0.25f);
     EXPECT_EQ(input->typeTurret->SelectedIndex(), 2);
+    ASSERT_NO_FATAL_FAILURE(OpenFromConfiguration("btnOpenAdvancedInputSettings"));
+    auto* tuning = engine::FindObjectOfType<InputSettingsSaveLoad>();
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_FLOAT_EQ(tuning->DeadZoneX(), 0.25f);
+    EXPECT_EQ(tuning->TurretTypeIndex(), 2);
 }
 
 // The layout editor keeps a moved control, and the battle interface that the next battle makes puts
@@ -534,6 +572,71 @@ TEST_F(HangarSceneTest, AControlMovedInTheLayoutEditorStandsThereInTheNextBattle
         EXPECT_EQ(control->PositionV2(), (engine::Vector2{x, 80.0f}));
         EXPECT_EQ(battlePage->agentsFromControls[1]->PositionV2(), (engine::Vector2{0.0f, 0.0f}));
     }
+}
+
+// A finger pressing a control of the editor, moving and lifting carries it; saved, the next battle's
+// interface puts its own control there.
+TEST_F(HangarSceneTest, AControlDraggedInTheLayoutEditorStandsThereInTheNextBattle) {
+    Open("scnh_ug_standart");
+    ASSERT_NO_FATAL_FAILURE(OpenFromConfiguration("btnOpenBattleInterfacePage"));
+    auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>();
+    ASSERT_NE(editor, nullptr);
+    const auto& agents = editor->Holder()->battleInterfaceAgents;
+    const ui::UICamera* camera = ui::UICamera::CameraFor(agents[0]->gameObject());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 start = camera->WorldToScreenPoint(agents[0]->transform()->position());
+    engine::Input::InjectTouchBegin(0, {start.x, start.y});
+    Frames(1);
+    engine::Input::InjectTouchMove(0, {start.x + 60.0f, start.y - 40.0f});
+    Frames(1);
+    engine::Input::InjectTouchMove(0, {start.x + 120.0f, start.y - 80.0f});
+    Frames(1);
+    engine::Input::InjectTouchEnd(0);
+    Frames(1);
+    engine::Input::Reset();
+
+    std::size_t moved = agents.size();
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        if (agents[i]->PositionV2() != agents[i]->PositionV2Server) moved = i;
+    }
+    ASSERT_LT(moved, agents.size()) << "the topmost control under the finger follows it";
+    const engine::Vector3 end = camera->WorldToScreenPoint(agents[moved]->transform()->position());
+    EXPECT_NEAR(end.x - start.x, 120.0f, 0.5f);
+    EXPECT_NEAR(end.y - start.y, -80.0f, 0.5f);
+    const engine::Vector2 dropped = agents[moved]->PositionV2();
+    ASSERT_TRUE(Tap("btnSave"));
+    ASSERT_TRUE(Tap("btnOK"));
+    Frames(1);
+
+    RestartPrefs();
+    BattleInterfaceLayout::battleInterfaceAgents.clear();
+    Open("scnh_ug_premium");
+    const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    ASSERT_NE(hud, nullptr);
+    engine::Instantiate(*hud);
+    Frames(1);
+    auto* battlePage = engine::FindObjectOfType<BattleInterfaceBattlePage>(true);
+    ASSERT_NE(battlePage, nullptr);
+    ASSERT_LT(moved, battlePage->agentsFromControls.size());
+    EXPECT_EQ(battlePage->agentsFromControls[moved]->PositionV2(), dropped);
+}
+
+// On a device without touch the editor's copy leaves out the sticks, and a stick switched on there
+// comes without its resize toggle.
+TEST_F(HangarSceneTest, WithoutTouchTheLayoutLeavesOutTheSticksAndTheResizeToggles) {
+    engine::Input::SetTouchSupported(false);
+    Open("scnh_ug_standart");
+    ASSERT_NO_FATAL_FAILURE(OpenFromConfiguration("btnOpenBattleInterfacePage"));
+    auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>();
+    ASSERT_NE(editor, nullptr);
+    const auto& agents = editor->Holder()->battleInterfaceAgents;
+    std::vector<bool> shown;
+    for (const auto& agent : agents) shown.push_back(agent->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+    ASSERT_NE(agents[0]->transform()->Find("Resize"), nullptr);
+    agents[0]->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(agents[0]->transform()->Find("Resize"), nullptr);
 }
 
 }  // namespace
