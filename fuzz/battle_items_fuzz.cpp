@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/net/value_codec.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/battle/battle_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include "platform/net/network.h"
 #include "platform/net/player.h"
 #include "platform/net/room.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

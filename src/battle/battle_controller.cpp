@@ -15,7 +15,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_hud.h"

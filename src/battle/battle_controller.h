@@ -26,7 +26,7 @@
 #include "platform/net/net_callbacks.h"
 #include "platform/net/network_view.h"
 #include "platform/net/value.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_items.h"
 #include "src/battle/pause_watcher.h"
 #include "src/battle/stat_table_link.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/net/network.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_hud.h"

@@ -16,7 +16,7 @@
 #include "platform/net/network.h"
 #include "platform/net/player.h"
 #include "platform/ui/ui_manager.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_hud.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/net/player.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/vehicles/base/vehicle_controller.h"

@@ -1,6 +1,6 @@
 #include "src/battle/battle_net_types.h"
 
-#include "src/battle/base/net_type_codes.h"
+#include "src/battle_state/net_type_codes.h"
 #include "src/battle/player_disconnect_info.h"
 #include "src/battle/room_country_info_net_type.h"
 #include "src/vehicles/base/tank_data.h"

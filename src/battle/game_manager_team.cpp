@@ -6,7 +6,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/custom_types.h"
 #include "platform/net/network.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/i_match_maker.h"

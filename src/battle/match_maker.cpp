@@ -9,7 +9,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/matchmaker_bots.h"
 #include "src/core/misc_tools.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/bots/brains/bot_behaviours.h"
 #include "src/bots/brains/bot_state.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
-#include "src/battle/base/bot_behaviours.h"
+#include "src/battle_state/bot_behaviours.h"
 #include "src/battle/spawn_messages.h"
 #include "src/bots/bot_names.h"
 #include "src/core/event_id.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "src/battle/base/effect_parameter_type.h"
+#include "src/battle_state/effect_parameter_type.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_info_ie.h"
 #include "platform/engine/json_fwd.h"

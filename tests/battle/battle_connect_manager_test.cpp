@@ -10,7 +10,7 @@
 #include "platform/engine/input.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"

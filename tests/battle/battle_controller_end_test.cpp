@@ -6,7 +6,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/net/network.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_connection_state.h"
 #include "src/battle/battle_controller.h"

@@ -7,7 +7,7 @@
 #include "platform/net/scripted_peer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/raycast_hit.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_hud.h"
 #include "src/core/dispatcher.h"

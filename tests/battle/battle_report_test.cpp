@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/web/web_service.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_report_link.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
 #include "src/hud/table/stat_table.h"

@@ -16,7 +16,7 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "platform/web/web_service.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"

@@ -13,7 +13,7 @@
 #include "platform/net/scripted_peer.h"
 #include "platform/physics/physics.h"
 #include "src/battle/battle_connect_manager.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"

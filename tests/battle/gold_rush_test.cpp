@@ -4,7 +4,7 @@
 #include "src/battle/gold_rush.h"
 
 #include "platform/net/network.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

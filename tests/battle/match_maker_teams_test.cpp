@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/listed_room.h"
 #include "src/battle/platoon_match_maker.h"
 #include "src/data/game_data.h"

@@ -10,7 +10,7 @@
 #include "platform/net/network.h"
 #include "platform/net/room.h"
 #include "platform/net/scripted_peer.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"

@@ -16,7 +16,7 @@
 #include "platform/net/player.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/score_counter.h"

@@ -17,7 +17,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
 #include "src/data/game_data.h"

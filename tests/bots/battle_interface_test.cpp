@@ -20,7 +20,7 @@
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
 #include "platform/net/network.h"
-#include "src/battle/base/effect_parameter_type.h"
+#include "src/battle_state/effect_parameter_type.h"
 #include "src/battle/stat_table_link.h"
 #include "src/core/upward_link.h"
 #include "src/gui/widgets/state_event_sender.h"

@@ -19,7 +19,7 @@
 #include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/match_maker.h"
 #include "src/core/upward_link.h"

@@ -18,7 +18,7 @@
 #include "platform/net/player.h"
 #include "platform/net/test_room.h"
 #include "platform/render/camera.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_event_guard.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

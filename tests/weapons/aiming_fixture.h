@@ -11,7 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

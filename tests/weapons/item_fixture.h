@@ -16,7 +16,7 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "platform/physics/box_collider.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

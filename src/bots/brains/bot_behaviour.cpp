@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/wait_instructions.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/brain_settings.h"

@@ -1,6 +1,6 @@
 #include "src/bots/brains/bot_behaviours.h"
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/brain_settings.h"
 #include "src/bots/brains/bot_state.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/clock.h"
 #include "src/core/help_tools.h"

@@ -11,7 +11,7 @@
 #include "platform/net/player.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"

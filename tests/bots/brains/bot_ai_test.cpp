@@ -6,7 +6,7 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "platform/physics/box_collider.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/bot_behaviours.h"

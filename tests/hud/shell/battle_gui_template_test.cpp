@@ -28,7 +28,7 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_manager.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
 #include "src/gui/widgets/activated_up_down_button.h"

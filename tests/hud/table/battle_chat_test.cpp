@@ -12,7 +12,7 @@
 #include "platform/net/scripted_peer.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sprite_collection.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/gold_rush.h"
 #include "src/core/dispatcher.h"

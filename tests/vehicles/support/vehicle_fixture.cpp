@@ -4,7 +4,7 @@
 #include "platform/net/custom_types.h"
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/net_event_adapter.h"
