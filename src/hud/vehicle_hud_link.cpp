@@ -1,16 +1,13 @@
 #include "src/hud/vehicle_hud_link.h"
 
 #include "src/hud/controls/fire_button_base.h"
-#include "src/hud/controls/throttle_level.h"
 #include "src/hud/hand_brake_button.h"
 #include "src/hud/indicators/tank_indicator.h"
 #include "src/hud/indicators/tank_indicators.h"
-#include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
-#include "src/hud/table/stat_table.h"
 #include "src/hud/table/top_panel_values.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
@@ -33,26 +30,6 @@ void VehicleHudLink::SetIndicatorHidden(VehicleController& vehicle, bool hidden)
 }
 
 bool VehicleHudLink::IsWindowOnScreen() { return BattleGUI::IsWindowOnScreen(); }
-
-bool VehicleHudLink::StatTableOnScreen() { return StatTable::OnScreen(); }
-
-void VehicleHudLink::SetOutOfMapNotify(bool shown) {
-    Notifier* notifier = Notifier::Instance();
-    if (notifier == nullptr) return;
-    if (shown) {
-        notifier->ShowOutOfMapNotify();
-    } else {
-        notifier->StopOutOfMapNotify();
-    }
-}
-
-float VehicleHudLink::ThrottleValue() { return ThrottleLevel::Value(); }
-
-float VehicleHudLink::GyroQualifier(bool horizontal) {
-    const JoystickManager* manager = JoystickManager::Instance();
-    if (manager == nullptr) return 1.0f;
-    return horizontal ? manager->HorizontalGyroQualifier() : manager->VerticalGyroQualifier();
-}
 
 void VehicleHudLink::ShowGunSightForWorld(engine::Vector3 point, float distance) {
     BattleGUI::ShowGunSightForWorld(point, distance);

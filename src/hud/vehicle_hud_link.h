@@ -14,11 +14,6 @@ public:
     void RedrawHealthBar(VehicleController& vehicle, std::int32_t maxArmor) override;
     void SetIndicatorHidden(VehicleController& vehicle, bool hidden) override;
     bool IsWindowOnScreen() override;
-    bool StatTableOnScreen() override;
-    // Nothing without a notifier.
-    void SetOutOfMapNotify(bool shown) override;
-    float ThrottleValue() override;
-    float GyroQualifier(bool horizontal) override;
     void ShowGunSightForWorld(engine::Vector3 point, float distance) override;
     void HideGunSight() override;
     // `BattleGUI.iGunSight.ShowStaticGunSight`; nothing without the interface or its sight.

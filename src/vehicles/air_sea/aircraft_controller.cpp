@@ -11,12 +11,10 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
-#include "src/core/upward_link.h"
 #include "src/core/vector3_extensions.h"
 #include "src/data/settings.h"
 #include "src/fx/effects/vehicle_effects_controller_yvh.h"
 #include "src/vehicles/air_sea/aircraft_animation_controller.h"
-#include "src/vehicles/base/vehicle_hud_services.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The flying vehicles' speeds, steering input and turn-back manoeuvre.
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/air_sea/flight_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ void FlightController::SetCopySpeed() {
 void FlightController::StepSpeeds() {
     if (IsMine()) {
         MoveStaticGunsight();
-        SetOwnSpeed(UpwardLink<VehicleHudServices>::Get().ThrottleValue());
+        SetOwnSpeed(UpwardLink<FlightServices>::Get().ThrottleValue());
     } else {
         SetCopySpeed();
         if (burst) PrimaryFire();
@@ -93,7 +94,7 @@ float FlightController::NormalizeAccelerometerAngle(bool isHorizontal) const {
 float FlightController::GetAccelerometerValForScreenDimmension(bool isHorizontal) const {
     const float value = NormalizeAccelerometerAngle(isHorizontal);
     if (std::fabs(value) < accelerometerDeadZone) return 0.0f;
-    const float tilt = value * UpwardLink<VehicleHudServices>::Get().GyroQualifier(isHorizontal);
+    const float tilt = value * UpwardLink<FlightServices>::Get().GyroQualifier(isHorizontal);
     return !isHorizontal && ProfileInfo::isInvert ? -tilt : tilt;
 }
 

@@ -23,8 +23,8 @@
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/scenery/map.h"
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/air_sea/flight_services.h"
 #include "src/vehicles/base/tank_data.h"
-#include "src/vehicles/base/vehicle_battle_services.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_sender_check.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
@@ -165,7 +165,7 @@ void FlightController::MoveStaticGunsight() {
                                                               transform()->forward() * kStaticGunsightDistance);
 }
 
-bool FlightController::IsFireLesson() const { return UpwardLink<VehicleBattleServices>::Get().IsFireLesson(); }
+bool FlightController::IsFireLesson() const { return UpwardLink<FlightServices>::Get().IsFireLesson(); }
 
 void FlightController::OnTankRespawned(EventId /*id*/, EventInfo* info) {
     const auto* respawned = dynamic_cast<const EventInfo_I*>(info);
@@ -177,7 +177,7 @@ void FlightController::OnTankRespawned(EventId /*id*/, EventInfo* info) {
 }
 
 engine::Routine FlightController::CheckOutOfMap() {
-    VehicleHudServices& hud = UpwardLink<VehicleHudServices>::Get();
+    FlightServices& hud = UpwardLink<FlightServices>::Get();
     while (true) {
         co_yield engine::WaitSeconds{checkOutOfMapDelay};
         if (Map::Instance() == nullptr) continue;

@@ -10,8 +10,6 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "src/core/transform_extensions.h"
-#include "src/core/upward_link.h"
-#include "src/vehicles/base/vehicle_hud_services.h"
 
 namespace {
 

@@ -73,8 +73,6 @@ public:
     // `GoldRush.TotalStake`: 0 while no gold rush runs.
     virtual std::int32_t GoldRushTotalStake() { return 0; }
     virtual void SetGoldRushAwardPermission(bool /*value*/) {}
-    // The battle tutorial is at its fire lesson.
-    virtual bool IsFireLesson() { return false; }
     // `GameManager.CurrentMap`.
     virtual std::int32_t CurrentMap() { return 0; }
 };

@@ -28,14 +28,6 @@ public:
 
     // `BattleGUI.IsWindowOnScreen`: the stat table or the battle settings are shown.
     virtual bool IsWindowOnScreen() { return false; }
-    // `StatTable.OnScreen`.
-    virtual bool StatTableOnScreen() { return false; }
-    // `Notifier.ShowOutOfMapNotify` and `Notifier.StopOutOfMapNotify`.
-    virtual void SetOutOfMapNotify(bool /*shown*/) {}
-    // `ThrottleLevel.Value`: the flying vehicles' throttle, 0..1.
-    virtual float ThrottleValue() { return 0.0f; }
-    // `JoystickManager`'s gyroscope multiplier of that axis; 1 without a manager.
-    virtual float GyroQualifier(bool /*horizontal*/) { return 1.0f; }
     // `BattleSettings.TurretRotationSensitivity`; none without battle settings.
     virtual std::optional<float> TurretRotationSensitivity() { return std::nullopt; }
 

@@ -14,6 +14,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/vehicles/support/flight_services_fake.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
@@ -65,11 +66,12 @@ protected:
     }
 
     kr_test::VehicleLinksFake links;
+    kr_test::FakeFlightServices flight;
     StickPlane* plane = nullptr;
 };
 
 TEST_F(AircraftFlightTest, AtFullThrottleItTakesOffClimbsBanksAndTurns) {
-    links.hud.throttle = 1.0f;
+    flight.throttle = 1.0f;
     For(3.0f, 0.02f);
     EXPECT_FLOAT_EQ(plane->CurrentSpeed(), 50.0f);
     EXPECT_NEAR(Height(), 1.5f, 0.05f) << "level, the plane runs along the runway";
@@ -108,7 +110,7 @@ TEST_F(AircraftFlightTest, ThrottleZeroSlowsToTheMinimumAndFliesOnNeverSlower) {
 TEST_F(AircraftFlightTest, FullSpeedIsReachedAfterTheSpeedRangeOverTheAcceleration) {
     // (50 - 10) / 20 = 2 s: 20 frames of 0.1 s.
     plane->acceleration = 20.0f;
-    links.hud.throttle = 1.0f;
+    flight.throttle = 1.0f;
     Frames(19, 0.1f);
     EXPECT_LT(plane->CurrentSpeed(), 50.0f);
     EXPECT_FLOAT_EQ(plane->accelerationDirection, 1.0f);
@@ -155,7 +157,7 @@ TEST_F(AircraftFlightTest, LevellingStartsAfterItsDelayAndKeepsHeadingAndPitch) 
 TEST_F(AircraftFlightTest, AClosedYawGateOnlyBanksTheModel) {
     plane->horizontalTorqueAcceleration = 0.0f;
     plane->x = 1.0f;
-    links.hud.throttle = 1.0f;
+    flight.throttle = 1.0f;
     For(1.0f, 0.02f);
     EXPECT_NEAR(plane->rb->angularVelocity().y, 0.0f, 1e-4f);
     EXPECT_NEAR(plane->transform()->eulerAngles().y, 0.0f, 1e-3f);

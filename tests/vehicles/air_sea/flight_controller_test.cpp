@@ -17,13 +17,14 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/input.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/data/records/non_consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/test_flight.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
-#include "tests/vehicles/support/vehicle_links_fake.h"
 
 namespace {
 
@@ -95,6 +96,14 @@ TEST_F(FlightTurnBackTest, AFullTurnReachesTheLastTargetAndTheCameraStartsTheRel
     EXPECT_TRUE(plane->turnBackData.IsReloading());
 }
 
+// Whether a window covers the battle, as the test says.
+struct WindowHud : VehicleHudServices {
+    WindowHud() { UpwardLink<VehicleHudServices>::Install(this); }
+    ~WindowHud() override { UpwardLink<VehicleHudServices>::Install(nullptr); }
+    bool IsWindowOnScreen() override { return shown; }
+    bool shown = false;
+};
+
 // Tilt steering from the calibrated position: the device's x for the turn, the rotation about x for
 // the pitch, each normalised by 90 degrees, and nothing while a window covers the battle.
 class FlightTiltTest : public kr_test::VehicleTest {
@@ -116,7 +125,7 @@ protected:
         engine::Input::SetAcceleration({side, turned.y, turned.z});
     }
 
-    kr_test::VehicleLinksFake links;
+    WindowHud hud;
     TestFlight* plane = nullptr;
 };
 
@@ -133,7 +142,7 @@ TEST_F(FlightTiltTest, TiltInsideTheDeadZoneReadsZeroAndBeyondItTheNormalisedAng
     ProfileInfo::isInvert = true;
     Tilt(0.0f, 30.0f);
     EXPECT_LT(plane->YAxisControl(), -0.3f) << "inverted pitch";
-    links.hud.windowOnScreen = true;
+    hud.shown = true;
     Tilt(0.5f, 30.0f);
     EXPECT_FLOAT_EQ(plane->XAxisControl(), 0.0f);
     EXPECT_FLOAT_EQ(plane->YAxisControl(), 0.0f);

@@ -71,9 +71,6 @@ public:
     void ShowCriticalTime(bool shown, std::int32_t) override { criticalTimeShown = shown; ++criticalTimeCalls; }
     void ShowStaticGunSight(engine::Vector3 point) override { staticSight = point; }
     bool HandBrakePressed() override { return handBrake; }
-    bool IsWindowOnScreen() override { return windowOnScreen; }
-    void SetOutOfMapNotify(bool shown) override { outOfMapNotify = shown; }
-    float ThrottleValue() override { return throttle; }
     void LogPickedUpBonus(BonusType type, std::int32_t mapId, std::int64_t, std::int32_t) override {
         loggedBonuses.emplace_back(type, mapId);
     }
@@ -88,9 +85,6 @@ public:
     int criticalTimeCalls = 0;
     std::optional<engine::Vector3> staticSight;
     bool handBrake = false;
-    bool windowOnScreen = false;
-    std::optional<bool> outOfMapNotify;
-    float throttle = 0.0f;
 };
 
 // The two fakes, installed while they live.
