@@ -109,11 +109,7 @@ void AircraftController::MovePlayer() {
 engine::Routine AircraftController::Stabilization() {
     co_yield engine::WaitSeconds{stabilizationDelay};
     while (stabilization) {
-        if (physics::Rigidbody* body = rb.Get()) {
-            const engine::Quaternion level = engine::Quaternion::LookRotation(transform()->forward(), engine::Vector3::up());
-            body->MoveRotation(
-                engine::Quaternion::RotateTowards(body->rotation(), level, stabilizationSpeed * engine::Time::deltaTime()));
-        }
+        LevelStep();
         co_yield engine::NextFrame{};
     }
 }

@@ -121,6 +121,10 @@ protected:
     virtual engine::Routine RotateToMapCenter();
     // Turns the body toward the map centre by one frame's share; true once within 25 degrees.
     bool TurnToMapCenterStep();
+    // Turns the body toward `target` by one frame's share of `stabilizationSpeed`.
+    void TurnStep(engine::Quaternion target);
+    // One such turn toward level wings, keeping heading and pitch; returns the level rotation.
+    engine::Quaternion LevelStep();
 
     // The own main vehicle's turn back: "Turn Around" starts it while it waits, then one step a
     // frame until it ends level, facing the other way.

@@ -220,12 +220,20 @@ bool FlightController::TurnToMapCenterStep() {
         return true;
     }
     worldMapCenterDirection = Map::MapCenterPos() - transform()->position();
-    if (physics::Rigidbody* body = rb.Get()) {
-        const engine::Quaternion toward = engine::Quaternion::LookRotation(worldMapCenterDirection, engine::Vector3::up());
-        body->MoveRotation(
-            engine::Quaternion::RotateTowards(body->rotation(), toward, stabilizationSpeed * engine::Time::deltaTime()));
-    }
+    TurnStep(engine::Quaternion::LookRotation(worldMapCenterDirection, engine::Vector3::up()));
     return false;
+}
+
+void FlightController::TurnStep(engine::Quaternion target) {
+    // The body reads back a transform moved by code before the next physics step.
+    engine::Transform* self = transform();
+    self->SetRotation(engine::Quaternion::RotateTowards(self->rotation(), target, stabilizationSpeed * engine::Time::deltaTime()));
+}
+
+engine::Quaternion FlightController::LevelStep() {
+    const engine::Quaternion level = engine::Quaternion::LookRotation(transform()->forward(), engine::Vector3::up());
+    TurnStep(level);
+    return level;
 }
 
 engine::Task<> FlightController::OnNetInstantiate(net::MessageInfo info) {

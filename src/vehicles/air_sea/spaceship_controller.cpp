@@ -83,12 +83,10 @@ void SpaceshipController::MovePlayer() {
 engine::Routine SpaceshipController::Stabilization() {
     if (isStabilizing) co_return;
     isStabilizing = true;
-    while (physics::Rigidbody* body = rb.Get()) {
-        const engine::Quaternion level = engine::Quaternion::LookRotation(transform()->forward(), engine::Vector3::up());
-        body->MoveRotation(
-            engine::Quaternion::RotateTowards(body->rotation(), level, stabilizationSpeed * engine::Time::deltaTime()));
+    while (true) {
+        const engine::Quaternion level = LevelStep();
         co_yield engine::NextFrame{};
-        if (rb && rb->rotation() == level) break;
+        if (transform()->rotation() == level) break;
     }
     isStabilizing = false;
 }

@@ -28,6 +28,7 @@
 #include "src/battle/base/shell_type.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
 #include "src/hud/controls/fire_button_icons.h"

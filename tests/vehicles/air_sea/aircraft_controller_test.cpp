@@ -103,7 +103,9 @@ TEST_F(AircraftFlightTest, ThrottleZeroSlowsToTheMinimumAndFliesOnNeverSlower) {
     For(5.0f, 0.1f);
     EXPECT_FLOAT_EQ(plane->CurrentSpeed(), 10.0f);
     EXPECT_FLOAT_EQ(plane->accelerationDirection, 0.0f);
-    EXPECT_NEAR(plane->rb->velocity().magnitude(), 10.0f, 0.1f) << "no stall: it keeps flying along its nose";
+    // The physics step sets the speed along the nose, then adds its acceleration for one 0.02 s step.
+    EXPECT_NEAR(plane->rb->velocity().magnitude(), 10.0f + plane->acceleration * 0.02f, 1e-3f)
+        << "no stall: it keeps flying along its nose";
     EXPECT_NEAR(Height(), 1.5f, 0.05f) << "and does not drop";
 }
 
@@ -143,8 +145,8 @@ TEST_F(AircraftFlightTest, WingsLevelOnlyNearTheHorizonWithTheStickNearNeutral) 
 }
 
 TEST_F(AircraftFlightTest, LevellingStartsAfterItsDelayAndKeepsHeadingAndPitch) {
+    plane->transform()->SetPosition({0.0f, 50.0f, 0.0f});  // clear of the runway
     plane->transform()->SetRotation(engine::Quaternion::Euler(-20.0f, 40.0f, 30.0f));
-    plane->rb->SetMaxAngularVelocity(0.0f);  // only the levelling turns the body here
     Frames(9, 0.02f);
     EXPECT_NEAR(plane->transform()->eulerAngles().z, 30.0f, 0.01f) << "nothing before 0.2 s";
     Frames(30, 0.02f);

@@ -82,12 +82,14 @@ TEST_F(FlightFireTest, TheMuzzlePointsFireInTurnAndEachShotHeatsTheGun) {
 TEST_F(FlightFireTest, ACopyFiresWhileItsOwnersBurstLastsAndForgedBurstsChangeNothing) {
     AircraftController* mine = SpawnPlane(0, 0.0f);
     AircraftController* theirs = SpawnPlane(peer->Actor(), 100.0f);
+    theirs->isAvailable = true;  // as the owner's stream says
+    theirs->SetROF(Weapon::FIRE_RATE_SECONDS * 10.0f);  // a shot every 0.1 s
     Burst(EventId::StartBurstFire, peer->Actor());
     ASSERT_TRUE(theirs->Burst());
     shells.positions.clear();
     Step(1.0);
-    const std::size_t fired = shells.positions.size();
-    EXPECT_GT(fired, 0u);
+    EXPECT_GE(shells.positions.size(), 8u) << "at the weapon's rate of ten a second, each reload ending on a frame";
+    EXPECT_LE(shells.positions.size(), 11u);
     Burst(EventId::StopBurstFire, peer->Actor());
     EXPECT_FALSE(theirs->Burst());
     shells.positions.clear();

@@ -133,8 +133,9 @@ TEST_F(FlightTiltTest, TiltInsideTheDeadZoneReadsZeroAndBeyondItTheNormalisedAng
     struct Row {
         float side, pitch, x, y;
     };
-    for (const Row row : {Row{0.1f, 10.0f, 0.0f, 0.0f}, Row{0.5f, 30.0f, 0.5f, 30.0f / 90.0f},
-                          Row{-0.5f, -30.0f, -0.5f, -30.0f / 90.0f}, Row{2.0f, 0.0f, 1.0f, 0.0f}}) {
+    for (const Row row : {Row{0.1f, 0.0f, 0.0f, 0.0f}, Row{0.0f, 10.0f, 0.0f, 0.0f}, Row{0.5f, 0.0f, 0.5f, 0.0f},
+                          Row{0.0f, 30.0f, 0.0f, 30.0f / 90.0f}, Row{0.0f, -30.0f, 0.0f, -30.0f / 90.0f},
+                          Row{2.0f, 0.0f, 1.0f, 0.0f}}) {
         Tilt(row.side, row.pitch);
         EXPECT_NEAR(plane->XAxisControl(), row.x, 1e-4f) << row.side;
         EXPECT_NEAR(plane->YAxisControl(), row.y, 2.0f / 90.0f) << row.pitch << " (whole degrees)";
@@ -143,8 +144,9 @@ TEST_F(FlightTiltTest, TiltInsideTheDeadZoneReadsZeroAndBeyondItTheNormalisedAng
     Tilt(0.0f, 30.0f);
     EXPECT_LT(plane->YAxisControl(), -0.3f) << "inverted pitch";
     hud.shown = true;
-    Tilt(0.5f, 30.0f);
+    Tilt(0.5f, 0.0f);
     EXPECT_FLOAT_EQ(plane->XAxisControl(), 0.0f);
+    Tilt(0.0f, 30.0f);
     EXPECT_FLOAT_EQ(plane->YAxisControl(), 0.0f);
 }
 

@@ -70,7 +70,6 @@ TEST_F(SpaceshipFlightTest, PitchInputWithinAThirdOfASecondOfAContactNudgesAlong
 
 TEST_F(SpaceshipFlightTest, TheStabiliserLevelsTheRollAndKeepsHeadingAndPitch) {
     ship->transform()->SetRotation(engine::Quaternion::Euler(-20.0f, 40.0f, 30.0f));
-    ship->rb->SetMaxAngularVelocity(0.0f);
     ship->StartRoutine(ship->Stabilization());
     ship->StartRoutine(ship->Stabilization());
     EXPECT_TRUE(ship->isStabilizing);
