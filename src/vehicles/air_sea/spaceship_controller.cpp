@@ -9,6 +9,9 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/lens_flare.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quality_settings.h"
 #include "src/core/transform_extensions.h"
 
 namespace {
@@ -42,6 +45,10 @@ engine::Task<> SpaceshipController::OnNetInstantiate(net::MessageInfo info) {
     const engine::Ref<SpaceshipController> self(this);
     co_await FlightController::OnNetInstantiate(info);
     if (!self) co_return;
+    qualityLevel = IsMine() ? render::QualitySettings::GetQualityLevel() : 1;
+    CollectEffects();
+    DrawEngineJets();
+    CheckSpeedEffect(1.0f);
     landminePoint = TransformExtensions::FindInHierarchy(*transform(), "Mine_point");
 }
 
@@ -50,6 +57,9 @@ void SpaceshipController::Update() {
     FlightController::Update();
     if (!isAvailable) return;
     StepSpeeds();
+    if (!isAvailable) return;
+    if (IsMain()) CheckSpeedEffect(accelerationDirection);
+    if (std::fabs(accelerationDirection) > kEpsilon) DrawEngineJets();
 }
 
 void SpaceshipController::MovePlayer() {
@@ -103,4 +113,5 @@ void SpaceshipController::OnCollisionStay(const physics::Collision& /*collision*
 
 KR_DERIVED_COMPONENT(SpaceshipController, VehicleController, KR_FLIGHT_CONTROLLER_FIELDS, KR_FIELD(maxInclineAngle),
                      KR_FIELD(inclineSmooth), KR_FIELD(torqueAcceleration), KR_FIELD(torqueBrake),
-                     KR_FIELD(sparksEffectPrefab));
+                     KR_FIELD(sparksEffectPrefab), KR_FIELD(trailEffects), KR_FIELD(speedEffect), KR_FIELD(spawnLens),
+                     KR_FIELD(spawnEffect));

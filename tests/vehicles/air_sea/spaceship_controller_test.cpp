@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
 #include "src/battle/battle_controller.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -79,6 +80,42 @@ TEST_F(SpaceshipFlightTest, TheStabiliserLevelsTheRollAndKeepsHeadingAndPitch) {
     EXPECT_NEAR(std::fmod(euler.z + 180.0f, 360.0f) - 180.0f, 0.0f, 0.1f);
     EXPECT_NEAR(euler.y, 40.0f, 0.1f);
     EXPECT_NEAR(euler.x, 340.0f, 0.1f);
+}
+
+TEST_F(SpaceshipFlightTest, JetsFollowTheSpeedAboveTheLowestLevelAndTrailsShowFromThirtyPercent) {
+    auto* effects = engine::GameObject::Create("Effects");
+    effects->transform()->SetParent(ship->transform(), false);
+    render::ParticleSystem* made[3] = {};
+    const char* names[3] = {"Engines", "Glows", "Trails"};
+    for (int i = 0; i < 3; ++i) {
+        auto* group = engine::GameObject::Create(names[i]);
+        group->transform()->SetParent(effects->transform(), false);
+        auto* system = engine::GameObject::Create("System");
+        system->transform()->SetParent(group->transform(), false);
+        made[i] = system->AddComponent<render::ParticleSystem>();
+    }
+    ship->trailEffects = {made[2]};
+
+    ship->qualityLevel = 0;
+    ship->CollectEffects();
+    EXPECT_FALSE(made[1]->gameObject()->activeSelf()) << "no glows at the lowest level";
+    ship->DrawEngineJets();
+    EXPECT_FLOAT_EQ(made[0]->startColor().a, 50.0f / 255.0f) << "whatever the speed";
+
+    ship->qualityLevel = 3;
+    struct Row {
+        float speed;
+        bool trail;
+        float jetAlpha;
+    };
+    for (const Row row : {Row{14.9f, false, 0.3f * 14.9f / 50.0f}, Row{0.3f * 50.0f, true, 0.09f}, Row{50.0f, true, 0.3f}}) {
+        ship->currentSpeed = row.speed;
+        ship->DrawEngineJets();
+        EXPECT_EQ(made[2]->gameObject()->activeSelf(), row.trail) << row.speed;
+        EXPECT_NEAR(made[0]->startColor().a, row.jetAlpha, 1e-4f) << row.speed;
+        EXPECT_NEAR(made[1]->startColor().a, row.jetAlpha, 1e-4f) << row.speed;
+    }
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Cannot collect"));
 }
 
 }  // namespace
