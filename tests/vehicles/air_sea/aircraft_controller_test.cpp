@@ -13,6 +13,7 @@
 #include "platform/physics/rigidbody.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/scenery/map.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/flight_services_fake.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -24,6 +25,7 @@ class StickPlane : public AircraftController {
 public:
     float XAxisControl() override { return x; }
     float YAxisControl() override { return y; }
+    using FlightController::CheckOutOfMap;
     using FlightController::OnTankRespawned;
 
     float x = 0.0f;
@@ -178,6 +180,57 @@ TEST_F(AircraftFlightTest, RespawnResetsSpeedBankAndSpinOfThisPlaneOnly) {
     EXPECT_FLOAT_EQ(plane->currentSpeed, 10.0f);
     EXPECT_NEAR(plane->shipTransform->localEulerAngles().z, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(plane->rb->angularVelocity().magnitude(), 0.0f);
+}
+
+// Nested boxes around the origin: warning 400 wide, playable 600, outer 800; the plane flies away
+// from the centre at 10 units a second between the warning and the playable box's edges.
+class OutOfMapTest : public AircraftFlightTest {
+protected:
+    OutOfMapTest() {
+        for (const auto& [tag, size] : {std::pair{"outOfMapWarningCol", 400.0f}, std::pair{"outOfMapCol", 600.0f},
+                                        std::pair{"outOfMapRespawnCol", 800.0f}}) {
+            auto* box = engine::GameObject::Create(tag);
+            box->SetTag(tag);
+            auto* collider = box->AddComponent<physics::BoxCollider>();
+            collider->SetSize({size, size, size});
+            collider->SetIsTrigger(true);
+        }
+        engine::GameObject::Create("Map")->AddComponent<Map>();
+        Frames(1, 0.02f);
+        plane->transform()->SetPosition({0.0f, 100.0f, 250.0f});
+        plane->StartRoutine(plane->CheckOutOfMap());
+    }
+    float AngleToCentre() const {
+        return engine::Vector3::Angle(plane->transform()->forward(), -plane->transform()->position());
+    }
+};
+
+TEST_F(OutOfMapTest, LeavingThePlayableBoxTurnsThePlaneBackAndTheWarningWaitsForTheWarningBox) {
+    For(2.1f, 0.02f);
+    EXPECT_EQ(flight.outOfMapNotify, std::optional<bool>(true)) << "outside the warning box, flying away";
+    plane->transform()->SetPosition({0.0f, 100.0f, 320.0f});
+    For(6.0f, 0.02f);
+    EXPECT_TRUE(plane->outOfMapRotated);
+    EXPECT_LE(AngleToCentre(), 26.0f) << "turned to within 25 degrees of the centre";
+
+    flight.outOfMapNotify.reset();
+    plane->transform()->SetPosition({0.0f, 100.0f, 250.0f});
+    plane->transform()->SetRotation(engine::Quaternion::identity());
+    For(2.0f, 0.02f);
+    EXPECT_FALSE(flight.outOfMapNotify.has_value()) << "no warning again before the warning box";
+    plane->transform()->SetPosition({0.0f, 100.0f, 0.0f});
+    For(2.0f, 0.02f);
+    EXPECT_EQ(flight.outOfMapNotify, std::optional<bool>(false));
+    EXPECT_FALSE(plane->outOfMapRotated);
+}
+
+TEST_F(OutOfMapTest, DuringTheFireLessonNeitherTheWarningNorTheTurnHappens) {
+    flight.fireLesson = true;
+    plane->transform()->SetPosition({0.0f, 100.0f, 320.0f});
+    For(4.1f, 0.02f);
+    EXPECT_FALSE(flight.outOfMapNotify.value_or(false));
+    EXPECT_FALSE(plane->outOfMapRotated);
+    EXPECT_GT(AngleToCentre(), 150.0f) << "still flying away";
 }
 
 }  // namespace

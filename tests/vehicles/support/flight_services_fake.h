@@ -1,5 +1,5 @@
-// A stand-in for the battle interface's answers to a flying vehicle: the throttle the test sets and
-// the out-of-map notice it records. Installed while it lives; test-only; main thread.
+// A stand-in for the battle interface's answers to a flying vehicle: the throttle and the fire
+// lesson the test sets and the out-of-map notice it records. Installed while it lives; test-only; main thread.
 #pragma once
 
 #include <optional>
@@ -14,9 +14,11 @@ struct FakeFlightServices : FlightServices {
     ~FakeFlightServices() override { UpwardLink<FlightServices>::Install(nullptr); }
     float ThrottleValue() override { return throttle; }
     void SetOutOfMapNotify(bool shown) override { outOfMapNotify = shown; }
+    bool IsFireLesson() override { return fireLesson; }
 
     float throttle = 0.0f;
     std::optional<bool> outOfMapNotify;
+    bool fireLesson = false;
 };
 
 }  // namespace kr_test
