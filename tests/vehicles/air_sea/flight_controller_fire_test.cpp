@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
@@ -77,6 +78,12 @@ TEST_F(FlightFireTest, TheMuzzlePointsFireInTurnAndEachShotHeatsTheGun) {
     EXPECT_NEAR(plane->WeaponReloadingProgress(), 0.4f, 1e-4f);
     EXPECT_FALSE(plane->PrimaryFire()) << "not reloaded";
     EXPECT_FLOAT_EQ(plane->GetHeating(ShellType::Missile_SACLOS), 0.0f);
+
+    EventInfo_I respawned(me);
+    Dispatcher::Send(EventId::TankRespawned, &respawned, Dispatcher::EventTargetType::Local);
+    EXPECT_FLOAT_EQ(plane->WeaponReloadingProgress(), 0.0f) << "a respawn cools the gun";
+    Frames(1, 0.02f);
+    EXPECT_TRUE(gun->IsReady()) << "and reloads it, ready at the next frame";
 }
 
 TEST_F(FlightFireTest, ACopyFiresWhileItsOwnersBurstLastsAndForgedBurstsChangeNothing) {
