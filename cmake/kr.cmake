@@ -80,6 +80,10 @@ function(kr_link_whole target)
   endif()
 endfunction()
 
+# Whole battles in driven time take a minute or two on a loaded machine; the limit only catches a
+# test that hangs.
+set(KR_TEST_TIMEOUT 300)
+
 # kr_tests(<binary> LIBS ... INTEGRATION <files>): every source of the current folder (and of its
 # subfolders without a build file of their own) in one binary. Tests are labelled "unit", those of
 # the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`; those of
@@ -107,20 +111,20 @@ function(kr_tests name)
   if(serial)
     list(JOIN serial ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS integration RUN_SERIAL TRUE)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration RUN_SERIAL TRUE)
   endif()
   if(integration)
     list(JOIN integration ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS integration)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration)
   endif()
   if(integration OR serial)
     set(all ${integration} ${serial})
     list(JOIN all ":" filter)
     gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS unit)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS unit)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
   endif()
 endfunction()
 

@@ -13,10 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/sha512.h"
 #include "platform/web/web_request.h"
 #include "platform/web/web_service.h"
 #include "platform/web/www_form.h"
+#include "tests/devserver/signed_post.h"
 #include "tests/testing/temp_dir.h"
 
 namespace {
@@ -115,14 +115,8 @@ TEST(DevServerTest, AChosenBattleDurationReplacesTheFixturesOne) {
         devserver::DevServer server(options);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
-        web::WWWForm form;
-        form.AddField("device", "d1");
-        auto request = web::WebRequest::Post(server.url() + "/options/load", form);
-        request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex("test-key" + form.Data()));
-        request->Send();
-        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
-        const nlohmann::json answer = nlohmann::json::parse(request->text(), nullptr, false);
-        ASSERT_TRUE(answer.contains("options")) << request->text();
+        const auto answer = devserver_test::PostSigned(server.url() + "/options/load", "test-key", {{"device", "d1"}});
+        ASSERT_TRUE(answer.contains("options")) << answer.dump();
         EXPECT_EQ(answer["options"]["GameData"]["battleDuration"].get<double>(), duration > 0.0 ? duration : 420.0);
     }
 }
@@ -136,14 +130,8 @@ TEST(DevServerTest, AStartExperienceLiftsEveryPlayerToItAtTheOptionsLoad) {
         devserver::DevServer server(options);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
-        web::WWWForm form;
-        form.AddField("device", "d1");
-        auto request = web::WebRequest::Post(server.url() + "/options/load", form);
-        request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex("test-key" + form.Data()));
-        request->Send();
-        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
-        const nlohmann::json answer = nlohmann::json::parse(request->text(), nullptr, false);
-        ASSERT_TRUE(answer.contains("profileChanges")) << request->text();
+        const auto answer = devserver_test::PostSigned(server.url() + "/options/load", "test-key", {{"device", "d1"}});
+        ASSERT_TRUE(answer.contains("profileChanges")) << answer.dump();
         EXPECT_TRUE(answer["profileChanges"].contains("CompletedTutorials")) << "both told at once";
         EXPECT_EQ(answer["profileChanges"].contains("Experience"), start > 0);
         if (start > 0) {

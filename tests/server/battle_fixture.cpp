@@ -1,5 +1,7 @@
 #include "tests/server/battle_fixture.h"
 
+#include <chrono>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/web/web_service.h"
@@ -62,7 +64,15 @@ int BattleTest::Attempts() const {
 float BattleTest::RunUntilAttempts(int attempts, float seconds) {
     const float start = engine::Time::unscaledTime();
     const int frames = static_cast<int>(seconds / 0.02f);
-    if (!Pump([&] { return Attempts() >= attempts; }, frames)) return -1.0f;
+    // Each frame waits for the posts in flight, so a loaded machine cannot let the clock run past
+    // the frame that sent one before the server has counted it.
+    const auto settled = [&] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (web::WebService::ActiveCount() > 0 && std::chrono::steady_clock::now() < limit)
+            web::WebService::Poll(5);
+        return Attempts() >= attempts;
+    };
+    if (!Pump(settled, frames)) return -1.0f;
     return engine::Time::unscaledTime() - start;
 }
 
