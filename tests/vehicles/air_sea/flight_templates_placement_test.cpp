@@ -1,6 +1,8 @@
-// The flying titles' vehicle templates carry their controller with its body, the moving parts, the
-// effects or sound controller and the frame adapter, with their references set. Built under an
-// inactive holder, so the table reads what the content stores before anything wakes.
+// The flying titles' templates: the vehicles carry their controller with its body, the moving parts,
+// the effects or sound controller and the frame adapter; the battle interfaces their throttle,
+// turn-back button, tapes (and the space title's stabiliser); the maps' camera object the flight
+// camera over the main camera. Built under an inactive holder, so the table reads what the content
+// stores before anything wakes.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,10 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/sliced_sprite.h"
+#include "platform/ui/text_mesh.h"
+#include "src/hud/indicators/indicators_of_speed_n_altitude.h"
 #include "src/vehicles/air_sea/aileron.h"
 #include "src/vehicles/air_sea/aircraft_animation_controller.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
@@ -24,7 +30,21 @@ std::string HasBody(engine::Component& c) {
     return static_cast<FlightController&>(c).shipTransform ? "" : "no body to fly and bank";
 }
 
+std::string TapesSet(engine::Component& c) {
+    const auto& tapes = static_cast<IndicatorsOfSpeedNAltitude&>(c);
+    if (!tapes.spriteSpeedBar || !tapes.lblSpeedVY || !tapes.speedPointer) return "a speed tape reference is missing";
+    return tapes.spriteAltitudeBar && tapes.lblAltitudeVY && tapes.altitudePointer ? ""
+                                                                                  : "an altitude tape reference is missing";
+}
+
+std::vector<Placement> InterfaceTable(bool stabilizer) {
+    std::vector<Placement> table{{"ThrottleLevel", {}}, {"TurnBackButton", {}}, {"IndicatorsOfSpeedNAltitude", TapesSet}};
+    if (stabilizer) table.push_back({"Stabilizer", {}});
+    return table;
+}
+
 struct FlightTemplate {
+    const char* name;
     const char* path;
     std::vector<Placement> table;
     std::size_t ailerons;
@@ -49,7 +69,7 @@ TEST_P(FlightTemplatesPlacementTest, TheTemplateCarriesItsParts) {
 INSTANTIATE_TEST_SUITE_P(
     Flying, FlightTemplatesPlacementTest,
     ::testing::Values(
-        FlightTemplate{"Yorvath/Vehicles/01_aircraft_Vityaz",
+        FlightTemplate{"Aircraft", "Yorvath/Vehicles/01_aircraft_Vityaz",
                        {{"AircraftController",
                          [](engine::Component& c) {
                              const auto& plane = static_cast<AircraftController&>(c);
@@ -65,11 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {"VehicleEffectsControllerYVH", {}},
                         {"FxVehicleAdapter", {}}},
                        3},
-        FlightTemplate{"Corvell/Vehicles/CL_01_ship_Vityaz",
+        FlightTemplate{"Spaceship", "Corvell/Vehicles/CL_01_ship_Vityaz",
                        {{"SpaceshipController", HasBody}, {"SoundControllerSpaceship", {}}, {"FxVehicleAdapter", {}}},
+                       0},
+        FlightTemplate{"AircraftInterface", "Yorvath/GUIPrefabs/Battle/BattleGUI_YV", InterfaceTable(false), 0},
+        FlightTemplate{"SpaceshipInterface", "Corvell/GUIPrefabs/Battle/BattleGUI_CL", InterfaceTable(true), 0},
+        FlightTemplate{"AircraftMapCamera", "Yorvath/Maps/FlightCamera", {{"FlightCameraController", {}}, {"Camera", {}}}, 0},
+        FlightTemplate{"SpaceshipMapCamera", "Corvell/Maps/FlightCamera", {{"FlightCameraController", {}}, {"Camera", {}}},
                        0}),
-    [](const ::testing::TestParamInfo<FlightTemplate>& info) {
-        return std::string(info.param.ailerons > 0 ? "Aircraft" : "Spaceship");
-    });
+    [](const ::testing::TestParamInfo<FlightTemplate>& info) { return std::string(info.param.name); });
 
 }  // namespace
