@@ -124,6 +124,8 @@ TEST_F(AircraftFlightTest, FullSpeedIsReachedAfterTheSpeedRangeOverTheAccelerati
     Frames(1, 0.1f);
     EXPECT_FLOAT_EQ(plane->accelerationDirection, 0.0f);
     EXPECT_NEAR(plane->PureAccelerationProgress(), 1.0f, 1e-5f);
+    plane->minSpeed = 50.0f;
+    EXPECT_FLOAT_EQ(plane->PureAccelerationProgress(), 0.0f) << "no speed range reads 0, not a division by zero";
 }
 
 TEST_F(AircraftFlightTest, WingsLevelOnlyNearTheHorizonWithTheStickNearNeutral) {
