@@ -28,6 +28,7 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
+#include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/loading.h"
 #include "src/startup/server_chooser.h"
 #include "src/startup/server_chooser_button.h"
@@ -114,7 +115,8 @@ void Autopilot::OnMessage(const MessageBox::Data& message) {
             }
             break;
         case MessageBox::Type::Critical:
-            m_stopReason = message.text;
+            NoteMissingBundle();
+            m_stopReason = message.text + MissingBundleNote();
             m_pendingAnswer = "btnOk";
             break;
         case MessageBox::Type::Info:
@@ -282,10 +284,27 @@ void Autopilot::NextScene() {
     }
 }
 
+void Autopilot::NoteMissingBundle() {
+    if (!m_missingBundle.empty()) return;
+    const auto* downloader = engine::FindObjectOfType<AssetBundleDownloader>();
+    if (downloader != nullptr) m_missingBundle = downloader->MissingBundle();
+}
+
+std::string Autopilot::StopReason() const {
+    if (m_stopReason.empty() && !m_missingBundle.empty()) return AssetBundleDownloader::kCantDownload + MissingBundleNote();
+    return m_stopReason;
+}
+
+std::string Autopilot::MissingBundleNote() const {
+    // The start-up's own texts are the same for every missing set; the run names which.
+    return m_missingBundle.empty() ? std::string() : " (missing bundle " + m_missingBundle + ")";
+}
+
 void Autopilot::Update() {
     m_runningFor += engine::Time::unscaledDeltaTime();
+    if (!m_hangar) NoteMissingBundle();
     if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
-        GiveUp("the start-up did not reach the hangar within 60 s");
+        GiveUp("the start-up did not reach the hangar within 60 s" + MissingBundleNote());
         return;
     }
     if (m_pressBattle) {

@@ -82,8 +82,10 @@ public:
     const std::string& HangarScene() const { return *m_hangar; }
     // Real seconds from the engine's start to the hangar's first opening.
     float HangarReachedAfter() const { return m_hangarReachedAfter; }
-    // The last message that ended the run (critical) or the reason the autopilot gave up.
-    const std::string& StopReason() const { return m_stopReason; }
+    // The last message that ended the run (critical) or the reason the autopilot gave up; empty
+    // when nothing said. A start-up that quit by itself over a set the content server does not
+    // hold says so, naming the bundle.
+    std::string StopReason() const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -101,6 +103,9 @@ private:
     bool WalkToTheBattle();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();
+    void NoteMissingBundle();
+    // " (missing bundle <address>)" once one is noted, else nothing.
+    std::string MissingBundleNote() const;
     void GiveUp(const std::string& reason);
     void OnSceneLoaded(engine::Scene scene);
     // Goes to the next scene of `then`, or quits after the last.
@@ -118,6 +123,9 @@ private:
     std::optional<std::size_t> m_then;
     float m_thenFor = 0.0f;
     std::string m_stopReason;
+    // The bundle the content server said it does not hold, noted during the start-up (the
+    // downloader that knows it is gone by the time the start-up gives up).
+    std::string m_missingBundle;
     // The battle under way: since the battle button, and the record it fills.
     std::optional<BattleRecord> m_battle;
     float m_battleFor = 0.0f;

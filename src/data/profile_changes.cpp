@@ -2,7 +2,9 @@
 // handling a request, applied in a fixed order, and the notice that tells the interface.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "src/core/collection_extensions.h"
 #include "src/core/dispatcher.h"
@@ -51,8 +53,14 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
     }
     if (has("MaxFuel")) maxFuel = prefs.ValueInt("MaxFuel", maxFuel);
     if (has("LastVisit")) {
-        lastVisit = prefs.ValueDouble("LastVisit", lastVisit);
-        if (hangar.HangarExists()) hangar.RefuelByTime(GameData::CurrentTimeStamp() - lastVisit);
+        // A visit time that is no number would refuel for the time since the previous one.
+        const double visit = prefs.ValueDouble("LastVisit", std::numeric_limits<double>::quiet_NaN());
+        if (std::isfinite(visit)) {
+            lastVisit = visit;
+            if (hangar.HangarExists()) hangar.RefuelByTime(GameData::CurrentTimeStamp() - lastVisit);
+        } else {
+            engine::Debug::LogError("[ProfileInfo] profile changes: LastVisit is no number");
+        }
     }
     if (has("IsFuelForInviteAvailable")) {
         const bool before = isFuelForInviteAvailable;

@@ -1,70 +1,108 @@
 #include "src/hangar/hangar_page.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-
+#include "platform/ui/camera_anchor.h"
 #include "src/core/dispatcher.h"
+#include "src/core/go_extensions.h"
+#include "src/data/game_data.h"
+#include "src/gui/widgets/state_active_change_notifier.h"
 #include "src/hangar/hangar_controller.h"
 
 // Placed alone on a page that needs nothing beyond showing its wrapper (the map selection page).
-KR_COMPONENT(HangarPage);
+KR_COMPONENT(HangarPage, KR_FIELD(assignCameraToAnchors));
 
 void HangarPage::Awake() {
-    engine::Transform* found = transform()->Find("Wrapper");
-    if (found == nullptr) found = transform()->Find("wrapper");
-    wrapper = found != nullptr ? found->gameObject() : nullptr;
-    if (wrapper) wrapper->SetActive(false);
+    if (!wrapper) {
+        engine::Transform* found = transform()->Find("Wrapper");
+        if (found == nullptr) found = transform()->Find("wrapper");
+        if (found != nullptr) wrapper = found->gameObject();
+    }
+    if (!wrapper) {
+        engine::Debug::LogError("Wrapper must be set on " + GOExtensions::GetPath(*gameObject()) + " for proper work!");
+        return;
+    }
+    StateActiveChangeNotifier* notifier = wrapper->GetComponent<StateActiveChangeNotifier>();
+    if (notifier == nullptr) notifier = wrapper->AddComponent<StateActiveChangeNotifier>();
+    m_wrapper = notifier;
+    SetActive(false);
     Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &HangarPage::OnHangarInit}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &HangarPage::OnProfileLoaded},
                           Dispatcher::NORMAL_PRIORITY);
+    notifier->OnActiveStateChanged += {this, &HangarPage::WrapperActiveStateChanged};
+    if (assignCameraToAnchors) {
+        for (ui::CameraAnchor* anchor : wrapper->GetComponentsInChildren<ui::CameraAnchor>(true)) {
+            if (anchor->AnchorCamera() == nullptr) anchor->SetAnchorCamera(GameData::CurSceneSpriteGuiCamera());
+        }
+    }
     m_windowDataHandlers.insert(m_windowDataHandlers.begin(), WindowDataHandler{this, &HangarPage::OnWindowDataChanged});
     Create();
+}
+
+void HangarPage::Start() {
     const HangarController* hangar = HangarController::Instance();
-    if (hangar != nullptr && hangar->IsInitialized()) Initialize();
+    if (m_wrapper && hangar != nullptr && hangar->IsInitialized()) HangarInit();
 }
 
 void HangarPage::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &HangarPage::OnHangarInit});
     Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &HangarPage::OnProfileLoaded});
-    Destroy();
+    if (StateActiveChangeNotifier* notifier = m_wrapper.Get()) {
+        notifier->OnActiveStateChanged -= {this, &HangarPage::WrapperActiveStateChanged};
+    }
+    if (m_wrapper) Destroy();
 }
 
 bool HangarPage::IsActive() const { return wrapper && wrapper->activeSelf(); }
 
 void HangarPage::SetActive(bool active) {
-    if (!wrapper || wrapper->activeSelf() == active) return;
-    wrapper->SetActive(active);
-    if (!m_initialized) return;
-    if (active) {
-        if (m_profileChangedPending) {
-            m_profileChangedPending = false;
-            ProfileChanged();
-        }
+    if (wrapper) wrapper->SetActive(active);
+}
+
+void HangarPage::HangarInit() {
+    if (m_isHangarInitiated) return;
+    m_isHangarInitiated = true;
+    Init();
+    m_isInitiated = true;
+    ProfileChanged();
+    if (!IsActive()) return;
+    try {
         Show();
-    } else {
-        Hide();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("Error: ") + error.what() + ", " + GOExtensions::GetPath(*gameObject()) + "!");
     }
 }
 
-void HangarPage::Initialize() {
-    if (m_initialized) return;
-    m_initialized = true;
-    Init();
-    ProfileChanged();
-    if (IsActive()) Show();
+void HangarPage::OnHangarInit(EventId, EventInfo*) { HangarInit(); }
+
+void HangarPage::WrapperActiveStateChanged(bool active) {
+    if (!m_isHangarInitiated) return;
+    if (!active) {
+        Hide();
+        return;
+    }
+    if (!m_isInitiated) {
+        Init();
+        m_isInitiated = true;
+    }
+    if (m_callProfileChanged) {
+        m_callProfileChanged = false;
+        ProfileChanged();
+    }
+    Show();
 }
 
-void HangarPage::OnHangarInit(EventId, EventInfo*) { Initialize(); }
-
 void HangarPage::OnProfileLoaded(EventId, EventInfo*) {
-    if (!m_initialized) return;
+    if (!m_isInitiated) return;
     if (IsActive()) {
         ProfileChanged();
     } else {
-        m_profileChangedPending = true;
+        m_callProfileChanged = true;
     }
 }
 

@@ -1,7 +1,8 @@
-// `HangarPage`: the base of the hangar pages. The page's content sits under its "Wrapper" (or
-// "wrapper") child, hidden when the page is made; `SetActive` shows and hides it. The base runs
-// the derived page's hooks at fixed moments, listed below. A component of the page's object,
-// ending with it; main thread only.
+// `HangarPage`: the base of the hangar pages. The page's content sits under its wrapper (set in the
+// scene, else the "Wrapper" or "wrapper" child), hidden when the page is made; `SetActive` shows
+// and hides it. The base runs the derived page's hooks at fixed moments, listed below, following
+// the wrapper's activation whoever switches it. A component of the page's object, ending with it;
+// main thread only.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/engine/ref.h"
 #include "src/core/event_id.h"
 #include "src/gui/pages/page_controller.h"
+
+class StateActiveChangeNotifier;
 
 class EventInfo;
 
@@ -26,7 +29,12 @@ public:
     void AddWindowDataChanged(WindowDataHandler handler) { m_windowDataHandlers.push_back(std::move(handler)); }
     void RemoveWindowDataChanged(const WindowDataHandler& handler);
 
+    // Give the open scene's interface camera to the wrapper's screen anchors that have none.
+    bool assignCameraToAnchors = false;
+
     void Awake() override;
+    // The first-frame hook: a page made after the hangar's start-up initialises itself here.
+    void Start() override;
     void OnDestroy() override;
 
 protected:
@@ -34,12 +42,13 @@ protected:
     virtual void Create() {}
     // When the page object is destroyed.
     virtual void Destroy() {}
-    // Once, when the hangar is initialised (or at once when the page wakes in an initialised one).
+    // Once, when the hangar is initialised (or before the first frame of a page made later).
     virtual void Init() {}
     // Right after `Init`, and after each profile load from the game server: at once while the page
     // is visible, else before its next `Show`.
     virtual void ProfileChanged() {}
-    // When the initialised page's wrapper is shown or hidden.
+    // When the initialised page's wrapper is shown or hidden. An exception from `Show` during the
+    // hangar's initialisation is logged.
     virtual void Show() {}
     virtual void Hide() {}
     // The page reads its window data; the pager shows the page once the task ends.
@@ -50,9 +59,12 @@ protected:
 private:
     void OnHangarInit(EventId id, EventInfo* info);
     void OnProfileLoaded(EventId id, EventInfo* info);
-    void Initialize();
+    void WrapperActiveStateChanged(bool active);
+    void HangarInit();
 
-    bool m_initialized = false;
-    bool m_profileChangedPending = false;
+    engine::Ref<StateActiveChangeNotifier> m_wrapper;
+    bool m_isInitiated = false;
+    bool m_isHangarInitiated = false;
+    bool m_callProfileChanged = false;
     std::vector<WindowDataHandler> m_windowDataHandlers;
 };

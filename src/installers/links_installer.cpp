@@ -35,6 +35,7 @@
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
 #include "src/installers/hangar_camera_link.h"
+#include "src/installers/hangar_services_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
@@ -64,6 +65,7 @@ Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
 HangarLink g_hangar;
+HangarServicesLink g_hangarServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
 TitleLabelSource g_titleLabels;
@@ -126,6 +128,7 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<HangarGuiCameras>::Install(&g_hangar);
+    UpwardLink<HangarServices>::Install(&g_hangarServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);

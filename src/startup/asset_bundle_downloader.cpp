@@ -186,6 +186,7 @@ engine::Routine AssetBundleDownloader::LoadRemoteManifest() {
     if (!ok) co_return;
     // The server has no set for this title and version: say which bundle, not that it does not read.
     if (request->responseCode() >= 400) {
+        m_missingBundle = m_baseRemoteUri + platform;
         engine::Debug::LogError(fmt::format("{0}The bundle '{1}' is missing: {2} answered {3}", kLogPrefix, platform,
                                             manifestUrl, request->responseCode()));
         co_return;

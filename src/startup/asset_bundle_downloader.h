@@ -40,6 +40,9 @@ public:
     std::int64_t LoadingBytesFull() const { return m_loadingFullBytes; }
     std::int64_t LoadingBytes() const { return m_progressBytes + m_currentProgressBytes; }
     const std::string& AssetsPath() const { return m_assetsPath; }
+    // The address of the bundle the content server answered it does not hold (its set's manifest,
+    // for a title or version it has nothing for); empty while none is missing.
+    const std::string& MissingBundle() const { return m_missingBundle; }
 
     // The file of a bundle under the platform folder; nothing, logged, for a name that is not a
     // safe relative name, leaves the folder or would take a manifest's place.
@@ -96,4 +99,5 @@ private:
     Json m_remoteSizes;
     bool m_manifestsPending = false;
     float m_manifestRetryWait = 0.0f;
+    std::string m_missingBundle;
 };

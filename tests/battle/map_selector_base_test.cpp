@@ -37,6 +37,7 @@
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/loading.h"
 #include "src/startup/localizer.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -139,8 +140,11 @@ protected:
     static std::shared_ptr<MapInfo> Map(std::int32_t id, bool enabled = true, std::int32_t level = 1) {
         return std::make_shared<MapInfo>(id, enabled, level, false, 2);
     }
-    // A hangar that takes the available maps and Arizona into battle, with the fuel for them.
+    // A hangar past the start-up that takes the available maps and Arizona into battle, with the
+    // fuel for them.
     void EnterableHangar() {
+        kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
+        ProfileInfo::SetImportantUpdate(false);
         GameData::allMapsDic = GameData::availableMapsDic;
         GameData::allMapsDic[kArizona] = Map(kArizona);
         ProfileInfo::fuel = 10.0;
@@ -310,6 +314,7 @@ TEST_F(MapCardsTest, WithConsumablesTheCardGoesThroughTheConsumablesPage) {
     pagerObject->SetActive(false);
     auto* pager = pagerObject->AddComponent<GUIPager>();
     engine::GameObject* pageObject = engine::GameObject::Create("ConsumablesPage");
+    engine::GameObject::Create("Wrapper")->transform()->SetParent(pageObject->transform());  // a page shows its wrapper
     auto* consumables = pageObject->AddComponent<ConsumablesPage>();
     GUIPager::Page entryPage;
     entryPage.name = ConsumablesPage::kPageName;

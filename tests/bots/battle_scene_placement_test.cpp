@@ -191,6 +191,33 @@ INSTANTIATE_TEST_SUITE_P(Titles, BattleScenePlacementTest,
                                                     "FireButtonZK"}),
                          [](const ::testing::TestParamInfo<TitleMap>& info) { return EnumNames::Name(info.param.title); });
 
+// The car title's map: the same services under the car camera, and an interface whose plain sights
+// serve without a sight module and whose fire button launches the car's missile.
+TEST_F(ArizonaDecorTest, TheCarTitlesBattleSceneCarriesItsServicesAndPlainSights) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle",
+                                {.bots = 0, .pilot = false, .scene = "scnb_dn_arizona", .title = Interface::Dunmire});
+    ASSERT_EQ(battle.Open(), "");
+    const auto placed = kr_test::PlacedComponents(engine::AllRootObjects());
+    // The car camera hides the car itself while inside it.
+    std::vector<Placement> services = ServicesTable("CarCamera");
+    std::erase_if(services, [](const Placement& row) { return row.type == "VehicleCameraCollision"; });
+    for (const std::string& missing : kr_test::MissingPlacements(placed, services)) ADD_FAILURE() << missing;
+    EXPECT_EQ(placed.count("VehicleCameraCollision"), 0u);
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->iGunSight(), nullptr);
+    ASSERT_NE(gui->GunSight2D(), nullptr);
+    EXPECT_NE(gui->GunSight2D()->GO(), nullptr);
+    EXPECT_NE(gui->StaticGunsight(), nullptr);
+    ASSERT_NE(gui->joystickManager.Get(), nullptr);
+    EXPECT_NE(gui->joystickManager->Stick(0), nullptr) << "no movement stick";
+    const auto& buttons = gui->FireButtons();
+    const auto missile = buttons.find(ShellType::Missile_Med);
+    ASSERT_NE(missile, buttons.end()) << "no fire button of the missile";
+    EXPECT_EQ(kr_test::RegisteredName(*missile->second), "FireButtonPQ");
+    EXPECT_NE(missile->second->fireButton->GetComponent<ui::HitBox>(), nullptr) << "the fire button takes no touch";
+}
+
 // Each decor set and object is shown exactly at its levels; the ambience goes once the chosen
 // level is below the medium one.
 TEST_F(ArizonaDecorTest, TheDecorAndTheAmbienceFollowTheGraphicsLevel) {

@@ -13,12 +13,17 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "src/fx/audio/sound_controller_tank_ug.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/particle_system.h"
 #include "src/fx/effects/particle_system_wrapper.h"
 #include "src/fx/effects/vehicle_effects_controller_ug.h"
 #include "src/fx/fx_vehicle_clips.h"
 #include "src/vehicles/base/fx_vehicle_adapter.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/cars/car_controller.h"
+#include "src/vehicles/parts/engine_controller.h"
+#include "src/vehicles/parts/transmission_controller.h"
+#include "src/vehicles/tanks/dust_controller.h"
 #include "src/vehicles/parts/smart_wheel_zk.h"
 #include "src/vehicles/parts/transform_validate.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
@@ -154,6 +159,40 @@ INSTANTIATE_TEST_SUITE_P(
                       TankTemplate{"Zundrak/Vehicles/TankZK_bot", "TankBotControllerZK", ZundrakParts, ZundrakPoints,
                                    "SmartWheelZK"}),
     [](const ::testing::TestParamInfo<TankTemplate>& info) { return std::string(info.param.controller); });
+
+// The car title's car: the base vehicle's references, the engine and transmission it drives
+// through, its weapons' points and colliders, and the four wheel boxes that make the three terrain
+// contacts it needs to count as landed.
+class CarTemplateTest : public kr_test::EngineTest {};
+
+TEST_F(CarTemplateTest, TheCarTemplateCarriesItsParts) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto loaded = engine::Resources::Load<engine::ObjectTemplate>("Dunmire/Vehicles/Car_battle");
+    ASSERT_NE(loaded, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    engine::GameObject* root = engine::Instantiate(*loaded, holder->transform());
+    const auto placed = kr_test::PlacedComponents({root});
+    std::vector<Placement> table = TankTable("CarController", [](engine::Component& c) -> std::string {
+        const auto& car = static_cast<CarController&>(c);
+        if (!car.engineController || !car.transmissionController || !car.dustController) return "no engine, transmission or dust";
+        if (!car.cannonEnd || !car.indicatorPoint || !car.bumper || !car.critZones) return "a point of the car is missing";
+        if (car.rocketLaunchPoints.size() != 2 || !car.rocketLaunchPoints[0] || !car.rocketLaunchPoints[1])
+            return "not two missile launch points";
+        if (!car.bodyCollider || !car.turretCollider) return "no body or turret collider";
+        return car.stuckSound && car.skidSound && !car.crashSounds.empty() && !car.jumpSounds.empty() ? "" : "a car sound is missing";
+    });
+    std::erase_if(table, [](const Placement& row) { return row.type == "SkidmarksPoint"; });
+    for (const std::string& missing : kr_test::MissingPlacements(placed, table)) ADD_FAILURE() << missing;
+    int wheels = 0;
+    for (const char* name : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+        const engine::Transform* wheel = root->transform()->Find(name);
+        wheels += wheel != nullptr && wheel->gameObject()->GetComponent<physics::BoxCollider>() != nullptr;
+    }
+    EXPECT_EQ(wheels, 4);
+    EXPECT_NE(root->transform()->Find("DN_armor_shield"), nullptr) << "the shield item shows the title's bodykit child";
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "content/")) << "the template reads whole";
+}
 
 // The title's effect bonuses, read from their bundle folder as the packer reads them.
 struct EffectBonus {

@@ -91,6 +91,7 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
+    EXPECT_EQ(run.err.find("minimap"), std::string::npos) << "the map's corners and picture are there";
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);
@@ -114,12 +115,14 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(summary.kills, kills);
     EXPECT_EQ(summary.deaths, deaths);
 
-    // The award the server worked out is in the profile the hangar shows and saves next.
+    // The award the server worked out is in the profile the hangar shows and saves on the way into
+    // the second battle: the saves are the loading scene's, the first battle entry's, the hangar's
+    // on its return and the second battle entry's.
     EXPECT_EQ(summary.silver, 1000 * kills + 500);
     EXPECT_EQ(summary.experience, 100 * kills + 50);
     const std::vector<Json> saves = Saves(*server);
-    ASSERT_GE(saves.size(), 2u);
-    EXPECT_EQ(saves.back().value("Silver", 0) - saves[saves.size() - 2].value("Silver", 0), summary.silver);
+    ASSERT_GE(saves.size(), 4u);
+    EXPECT_EQ(saves[3].value("Silver", 0) - saves[1].value("Silver", 0), summary.silver);
 }
 
 // Without bots nobody is there to fight: the autopilot's tank stands still until the idle limit
@@ -177,18 +180,20 @@ TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
     }
 }
 
-// Every ground title plays its own battle: its options, bundles, map and tanks, against its bots,
-// with its own controller at work in the log.
+// Every ground title plays its own battle: its options, bundles, map and vehicles, against its bots
+// (the car title has none: its player is alone without other clients), with its own controller at
+// work in the log.
 struct TitleRun {
     const char* title;
     const char* map;
     const char* hangar;
     const char* controllerNote;
+    bool bots;
 };
 
 class ClientTitleBattleTest : public kr_test::ClientTest, public ::testing::WithParamInterface<TitleRun> {};
 
-TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleAgainstItsBotsAndComesBack) {
+TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleToItsClockAndComesBack) {
     const TitleRun& title = GetParam();
     std::string file = title.title;
     for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -205,15 +210,21 @@ TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleAgainstItsBotsAndComesBack) 
     ASSERT_TRUE(std::regex_search(run.out, match, line)) << run.out;
     EXPECT_EQ(match[1].str(), "Timeouted");
     EXPECT_NEAR(std::stoi(match[2].str()), 30, 2);
-    EXPECT_GE(Count(run.out, "client: row "), 2) << "no bot in the battle's table: " << run.out;
+    if (title.bots) {
+        EXPECT_GE(Count(run.out, "client: row "), 2) << "no bot in the battle's table: " << run.out;
+    } else {
+        EXPECT_EQ(Count(run.out, "client: row "), 1) << "more than the player in the battle's table: " << run.out;
+    }
     EXPECT_NE(run.err.find(title.controllerNote), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GroundTitles, ClientTitleBattleTest,
     ::testing::Values(TitleRun{"Lokmara", "scnb_lk_1", "scnh_lk_standart",
-                               "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2"},
-                      TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1"}),
+                               "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2", true},
+                      TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
+                               true},
+                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(ClientStartTest, ATitleWithoutContentNamesTheMissingBundleAndExits1) {
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE(run.err.find("gorvint/1.0.0/Linux"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("the hangar was not reached"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(missing bundle " + server->url() + "/assets/gorvint/1.0.0/Linux/Linux)"), std::string::npos)
+        << run.out;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/sliced_sprite.h"
+#include "src/data/game_data.h"
 #include "src/hangar/hangar_controller.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -19,6 +21,7 @@ TEST_F(HangarBottomBarTest, TheBarAndCameraReachTheInterfaceOnlyWithAHangar) {
     EXPECT_EQ(source.MainMenuBottomPanelRenderer(), nullptr);
     EXPECT_EQ(source.SpriteGuiCamera(), nullptr);
 
+    kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
     engine::GameObject::Create("HangarController")->AddComponent<HangarController>();
     EXPECT_EQ(source.MainMenuBottomPanelRenderer(), bar->mainMenuBottomPanelRenderer.Get());
     EXPECT_EQ(source.SpriteGuiCamera(), bar->spriteGuiCamera.Get());

@@ -22,6 +22,7 @@
 #include "src/installers/links_installer.h"
 #include "src/startup/loading.h"
 #include "tests/data/support/event_log.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -39,12 +40,14 @@ protected:
     void ProfileChanged() override { ++refreshes; }
 };
 
-// The standard hangar scene open, with its controller (and its interface object "Hangar2D") past
-// its start, and the program's links installed.
+// The standard hangar scene open past the start-up, with its controller (and its interface object
+// "Hangar2D") past its start, and the program's links installed.
 class InstalledHangarLinkTest : public kr_test::EngineTest {
 protected:
     void SetUp() override {
         LinksInstaller::Install();
+        kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
+        ProfileInfo::SetImportantUpdate(false);
         ProfileInfo::LoadDefaults();
         engine::SceneManager::AddSceneSource(std::make_shared<AnyEmptyScene>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
@@ -57,7 +60,7 @@ protected:
         hangar = controller->AddComponent<HangarController>();
         for (RefreshCountingPage*& page : pages) page = MakeShownPage();
         controller->SetActive(true);
-        Frames(1);
+        Frames(3);
         ASSERT_TRUE(hangar->IsInitialized());
         for (RefreshCountingPage* page : pages) page->refreshes = 0;
     }
@@ -104,6 +107,22 @@ TEST_F(InstalledHangarLinkTest, TheTimeAwayRefuelsAtOneUnitPerRefuellingTime) {
         changes["LastVisit"] = GameData::CurrentTimeStamp() - c.secondsAway;
         ProfileInfo::ApplyProfileChanges(changes);
         EXPECT_DOUBLE_EQ(ProfileInfo::Fuel(), c.fuel) << c.refuellingTime << " " << c.secondsAway;
+    }
+}
+
+TEST_F(InstalledHangarLinkTest, AVisitAheadOfTheClockOrNoNumberChangesNoFuel) {
+    GameData::refuellingTime = 60;
+    ProfileInfo::maxFuel = 10;
+    const Json visits[] = {GameData::CurrentTimeStamp() + 600.0, "soon", Json::array()};
+    for (const Json& visit : visits) {
+        SCOPED_TRACE(visit.dump());
+        ProfileInfo::fuel = 1.0;
+        log.Clear();
+        Json changes = Json::object();
+        changes["LastVisit"] = visit;
+        ProfileInfo::ApplyProfileChanges(changes);
+        EXPECT_DOUBLE_EQ(ProfileInfo::Fuel(), 1.0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 1);
     }
 }
 

@@ -77,6 +77,7 @@ protected:
                          {"msgServerChooseReseted", "Server choice reset"}});
         kr_test::MarkServerDataReceived(*gameData, runtime);
         ASSERT_TRUE(GameData::ServerDataReceived());
+        ProfileInfo::SetImportantUpdate(false);
         Make<Localizer>("Localizer");
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
         pagerObject->SetActive(false);
@@ -89,7 +90,7 @@ protected:
         MessageBox::shown.Add({this, &SettingsPageTest::OnShown});
         page = MakePage();
         Make<HangarController>("HangarController");
-        runtime.RunFrames(1, 0.02f);
+        runtime.RunFrames(3, 0.02f);  // the hangar's start-up announces itself after two frame waits
         GUIPager::SetActivePage("Settings");
         page->SetActive(true);
     }
@@ -268,8 +269,9 @@ TEST_F(SettingsPageTest, SettingsSurviveARestart) {
     Settings::SetMusicVolume(0.0f);
     prefs.reset();
     prefs = std::make_unique<engine::Prefs>(dataDir.Path());
-    // The hangar is up already: the page initialises as it wakes.
+    // The hangar is up already: the page initialises before its first frame.
     page = MakePage();
+    runtime.RunFrames(1, 0.02f);
 
     EXPECT_FLOAT_EQ(page->musicVolumeScrollbar->Value(), 0.7f);
     EXPECT_FLOAT_EQ(page->soundVolumeScrollbar->Value(), 0.3f);

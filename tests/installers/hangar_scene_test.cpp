@@ -2,11 +2,8 @@
 // context with the hangar installer under the project's, then driven frame by frame through the
 // pages a player uses on the way to a battle; and, with the program's links installed past the
 // start-up, the scene's interface cameras, vehicle storage and screen watcher.
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_source.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
@@ -75,6 +71,7 @@
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
 #include "tests/data/support/event_log.h"
+#include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -84,18 +81,34 @@ constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
 constexpr auto kDesert = static_cast<std::int32_t>(MapId::scnb_desert);
 constexpr auto kRandom = static_cast<std::int32_t>(MapId::random_map);
 
-// Scenes as the title's content folders hold them, before the bundler packs them.
-class TitleSceneFolders : public engine::SceneSource {
-public:
-    std::optional<SceneFile> Read(std::string_view sceneName) override {
-        const std::string name(sceneName);
-        const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / "ugrastan" / name / (name + ".scene.json");
-        std::ifstream file(path);
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return SceneFile{text.str(), path.string()};
-    }
+// Each ground title's hangars, with the key-map category of the title's vehicles, its battle
+// interface and whether its main menu's back button has a quit page to open.
+struct TitleHangars {
+    Game title;
+    std::vector<const char*> scenes;
+    UserRemapKeyboard::Category category;
+    const char* battleInterface;
+    bool quitPage = false;
+};
+const TitleHangars kTitleHangars[] = {
+    {Game::Ugrastan,
+     {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"},
+     UserRemapKeyboard::Category::Ugrastan,
+     "Ugrastan/GUIPrefabs/Battle/BattleGUI_UG",
+     true},
+    {Game::Lokmara,
+     {"scnh_lk_standart", "scnh_lk_premium"},
+     UserRemapKeyboard::Category::Tank,
+     "Lokmara/GUIPrefabs/Battle/BattleGUI_LK"},
+    {Game::Zundrak,
+     {"scnh_zk_standart", "scnh_zk_premium"},
+     UserRemapKeyboard::Category::Tank,
+     "Zundrak/GUIPrefabs/Battle/BattleGUI_ZK"},
+    // The car title names no category of its own; the panel keeps the one it is made with.
+    {Game::Dunmire,
+     {"scnh_dn_standart", "scnh_dn_premium"},
+     UserRemapKeyboard::Category::Tank,
+     "Dunmire/GUIPrefabs/Battle/BattleGUI_DN"},
 };
 
 std::string ActivePageName() {
@@ -118,9 +131,12 @@ class HangarSceneTest : public kr_test::EngineTest {
 protected:
     HangarSceneTest() {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<TitleSceneFolders>());
+        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
         project.Complete();
+        // A client past its start-up: the hangar opens only with the server's data.
+        kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
+        ProfileInfo::SetImportantUpdate(false);
         for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
         // Arizona open at level 1, the desert from level 3, and the random card, left out while
         // only one map is open.
@@ -131,6 +147,7 @@ protected:
         GameData::isConsumableEnabled = true;
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         ProfileInfo::level = 2;
+        ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
         ProfileInfo::fuel = 10.0;
         // Half the width of the interface camera the hangar's screens are laid out for.
         GUIController::halfScreenWidth = 480.0f;
@@ -154,17 +171,8 @@ protected:
     // Opens the scene as the client does and runs its first frames.
     void Open(const std::string& name) {
         scene.reset();
-        engine::SceneManager::LoadScene(name);
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), name);
-        scene = di::Context::CreateScene(project, nullptr);
-        scene->Install(hangarInstaller);
-        std::vector<engine::GameObject*> roots;
-        for (engine::GameObject* root : engine::AllRootObjects()) {
-            if (!engine::SceneManager::IsSurvivor(*root)) roots.push_back(root);
-        }
-        scene->SetSceneRoots(roots);
-        scene->Complete();
-        Frames(3);
+        scene = kr_test::OpenHangarScene(name, project, hangarInstaller, runtime);
+        ASSERT_NE(scene, nullptr);
     }
 
     std::unique_ptr<engine::Prefs> prefs = std::make_unique<engine::Prefs>(dataDir.Path());
@@ -175,103 +183,105 @@ protected:
 };
 
 TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
-    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
-        SCOPED_TRACE(name);
-        Open(name);
-        ASSERT_NE(HangarController::Instance(), nullptr);
-        ASSERT_NE(GUIController::Instance(), nullptr);
-        GUIPager* pager = GUIPager::Instance();
-        ASSERT_NE(pager, nullptr);
-        std::vector<std::string> pages;
-        for (const GUIPager::Page& page : pager->pages) {
-            pages.push_back(page.name);
-            EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
+    for (const TitleHangars& hangars : kTitleHangars) {
+        GameData::SetCurrentGame(hangars.title);
+        for (const char* name : hangars.scenes) {
+            SCOPED_TRACE(name);
+            Open(name);
+            ASSERT_NE(HangarController::Instance(), nullptr);
+            ASSERT_NE(GUIController::Instance(), nullptr);
+            GUIPager* pager = GUIPager::Instance();
+            ASSERT_NE(pager, nullptr);
+            std::vector<std::string> pages;
+            for (const GUIPager::Page& page : pager->pages) {
+                pages.push_back(page.name);
+                EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
+            }
+            std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
+                                                 "AdvancedInputSettings", "BattleInterfacePage"};
+            if (hangars.quitPage) expected.push_back("QuitGame");
+            EXPECT_EQ(pages, expected);
+            EXPECT_EQ(ActivePageName(), "MainMenu");
+
+            auto* menu = engine::FindObjectOfType<MainMenuButtons>();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_NE(menu->GoToBattleBtn(), nullptr);
+            EXPECT_EQ(menu->GoToBattleBtn()->gameObject()->name(), HangarController::kBattleButtonName);
+            EXPECT_NE(menu->GoToBattleBtn()->gameObject()->GetComponent<DispatchedButton>(), nullptr);
+            engine::Transform* settingsButton = menu->transform()->Find(HangarController::kSettingsButtonName);
+            ASSERT_NE(settingsButton, nullptr);
+            EXPECT_NE(settingsButton->gameObject()->GetComponent<DispatchedButton>(), nullptr);
+
+            auto* settings = engine::FindObjectOfType<SettingsPage>(true);
+            ASSERT_NE(settings, nullptr);
+            EXPECT_EQ(SettingsPage::Instance(), settings);
+            ASSERT_TRUE(settings->tabs);
+            EXPECT_EQ(settings->tabs->ToggleBtns().size(), 5u);
+            EXPECT_EQ(settings->pages.size(), 5u);
+            for (const auto& page : settings->pages) EXPECT_TRUE(page);
+            ASSERT_TRUE(settings->graphicsOptionsBtnGroup);
+            EXPECT_EQ(settings->graphicsOptionsBtnGroup->ToggleBtns().size(), 5u);
+            EXPECT_TRUE(settings->musicVolumeScrollbar && settings->soundVolumeScrollbar && settings->lblLanguage &&
+                        settings->nickSpriteUiTextInput && settings->avatarAndFlagBtnGroup && settings->controlOptionBtnGroup &&
+                        settings->invert && settings->fireOnDoubleTap && settings->hideMyFlag && settings->voiceDisabled &&
+                        settings->pushForDailyBonus && settings->pushForUpgrade && settings->pushForFuel && settings->lblPlayerId);
+
+            auto* input = engine::FindObjectOfType<AdvancedSettingsUserInput>(true);
+            ASSERT_NE(input, nullptr);
+            ASSERT_TRUE(input->tabs);
+            EXPECT_EQ(input->tabs->ToggleBtns().size(), 2u);
+            EXPECT_EQ(input->pages.size(), 2u);
+            EXPECT_TRUE(input->TurretSensibility && input->MoveXSensibility && input->MoveYSensibility &&
+                        input->MoveXDeadZone && input->MoveYDeadZone && input->typeTurret);
+            ASSERT_TRUE(input->panelKeyRemap);
+            EXPECT_EQ(input->panelKeyRemap->category, hangars.category);
+            ASSERT_TRUE(input->panelKeyRemap->factory);
+            EXPECT_NE(input->panelKeyRemap->factory->prefab, nullptr);
+
+            auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>(true);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->wrapper && editor->btnOK && editor->btnSave && editor->btnReset);
+            ASSERT_NE(editor->Holder(), nullptr);
+            std::vector<std::int32_t> ids;
+            for (const auto& agent : editor->Holder()->battleInterfaceAgents) ids.push_back(agent ? agent->id : -1);
+            EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+            EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf()) << "the copy shows with its page";
+
+            const auto selection = scene->Resolve<MapSelection>();
+            ASSERT_NE(selection->ScrollableArea(), nullptr);
+            EXPECT_TRUE(selection->mapsContainer && selection->firstFramePos);
+            EXPECT_TRUE(selection->mapSelectorTemplate && selection->randomMapSelectorTemplate);
+            // The level-3 desert is listed too, locked, after the open card.
+            ASSERT_EQ(selection->MapSelectors().size(), 2u);
+            auto* first = dynamic_cast<MapSelector*>(selection->MapSelectors()[0].Get());
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->gameObject()->name(), "scnb_ug_arizona");
+            EXPECT_EQ(selection->MapSelectors()[1]->gameObject()->name(), "scnb_desert");
+            EXPECT_TRUE(first->locker && first->lblFuelRequired && first->lblPlayersCount && first->waitingIndicator &&
+                        first->playersCountWrapper && first->mapLevelWrapper && first->lblMapAvailabilityLevel);
+            EXPECT_EQ(first->mapNameLabels.size(), 1u);
+            EXPECT_NE(first->UiItem(), nullptr);
+            EXPECT_NE(first->matchMaker, nullptr);
+            EXPECT_TRUE(selection->MapSelectors()[1]->GetComponent<MapSelector>()->locker->activeSelf());
+
+            auto* rooms = engine::FindObjectOfType<RoomInfoManager>(true);
+            ASSERT_NE(rooms, nullptr);
+            EXPECT_EQ(rooms->mapSelection.get(), selection.get());
+            EXPECT_NE(engine::FindObjectOfType<MapSelectionScrollbar>(true), nullptr);
+            EXPECT_NE(engine::FindObjectOfType<ConsumablesPage>(true), nullptr);
+            auto* chat = engine::FindObjectOfType<ChatController>(true);
+            ASSERT_NE(chat, nullptr);
+            EXPECT_EQ(chat->transform()->parent()->gameObject()->name(), "Chat");
+            auto* area = engine::FindObjectOfType<TouchableAreaChanger>(true);
+            ASSERT_NE(area, nullptr) << "the camera's touch area follows the top panel";
+            EXPECT_EQ(area->gameObject()->name(), "TopPanel");
         }
-        EXPECT_EQ(pages, (std::vector<std::string>{"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
-                                                   "AdvancedInputSettings", "BattleInterfacePage"}));
-        EXPECT_EQ(ActivePageName(), "MainMenu");
-
-        auto* menu = engine::FindObjectOfType<MainMenuButtons>();
-        ASSERT_NE(menu, nullptr);
-        ASSERT_NE(menu->GoToBattleBtn(), nullptr);
-        EXPECT_EQ(menu->GoToBattleBtn()->gameObject()->name(), HangarController::kBattleButtonName);
-        EXPECT_NE(menu->GoToBattleBtn()->gameObject()->GetComponent<DispatchedButton>(), nullptr);
-        engine::Transform* settingsButton = menu->transform()->Find(HangarController::kSettingsButtonName);
-        ASSERT_NE(settingsButton, nullptr);
-        EXPECT_NE(settingsButton->gameObject()->GetComponent<DispatchedButton>(), nullptr);
-
-        auto* settings = engine::FindObjectOfType<SettingsPage>(true);
-        ASSERT_NE(settings, nullptr);
-        EXPECT_EQ(SettingsPage::Instance(), settings);
-        ASSERT_TRUE(settings->tabs);
-        EXPECT_EQ(settings->tabs->ToggleBtns().size(), 5u);
-        EXPECT_EQ(settings->pages.size(), 5u);
-        for (const auto& page : settings->pages) EXPECT_TRUE(page);
-        ASSERT_TRUE(settings->graphicsOptionsBtnGroup);
-        EXPECT_EQ(settings->graphicsOptionsBtnGroup->ToggleBtns().size(), 5u);
-        EXPECT_TRUE(settings->musicVolumeScrollbar && settings->soundVolumeScrollbar && settings->lblLanguage &&
-                    settings->nickSpriteUiTextInput && settings->avatarAndFlagBtnGroup && settings->controlOptionBtnGroup &&
-                    settings->invert && settings->fireOnDoubleTap && settings->hideMyFlag && settings->voiceDisabled &&
-                    settings->pushForDailyBonus && settings->pushForUpgrade && settings->pushForFuel && settings->lblPlayerId);
-
-        auto* input = engine::FindObjectOfType<AdvancedSettingsUserInput>(true);
-        ASSERT_NE(input, nullptr);
-        ASSERT_TRUE(input->tabs);
-        EXPECT_EQ(input->tabs->ToggleBtns().size(), 2u);
-        EXPECT_EQ(input->pages.size(), 2u);
-        EXPECT_TRUE(input->TurretSensibility && input->MoveXSensibility && input->MoveYSensibility &&
-                    input->MoveXDeadZone && input->MoveYDeadZone && input->typeTurret);
-        ASSERT_TRUE(input->panelKeyRemap);
-        EXPECT_EQ(input->panelKeyRemap->category, UserRemapKeyboard::Category::Ugrastan);
-        ASSERT_TRUE(input->panelKeyRemap->factory);
-        EXPECT_NE(input->panelKeyRemap->factory->prefab, nullptr);
-
-        auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>(true);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_TRUE(editor->wrapper && editor->btnOK && editor->btnSave && editor->btnReset);
-        ASSERT_NE(editor->Holder(), nullptr);
-        std::vector<std::int32_t> ids;
-        for (const auto& agent : editor->Holder()->battleInterfaceAgents) ids.push_back(agent ? agent->id : -1);
-        EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
-        EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf()) << "the copy shows with its page";
-
-        const auto selection = scene->Resolve<MapSelection>();
-        ASSERT_NE(selection->ScrollableArea(), nullptr);
-        EXPECT_TRUE(selection->mapsContainer && selection->firstFramePos);
-        EXPECT_TRUE(selection->mapSelectorTemplate && selection->randomMapSelectorTemplate);
-        // The level-3 desert is listed too, locked, after the open card.
-        ASSERT_EQ(selection->MapSelectors().size(), 2u);
-        auto* first = dynamic_cast<MapSelector*>(selection->MapSelectors()[0].Get());
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->gameObject()->name(), "scnb_ug_arizona");
-        EXPECT_EQ(selection->MapSelectors()[1]->gameObject()->name(), "scnb_desert");
-        EXPECT_TRUE(first->locker && first->lblFuelRequired && first->lblPlayersCount && first->waitingIndicator &&
-                    first->playersCountWrapper && first->mapLevelWrapper && first->lblMapAvailabilityLevel);
-        EXPECT_EQ(first->mapNameLabels.size(), 1u);
-        EXPECT_NE(first->UiItem(), nullptr);
-        EXPECT_NE(first->matchMaker, nullptr);
-        EXPECT_TRUE(selection->MapSelectors()[1]->GetComponent<MapSelector>()->locker->activeSelf());
-
-        auto* rooms = engine::FindObjectOfType<RoomInfoManager>(true);
-        ASSERT_NE(rooms, nullptr);
-        EXPECT_EQ(rooms->mapSelection.get(), selection.get());
-        EXPECT_NE(engine::FindObjectOfType<MapSelectionScrollbar>(true), nullptr);
-        EXPECT_NE(engine::FindObjectOfType<ConsumablesPage>(true), nullptr);
-        auto* chat = engine::FindObjectOfType<ChatController>(true);
-        ASSERT_NE(chat, nullptr);
-        EXPECT_EQ(chat->transform()->parent()->gameObject()->name(), "Chat");
-        auto* area = engine::FindObjectOfType<TouchableAreaChanger>(true);
-        ASSERT_NE(area, nullptr) << "the camera's touch area follows the top panel";
-        EXPECT_EQ(area->gameObject()->name(), "TopPanel");
     }
 }
 
 // Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
 TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScreenWatcher) {
     LinksInstaller::Install();
-    auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    engine::DontDestroyOnLoad(data->gameObject());
-    kr_test::MarkServerDataReceived(*data, runtime);
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     for (const std::int32_t id : {3, 7}) {
         Json record = {{"id", id}};
@@ -280,69 +290,72 @@ TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScre
     const float screenWidth = static_cast<float>(engine::Screen::width());
     const float screenHeight = static_cast<float>(engine::Screen::height());
 
-    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
-        SCOPED_TRACE(name);
-        Open(name);
-        const HangarController* hangar = HangarController::Instance();
-        ASSERT_NE(hangar, nullptr);
-        render::Camera* camera = hangar->GuiCamera();
-        ui::UICamera* sprites = hangar->SpriteGuiCamera();
-        ASSERT_NE(camera, nullptr);
-        ASSERT_NE(sprites, nullptr);
-        EXPECT_EQ(sprites->gameObject()->name(), "Hangar2D");
-        EXPECT_EQ(camera->gameObject(), sprites->gameObject());
-        EXPECT_TRUE(camera->orthographic());
-        EXPECT_FLOAT_EQ(camera->orthographicSize(), 320.0f);
-        EXPECT_FLOAT_EQ(camera->depth(), 1.0f);
-        EXPECT_FLOAT_EQ(sprites->depth, 1.0f);
-        EXPECT_EQ(GameData::CurSceneGuiCamera(), camera);
-        EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), sprites);
-        EXPECT_FLOAT_EQ(GUIController::halfScreenWidth, static_cast<float>(sprites->nativeResolutionWidth) * 0.5f);
+    for (const TitleHangars& hangars : kTitleHangars) {
+        GameData::SetCurrentGame(hangars.title);
+        for (const char* name : hangars.scenes) {
+            SCOPED_TRACE(name);
+            Open(name);
+            const HangarController* hangar = HangarController::Instance();
+            ASSERT_NE(hangar, nullptr);
+            render::Camera* camera = hangar->GuiCamera();
+            ui::UICamera* sprites = hangar->SpriteGuiCamera();
+            ASSERT_NE(camera, nullptr);
+            ASSERT_NE(sprites, nullptr);
+            EXPECT_EQ(sprites->gameObject()->name(), "Hangar2D");
+            EXPECT_EQ(camera->gameObject(), sprites->gameObject());
+            EXPECT_TRUE(camera->orthographic());
+            EXPECT_FLOAT_EQ(camera->orthographicSize(), 320.0f);
+            EXPECT_FLOAT_EQ(camera->depth(), 1.0f);
+            EXPECT_FLOAT_EQ(sprites->depth, 1.0f);
+            EXPECT_EQ(GameData::CurSceneGuiCamera(), camera);
+            EXPECT_EQ(GameData::CurSceneSpriteGuiCamera(), sprites);
+            EXPECT_FLOAT_EQ(GUIController::halfScreenWidth, static_cast<float>(sprites->nativeResolutionWidth) * 0.5f);
 
-        // The first map card stands where the dispatcher's half width puts the screen's centre, and
-        // both cameras show what lies on it there, the sprite at its size in pixels.
-        const auto selection = scene->Resolve<MapSelection>();
-        ASSERT_FALSE(selection->MapSelectors().empty());
-        engine::Transform* card = selection->MapSelectors()[0]->transform();
-        auto* frame = engine::GameObject::Create("Frame")->AddComponent<ui::SlicedSprite>();
-        frame->transform()->SetParent(card, false);
-        frame->dimensions = {400.0f, 300.0f};
-        const engine::Rect spriteRect = MiscTools::GetScreenRectOfSprite(frame);
-        EXPECT_NEAR(spriteRect.center().x, screenWidth * 0.5f, 0.5f);
-        EXPECT_NEAR(spriteRect.center().y, screenHeight * 0.5f, 0.5f);
-        EXPECT_NEAR(spriteRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
-        auto mesh = std::make_shared<render::Mesh>();
-        mesh->SetBounds(engine::Bounds(engine::Vector3::zero(), {400.0f, 300.0f, 0.0f}));
-        frame->gameObject()->AddComponent<render::MeshFilter>()->SetSharedMesh(mesh);
-        const engine::Rect meshRect = MiscTools::GetScreenRectOfRenderer(frame->gameObject()->AddComponent<render::MeshRenderer>());
-        EXPECT_NEAR(meshRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
-        EXPECT_NEAR(meshRect.center().x, screenWidth * 0.5f, 0.5f);
-        EXPECT_NEAR(meshRect.center().y, screenHeight * 0.5f, 0.5f);
+            // The first map card stands where the dispatcher's half width puts the screen's centre, and
+            // both cameras show what lies on it there, the sprite at its size in pixels.
+            const auto selection = scene->Resolve<MapSelection>();
+            ASSERT_FALSE(selection->MapSelectors().empty());
+            engine::Transform* card = selection->MapSelectors()[0]->transform();
+            auto* frame = engine::GameObject::Create("Frame")->AddComponent<ui::SlicedSprite>();
+            frame->transform()->SetParent(card, false);
+            frame->dimensions = {400.0f, 300.0f};
+            const engine::Rect spriteRect = MiscTools::GetScreenRectOfSprite(frame);
+            EXPECT_NEAR(spriteRect.center().x, screenWidth * 0.5f, 0.5f);
+            EXPECT_NEAR(spriteRect.center().y, screenHeight * 0.5f, 0.5f);
+            EXPECT_NEAR(spriteRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
+            auto mesh = std::make_shared<render::Mesh>();
+            mesh->SetBounds(engine::Bounds(engine::Vector3::zero(), {400.0f, 300.0f, 0.0f}));
+            frame->gameObject()->AddComponent<render::MeshFilter>()->SetSharedMesh(mesh);
+            const engine::Rect meshRect = MiscTools::GetScreenRectOfRenderer(frame->gameObject()->AddComponent<render::MeshRenderer>());
+            EXPECT_NEAR(meshRect.width, 400.0f * screenHeight / 640.0f, 0.5f);
+            EXPECT_NEAR(meshRect.center().x, screenWidth * 0.5f, 0.5f);
+            EXPECT_NEAR(meshRect.center().y, screenHeight * 0.5f, 0.5f);
 
-        // The storage at the scene's root holds a placeholder per catalogue vehicle; once the
-        // installed one is selected, a model's camera parameters under it are the hangar camera's.
-        const VehicleStorage* storage = VehicleStorage::Instance();
-        ASSERT_NE(storage, nullptr);
-        EXPECT_EQ(storage->transform()->parent(), nullptr);
-        ASSERT_TRUE(storage->hangarVehicles);
-        EXPECT_EQ(storage->hangarVehicles->size(), 2u);
-        ProfileInfo::SetInstalledVehicle(7);
-        HangarVehicle* installed = ProfileInfo::InstalledHangarVehicle();
-        ASSERT_NE(installed, nullptr);
-        EXPECT_EQ(installed->Id, 7);
-        engine::GameObject* model = engine::GameObject::Create("Model");
-        model->transform()->SetParent(installed->transform(), false);
-        auto* params = model->AddComponent<HangarVehicleCamParams>();
-        EXPECT_EQ(UpwardLink<CameraHangar>::Get().InstalledVehicleCamParams(), params);
+            // The storage at the scene's root holds a placeholder per catalogue vehicle; once the
+            // installed one is selected, a model's camera parameters under it are the hangar camera's.
+            const VehicleStorage* storage = VehicleStorage::Instance();
+            ASSERT_NE(storage, nullptr);
+            EXPECT_EQ(storage->transform()->parent(), nullptr);
+            ASSERT_TRUE(storage->hangarVehicles);
+            EXPECT_EQ(storage->hangarVehicles->size(), 2u);
+            ProfileInfo::SetInstalledVehicle(7);
+            HangarVehicle* installed = ProfileInfo::InstalledHangarVehicle();
+            ASSERT_NE(installed, nullptr);
+            EXPECT_EQ(installed->Id, 7);
+            engine::GameObject* model = engine::GameObject::Create("Model");
+            model->transform()->SetParent(installed->transform(), false);
+            auto* params = model->AddComponent<HangarVehicleCamParams>();
+            EXPECT_EQ(UpwardLink<CameraHangar>::Get().InstalledVehicleCamParams(), params);
 
-        // The screen watcher announces a window of another size and mode.
-        ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
-        kr_test::EventLog events{EventId::ResolutionChanged, EventId::WindowModeChanged};
-        engine::Screen::SetResolution(1280, 800, false);
-        Frames(4);
-        EXPECT_EQ(events.entries, (std::vector<std::string>{"WindowModeChanged: null", "ResolutionChanged: null"}));
-        engine::Screen::SetResolution(static_cast<int>(screenWidth), static_cast<int>(screenHeight), true);
-        Frames(4);
+            // The screen watcher announces a window of another size and mode.
+            ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
+            kr_test::EventLog events{EventId::ResolutionChanged, EventId::WindowModeChanged};
+            engine::Screen::SetResolution(1280, 800, false);
+            Frames(4);
+            EXPECT_EQ(events.entries, (std::vector<std::string>{"WindowModeChanged: null", "ResolutionChanged: null"}));
+            engine::Screen::SetResolution(static_cast<int>(screenWidth), static_cast<int>(screenHeight), true);
+            Frames(4);
+        }
     }
 }
 
@@ -386,7 +399,7 @@ TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPa
 TEST_F(HangarSceneTest, TheOpenHangarServesThePagersQueue) {
     Open("scnh_ug_premium_ny");
     GUIPager::EnqueuePage("MapSelection");
-    Frames(1);
+    For(0.6f);  // the queue opens once the start-up has settled
     EXPECT_EQ(ActivePageName(), "MapSelection");
 }
 
@@ -447,7 +460,11 @@ TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARes
     ASSERT_TRUE(Tap("mediumQuality")) << "shown on every device";
     ASSERT_TRUE(Tap("btnSubmit"));
     EXPECT_EQ(prefs->GetInt("GraphicsLevel", -1), 1);
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), "MainMenu") << "the submit of a client past its start-up goes to the main menu";
 
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
     ASSERT_TRUE(Tap("tabConfiguration"));
     ASSERT_TRUE(Tap("btnOpenAdvancedInputSettings"));
     Frames(1);
@@ -476,41 +493,47 @@ TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARes
 // The layout editor keeps a moved control, and the battle interface that the next battle makes puts
 // its own control there.
 TEST_F(HangarSceneTest, AControlMovedInTheLayoutEditorStandsThereInTheNextBattle) {
-    Open("scnh_ug_standart_ny");
-    EXPECT_EQ(BattleInterfaceAgent::Load().size(), 3u) << "the editor's first frame stores every control";
-    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
-    Frames(1);
-    ASSERT_TRUE(Tap("tabConfiguration"));
-    ASSERT_TRUE(Tap("btnOpenBattleInterfacePage"));
-    Frames(1);
-    ASSERT_EQ(ActivePageName(), "BattleInterfacePage");
-    auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(editor->Holder()->gameObject()->activeInHierarchy());
-    BattleInterfaceAgent* move = editor->Holder()->battleInterfaceAgents[0].Get();
-    move->SetPositionV2({120.0f, 80.0f});
-    ASSERT_TRUE(Tap("btnSave"));
-    ASSERT_TRUE(Tap("btnOK"));
-    Frames(1);
-    EXPECT_EQ(ActivePageName(), "Settings");
-    EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf());
+    float x = 100.0f;
+    for (const TitleHangars& hangars : kTitleHangars) {
+        SCOPED_TRACE(hangars.battleInterface);
+        GameData::SetCurrentGame(hangars.title);
+        x += 20.0f;  // each title's move differs from the one stored before
+        Open(hangars.scenes[1]);
+        EXPECT_EQ(BattleInterfaceAgent::Load().size(), 3u) << "the editor's first frame stores every control";
+        ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+        Frames(1);
+        ASSERT_TRUE(Tap("tabConfiguration"));
+        ASSERT_TRUE(Tap("btnOpenBattleInterfacePage"));
+        Frames(1);
+        ASSERT_EQ(ActivePageName(), "BattleInterfacePage");
+        auto* editor = engine::FindObjectOfType<BattleInterfaceHangarPage>();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Holder()->gameObject()->activeInHierarchy());
+        BattleInterfaceAgent* move = editor->Holder()->battleInterfaceAgents[0].Get();
+        move->SetPositionV2({x, 80.0f});
+        ASSERT_TRUE(Tap("btnSave"));
+        ASSERT_TRUE(Tap("btnOK"));
+        Frames(1);
+        EXPECT_EQ(ActivePageName(), "Settings");
+        EXPECT_FALSE(editor->Holder()->gameObject()->activeSelf());
 
-    // A client started anew reads the layout when its hangar opens.
-    RestartPrefs();
-    BattleInterfaceLayout::battleInterfaceAgents.clear();
-    Open("scnh_ug_standart");
-    const auto hud = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
-    ASSERT_NE(hud, nullptr);
-    engine::Instantiate(*hud);
-    Frames(1);
-    auto* battlePage = engine::FindObjectOfType<BattleInterfaceBattlePage>(true);
-    ASSERT_NE(battlePage, nullptr);
-    ASSERT_FALSE(battlePage->agentsFromControls.empty());
-    const BattleInterfaceAgent* control = battlePage->agentsFromControls[0].Get();
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->gameObject()->name(), "MoveJoystick");
-    EXPECT_EQ(control->PositionV2(), (engine::Vector2{120.0f, 80.0f}));
-    EXPECT_EQ(battlePage->agentsFromControls[1]->PositionV2(), (engine::Vector2{0.0f, 0.0f}));
+        // A client started anew reads the layout when its hangar opens.
+        RestartPrefs();
+        BattleInterfaceLayout::battleInterfaceAgents.clear();
+        Open(hangars.scenes[0]);
+        const auto hud = engine::Resources::Load<engine::ObjectTemplate>(hangars.battleInterface);
+        ASSERT_NE(hud, nullptr);
+        engine::Instantiate(*hud);
+        Frames(1);
+        auto* battlePage = engine::FindObjectOfType<BattleInterfaceBattlePage>(true);
+        ASSERT_NE(battlePage, nullptr);
+        ASSERT_FALSE(battlePage->agentsFromControls.empty());
+        const BattleInterfaceAgent* control = battlePage->agentsFromControls[0].Get();
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->gameObject()->name(), "MoveJoystick");
+        EXPECT_EQ(control->PositionV2(), (engine::Vector2{x, 80.0f}));
+        EXPECT_EQ(battlePage->agentsFromControls[1]->PositionV2(), (engine::Vector2{0.0f, 0.0f}));
+    }
 }
 
 }  // namespace

@@ -152,6 +152,23 @@ TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownShowsTheCriticalMessa
     EXPECT_FALSE(downloader->IsDone());
 }
 
+// A server without the title's set names its manifest as the missing bundle; a server that cannot
+// be reached names none, as nothing told the client a bundle is missing.
+TEST_F(AssetBundleDownloaderTest, AServerWithoutTheSetNamesItsManifestAsMissing) {
+    AssetBundleManager::SetSourceAssetBundleURL(server->url() + "/assets/gorvint/1.0.0");
+    NewDownloader();
+    ASSERT_TRUE(Pump([this] { return log.Contains(LogLevel::Error, AssetBundleDownloader::kCantDownload); }));
+    const std::string platform = Utility::GetPlatformName();
+    EXPECT_EQ(downloader->MissingBundle(), server->url() + "/assets/gorvint/1.0.0/" + platform + "/" + platform);
+    EXPECT_FALSE(downloader->IsDone());
+
+    server->Stop();
+    NewDownloader();
+    log.Clear();
+    ASSERT_TRUE(Pump([this] { return log.Contains(LogLevel::Error, AssetBundleDownloader::kCantDownload); }));
+    EXPECT_EQ(downloader->MissingBundle(), "");
+}
+
 class UnsafeBundleNameTest : public AssetBundleDownloaderTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnsafeBundleNameTest, IsRefusedBeforeAnyFileIsWritten) {

@@ -1,7 +1,9 @@
 #include "src/hud/shell/module_window_buttons.h"
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/ui/ui_item.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
@@ -10,6 +12,7 @@
 #include "src/data/profile_info.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/progress_bar.h"
+#include "src/gui/widgets/state_event_sender.h"
 #include "src/hud/shell/hud_event_check.h"
 
 KR_DERIVED_COMPONENT(Module_ButtonOpenBattleCommands, InterfaceModuleBase, KR_FIELD(activationScript),
@@ -97,6 +100,20 @@ void Module_ButtonOpenBattleSettings::OnDestroy() {
 void Module_ButtonOpenBattleStats::Awake() {
     InterfaceModuleBase::Awake();
     SetActive(false);
+    BindButtons(true);
+}
+
+void Module_ButtonOpenBattleStats::OnDestroy() {
+    InterfaceModuleBase::OnDestroy();
+    BindButtons(false);
+}
+
+void Module_ButtonOpenBattleStats::BindButtons(bool bind) {
+    if (!wrapper) return;
+    for (ui::UIItem* item : wrapper->gameObject()->GetComponentsInChildren<ui::UIItem>(true)) {
+        if (bind) item->OnClickUIItem += {this, &Module_ButtonOpenBattleStats::OnBtnOpenStatisticksInBattle};
+        else item->OnClickUIItem -= {this, &Module_ButtonOpenBattleStats::OnBtnOpenStatisticksInBattle};
+    }
 }
 
 void Module_ButtonOpenBattleStats::OnBtnOpenStatisticksInBattle(ui::UIItem* /*item*/) {

@@ -4,9 +4,10 @@
 //   `OnStatTableChangeVisibility` and `BattleChatCommand` (priority 3) once the battle lesson is done.
 // - `Module_ButtonOpenBattleSettings` opens the battle settings; shown at the own vehicle's entry and
 //   while the stat table is hidden (`MainTankAppeared`, `OnStatTableChangeVisibility`, priority 3).
-// - `Module_ButtonOpenBattleStats` opens the stat table; no platform needs it, so it starts hidden.
-// Each from creation to destruction; what a click opens is bound in the interface template. Main
-// thread only.
+// - `Module_ButtonOpenBattleStats` opens the stat table: a click on a clickable item in its wrapper;
+//   no platform needs it, so it starts hidden.
+// Each from creation to destruction; the windows bind their own opening buttons (the quick
+// commands' and the battle settings' `btn*` references). Main thread only.
 #pragma once
 
 #include "platform/engine/ref.h"
@@ -50,6 +51,10 @@ public:
     static bool IsNeededPlatformForShowingButton() { return false; }
 
     void Awake() override;
+    void OnDestroy() override;
     // The button's click: the battle flow shows or hides the table to quit.
     void OnBtnOpenStatisticksInBattle(ui::UIItem* item);
+
+private:
+    void BindButtons(bool bind);
 };

@@ -12,6 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/toggle_button.h"
+#include "platform/ui/ui_item.h"
 #include "src/battle/base/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
@@ -29,7 +30,7 @@
 KR_COMPONENT(BattleSettings, KR_FIELD(wrapper), KR_FIELD(musicVolumeScrollbar), KR_FIELD(soundVolumeScrollbar),
              KR_FIELD(camToTankDistanceScrollbar), KR_FIELD(turretRotationSensitivityScrollbar),
              KR_FIELD(voiceDisabled), KR_FIELD(backwardInversion), KR_FIELD(turretControlTypeCheckbox),
-             KR_FIELD(autoAimingTypeCheckbox));
+             KR_FIELD(autoAimingTypeCheckbox), KR_FIELD(btnOpenSettings));
 
 namespace {
 
@@ -190,6 +191,25 @@ void BattleSettings::Subscribe(bool subscribe) {
     on(EventId::MainTankAppeared, &BattleSettings::OnMainTankAppeared, 4);
 }
 
+void BattleSettings::OnBarScroll(ui::Scrollbar* bar) {
+    if (bar == nullptr) return;
+    if (bar == musicVolumeScrollbar.Get()) SetMusicVolumeFromScrollbar();
+    else if (bar == soundVolumeScrollbar.Get()) SetSoundVolumeFromScrollbar();
+    else if (bar == turretRotationSensitivityScrollbar.Get()) SetTurretRotationSensitivity();
+}
+
+void BattleSettings::BindControls(bool bind) {
+    if (ui::UIItem* button = btnOpenSettings.Get()) {
+        if (bind) button->OnClick += {this, &BattleSettings::OpenBattleSettings};
+        else button->OnClick -= {this, &BattleSettings::OpenBattleSettings};
+    }
+    for (ui::Scrollbar* bar : {musicVolumeScrollbar.Get(), soundVolumeScrollbar.Get(), turretRotationSensitivityScrollbar.Get()}) {
+        if (bar == nullptr) continue;
+        if (bind) bar->OnScroll += {this, &BattleSettings::OnBarScroll};
+        else bar->OnScroll -= {this, &BattleSettings::OnBarScroll};
+    }
+}
+
 void BattleSettings::Awake() {
     g_instance = this;
     UpwardLink<BattleSoundSettings>::Install(this);
@@ -201,6 +221,7 @@ void BattleSettings::Awake() {
     if (turretRotationSensitivityScrollbar) turretRotationSensitivityScrollbar->SetValue(turretRotationSensitivity);
     if (camToTankDistanceScrollbar) camToTankDistanceScrollbar->SetValue(camToTankScrollValue);
     ShowVoiceToggle(this);
+    BindControls(true);
     if (backwardInversion) backwardInversion->SetIsOn(ProfileInfo::isInvert);
     if (turretControlTypeCheckbox) turretControlTypeCheckbox->SetIsOn(turretControlType == TypeJoystick::speed);
     if (autoAimingTypeCheckbox) {
@@ -211,6 +232,7 @@ void BattleSettings::Awake() {
 
 void BattleSettings::OnDestroy() {
     Subscribe(false);
+    BindControls(false);
     if (cameraBound && camToTankDistanceScrollbar) {
         camToTankDistanceScrollbar->OnScroll -= {this, &BattleSettings::OnChangeCamToTankDistance};
     }

@@ -23,6 +23,7 @@ class EventInfo;
 namespace ui {
 class Scrollbar;
 class ToggleButton;
+class UIItem;
 }  // namespace ui
 
 class BattleSettings : public engine::Behaviour, public BattleSoundSettings {
@@ -46,6 +47,8 @@ public:
     engine::Ref<ui::ToggleButton> backwardInversion;
     engine::Ref<ui::ToggleButton> turretControlTypeCheckbox;
     engine::Ref<ui::ToggleButton> autoAimingTypeCheckbox;
+    // The HUD button that opens and closes the window.
+    engine::Ref<ui::UIItem> btnOpenSettings;
 
     // The live one, or null.
     static BattleSettings* Instance();
@@ -65,7 +68,7 @@ public:
     TypeJoystick TurretControlType() const { return turretControlType; }
     float CamToTankScrollValue() const { return camToTankScrollValue; }
 
-    // Handlers bound in the interface template.
+    // Handlers of the opening button and the window's own controls, which the window binds.
     void OpenBattleSettings();
     void OnSubmitClick();
     void SetMusicVolumeFromScrollbar();
@@ -85,6 +88,9 @@ private:
     void OnCloseOpenOnShown(EventId id, EventInfo* info);
     void OnMainTankAppeared(EventId id, EventInfo* info);
     void Subscribe(bool subscribe);
+    // The window's own buttons and bars, bound to the handlers above.
+    void BindControls(bool bind);
+    void OnBarScroll(ui::Scrollbar* bar);
 
     float soundVolume = kDefaultSoundVolume;
     float musicvolume = kDefaultMusicVolume;

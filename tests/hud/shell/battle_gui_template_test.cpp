@@ -2,6 +2,7 @@
 // carries every control and module with its references set, and touches on the controls placed in
 // every title's interface reach the touch controller.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,8 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/hit_box.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/sliced_sprite.h"
+#include "platform/ui/sprite_from_texture.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
@@ -28,7 +31,9 @@
 #include "src/battle/base/shell_type.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/progress_bar.h"
+#include "src/gui/widgets/state_event_sender.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
 #include "src/hud/controls/fire_button_icons.h"
@@ -36,6 +41,7 @@
 #include "src/hud/controls/zoom_button.h"
 #include "src/hud/indicators/attack_direction_indicator.h"
 #include "src/hud/indicators/enemy_pointers.h"
+#include "src/hud/indicators/minimap.h"
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
 #include "src/hud/input/joystick_controller.h"
@@ -47,6 +53,7 @@
 #include "src/hud/shell/module_bad_internet_sign.h"
 #include "src/hud/shell/module_gun_sight_ug.h"
 #include "src/hud/shell/module_team_count.h"
+#include "src/hud/shell/module_window_buttons.h"
 #include "src/hud/table/battle_chat_commands.h"
 #include "src/hud/table/battle_chat_panel.h"
 #include "src/hud/table/battle_settings.h"
@@ -133,6 +140,14 @@ std::string ConsumableButtonSet(engine::Component& c) {
     return button.uiitem->GetComponent<ui::HitBox>() != nullptr ? "" : "its item has no hit box";
 }
 
+// A window button's module shows a clickable item in its wrapper.
+std::string WindowButtonSet(engine::Component& c) {
+    const auto& module = static_cast<InterfaceModuleBase&>(c);
+    if (!module.wrapper) return "no wrapper";
+    const auto* item = module.wrapper->gameObject()->GetComponentInChildren<ui::UIItem>(true);
+    return item != nullptr && item->GetComponent<ui::HitBox>() != nullptr ? "" : "no touchable button in its wrapper";
+}
+
 const std::vector<Placement>& InterfaceTable() {
     static const std::vector<Placement> table = {
         {"BattleGUI",
@@ -200,12 +215,18 @@ const std::vector<Placement>& InterfaceTable() {
          [](engine::Component& c) {
              const auto& commands = static_cast<BattleChatCommands&>(c);
              if (!commands.wrapper || !commands.btnOpenCommands) return "no wrapper or opening button";
-             return commands.gameObject()->GetComponentsInChildren<BattleChatCommandItem>(true).size() == 7 ? "" : "not the seven commands";
+             // One button for each command from `Attack` to `Thanks`; `Killing` marks kill lines and is none.
+             std::vector<std::int32_t> ids;
+             for (const BattleChatCommandItem* item : commands.gameObject()->GetComponentsInChildren<BattleChatCommandItem>(true))
+                 ids.push_back(static_cast<std::int32_t>(item->id));
+             std::ranges::sort(ids);
+             return ids == std::vector<std::int32_t>{0, 1, 2, 3, 4, 5} ? "" : "not the six commands";
          }},
         {"BattleSettings",
          [](engine::Component& c) {
              const auto& window = static_cast<BattleSettings&>(c);
              if (!window.wrapper || !window.musicVolumeScrollbar || !window.soundVolumeScrollbar) return "no window or volume bars";
+             if (!window.btnOpenSettings) return "no opening button";
              if (!window.musicVolumeScrollbar->barUIItem || !window.soundVolumeScrollbar->barUIItem) return "a volume bar takes no touch";
              return window.voiceDisabled && window.backwardInversion ? "" : "no voice or inversion toggle";
          }},
@@ -213,6 +234,28 @@ const std::vector<Placement>& InterfaceTable() {
          [](engine::Component& c) {
              const auto& sign = static_cast<Module_BadInternetSign&>(c);
              return sign.wrapper && sign.tweenScript ? "" : "no wrapper or animation";
+         }},
+        {"Module_ButtonOpenBattleCommands",
+         [](engine::Component& c) {
+             const auto& module = static_cast<Module_ButtonOpenBattleCommands&>(c);
+             if (!module.wrapper || !module.activationScript || !module.delayProgressBar) return "no wrapper, look or bar";
+             const BattleChatCommands* commands = c.gameObject()->GetComponentInParent<BattleChatCommands>();
+             if (commands == nullptr || !commands->btnOpenCommands) return "not the quick commands' opening button";
+             return module.activationScript->gameObject() == commands->btnOpenCommands->gameObject() ? "" : "its look is not on the button";
+         }},
+        {"Module_ButtonOpenBattleSettings", WindowButtonSet},
+        {"Module_ButtonOpenBattleStats", WindowButtonSet},
+        {"Minimap",
+         [](engine::Component& c) {
+             const auto& minimap = static_cast<Minimap&>(c);
+             if (!minimap.wrapper || !minimap.itemsParent || !minimap.sprMap || minimap.itemPrefab == nullptr)
+                 return "no wrapper, icon parent, map sprite or icon template";
+             if (minimap.sprMap->GetComponent<ui::SpriteFromTexture>() == nullptr) return "the map sprite takes no texture";
+             // The icons are placed from the picture's top-right corner.
+             const engine::Vector3 corner = minimap.sprMap->transform()->position() +
+                                            engine::Vector3(minimap.sprMap->dimensions.x, minimap.sprMap->dimensions.y, 0.0f) * 0.5f;
+             const engine::Vector3 parent = minimap.itemsParent->position();
+             return std::abs(parent.x - corner.x) < 0.01f && std::abs(parent.y - corner.y) < 0.01f ? "" : "the icons' origin is not the map's corner";
          }},
     };
     return table;

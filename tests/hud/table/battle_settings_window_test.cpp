@@ -1,6 +1,6 @@
-// The battle settings window in a battle of the test room: the first battle's values, the camera
-// slider acting at once on the own vehicle's camera anchor, storing on close and damaged stored
-// values.
+// The battle settings window in a battle of the test room: the first battle's values, the volume
+// bars and the camera slider acting at once (the slider on the own vehicle's camera anchor),
+// storing on close and damaged stored values.
 #include "src/hud/table/battle_settings.h"
 
 #include <gtest/gtest.h>
@@ -91,11 +91,14 @@ TEST_F(BattleSettingsWindowTest, ABonusNoticeClosesTheOpenWindowAndStoresItsValu
     MakeWindow();
     BattleSettings::SetActive(true);
     settings->soundVolumeScrollbar->SetValue(0.9f);
-    settings->SetSoundVolumeFromScrollbar();
+    settings->musicVolumeScrollbar->SetValue(0.7f);
+    EXPECT_FLOAT_EQ(settings->SoundVolume(), 0.9f) << "the bars act at once";
+    EXPECT_FLOAT_EQ(settings->MusicVolume(), 0.7f);
     EventInfo_B notice(true);
     Dispatcher::SendLocalEvent(EventId::OnNotifierChangeVisibility, &notice);
     EXPECT_FALSE(BattleSettings::OnScreen());
     EXPECT_FLOAT_EQ(prefs.GetFloat("SoundVolume"), 0.9f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("MusicVolume"), 0.7f);
 }
 
 TEST_F(BattleSettingsWindowTest, DamagedStoredValuesReadTheirDefaultsWithOneLineEach) {

@@ -1,0 +1,11 @@
+// `HangarServicesLink`: the hangar controller's services as far as this build has them: the
+// social settings tell whether the platform is the web. The rest keep the defaults of
+// `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
+#pragma once
+
+#include "src/hangar/hangar_services.h"
+
+class HangarServicesLink : public HangarServices {
+public:
+    bool IsWebPlatform() const override;
+};
