@@ -16,6 +16,7 @@
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(SpawnPoints);
@@ -133,8 +134,8 @@ SpawnPoints::Pose SpawnPoints::GetRandomPoint(VehicleController& vehicle, std::i
 
 engine::Vector3 SpawnPoints::GetCorrectPosition(VehicleController& vehicle, const engine::Transform* point) const {
     const engine::Vector3 place = point != nullptr ? point->position() : vehicle.transform()->position();
-    // Ships keep the point's height on the water.
-    if (GameData::IsGame(Game::Dolquay)) return place;
+    // Aircraft keep the point's height in the air, ships on the water.
+    if (dynamic_cast<const FlightController*>(&vehicle) != nullptr || GameData::IsGame(Game::Dolquay)) return place;
     float lowest = vehicle.transform()->position().y;
     bool anyCollider = false;
     for (const physics::Collider* collider : vehicle.gameObject()->GetComponentsInChildren<physics::Collider>()) {

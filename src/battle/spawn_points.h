@@ -40,7 +40,8 @@ public:
     // That point's place corrected for `vehicle`, and its rotation.
     Pose GetRandomPoint(VehicleController& vehicle, std::int32_t teamId);
     // Where `vehicle` rests on the ground under `point` (its own position without a point): its
-    // lowest collider 5 cm above the terrain; the point's own place without terrain below.
+    // lowest collider 5 cm above the terrain; the point's own place without terrain below, and for
+    // aircraft and ships.
     engine::Vector3 GetCorrectPosition(VehicleController& vehicle, const engine::Transform* point) const;
     // The next free point of the forced respawn cycle, corrected for `vehicle`, and its rotation.
     Pose GetRandomPointForced(VehicleController& vehicle, std::int32_t teamId);

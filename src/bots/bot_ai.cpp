@@ -73,12 +73,17 @@ void BotAI::InitBotBehaviours(BotBehaviours behaviour) {
                                m_tutorialBehaviour.get()}) {
         each->StartSettingHumanTargetPreference();
     }
+    m_currentBehaviour = BehaviourOf(behaviour);
+}
+
+BotBehaviour* BotAI::BehaviourOf(BotBehaviours behaviour) const {
     switch (behaviour) {
-        case BotBehaviours::Target: m_currentBehaviour = m_targetBehaviour.get(); break;
-        case BotBehaviours::Fighter: m_currentBehaviour = m_fighterBehaviour.get(); break;
-        case BotBehaviours::Agressor: m_currentBehaviour = m_agressorBehaviour.get(); break;
-        case BotBehaviours::Tutorial: m_currentBehaviour = m_tutorialBehaviour.get(); break;
+        case BotBehaviours::Target: return m_targetBehaviour.get();
+        case BotBehaviours::Fighter: return m_fighterBehaviour.get();
+        case BotBehaviours::Agressor: return m_agressorBehaviour.get();
+        case BotBehaviours::Tutorial: return m_tutorialBehaviour.get();
     }
+    return nullptr;
 }
 
 void BotAI::InitBotStates() {

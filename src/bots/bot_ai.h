@@ -91,6 +91,9 @@ public:
     engine::Routine FindingOneShotEnemyVehicle();
     engine::Routine FindingTarget();
     virtual engine::Routine Shooting();
+    // Not started: a weapon readiness that lags (70 % ready) and a behaviour redrawn every 30 to 39 s.
+    engine::Routine FireLagging();
+    engine::Routine RandomlyChangingBehaviour();
     // Clears and may set `Target` when the closest enemy is within the stop distance.
     VehicleController* GetClosestEnemyVehicle();
     VehicleController* FindWeakestEnemyVehicle();
@@ -186,6 +189,7 @@ public:
     void SetCurrentWaypointPos(engine::Vector3 value) { m_currentWaypointPos = value; }
     float StuckTime() const { return stuckTime; }
     float PathUpdatePeriod() const { return pathUpdatePeriod; }
+    bool IsWeaponReady() const { return isWeaponReady; }
 
 protected:
     float pathUpdatePeriod = 0.0f;
@@ -204,6 +208,7 @@ protected:
 
 private:
     void InitBotBehaviours(BotBehaviours behaviour);
+    BotBehaviour* BehaviourOf(BotBehaviours behaviour) const;
     void InitBotStates();
     void OnTargetChangedHandler(VehicleController* newTarget);
     // The victim of a well-formed damage payload (integers at 0, 2 and 3); null, logged once, else.

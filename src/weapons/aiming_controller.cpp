@@ -1,6 +1,7 @@
 #include "src/weapons/aiming_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/engine/ray.h"
 #include "platform/engine/transform.h"
@@ -13,6 +14,7 @@
 #include "src/core/layer.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/vehicles/air_sea/ship_controller.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/parts/transform_validate.h"
@@ -102,11 +104,17 @@ bool AimingController::CheckVehZoneHit(VehicleController& vehicle, const engine:
     return !checkCritical || hit.collider->gameObject()->CompareTag(Kroval::Constants::Layer::CRIT_ZONE);
 }
 
+bool AimingController::ShipNotReady() const {
+    if (!GameData::IsGame(Game::Dolquay)) return false;
+    const auto* ship = dynamic_cast<const ShipController*>(&owner);
+    return ship != nullptr && !ship->IsReadyShoot();
+}
+
 void AimingController::Aiming() {
     CollectAimedVehicles();
     physics::RaycastHit hit;
     VehicleController* found = nullptr;
-    for (const CheckedVehicle& candidate : checkedVehicles) {
+    for (const CheckedVehicle& candidate : ShipNotReady() ? std::span<const CheckedVehicle>() : checkedVehicles) {
         VehicleController& vehicle = *candidate.vehicle;
         if (CheckVehZoneHit(vehicle, candidate.bounds, candidate.centerWorldPos, hit, true, BoundsVertZone::None)) {
             m_critZoneAimed = true;

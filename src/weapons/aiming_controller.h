@@ -70,6 +70,8 @@ protected:
     bool InFrontOfTurret(const VehicleController& vehicle) const;
     bool IsCandidateOwnerOrFriend(const VehicleController& vehicle) const;
     std::int32_t OwnerPlayerId() const;
+    // The naval title's ship whose turret is still turning examines no candidate.
+    bool ShipNotReady() const;
 
     VehicleController& owner;
     engine::Transform* shotPoint = nullptr;

@@ -11,6 +11,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
+#include "tests/vehicles/support/test_flight.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -117,6 +118,11 @@ TEST_F(SpawnPointsTest, AVehicleRestsFiveCentimetresAboveTheTerrain) {
     EXPECT_FLOAT_EQ(place.x, 5.0f);
     EXPECT_NEAR(place.y, 0.75f + 0.05f, 1e-4f);
     EXPECT_NEAR(points->GetCorrectPosition(*vehicle, nullptr).y, 0.8f, 1e-4f) << "its own place without a point";
+
+    auto* plane = engine::GameObject::Create("Plane")->AddComponent<kr_test::TestFlight>();
+    SetUpPlayerVehicle(*plane, 8);
+    plane->gameObject()->AddComponent<physics::BoxCollider>()->SetSize({8, 2, 8});
+    EXPECT_EQ(points->GetCorrectPosition(*plane, high), engine::Vector3(5, 3, 5)) << "an aircraft keeps the point's height";
 
     GameData::SetCurrentGame(Game::Dolquay);
     EXPECT_EQ(points->GetCorrectPosition(*vehicle, high), engine::Vector3(5, 3, 5)) << "a ship keeps the point's height";

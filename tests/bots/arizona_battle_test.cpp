@@ -1,21 +1,35 @@
 // A battle on the title's map and templates, opened from its bundles, driven time and seeded: the
-// placed services serve it. Sounds reach the audio dispatcher and the engine's pitch follows the
-// speed, effects come from the pool, the tracks lay skid marks, and a tank that falls under the
-// ground is put back on a spawn point.
+// placed services serve it, the spawn points of the battle's mode among them. Sounds reach the
+// audio dispatcher and the engine's pitch follows the speed, effects come from the pool, the
+// tracks lay skid marks, and a tank that falls under the ground is put back on a spawn point.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "src/battle/base/battle_state.h"
+#include "src/battle/game_mode_objects_switcher.h"
+#include "src/battle/spawn_points.h"
+#include "src/data/game_data.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/scenery/skidmarks.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
 
 namespace {
 
@@ -84,5 +98,86 @@ TEST_F(ArizonaBattleTest, ATankUnderTheGroundIsPutBack) {
     EXPECT_TRUE(scene.RunUntil([own] { return own->transform()->position().y > -2.0f; }, 3.0f))
         << "still at " << own->transform()->position().y;
 }
+
+// The map's spawn-point set of the battle's mode is the one shown and used: the own tank and the
+// bots enter the battle on its points, the other mode's set stays hidden.
+class ArizonaModeTest : public kr_test::EngineTest, public ::testing::WithParamInterface<GameData::GameMode> {
+protected:
+    ArizonaModeTest()
+        : scene(dataDir.Path() / "arizona", {.seed = 2, .bots = 3, .scene = "scnb_ug_arizona", .mode = GetParam()}) {}
+
+    BattleScene scene;
+};
+
+// The switcher's entry of `mode` names exactly the set of that mode.
+std::string SwitchesTheSet(engine::Component& component, GameData::GameMode mode, const char* set) {
+    for (const auto& entry : static_cast<GameModeObjectsSwitcher&>(component).objects) {
+        if (entry.gameMode != mode) continue;
+        if (entry.list.size() == 1 && entry.list[0] && entry.list[0]->name() == set) return "";
+        return fmt::format("the entry of {0} does not name {1} alone", EnumNames::Name(mode), set);
+    }
+    return fmt::format("no entry of {0}", EnumNames::Name(mode));
+}
+
+TEST_P(ArizonaModeTest, TheSpawnPointsOfTheModeServeTheBattle) {
+    const bool team = GetParam() == GameData::GameMode::Team;
+    ASSERT_EQ(scene.Open(), "");
+    const std::vector<kr_test::Placement> table{
+        {"GameModeObjectsSwitcher",
+         [](engine::Component& c) {
+             const std::string teamSet = SwitchesTheSet(c, GameData::GameMode::Team, "SpawnPoints_T");
+             return teamSet.empty() ? SwitchesTheSet(c, GameData::GameMode::Deathmatch, "SpawnPoints_D") : teamSet;
+         }},
+    };
+    for (const std::string& missing : kr_test::MissingPlacements(kr_test::PlacedComponents(engine::AllRootObjects()), table))
+        ADD_FAILURE() << missing;
+
+    // Where each vehicle stood in the frame it first showed up.
+    std::map<std::int32_t, engine::Vector3> entered;
+    ASSERT_TRUE(scene.RunUntil(
+        [&entered] {
+            for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+                if (vehicle != nullptr) entered.try_emplace(playerId, vehicle->transform()->position());
+            }
+            return BattleScene::Own() != nullptr && BattleScene::Bots().size() == 3;
+        },
+        30.0f))
+        << "the own tank or the bots never spawned";
+    SpawnPoints* points = SpawnPoints::Instance();
+    ASSERT_NE(points, nullptr);
+    const char* shown = team ? "SpawnPoints_T" : "SpawnPoints_D";
+    const char* hidden = team ? "SpawnPoints_D" : "SpawnPoints_T";
+    EXPECT_EQ(points->gameObject()->name(), shown);
+    EXPECT_TRUE(points->gameObject()->activeInHierarchy());
+    ASSERT_EQ(points->Points().size(), 2u);
+    const engine::GameObject* other = nullptr;
+    for (engine::GameObject* root : engine::AllRootObjects()) {
+        if (root->name() == hidden) other = root;
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->activeSelf());
+
+    // Every vehicle entered the battle on one of the set's points, on the ground above it.
+    const auto nearAPoint = [points](engine::Vector3 at) {
+        for (const auto& group : points->Points()) {
+            for (const auto& point : group) {
+                if (!point) continue;
+                const engine::Vector3 offset = at - point->position();
+                if (std::hypot(offset.x, offset.z) < 4.0f && std::fabs(offset.y) < 3.0f) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_EQ(entered.size(), 4u);
+    for (const auto& [playerId, at] : entered) EXPECT_TRUE(nearAPoint(at)) << playerId;
+    if (team) {
+        std::set<std::int32_t> teams;
+        for (const auto& [playerId, vehicle] : BattleState::allVehicles) teams.insert(vehicle->data->teamId);
+        EXPECT_EQ(teams, (std::set<std::int32_t>{0, 1})) << "both teams take part";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ArizonaModeTest, ::testing::Values(GameData::GameMode::Deathmatch, GameData::GameMode::Team),
+                         [](const ::testing::TestParamInfo<GameData::GameMode>& info) { return EnumNames::Name(info.param); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/net/network.h"
 #include "src/battle/base/battle_state.h"
 #include "src/battle/game_manager.h"
+#include "src/battle/match_maker.h"
 #include "src/core/upward_link.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/core/dispatcher.h"
@@ -127,12 +128,12 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     GameData* data = GameData::instance();
     LoadServerOptions(data != nullptr ? *data : *Lasting("GameData")->AddComponent<GameData>(), options.title);
     GameData::NetSerializersRegistration();
-    GameData::gameModes = std::vector{GameData::GameMode::Deathmatch};
-    GameData::SetMode(GameData::GameMode::Deathmatch);
+    GameData::gameModes = std::vector{options.mode};
     GameData::isBotsEnabled = true;
     GameData::minBotCount = GameData::maxBotCount = options.bots;
     GameData::maxPlayers = std::max(GameData::maxPlayers, options.bots + 1);
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    GameData::SetMode(options.mode);
     ProfileInfo::SetPlayerName("Pilot");
     ProfileInfo::profileId = 1;
     TakeFirstVehicle();
@@ -167,6 +168,13 @@ std::string BattleScene::Open() {
     }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return "the range has no game manager";
+    // A team battle's matchmaker comes with the map card the player chose, through the battle
+    // scene's bindings, which this scene is opened without.
+    if (GameData::IsTeamMode()) {
+        auto matchMaker = std::make_shared<MatchMaker>();
+        manager->matchMaker = matchMaker;
+        if (BotDispatcher* bots = BotDispatcher::Instance()) bots->matchMaker = matchMaker;
+    }
     // Without a game server the battle's start counts as accepted.
     if (engine::FindObjectOfType<Http::BattleServer>() == nullptr) manager->battleOptionsReceived = true;
     return {};

@@ -19,6 +19,7 @@
 #include "platform/engine/delegate.h"
 #include "src/battle/stat_table_link.h"
 #include "src/data/game.h"
+#include "src/data/game_settings.h"
 
 class AssetBundleManager;
 class VehicleController;
@@ -64,6 +65,7 @@ public:
         std::string scene{};
         // The title the run plays, with its own server options and bundles.
         Interface title = Interface::Ugrastan;
+        GameSettings::GameMode mode = GameSettings::GameMode::Deathmatch;
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server

@@ -4,6 +4,7 @@
 
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/vehicles/air_sea/ship_controller.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "tests/weapons/aiming_fixture.h"
 
@@ -114,6 +115,43 @@ TEST_F(AimingControllerTest, TheTitlesThatHideTheOwnGunSightWithoutATarget) {
         Aim();
         EXPECT_EQ(hud.hides, c.hides) << static_cast<int>(c.title);
         UpwardLink<VehicleHudServices>::Install(nullptr);
+    }
+}
+
+class AimShip : public ShipController {
+public:
+    engine::Transform* Turret() const override { return turretPart; }
+    engine::Transform* ShotPoint() const override { return shotPart; }
+    engine::Transform* turretPart = nullptr;
+    engine::Transform* shotPart = nullptr;
+};
+
+// The naval title's ship aims only once its turret's error is below 2 degrees; elsewhere a ship's
+// turning turret changes nothing.
+TEST_F(AimingControllerTest, ANavalShipWhoseTurretStillTurnsMarksNoTarget) {
+    auto* object = engine::GameObject::Create("Ship");
+    object->transform()->SetPosition({3, 0, 0});
+    auto* ship = object->AddComponent<AimShip>();
+    ship->turretPart = Child(*object, "Turret", {3, 1, 0});
+    ship->shotPart = Child(*ship->turretPart->gameObject(), "ShotPoint", {3, 1, 0});
+    SetUpPlayerVehicle(*ship, 9, 1);
+    ship->MaxShootAngleCos = 0.5f;
+    ship->hitMask = ~0;
+    kr_test::AimVehicle* enemy = Enemy(2, {3, 0, 20});
+    struct Case {
+        Game title;
+        float turretError;
+        bool aims;
+    };
+    for (const Case c : {Case{Game::Dolquay, 2.0f, false}, Case{Game::Dolquay, -2.5f, false},
+                         Case{Game::Dolquay, 1.9f, true}, Case{Game::Ugrastan, 5.0f, true}}) {
+        SCOPED_TRACE(c.turretError);
+        GameData::SetCurrentGame(c.title);
+        ship->deltaRotationShipTurrets = c.turretError;
+        AimingController shipAiming(*ship);
+        Frames(1);
+        shipAiming.Aiming();
+        EXPECT_EQ(shipAiming.Target(), c.aims ? enemy : nullptr);
     }
 }
 

@@ -1,12 +1,14 @@
 // The brain frame's periodic routines and the searches they run: aiming, the closest enemy, the
-// closest bonus, the one-shot enemy, the target choice and shooting. Searches run only here, at the
-// routines' periods, never in the per-frame update.
+// closest bonus, the one-shot enemy, the target choice and shooting, and the two that nothing
+// starts. Searches run only here, at the routines' periods, never in the per-frame update.
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/physics/physics.h"
 #include "src/battle/base/battle_state.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/bot_dispatcher.h"
 #include "src/bots/brains/bot_behaviour.h"
 #include "src/bots/brains/bot_bonus_board.h"
 #include "src/bots/brains/bot_state.h"
@@ -153,6 +155,21 @@ engine::Routine BotAI::Shooting() {
             co_yield engine::WaitSeconds{m_currentBehaviour->MainWeaponReloadTime()};
         }
         co_yield engine::NextFrame{};
+    }
+}
+
+engine::Routine BotAI::FireLagging() {
+    while (true) {
+        isWeaponReady = engine::Random::Range(0, 100) < 70;
+        co_yield engine::WaitSeconds{engine::Random::Range(0.1f, 0.3f)};
+    }
+}
+
+engine::Routine BotAI::RandomlyChangingBehaviour() {
+    while (true) {
+        co_yield engine::WaitSeconds{static_cast<float>(engine::Random::Range(30, 40))};
+        const BotBehaviours drawn = BotDispatcher::SelectRandomBotType();
+        if (drawn != BotBehaviours::Tutorial) m_currentBehaviour = BehaviourOf(drawn);
     }
 }
 

@@ -3,6 +3,8 @@
 // inner points come from its vehicle settings. Owned by its object; main thread only.
 #pragma once
 
+#include <cmath>
+
 #include "src/vehicles/base/vehicle_controller.h"
 
 class ShipController : public VehicleController {
@@ -31,7 +33,12 @@ public:
     bool PrimaryFire() override { return false; }
     void UpdateBotPrefabs() override {}
 
+    // The turret's aim is within 2 degrees: the naval title's auto-aim marks a target only then.
+    bool IsReadyShoot() const { return std::fabs(deltaRotationShipTurrets) < 2.0f; }
+
     float maxShootAngle = 45.0f;
+    // The main turret's smoothed yaw error, degrees in -180..180.
+    float deltaRotationShipTurrets = 0.0f;
 
 private:
     // The settings' point of that kind, else the cannon end.

@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "src/bots/bot_ai.h"
+#include "src/bots/bot_dispatcher.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
 #include "src/bots/brains/bot_behaviour.h"
@@ -72,6 +73,40 @@ TEST_F(BotAIRoutinesTest, TheOneShotSwitchHappensOnce) {
     brain.SetState(brain.NormalState(), false);
     For(30.0f);
     EXPECT_NE(brain.Target(), second) << "the routine ended for good; resuming its controller changes nothing";
+}
+
+// The wait a routine yielded last, in seconds.
+double YieldedWait(const engine::Routine& routine) { return static_cast<double>(routine.Current().duration) * 1e-6; }
+
+TEST_F(BotAIRoutinesTest, FireLaggingIsReadySevenTimesInTenBetweenATenthAndThreeTenthsOfASecond) {
+    engine::Routine lagging = Brain(*bot).FireLagging();
+    int ready = 0;
+    constexpr int kPasses = 2000;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        ASSERT_TRUE(lagging.MoveNext());
+        ready += Brain(*bot).IsWeaponReady() ? 1 : 0;
+        ASSERT_GE(YieldedWait(lagging), 0.1 - 1e-6);
+        ASSERT_LE(YieldedWait(lagging), 0.3 + 1e-6);
+    }
+    EXPECT_NEAR(static_cast<double>(ready) / kPasses, 0.7, 0.04);
+}
+
+TEST_F(BotAIRoutinesTest, TheRandomBehaviourChangeWaitsFirstAndSkipsATutorialDraw) {
+    BotAI& brain = Brain(*bot);
+    BotDispatcher::botTypePriorities = {{BotBehaviours::Agressor, 1}};
+    engine::Routine changing = brain.RandomlyChangingBehaviour();
+    ASSERT_TRUE(changing.MoveNext());
+    const double wait = YieldedWait(changing);
+    EXPECT_EQ(wait, static_cast<double>(static_cast<int>(wait))) << "whole seconds";
+    EXPECT_GE(wait, 30.0);
+    EXPECT_LT(wait, 40.0);
+    EXPECT_EQ(brain.CurrentBehaviour(), brain.TargetBehaviour()) << "nothing changes before the first wait";
+
+    ASSERT_TRUE(changing.MoveNext());
+    EXPECT_EQ(brain.CurrentBehaviour(), brain.AgressorBehaviour());
+    BotDispatcher::botTypePriorities = {{BotBehaviours::Tutorial, 1}};
+    ASSERT_TRUE(changing.MoveNext());
+    EXPECT_EQ(brain.CurrentBehaviour(), brain.AgressorBehaviour());
 }
 
 // The battle's bonuses as the brains see them.
