@@ -32,6 +32,7 @@
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
 #include "src/gui/widgets/activated_up_down_button.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
