@@ -10,10 +10,10 @@
 
 #include "platform/engine/ref.h"
 #include "src/battle_state/battle_state.h"
+#include "src/bot_vehicles/bot_vehicle.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "src/bot_vehicles/bot_vehicle.h"
 
 template <class Title>
 class BotForm : public Title {

@@ -9,11 +9,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "src/battle_state/battle_state.h"
+#include "src/bot_vehicles/bot_vehicle.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/bot_behaviour.h"
 #include "src/core/layer.h"
 #include "src/vehicles/base/tank_data.h"
-#include "src/bot_vehicles/bot_vehicle.h"
 #include "src/vehicles/tanks/tank_controller.h"
 
 namespace BotHitScan {

@@ -10,10 +10,10 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle_state/battle_state.h"
+#include "src/bot_vehicles/bot_vehicle.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/tank_bot_ai_ug.h"
-#include "src/bot_vehicles/bot_vehicle.h"
 #include "src/vehicles/parts/wheel_ug.h"
 
 TankBotControllerUG::TankBotControllerUG() = default;

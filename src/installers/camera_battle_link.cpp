@@ -2,10 +2,10 @@
 
 #include "platform/engine/game_object.h"
 #include "src/battle_state/battle_state.h"
-#include "src/hud/table/battle_settings.h"
-#include "src/hud/table/stat_table.h"
 #include "src/fx/cameras/battle_camera.h"
 #include "src/fx/fx_vehicle.h"
+#include "src/hud/table/battle_settings.h"
+#include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
 #include "src/battle_state/instantiation_data.h"
-#include "src/bots/bot_ai.h"
-#include "src/vehicles/base/tank_data.h"
 #include "src/bot_vehicles/bot_vehicle.h"
 #include "src/bot_vehicles/tank_bot_controller.h"
+#include "src/bots/bot_ai.h"
+#include "src/vehicles/base/tank_data.h"
 #include "tests/bot_vehicles/bot_tank_fixture.h"
 
 namespace {

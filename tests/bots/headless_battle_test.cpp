@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
-#include "platform/engine/runtime.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "src/battle_state/battle_state.h"

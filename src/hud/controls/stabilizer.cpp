@@ -3,7 +3,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/input.h"
 #include "src/vehicles/air_sea/spaceship_controller.h"

@@ -12,7 +12,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 

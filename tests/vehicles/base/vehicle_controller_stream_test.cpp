@@ -6,8 +6,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "platform/net/event_options.h"
 #include "platform/net/custom_types.h"
+#include "platform/net/event_options.h"
 #include "platform/net/internal_events.h"
 #include "platform/net/net_stream.h"
 #include "platform/net/network.h"
