@@ -8,8 +8,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/net/value_codec.h"
-#include "src/battle/base/instantiation_data.h"
 #include "src/battle/battle_items.h"
+#include "src/battle_state/instantiation_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto content = net::DecodeValue(std::span(data, size));

@@ -18,12 +18,15 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+# A sanitizer's report ends the run like a crash (undefined behaviour would only be printed), and an
+# input that takes ten seconds is a finding too.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 status=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target (${seconds} s)"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/$target-" \
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$build/$target-" \
        "$corpus" "$root/fuzz/corpus/$target"; then
     echo "!! $target found a failure; its input is in $build/$target-*"
     status=1

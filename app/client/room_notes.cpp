@@ -11,7 +11,7 @@
 #include "platform/engine/wait_instructions.h"
 #include "platform/net/network.h"
 #include "platform/net/room.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/core/dispatcher.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/settings.h"
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"

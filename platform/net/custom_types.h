@@ -64,6 +64,7 @@ public:
                     if (!error.empty()) engine::Debug::LogError(fmt::format("{0} not written: {1}", name, error));
                     return bytes;
                 } else {
+                    static_cast<void>(name);
                     return T::Serialize(record);
                 }
             },

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
@@ -151,6 +152,207 @@ private:
     size_t m_count = 0;
 };
 
+btVector3 ClosestInCore(const btVector3& point, const btVector3& core) {
+    return {std::clamp(point[0], -core[0], core[0]), std::clamp(point[1], -core[1], core[1]),
+            std::clamp(point[2], -core[2], core[2])};
+}
+
+// How far along the unit `direction` from `start`, within `reach`, the ray enters a round of
+// `radius` about `offset` = start - centre, both measured across the round only (`scale2` is the
+// squared length of the direction there). The nearest approach comes from the offset itself, not
+// from a difference of squares, whose float sums lose the round to a ray that starts far away.
+bool EnterRound(const btVector3& offset, const btVector3& direction, btScalar scale2, btScalar radius,
+                btScalar reach, btScalar& distance) {
+    if (scale2 == 0) return false;
+    const btScalar closest = -offset.dot(direction) / scale2;
+    const btScalar miss2 = (offset + direction * closest).length2();
+    if (miss2 > radius * radius) return false;
+    const btScalar half = std::sqrt((radius * radius - miss2) / scale2);
+    if (closest + half < 0 || closest - half > reach) return false;
+    // A start already in the round lies on the seam of a face and the round, by a rounding error.
+    distance = std::max(closest - half, btScalar(0));
+    return true;
+}
+
+// Where the ray enters the sphere of `radius` round `centre`.
+bool EnterSphere(const btVector3& start, const btVector3& direction, const btVector3& centre, btScalar radius,
+                 btScalar reach, btScalar& distance) {
+    return EnterRound(start - centre, direction, 1, radius, reach, distance);
+}
+
+// Where the ray enters the round of `radius` about the core's edge along `axis` at the corner
+// `corner`, between the edge's two ends.
+bool EnterEdge(const btVector3& start, const btVector3& direction, const btVector3& core, const btVector3& corner,
+               int axis, btScalar radius, btScalar reach, btScalar& distance) {
+    btVector3 offset = start - corner;
+    btVector3 across = direction;
+    offset[axis] = 0;
+    across[axis] = 0;
+    btScalar t = 0;
+    if (!EnterRound(offset, across, across.length2(), radius, reach, t) ||
+        std::fabs(start[axis] + t * direction[axis]) > core[axis]) {
+        return false;
+    }
+    distance = t;
+    return true;
+}
+
+// Where a ray from `from` to `to`, both in a box's frame, enters the box as Bullet's own test sees
+// it: the core box of half extents `core` grown by the collision margin `radius`, its faces flat and
+// its edges and corners rounded. A ray that starts within the margin meets the box at once if it
+// heads for the core, and not at all if it heads away or along; one that starts in the core leaves
+// it unhit, as it does every collider it starts in. Exact, where Bullet's convex casts iterate and
+// stop within a millimetre.
+bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& core, btScalar radius, btScalar& fraction,
+              btVector3& normal) {
+    const btVector3 delta = to - from;
+    const btVector3 outside = from - ClosestInCore(from, core);
+    const btScalar distance2 = outside.length2();
+    if (distance2 <= radius * radius) {
+        if (distance2 == 0 || outside.dot(delta) >= 0) return false;
+        fraction = 0;
+        normal = outside / std::sqrt(distance2);
+        return true;
+    }
+    const btScalar length = delta.length();
+    if (length == 0) return false;
+    // The grown box first: a ray that misses it misses the rounded one.
+    btScalar enter = 0;
+    btScalar leave = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar half = core[axis] + radius;
+        if (delta[axis] == 0) {
+            if (from[axis] < -half || from[axis] > half) return false;
+            continue;
+        }
+        const btScalar inverse = 1 / delta[axis];
+        btScalar near = (-half - from[axis]) * inverse;
+        btScalar far = (half - from[axis]) * inverse;
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            face = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    const btVector3 entry = from + delta * enter;
+    btVector3 corner;
+    int beyond = 0;
+    int within = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        corner[axis] = entry[axis] < 0 ? -core[axis] : core[axis];
+        if (std::fabs(entry[axis]) > core[axis]) {
+            ++beyond;
+        } else {
+            within = axis;
+        }
+    }
+    if (beyond <= 1) {
+        if (face < 0) return false;
+        fraction = enter;
+        normal.setZero();
+        normal[face] = delta[face] > 0 ? -1 : 1;
+        return true;
+    }
+    // Entered beside an edge or a corner: the ray meets that edge's round, or the corner's, or
+    // nothing, before it leaves the grown box. Measured in metres from the entry, where the sums
+    // keep their precision however far the ray started.
+    const btVector3 direction = delta / length;
+    const btScalar reach = (leave - enter) * length;
+    btScalar nearest = reach + 1;
+    btScalar t = 0;
+    if (beyond == 2) {
+        if (EnterEdge(entry, direction, core, corner, within, radius, reach, t)) nearest = t;
+        btVector3 end = corner;
+        end[within] = core[within];
+        if (EnterSphere(entry, direction, end, radius, reach, t)) nearest = std::min(nearest, t);
+        end[within] = -core[within];
+        if (EnterSphere(entry, direction, end, radius, reach, t)) nearest = std::min(nearest, t);
+    } else {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (EnterEdge(entry, direction, core, corner, axis, radius, reach, t)) nearest = std::min(nearest, t);
+        }
+        if (EnterSphere(entry, direction, corner, radius, reach, t)) nearest = std::min(nearest, t);
+    }
+    if (nearest > reach) return false;
+    const btVector3 hit = entry + direction * nearest;
+    const btVector3 round = hit - ClosestInCore(hit, core);
+    if (round.length2() == 0) return false;
+    fraction = enter + nearest / length;
+    normal = round.normalized();
+    return true;
+}
+
+// Bullet's own walk of the broadphase along a ray, with boxes (alone or the only children of a
+// body's compound) met exactly by `EnterBox`; any other shape goes to Bullet's test of the object.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : m_from(from), m_to(to), m_fromFrame(btQuaternion::getIdentity(), from),
+          m_toFrame(btQuaternion::getIdentity(), to), m_result(result) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0 ? 1 : 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_result.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!m_result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& frame = object->getWorldTransform();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            Box(object, -1, static_cast<const btBoxShape&>(*shape), frame);
+        } else if (const auto* compound = AllBoxes(*shape)) {
+            for (int child = 0; child < compound->getNumChildShapes(); ++child) {
+                Box(object, child, static_cast<const btBoxShape&>(*compound->getChildShape(child)),
+                    frame * compound->getChildTransform(child));
+            }
+        } else {
+            btCollisionWorld::rayTestSingle(m_fromFrame, m_toFrame, object, shape, frame, m_result);
+        }
+        return true;
+    }
+
+private:
+    static const btCompoundShape* AllBoxes(const btCollisionShape& shape) {
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return nullptr;
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+            if (compound.getChildShape(child)->getShapeType() != BOX_SHAPE_PROXYTYPE) return nullptr;
+        }
+        return &compound;
+    }
+
+    // Offers the box's hit as Bullet would: nearer than the nearest so far, the normal in the world,
+    // a compound's child by its index.
+    void Box(const btCollisionObject* object, int child, const btBoxShape& box, const btTransform& frame) {
+        btScalar fraction = 0;
+        btVector3 normal;
+        if (!EnterBox(frame.invXform(m_from), frame.invXform(m_to), box.getImplicitShapeDimensions(), box.getMargin(),
+                      fraction, normal) ||
+            fraction >= m_result.m_closestHitFraction) {
+            return;
+        }
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        btCollisionWorld::LocalRayResult hit(object, child >= 0 ? &info : nullptr, frame.getBasis() * normal, fraction);
+        m_result.addSingleResult(hit, true);
+    }
+
+    btVector3 m_from;
+    btVector3 m_to;
+    btTransform m_fromFrame;
+    btTransform m_toFrame;
+    btCollisionWorld::RayResultCallback& m_result;
+};
+
+
+
 bool Usable(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -181,7 +383,8 @@ size_t PhysicsWorld::Sweep(const CastShape& shape, engine::Vector3 direction, fl
         const btVector3 from = ToBt(shape.point1);
         const btVector3 to = ToBt(shape.point1 + unit * length);
         RayCallback callback(collector, from, to, length);
-        world.rayTest(from, to, callback);
+        RayWalk walk(from, to, callback);
+        m_bullet->broadphase.rayTest(from, to, walk);
     } else {
         const engine::Vector3 middle = (shape.point1 + shape.point2) * 0.5f;
         const engine::Vector3 axis = shape.point2 - shape.point1;

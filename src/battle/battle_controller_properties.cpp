@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
-#include "src/battle/base/player_property_keys.h"
-#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
 #include "src/battle/stat_table_link.h"
+#include "src/battle_state/player_property_keys.h"
+#include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"

@@ -1,8 +1,8 @@
 #include "src/battle/battle_net_types.h"
 
-#include "src/battle/base/net_type_codes.h"
 #include "src/battle/player_disconnect_info.h"
 #include "src/battle/room_country_info_net_type.h"
+#include "src/battle_state/net_type_codes.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_net_types.h"
 #include "src/weapons/bonus_info.h"

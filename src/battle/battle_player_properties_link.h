@@ -2,7 +2,7 @@
 // for the vehicles by `LinksInstaller`. Stateless; main thread.
 #pragma once
 
-#include "src/battle/base/battle_player_properties.h"
+#include "src/battle_state/battle_player_properties.h"
 
 class BattlePlayerPropertiesLink : public BattlePlayerProperties {
 public:

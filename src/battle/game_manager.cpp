@@ -84,7 +84,7 @@ void GameManager::Awake() {
     g_instance = this;
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &GameManager::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster}, 2);
-    Dispatcher::Subscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListReceived}, 3);
+    Dispatcher::Subscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListEvent}, 3);
     Dispatcher::Subscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom}, 3);
     Dispatcher::Subscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed}, 3);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged}, 3);
@@ -102,7 +102,7 @@ void GameManager::OnDestroy() {
     if (!active) return;
     Dispatcher::Unsubscribe(EventId::BeforeReconnecting, {this, &GameManager::BeforeReconnecting});
     Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster});
-    Dispatcher::Unsubscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListReceived});
+    Dispatcher::Unsubscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListEvent});
     Dispatcher::Unsubscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom});
     Dispatcher::Unsubscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed});
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged});

@@ -114,7 +114,7 @@ private:
     // Back to the hangar with the connection-error message.
     void GiveUp(const std::string& cause);
 
-    void OnRoomListReceived(EventId id, EventInfo* info);
+    void OnRoomListEvent(EventId id, EventInfo* info);
     void OnNetJoinedRoom(EventId id, EventInfo* info);
     void OnImMaster(EventId id, EventInfo* info);
     void OnJoinFailed(EventId id, EventInfo* info);

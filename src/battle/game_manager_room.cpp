@@ -59,7 +59,7 @@ engine::Routine GameManager::OpenBattle() {
     }
 }
 
-void GameManager::OnRoomListReceived(EventId /*id*/, EventInfo* /*info*/) {
+void GameManager::OnRoomListEvent(EventId /*id*/, EventInfo* /*info*/) {
     const BattleConnectManager* connect = BattleConnectManager::Instance();
     const bool firstConnect = connect == nullptr || connect->FirstConnect;
     if (BattleController::PlayerInBattle() && firstConnect) {

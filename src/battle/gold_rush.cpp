@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/battle_state.h"
+#include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "src/battle/base/gold_rush_state.h"
+#include "src/battle_state/gold_rush_state.h"
 #include "src/core/event_id.h"
 
 class EventInfo;

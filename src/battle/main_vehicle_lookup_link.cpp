@@ -1,6 +1,6 @@
 #include "src/battle/main_vehicle_lookup_link.h"
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 bool MainVehicleLookupLink::IsMainVehicle(std::int32_t playerId) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "src/battle/base/bot_behaviours.h"
+#include "src/battle_state/bot_behaviours.h"
 
 class MatchmakerBots {
 public:

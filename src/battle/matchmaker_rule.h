@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/engine/json_fwd.h"
-#include "src/battle/base/bot_behaviours.h"
+#include "src/battle_state/bot_behaviours.h"
 
 class JsonPrefs;
 

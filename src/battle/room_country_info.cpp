@@ -8,7 +8,10 @@
 #include "src/battle/match_maker.h"
 #include "src/core/utf8.h"
 
+// clang cannot construct the library's string in a constant expression, so gcc alone checks this.
+#ifndef __clang__
 static_assert(net::FieldSizer<net::OwnFieldLists>::Smallest<RoomCountryInfo>() == 8);
+#endif
 
 bool RoomCountryInfo::DoesForCountry(std::string_view code) const {
     return IsShared() || MatchMaker::GetCorrectCountryForTeam(code) == countryName;

@@ -18,7 +18,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
 #include "platform/net/value.h"
-#include "src/battle/base/bot_behaviours.h"
+#include "src/battle_state/bot_behaviours.h"
 
 class BonusInfo;
 class TankData;

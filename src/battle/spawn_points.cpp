@@ -12,7 +12,7 @@
 #include "platform/engine/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"

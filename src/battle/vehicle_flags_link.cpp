@@ -1,6 +1,6 @@
 #include "src/battle/vehicle_flags_link.h"
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 

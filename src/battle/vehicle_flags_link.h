@@ -2,7 +2,7 @@
 // vehicle's record. Installed by `LinksInstaller`. Stateless; main thread.
 #pragma once
 
-#include "src/battle/base/vehicle_flags.h"
+#include "src/battle_state/vehicle_flags.h"
 
 class VehicleFlagsLink : public VehicleFlags {
 public:

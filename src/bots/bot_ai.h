@@ -17,7 +17,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/vector3.h"
-#include "src/battle/base/bot_behaviours.h"
+#include "src/battle_state/bot_behaviours.h"
 #include "src/core/event_id.h"
 
 class VehicleController;

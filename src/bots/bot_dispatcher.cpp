@@ -8,7 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/vehicles/base/tank_data.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/misc_tools.h"
 #include "src/core/text_lookup.h"
 #include "src/data/game_data.h"

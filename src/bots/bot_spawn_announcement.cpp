@@ -2,7 +2,7 @@
 
 #include "platform/net/event_options.h"
 #include "platform/net/network.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 
 namespace BotSpawnAnnouncement {
 

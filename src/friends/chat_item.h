@@ -16,6 +16,6 @@ public:
     ChatItem(ChatPage& page, const Json& message) : m_page(&page), m_message(message) {}
 
 private:
-    ChatPage* m_page;
+    [[maybe_unused]] ChatPage* m_page;
     Json m_message;
 };

@@ -22,5 +22,5 @@ public:
 
 private:
     ChatRoomKind m_kind;
-    ui::ScrollableArea* m_area;
+    [[maybe_unused]] ui::ScrollableArea* m_area;
 };

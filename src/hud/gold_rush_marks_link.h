@@ -3,7 +3,7 @@
 // installed by `LinksInstaller`. Stateless; main thread.
 #pragma once
 
-#include "src/battle/base/gold_rush_marks.h"
+#include "src/battle_state/gold_rush_marks.h"
 
 class GoldRushMarksLink : public GoldRushMarks {
 public:

@@ -1,11 +1,11 @@
 #include "src/installers/camera_battle_link.h"
 
 #include "platform/engine/game_object.h"
-#include "src/battle/base/battle_state.h"
-#include "src/hud/table/battle_settings.h"
-#include "src/hud/table/stat_table.h"
+#include "src/battle_state/battle_state.h"
 #include "src/fx/cameras/battle_camera.h"
 #include "src/fx/fx_vehicle.h"
+#include "src/hud/table/battle_settings.h"
+#include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace {

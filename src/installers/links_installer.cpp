@@ -29,6 +29,7 @@
 #include "src/hud/battle_gui_link.h"
 #include "src/hud/gold_rush_marks_link.h"
 #include "src/hud/table/stat_table_battle_link.h"
+#include "src/hud/flight_services_link.h"
 #include "src/hud/vehicle_hud_link.h"
 #include "src/installers/announcer_voice_link.h"
 #include "src/installers/audio_game_link.h"
@@ -100,6 +101,7 @@ AudioGameLink g_audioGame;
 AnnouncerVoiceLink g_announcerVoice;
 VehicleShellsLink g_vehicleShells;
 VehicleHudLink g_vehicleHud;
+FlightServicesLink g_flightServices;
 ProfileBattleStatsLink g_profileBattleStats;
 BattleNetworkOptionsLink g_battleNetworkOptions;
 ShellServicesLink g_shellServices;
@@ -163,6 +165,7 @@ void LinksInstaller::Install() {
     UpwardLink<AnnouncerVoice>::Install(&g_announcerVoice);
     UpwardLink<VehicleShellServices>::Install(&g_vehicleShells);
     UpwardLink<VehicleHudServices>::Install(&g_vehicleHud);
+    UpwardLink<FlightServices>::Install(&g_flightServices);
     UpwardLink<ProfileBattleStats>::Install(&g_profileBattleStats);
     UpwardLink<NetworkOptions>::Install(&g_battleNetworkOptions);
     UpwardLink<ShellServices>::Install(&g_shellServices);

@@ -16,8 +16,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/net/network_view.h"
-#include "src/battle/base/effect_parameter_type.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/effect_parameter_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/event_id.h"
 #include "src/vehicles/base/battle_item_kind.h"
 

@@ -9,7 +9,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "platform/net/network.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/weapons/bonus_info.h"
 #include "src/weapons/bonus_item.h"

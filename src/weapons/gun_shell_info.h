@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class GunShellInfo {
 public:

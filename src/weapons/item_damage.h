@@ -7,7 +7,7 @@
 #include <span>
 
 #include "platform/engine/vector3.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 namespace physics {
 class Collider;

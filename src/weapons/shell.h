@@ -15,7 +15,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/vector3.h"
 #include "platform/physics/raycast_hit.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class PrefabsCollectionData;
 class SoundsCollectionData;

@@ -14,7 +14,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/vector3.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class ShellHitDispatcher : public engine::Behaviour {
 public:

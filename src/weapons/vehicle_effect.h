@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "src/battle/base/effect_parameter_type.h"
+#include "platform/engine/json_fwd.h"
+#include "src/battle_state/effect_parameter_type.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_info_ie.h"
-#include "platform/engine/json_fwd.h"
 #include "src/data/bonus_type.h"
 #include "src/weapons/ie_icon.h"
 

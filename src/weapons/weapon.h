@@ -5,7 +5,7 @@
 // Owned by the vehicle; main thread only.
 #pragma once
 
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class VehicleController;
 

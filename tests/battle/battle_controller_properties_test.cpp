@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"

@@ -8,7 +8,7 @@
 #include "platform/net/network.h"
 #include "platform/net/player.h"
 #include "platform/net/scripted_peer.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 

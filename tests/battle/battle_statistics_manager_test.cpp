@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/score_counter.h"
-#include "src/hud/table/stat_table.h"
+#include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
+#include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 

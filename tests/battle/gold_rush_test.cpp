@@ -3,13 +3,13 @@
 // time-out with every pot reset, and nothing while the rule is off.
 #include "src/battle/gold_rush.h"
 
-#include "platform/net/network.h"
-#include "src/battle/base/player_stat.h"
-#include "src/battle/battle_controller.h"
-#include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "platform/net/network.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle_state/player_stat.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/hud/indicators/tank_indicator.h"
 #include "src/hud/indicators/tank_indicators.h"
 #include "src/vehicles/base/tank_data.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/net/network.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/listed_room.h"
 #include "src/battle/platoon_match_maker.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"

@@ -17,9 +17,10 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
-#include "src/battle/base/battle_state.h"
+#include "platform/render/camera.h"
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/engine_sound_control.h"
@@ -76,7 +77,16 @@ TEST_F(ArizonaBattleTest, ThePlacedServicesServeTheBattle) {
     });
     ASSERT_GT(fastest, slowest + 0.2f) << "the tank hardly moved";
     EXPECT_GT(fastPitch, slowPitch) << "the engine's pitch follows the speed";
-    EXPECT_TRUE(scene.RunUntil(AnySoundPlayed, 120.0f)) << "shots and hits play through the dispatcher";
+    // Sounds play within hearing of the camera; the tanks carry no camera points, so the battle
+    // camera keeps its place and the listener is brought along with the own tank here.
+    const auto heard = [] {
+        render::Camera* camera = render::Camera::main();
+        if (VehicleController* mine = BattleScene::Own(); camera != nullptr && mine != nullptr) {
+            camera->transform()->SetPosition(mine->transform()->position());
+        }
+        return AnySoundPlayed();
+    };
+    EXPECT_TRUE(scene.RunUntil(heard, 120.0f)) << "shots and hits play through the dispatcher";
     ASSERT_NE(EffectPoolDispatcher::singleton(), nullptr);
     EXPECT_FALSE(EffectPoolDispatcher::singleton()->effectPoolsDict.empty()) << "effects come from the pool";
     ASSERT_NE(Skidmarks::Instance(), nullptr);

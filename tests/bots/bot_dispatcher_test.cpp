@@ -7,11 +7,11 @@
 
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
-#include "src/core/misc_tools.h"
-#include "src/battle/base/player_stat.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/bots/bot_room.h"

@@ -6,7 +6,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/web/web_service.h"
 #include "src/battle/battle_controller.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"

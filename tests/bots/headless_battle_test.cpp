@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
-#include "platform/engine/runtime.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/bots/bot_settings_ug.h"

@@ -211,6 +211,74 @@ TEST_F(QueryTest, RaysMeetBoxesExactly) {
     }
 }
 
+// A box's collision margin (0.04 m here) rounds its edges and corners, and a ray that starts within
+// it meets the box at once only when it heads in: a wheel's ray at a ramp's edge rolls over the round
+// instead of meeting a step and a wall. However far a ray starts, it meets the round where it is.
+TEST_F(QueryTest, RaysMeetTheRoundedMarginOfABox) {
+    const Vector3 centre{0, 30, -30};
+    const Collider* box = Box(centre, {2, 1, 2})->GetComponent<Collider>();
+    Steps(1);
+    struct Case {
+        const char* name;
+        Vector3 origin;  // from the box's centre; its core is 0.96 × 0.46 × 0.96 m, the margin round it
+        Vector3 direction;
+        float maxDistance;
+        bool found;
+        float distance;
+        Vector3 normal;
+    };
+    const float half = std::sqrt(0.5f);
+    const float third = std::sqrt(1.0f / 3.0f);
+    const Vector3 far = Vector3(-4, -1, 0).normalized();
+    const Case cases[] = {
+        {"down onto the flat top", {0, 1, 0}, {0, -1, 0}, 2, true, 0.5f, {0, 1, 0}},
+        {"down past an edge onto its round", {-0.995f, 1, 0}, {0, -1, 0}, 2, true, 0.520635f, {-0.875f, 0.484123f, 0}},
+        {"along the top onto an edge's round", {-2, 0.49f, 0}, {1, 0, 0}, 3, true, 1.013542f, {-0.661438f, 0.75f, 0}},
+        {"through the corner the round cuts off", {-1.1f, 0.39f, 0}, {1, 1, 0}, 1, false, 0, {}},
+        {"onto a corner's round", {-1.06f, 0.56f, -1.06f}, {1, -1, 1}, 1, true, 0.133205f, {-third, third, -third}},
+        {"from beside an edge, outside its round", {-0.995f, 0.495f, 0}, {1, -1, 0}, 1, true, 0.009497f, {-half, half, 0}},
+        {"from within the margin, heading in", {0, 0.48f, 0}, {0, -1, 0}, 2, true, 0, {0, 1, 0}},
+        {"from within an edge's round, heading in", {-0.98f, 0.48f, 0}, {1, -1, 0}, 1, true, 0, {-half, half, 0}},
+        {"from within the margin, heading out", {0, 0.48f, 0}, {0, 1, 0}, 2, false, 0, {}},
+        {"from within the margin, along the face", {0, 0.48f, 0}, {1, 0, 0}, 0.3f, false, 0, {}},
+        {"from within a side's margin, down along it", {-0.98f, 0, 0}, {0, -1, 0}, 2, false, 0, {}},
+        {"no way at all, from within the margin", {0, 0.48f, 0}, {0, -1, 0}, 0, false, 0, {}},
+        {"from within the core", {0, 0, 0}, {1, 0.3f, 0}, 2, false, 0, {}},
+        // Entering the grown box 200 m on, 2 cm beside the edge: the float sums from the far start
+        // once put the hit 3 cm early.
+        {"from far away onto an edge's round", Vector3{0.98f, 0.5f, 0} - far * 200.0f, far, 205, true, 200.00796f,
+         {0.306884f, 0.951747f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(centre + c.origin, c.direction, hit, c.maxDistance, Physics::AllLayers,
+                                            QueryTriggerInteraction::Ignore);
+        EXPECT_EQ(found, c.found);
+        if (!found || !c.found) continue;
+        EXPECT_EQ(hit.collider, box);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f + c.distance * 1e-5f);
+        EXPECT_NEAR((hit.normal - c.normal).magnitude(), 0.0f, 1e-3f);
+    }
+    // Rays from afar into a side face right at its seam with the top edge's round, where a rounding
+    // error puts the entry a hair into the round: they meet the face, not nothing.
+    for (const float distance : {10.0f, 50.0f, 100.0f, 200.0f, 400.0f}) {
+        for (const float rise : {0.05f, 0.1f, 0.25f, 0.5f}) {
+            for (const float across : {-0.5f, 0.0f, 0.3f}) {
+                SCOPED_TRACE(testing::Message() << "seam from " << distance << " m, rising " << rise << ", at " << across);
+                const Vector3 direction = Vector3(-1, rise, 0).normalized();
+                const Vector3 seam = centre + Vector3{1, 0.46f, across};
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast(seam - direction * distance, direction, hit, distance + 10,
+                                             Physics::AllLayers, QueryTriggerInteraction::Ignore));
+                EXPECT_EQ(hit.collider, box);
+                EXPECT_NEAR(hit.distance, distance, 1e-3f);
+                EXPECT_NEAR((hit.normal - Vector3(1, 0, 0)).magnitude(), 0.0f, 1e-3f);
+            }
+        }
+    }
+}
+
 TEST_F(QueryTest, DisabledCollidersAndBadInputFindNothing) {
     near->SetEnabled(false);
     RaycastHit hit;

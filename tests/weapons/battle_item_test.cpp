@@ -8,7 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
 #include "src/vehicles/base/tank_data.h"

@@ -6,7 +6,7 @@
 
 #include "platform/net/internal_events.h"
 #include "platform/net/room_messages.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/weapons/bonus_fixture.h"

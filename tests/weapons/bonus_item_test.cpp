@@ -7,7 +7,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/quality_settings.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/event_payloads.h"
 #include "tests/weapons/bonus_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "platform/net/player.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "src/battle/base/instantiation_data.h"
+#include "src/battle_state/instantiation_data.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"

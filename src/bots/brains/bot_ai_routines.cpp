@@ -6,7 +6,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/physics/physics.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/bots/brains/bot_behaviour.h"

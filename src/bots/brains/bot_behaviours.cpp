@@ -1,9 +1,9 @@
 #include "src/bots/brains/bot_behaviours.h"
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
-#include "src/bots/brains/brain_settings.h"
 #include "src/bots/brains/bot_state.h"
+#include "src/bots/brains/brain_settings.h"
 #include "src/core/misc_tools.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/vehicle_controller.h"

@@ -75,8 +75,9 @@ void ActivationScriptSprite::SetSize(engine::Vector3 size) {
 }
 
 void ActivationScriptSprite::LogUnsupported() const {
-    if (!m_sprite) return;
-    const engine::ComponentRegistry::ClassInfo* info = engine::ComponentRegistry::Find(typeid(*m_sprite.Get()));
+    const ui::BaseSprite* sprite = m_sprite.Get();
+    if (sprite == nullptr) return;
+    const engine::ComponentRegistry::ClassInfo* info = engine::ComponentRegistry::Find(typeid(*sprite));
     engine::Debug::LogError(fmt::format("Unsupported Sprite Type! You must assign needed action to {0}.",
                                         info != nullptr ? info->name : std::string("BaseSprite")));
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/input.h"
 #include "src/core/routine_helper.h"
 #include "src/data/records/consumable_info.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/ui/sliced_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/help_tools.h"
 #include "src/data/game_titles.h"

@@ -9,7 +9,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/event_id.h"
 #include "src/hud/input/input_source_hook.h"
 

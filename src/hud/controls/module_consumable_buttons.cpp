@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/engine/component_registry.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"

@@ -1,6 +1,6 @@
 #include "src/hud/controls/own_aim_event.h"
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/vehicle_controller.h"

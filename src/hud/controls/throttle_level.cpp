@@ -13,7 +13,7 @@
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/gui/widgets/activation_script.h"
 #include "src/hud/shell/battle_gui.h"

@@ -5,7 +5,7 @@
 #include "platform/input/custom_controller.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/input.h"

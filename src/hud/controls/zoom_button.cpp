@@ -2,13 +2,13 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
-#include "src/hud/table/stat_table.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hud/shell/hud_event_check.h"
+#include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/battle_camera_state.h"
 
 KR_COMPONENT(ZoomButton, KR_FIELD(sprZoom), KR_FIELD(activationScript));

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/engine/component_registry.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"

@@ -11,7 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/hud/indicators/registered_vehicle.h"
 #include "src/hud/shell/hud_event_check.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"

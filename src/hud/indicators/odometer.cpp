@@ -5,7 +5,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(Odometer);

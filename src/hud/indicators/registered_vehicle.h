@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 
 class VehicleController;
 

@@ -5,7 +5,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 KR_COMPONENT(RoundBarVY);

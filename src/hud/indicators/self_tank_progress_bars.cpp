@@ -2,7 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/ui/base_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/gui/widgets/progress_bar.h"

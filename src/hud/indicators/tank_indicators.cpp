@@ -6,7 +6,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"

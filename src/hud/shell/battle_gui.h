@@ -17,7 +17,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/event_id.h"
 #include "src/gui/widgets/sprite_group.h"
 

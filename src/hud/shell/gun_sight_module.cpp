@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"

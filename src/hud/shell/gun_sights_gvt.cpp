@@ -4,7 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/vehicles/base/vehicle_controller.h"

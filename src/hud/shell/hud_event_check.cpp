@@ -5,8 +5,8 @@
 #include "platform/engine/debug.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/battle_event_guard.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 

@@ -5,7 +5,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/hud/shell/gun_sight_placement.h"
 #include "src/vehicles/base/vehicle_controller.h"
 

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/hud/shell/gun_sight_placement.h"
 #include "src/vehicles/base/vehicle_controller.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/gui/widgets/interface_module_base.h"
 #include "src/hud/table/battle_chat_panel_item_data.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/startup/localizer.h"
 #include "src/vehicles/base/tank_data.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/hud/table/battle_chat_commands.h"
 
 class BattleChatPanelItemData {

@@ -13,7 +13,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"

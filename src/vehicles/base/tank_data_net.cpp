@@ -7,7 +7,10 @@
 
 #include "src/core/utf8.h"
 
+// clang cannot construct the library's string in a constant expression, so gcc alone checks this.
+#ifndef __clang__
 static_assert(net::FieldSizer<net::OwnFieldLists>::Smallest<TankData>() == TankData::kFixedBytes);
+#endif
 
 namespace {
 

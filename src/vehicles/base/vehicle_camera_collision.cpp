@@ -3,7 +3,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/vehicles/base/vehicle_controller.h"
 

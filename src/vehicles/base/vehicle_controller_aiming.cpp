@@ -10,14 +10,14 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
-#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/core/input.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_weapon_services.h"
 
 namespace {

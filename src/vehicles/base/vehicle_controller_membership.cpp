@@ -5,7 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/wait_instructions.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/layer.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/transform.h"
 #include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/input.h"

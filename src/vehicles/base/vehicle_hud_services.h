@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/engine/vector3.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/data/bonus_type.h"
 
 class VehicleController;

@@ -10,7 +10,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
 #include "platform/net/value.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class VehicleController;
 

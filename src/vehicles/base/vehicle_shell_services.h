@@ -11,7 +11,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/task.h"
 #include "platform/engine/vector3.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 
 class Shell;
 class VehicleController;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/engine/vector3.h"
-#include "src/battle/base/effect_parameter_type.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/effect_parameter_type.h"
+#include "src/battle_state/shell_type.h"
 
 class VehicleController;
 class AimingController;

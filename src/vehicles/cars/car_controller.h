@@ -87,7 +87,7 @@ public:
     engine::Task<> OnNetInstantiate(net::MessageInfo info) override;
     void Respawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife) override;
     bool PrimaryFire() override;
-    void SecondaryFire(ShellType shellType, std::int32_t targetId, engine::Vector3 aimPoint);
+    void SecondaryFire(ShellType shellType, std::int32_t targetId, engine::Vector3 aimPoint) override;
     // The owner's missile: announced to every client, this one included, as `SecondaryWeaponUsed`.
     void UseSecondaryWeapon();
     void StartBurst() override;

@@ -14,7 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/data/settings.h"
 #include "src/vehicles/base/vehicle_controller.h"

@@ -1,7 +1,7 @@
 #include "src/vehicles/tanks/crashable_vehicle_base.h"
 
 #include "platform/engine/component_registry.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/vehicles/base/tank_data.h"

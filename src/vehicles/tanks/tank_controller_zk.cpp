@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/damage_taken_voice_handler.h"
 #include "src/vehicles/parts/smart_wheel_zk.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
-#include "src/battle/base/shell_type.h"
+#include "src/battle_state/shell_type.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "tests/client/support/room_peer.h"

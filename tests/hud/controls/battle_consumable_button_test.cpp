@@ -9,7 +9,7 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/routine_helper.h"

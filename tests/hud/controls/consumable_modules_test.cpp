@@ -7,7 +7,7 @@
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
 #include "platform/ui/base_sprite.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/routine_helper.h"

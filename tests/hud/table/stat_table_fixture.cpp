@@ -6,8 +6,8 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/tank_data.h"
 
 namespace kr_test {

@@ -10,7 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
-#include "src/battle/base/player_stat.h"
+#include "src/battle_state/player_stat.h"
 #include "src/data/game_data.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/counter.h"

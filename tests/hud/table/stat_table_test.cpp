@@ -6,8 +6,8 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
-#include "src/battle/base/battle_state.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/input/custom_controller.h"
 #include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
@@ -16,7 +17,10 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/input.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/data/records/non_consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/test_flight.h"
@@ -90,6 +94,60 @@ TEST_F(FlightTurnBackTest, AFullTurnReachesTheLastTargetAndTheCameraStartsTheRel
     EXPECT_NEAR(forward.x, -1.0f, 1e-3f);
     plane->turnBackData.CamPos({0.0f, 5.0f, -20.0f}, engine::Time::time() + 2.0f);
     EXPECT_TRUE(plane->turnBackData.IsReloading());
+}
+
+// Whether a window covers the battle, as the test says.
+struct WindowHud : VehicleHudServices {
+    WindowHud() { UpwardLink<VehicleHudServices>::Install(this); }
+    ~WindowHud() override { UpwardLink<VehicleHudServices>::Install(nullptr); }
+    bool IsWindowOnScreen() override { return shown; }
+    bool shown = false;
+};
+
+// Tilt steering from the calibrated position: the device's x for the turn, the rotation about x for
+// the pitch, each normalised by 90 degrees, and nothing while a window covers the battle.
+class FlightTiltTest : public kr_test::VehicleTest {
+protected:
+    FlightTiltTest() {
+        plane = engine::GameObject::Create("Plane")->AddComponent<TestFlight>();
+        ProfileInfo::controlOption = 1;
+        ProfileInfo::initialAcceleration = {0.0f, -1.0f, 0.0f};
+    }
+    ~FlightTiltTest() override {
+        ProfileInfo::controlOption = 0;
+        ProfileInfo::initialAcceleration = {};
+        ProfileInfo::isInvert = false;
+        engine::Input::SetAcceleration({});
+    }
+    // The calibrated vector turned by `pitch` degrees about x and moved sideways by `side`.
+    static void Tilt(float side, float pitch) {
+        const engine::Vector3 turned = engine::Quaternion::Euler(pitch, 0.0f, 0.0f) * engine::Vector3{0.0f, -1.0f, 0.0f};
+        engine::Input::SetAcceleration({side, turned.y, turned.z});
+    }
+
+    WindowHud hud;
+    TestFlight* plane = nullptr;
+};
+
+TEST_F(FlightTiltTest, TiltInsideTheDeadZoneReadsZeroAndBeyondItTheNormalisedAngle) {
+    struct Row {
+        float side, pitch, x, y;
+    };
+    for (const Row row : {Row{0.1f, 0.0f, 0.0f, 0.0f}, Row{0.0f, 10.0f, 0.0f, 0.0f}, Row{0.5f, 0.0f, 0.5f, 0.0f},
+                          Row{0.0f, 30.0f, 0.0f, 30.0f / 90.0f}, Row{0.0f, -30.0f, 0.0f, -30.0f / 90.0f},
+                          Row{2.0f, 0.0f, 1.0f, 0.0f}}) {
+        Tilt(row.side, row.pitch);
+        EXPECT_NEAR(plane->XAxisControl(), row.x, 1e-4f) << row.side;
+        EXPECT_NEAR(plane->YAxisControl(), row.y, 2.0f / 90.0f) << row.pitch << " (whole degrees)";
+    }
+    ProfileInfo::isInvert = true;
+    Tilt(0.0f, 30.0f);
+    EXPECT_LT(plane->YAxisControl(), -0.3f) << "inverted pitch";
+    hud.shown = true;
+    Tilt(0.5f, 0.0f);
+    EXPECT_FLOAT_EQ(plane->XAxisControl(), 0.0f);
+    Tilt(0.0f, 30.0f);
+    EXPECT_FLOAT_EQ(plane->YAxisControl(), 0.0f);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/net/custom_types.h"
 #include "platform/net/network.h"
 #include "platform/physics/box_collider.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/json_prefs.h"

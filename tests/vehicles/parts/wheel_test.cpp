@@ -13,7 +13,7 @@
 #include "platform/net/network.h"
 #include "platform/net/scripted_peer.h"
 #include "platform/physics/box_collider.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/vehicles/parts/smart_wheel_zk.h"
 #include "src/vehicles/parts/wheel.h"
 #include "src/vehicles/parts/wheel_extensions.h"

@@ -1,7 +1,7 @@
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
 #include "platform/engine/game_object.h"
-#include "src/battle/base/battle_state.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/upward_link.h"
 #include "src/hud/indicators/tank_indicator.h"
 #include "src/vehicles/base/tank_data.h"

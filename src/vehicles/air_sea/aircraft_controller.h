@@ -1,0 +1,75 @@
+// `AircraftController`: the airplane of the flying titles. Every frame the own plane's speed moves
+// toward the throttle's and a copy's toward its streamed speed; every physics step the owner's body
+// flies along its nose at that speed, yaw and pitch follow torques in the body's own axes (damped
+// when the stick is released), the model banks with the side input, and with the stick near neutral
+// and the nose near the horizon the wings level after a short delay. "Turn Around" starts the
+// base's turn-back manoeuvre; a contact pushes the plane off. Owned by its object; main thread only.
+#pragma once
+
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "src/vehicles/air_sea/flight_controller.h"
+
+class AircraftAnimationController;
+class VehicleEffectsControllerYVH;
+
+class AircraftController : public FlightController {
+public:
+    static constexpr float SPEED_RATIO = 2.0f;
+    static constexpr float ODOMETER_RATIO = 0.04f;
+    static constexpr float STABILIZATION_INPUT_THRESHOLD = 0.01f;
+    // Velocity change of a contact's push-back, along the contact normal.
+    static constexpr float COLLISION_PUSH = 200.0f;
+
+    // Template settings.
+    engine::Ref<engine::Transform> indicatorPoint;
+    engine::Ref<AircraftAnimationController> animationController;
+    // Degrees of visual bank at full side input.
+    float maxInclineAngle = 70.0f;
+    // Share of the way to the wanted bank per physics step.
+    float inclineSmooth = 0.03f;
+    float verticalTorqueAcceleration = 2.0f;
+    // Only gates the side input: 0 disables yaw.
+    float horizontalTorqueAcceleration = 2.5f;
+    float torqueBrake = 0.1f;
+    float stabilizationDelay = 0.2f;
+    // Degrees from the horizon beyond which the wings are not levelled.
+    float minUnstabilizedAngle = 45.0f;
+    engine::Ref<engine::Transform> shotPointVY;
+
+    // Flight state.
+    bool stabilization = false;
+    float angleToHorizon = 0.0f;
+
+    float OdometerRatioLegacy() const override { return ODOMETER_RATIO; }
+    float SpeedRatioLegacy() const override { return SPEED_RATIO; }
+    virtual float StabilizationInputThreshold() const { return STABILIZATION_INPUT_THRESHOLD; }
+    engine::Transform* ShotPoint() const override;
+    // "Turret/CannonEnd", else "CannonEnd"; null without either.
+    engine::Transform* CannonEnd() const override;
+    engine::Transform* IndicatorPoint() const override;
+    engine::Vector3 IndicatorDeltaOffset() const override { return engine::Vector3::up() * 5.0f; }
+    void UpdateBotPrefabs() override {}
+
+    void MovePlayer() override;
+    // Engine pitch and volume by the speed share `t`, a little higher with the stick out and while
+    // turning back.
+    void SetEngineNoise(float t) override;
+    engine::Task<> OnNetInstantiate(net::MessageInfo info) override;
+
+protected:
+    void Update() override;
+    void FixedUpdate() override { MovePlayer(); }
+    void OnCollisionEnter(const physics::Collision& collision) override { CollisionReaction(collision); }
+    void OnCollisionStay(const physics::Collision& collision) override { CollisionReaction(collision); }
+
+    // Levels the wings from `stabilizationDelay` on until the physics step stops it.
+    engine::Routine Stabilization();
+
+private:
+    void CollisionReaction(const physics::Collision& collision);
+
+    engine::Ref<VehicleEffectsControllerYVH> effectsController;
+    mutable engine::Ref<engine::Transform> cannonEnd;
+    engine::RoutineHandle stabilizationRoutine{};
+};

@@ -1,0 +1,21 @@
+// `FlightServices`: what a flying vehicle asks of the layers above it: the throttle and the
+// gyroscope multipliers of the battle interface, the stat table, the out-of-map notice and whether
+// the tutorial is at its fire lesson, reached through `UpwardLink` (the battle interface installs
+// it). The defaults stand for "no battle interface in this program". Main thread only.
+#pragma once
+
+class FlightServices {
+public:
+    virtual ~FlightServices() = default;
+
+    // `ThrottleLevel.Value`: the throttle, 0..1.
+    virtual float ThrottleValue() { return 0.0f; }
+    // `JoystickManager`'s gyroscope multiplier of that axis; 1 without a manager.
+    virtual float GyroQualifier(bool /*horizontal*/) { return 1.0f; }
+    // `StatTable.OnScreen`.
+    virtual bool StatTableOnScreen() { return false; }
+    // `Notifier.ShowOutOfMapNotify` and `Notifier.StopOutOfMapNotify`.
+    virtual void SetOutOfMapNotify(bool /*shown*/) {}
+    // The battle tutorial is at its fire lesson.
+    virtual bool IsFireLesson() { return false; }
+};

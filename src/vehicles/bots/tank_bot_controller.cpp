@@ -1,8 +1,0 @@
-#include "src/vehicles/bots/tank_bot_controller.h"
-
-#include "platform/engine/component_registry.h"
-#include "src/vehicles/bots/bot_hit_scan.h"
-
-bool TankBotController::PrimaryFire() { return BotHitScan::Fire(*this); }
-
-KR_DERIVED_COMPONENT(TankBotController, TankController);

@@ -1,0 +1,113 @@
+// The flying vehicles' cannon in a battle room: muzzle points in turn with the gun's heat, a copy
+// firing through its owner's burst, and burst events that name a vehicle they may not speak for.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/rigidbody.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
+#include "src/vehicles/air_sea/aircraft_controller.h"
+#include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_shell_services.h"
+#include "src/weapons/weapon.h"
+#include "tests/vehicles/tanks/tank_ug_battle.h"
+
+namespace {
+
+// Counts the shells asked for and where; no shell comes.
+class CountingShells : public VehicleShellServices {
+public:
+    engine::Task<Shell*> GetShell(const std::string& /*name*/, engine::Vector3 position, engine::Quaternion) override {
+        positions.push_back(position);
+        co_return nullptr;
+    }
+    std::vector<engine::Vector3> positions;
+};
+
+class FlightFireTest : public kr_test::TankUGBattle {
+protected:
+    FlightFireTest() { UpwardLink<VehicleShellServices>::Install(&shells); }
+    ~FlightFireTest() override { UpwardLink<VehicleShellServices>::Install(nullptr); }
+
+    // A plane of `actor` (0: this client) with three muzzle points along x.
+    AircraftController* SpawnPlane(std::int32_t actor, float at) {
+        auto* object = engine::GameObject::Create("Plane");
+        object->transform()->SetPosition({at, 50.0f, 0.0f});
+        object->AddComponent<physics::Rigidbody>()->SetUseGravity(false);
+        auto* plane = object->AddComponent<AircraftController>();
+        plane->shipTransform = object->transform();
+        for (int i = 0; i < 3; ++i) {
+            auto* point = engine::GameObject::Create("Muzzle");
+            point->transform()->SetParent(object->transform(), false);
+            point->transform()->SetLocalPosition({static_cast<float>(i), 0.0f, 1.0f});
+            plane->shootEffectPoints.push_back(point->transform());
+        }
+        const std::int32_t owner = actor != 0 ? actor : me;
+        links.battle.payload.VehicleData->playerId = owner;
+        SetUpAsBattle(*plane, owner);
+        return plane;
+    }
+    std::vector<float> Muzzles(const AircraftController& plane) const {
+        std::vector<float> xs;
+        for (const engine::Vector3& p : shells.positions) xs.push_back(p.x - plane.transform()->position().x);
+        return xs;
+    }
+    void Burst(EventId id, std::int32_t playerId, std::int32_t shellType = 0) {
+        peer->RaiseEvent(1, NetEvent(id, std::make_shared<EventInfo_II>(playerId, shellType)));
+        Step(0.02);
+    }
+
+    CountingShells shells;
+};
+
+TEST_F(FlightFireTest, TheMuzzlePointsFireInTurnAndEachShotHeatsTheGun) {
+    AircraftController* plane = SpawnPlane(0, 0.0f);
+    Weapon* gun = plane->GetWeapon(ShellType::Usual);
+    ASSERT_NE(gun, nullptr);
+    for (int shot = 0; shot < 4; ++shot) {
+        gun->SetIsReloaded(true);
+        EXPECT_TRUE(plane->PrimaryFire());
+    }
+    EXPECT_EQ(Muzzles(*plane), (std::vector<float>{0.0f, 1.0f, 2.0f, 0.0f}));
+    EXPECT_NEAR(plane->WeaponReloadingProgress(), 0.4f, 1e-4f);
+    EXPECT_FALSE(plane->PrimaryFire()) << "not reloaded";
+    EXPECT_FLOAT_EQ(plane->GetHeating(ShellType::Missile_SACLOS), 0.0f);
+
+    EventInfo_I respawned(me);
+    Dispatcher::Send(EventId::TankRespawned, &respawned, Dispatcher::EventTargetType::Local);
+    EXPECT_FLOAT_EQ(plane->WeaponReloadingProgress(), 0.0f) << "a respawn cools the gun";
+    Frames(1, 0.02f);
+    EXPECT_TRUE(gun->IsReady()) << "and reloads it, ready at the next frame";
+}
+
+TEST_F(FlightFireTest, ACopyFiresWhileItsOwnersBurstLastsAndForgedBurstsChangeNothing) {
+    AircraftController* mine = SpawnPlane(0, 0.0f);
+    AircraftController* theirs = SpawnPlane(peer->Actor(), 100.0f);
+    theirs->isAvailable = true;  // as the owner's stream says
+    theirs->SetROF(Weapon::FIRE_RATE_SECONDS * 10.0f);  // a shot every 0.1 s
+    Burst(EventId::StartBurstFire, peer->Actor());
+    ASSERT_TRUE(theirs->Burst());
+    shells.positions.clear();
+    Step(1.0);
+    EXPECT_GE(shells.positions.size(), 8u) << "at the weapon's rate of ten a second, each reload ending on a frame";
+    EXPECT_LE(shells.positions.size(), 11u);
+    Burst(EventId::StopBurstFire, peer->Actor());
+    EXPECT_FALSE(theirs->Burst());
+    shells.positions.clear();
+    Step(1.0);
+    EXPECT_TRUE(shells.positions.empty()) << "no shot after the stop";
+
+    Burst(EventId::StartBurstFire, me);
+    EXPECT_FALSE(mine->Burst()) << "the peer does not own this client's plane";
+    Burst(EventId::StartBurstFire, peer->Actor(), 99);
+    EXPECT_FALSE(theirs->Burst());
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "unknown shell type 99"));
+}
+
+}  // namespace
