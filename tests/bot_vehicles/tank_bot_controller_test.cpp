@@ -104,7 +104,12 @@ TEST_F(TankBotControllerTest, TheShotSendsWhatItsRayOfFiveHundredMeets) {
 
     // Scenery: the world point, no victim, no damage.
     engine::GameObject* wall = Box("Wall", {0.0f, 0.0f, 20.0f}, {4.0f, 4.0f, 1.0f}, "Default");
-    EXPECT_EQ(FireReloaded(*bot), (net::ObjectArray{0, engine::Vector3{0.0f, 0.0f, 19.5f}, 0}));
+    const net::ObjectArray atWall = FireReloaded(*bot);
+    ASSERT_EQ(atWall.size(), 3u);
+    EXPECT_EQ(atWall[0], net::Value(0));
+    ASSERT_NE(atWall[1].Get<engine::Vector3>(), nullptr);
+    EXPECT_TRUE(*atWall[1].Get<engine::Vector3>() == (engine::Vector3{0.0f, 0.0f, 19.5f}));  // within a float's rounding
+    EXPECT_EQ(atWall[2], net::Value(0));
     engine::Object::DestroyImmediate(wall);
 
     struct Row {
