@@ -24,6 +24,7 @@
 #include "src/fx/scenery/map.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/air_sea/flight_services.h"
+#include "src/vehicles/base/primary_shot.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_sender_check.h"
@@ -63,12 +64,7 @@ std::int32_t FlightController::CalcDamage(std::int32_t attack, bool /*critHit*/)
 }
 
 bool FlightController::PrimaryFire() {
-    MarkActivity("fire");
-    VehicleWeaponServices& weapons = UpwardLink<VehicleWeaponServices>::Get();
-    Weapon* weapon = GetWeapon(DefaultShellType());
-    if (weapon == nullptr || !weapons.IsReady(*weapon)) return false;
-    if (IsMine()) UpwardLink<VehicleHudServices>::Get().SimulateReloading(DefaultShellType());
-    weapons.RegisterShot(*weapon);
+    if (!PrimaryShot::Register(*this)) return false;
     DoPrimaryFireAsync();
     return true;
 }

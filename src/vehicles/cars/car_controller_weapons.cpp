@@ -22,6 +22,7 @@
 #include "src/data/game_data.h"
 #include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
+#include "src/vehicles/base/primary_shot.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_sender_check.h"
@@ -131,12 +132,7 @@ engine::Quaternion CarController::ShotRotation(const engine::Transform& from) co
 }
 
 bool CarController::PrimaryFire() {
-    MarkActivity("fire");
-    VehicleWeaponServices& weaponServices = UpwardLink<VehicleWeaponServices>::Get();
-    Weapon* weapon = GetWeapon(DefaultShellType());
-    if (weapon == nullptr || !weaponServices.IsReady(*weapon)) return false;
-    if (IsMine()) UpwardLink<VehicleHudServices>::Get().SimulateReloading(DefaultShellType());
-    weaponServices.RegisterShot(*weapon);
+    if (!PrimaryShot::Register(*this)) return false;
     PrimaryShotAsync();
     return true;
 }
