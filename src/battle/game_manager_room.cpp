@@ -66,6 +66,9 @@ void GameManager::OnRoomListEvent(EventId /*id*/, EventInfo* /*info*/) {
         BattleController::EndBattle(BattleController::EndBattleCause::AlreadyInBattle);
         return;
     }
+    // A list update arriving while the chosen room is being joined leaves that choice: choosing
+    // again outside the lobby found nothing and sent the player back to the hangar.
+    if (net::Network::IsJoining()) return;
     if (connect != nullptr && !connect->LastRoomName.empty() && ListedRoomNamed(connect->LastRoomName) != nullptr) {
         JoinRoom(connect->LastRoomName);
         return;
