@@ -35,6 +35,7 @@
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
 #include "src/installers/hangar_camera_link.h"
+#include "src/installers/hangar_pages_link.h"
 #include "src/installers/hangar_services_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
@@ -64,7 +65,7 @@ GameDataCoreLink g_gameData;
 Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
-HangarLink g_hangar;
+HangarPagesLink g_hangar;
 HangarServicesLink g_hangarServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;

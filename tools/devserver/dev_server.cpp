@@ -79,6 +79,7 @@ constexpr int kNotEnoughMoney = 3000;
 constexpr const char* kPlainPaths[] = {
     "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
     "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+    "/player/feedback",
 };
 
 }  // namespace
@@ -290,6 +291,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (path == "/player/eula/accept") {
+        answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {
         PlayerTable& players = transaction.players();
         Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);

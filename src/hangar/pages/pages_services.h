@@ -33,6 +33,17 @@ public:
     // RewardedVideoController.ShowRewardedVideo: a video when the ads service has one.
     virtual void ShowRewardedVideo(RewardedVideo video) { (void)video; }
 
+    // TutorialsController.Init of the hangar tutorial, when it exists.
+    virtual void StartHangarTutorial() {}
+
+    // The screens whose choice is reported.
+    enum class SelectionScreen : std::int32_t { Eula = 1, EnterName = 2, RateThisGame = 3 };
+    // AnalyticsWrapper.LogSelection: the player's choice on a screen.
+    virtual void LogSelection(SelectionScreen screen, bool yes) {
+        (void)screen;
+        (void)yes;
+    }
+
     // The fuel window's analytics: a full tank bought, the window closed.
     virtual void LogFuelBought(std::int32_t level, std::int32_t gold, std::int32_t price) {
         (void)level;
