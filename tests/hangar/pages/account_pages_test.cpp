@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         LinksInstaller::Install();
         UpwardLink<PagesServices>::Install(&services);
-        StartServer(true);
+        StartServer(https);
         ProfileInfo::LoadDefaults();
         ProfileInfo::SetImportantUpdate(false);
         kr_test::MarkServerDataReceived(*gameData, runtime);
@@ -89,11 +89,18 @@ protected:
         return engine::GameObject::Create(name)->AddComponent<T>();
     }
 
+    // The support page carries the login token, so it opens only from an HTTPS server.
+    bool https = false;
     TutorialRecorder services;
     std::vector<std::string> messages;
 };
 
-TEST_F(AccountPagesTest, TheSupportBadgeShowsUnreadMessagesAndHidesAtNone) {
+class SupportButtonTest : public AccountPagesTest {
+protected:
+    SupportButtonTest() { https = true; }
+};
+
+TEST_F(SupportButtonTest, TheBadgeShowsUnreadMessagesAndHidesAtNone) {
     engine::GameObject* object = engine::GameObject::Create("btnSupport");
     object->SetActive(false);
     object->AddComponent<ui::UIItem>();
@@ -145,8 +152,10 @@ TEST_F(AccountPagesTest, FeedbackIsCheckedThenPostedOnce) {
     form->messageTextInput->SetText("");
     form->emailTextInput->SetText("nobody");
     form->Report();
+    MessageBox::Instance()->OnButtonPushed(nullptr);
     form->messageTextInput->SetText("Hi");
     form->Report();
+    MessageBox::Instance()->OnButtonPushed(nullptr);
     EXPECT_EQ(messages, (std::vector<std::string>{"no message", "no address"}));
 
     form->emailTextInput->SetText("me@");
@@ -155,6 +164,7 @@ TEST_F(AccountPagesTest, FeedbackIsCheckedThenPostedOnce) {
     ASSERT_TRUE(Pump([&] { return !form->IsBusy(); }));
     EXPECT_EQ(Posts(FeedbackForm::kFeedbackPath), 1u);
     const auto requests = server->ReceivedRequests();
+    ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().body.rfind("message=Hi&email=me%40&", 0), 0u) << requests.back().body;
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Feedback successfully submitted to the server."));
 }

@@ -15,9 +15,11 @@
 #include "src/battle/battle_statistics_manager.h"
 #include "src/battle/score_counter.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/fx/audio/voice_event_key.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/hangar/pages/after_battle_income_frame.h"
 #include "src/hangar/pages/after_battle_statistic_frame.h"
@@ -48,7 +50,7 @@ protected:
         GameData::gameModes = std::vector<Mode>{Mode::Deathmatch, Mode::Team};
         Localizer::Load({{"lblNotEndBattle", "not ended"},
                          {"lblNotEnoughPlayers", "too few"},
-                         {"lblAwardAfterBattle", "place {0}"},
+                         {"lblAwardAfterBattle", "place %%0"},
                          {"lblTeamLoose", "lost"},
                          {"lblTeamWin", "won"}});
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
@@ -69,7 +71,11 @@ protected:
         Dispatcher::Unsubscribe(EventId::VoiceRequired, {this, &AfterBattleStatisticTest::OnVoice});
         UpwardLink<PagesServices>::Install(nullptr);
     }
-    void OnVoice(EventId, EventInfo*) { ++voices; }
+    // The pager asks for a voice (none, -1) at every page change; only the results' key counts.
+    void OnVoice(EventId, EventInfo* info) {
+        const auto* key = dynamic_cast<EventInfo_I*>(info);
+        if (key != nullptr && key->int1 == static_cast<std::int32_t>(VoiceEventKey::AfterBattleStatistic)) ++voices;
+    }
 
     static Http::BattleResult Proper() {
         Http::BattleResult result;
@@ -124,7 +130,9 @@ TEST_F(AfterBattleStatisticTest, TheResultLineAwardAndVoiceFollowTheBattle) {
         EXPECT_EQ(page->lblBattleResult->text(), c.line);
         EXPECT_EQ(page->winnerReward->activeSelf(), c.awardShown);
         if (c.awardShown) {
-            EXPECT_EQ(page->lblWinnerReward->text(), ProfileInfo::Price::Silver(c.award).LocalizedValue());
+            // A team's award takes its currency's colour markup before the amount.
+            EXPECT_TRUE(page->lblWinnerReward->text().ends_with(ProfileInfo::Price::Silver(c.award).LocalizedValue()))
+                << page->lblWinnerReward->text();
         }
         EXPECT_EQ(voices, c.voice);
         EXPECT_EQ(page->winObjects[0]->activeSelf(), c.won);

@@ -111,11 +111,13 @@ TEST_F(TitleFuelGaugeTest, CorvellFillsTenCansAndDisablesTheLastTwoWithoutVip) {
     gauge->commonFuelCan = Can("Common", object->transform());
     gauge->vipFuelCan = Can("Vip", object->transform());
     gauge->emptyFuelCan = Can("Empty", object->transform());
-    gauge->emptyFuelCan->GetComponent<ui::TiledSprite>()->SetSprite(collection, "fuel_empty");
     gauge->spaceBetweenCans = 2.0f;
     object->SetActive(true);
 
     ASSERT_EQ(gauge->FuelBars().size(), 12u);
+    // Copies made in a test share no collection asset: every can gets the test's own.
+    for (const auto& can : gauge->FuelBars()) can->SetSprite(collection, "fuel_empty");
+    gauge->UpdateFuelCans();
     EXPECT_EQ(gauge->FuelBars()[11]->gameObject()->name(), "Can_11");
     EXPECT_FLOAT_EQ(gauge->FuelBars()[3]->transform()->localPosition().x, 96.0f);
     for (int i = 0; i < 12; ++i) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
 #include "src/core/dispatcher.h"
@@ -43,7 +44,9 @@ protected:
         object->SetActive(false);
         auto* page = object->AddComponent<MapSelection>();
         page->modeButtonGroup = group;
-        label = engine::GameObject::Create("lblTeamMode")->AddComponent<LabelLocalizationAgent>();
+        engine::GameObject* labelObject = engine::GameObject::Create("lblTeamMode");
+        labelObject->AddComponent<ui::TextMesh>();
+        label = labelObject->AddComponent<LabelLocalizationAgent>();
         page->teamBattleModeLabelLocalizationAgents = {label};
         object->SetActive(true);
         return page;

@@ -27,7 +27,7 @@ protected:
         LinksInstaller::Install();
         ProfileInfo::LoadDefaults();
         GameData::SetCurrentTimeStamp(1.7e9);
-        Localizer::Load({{"lblVipTimer", "VIP {0}"}});
+        Localizer::Load({{"lblVipTimer", "VIP %%0"}});
         ProfileInfo::isPlayerVIP = true;
         ProfileInfo::maxFuel = 12;
         ProfileInfo::fuel = 11.5;
