@@ -15,6 +15,7 @@
 
 #include "platform/engine/sha512.h"
 
+#include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
@@ -298,7 +299,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);
         if (changes.is_null()) return Json{{"status", 0}, {"error", kNotEnoughMoney}};
         answer["profileChanges"] = std::move(changes);
-    } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
+    } else if (!AnswerAdsWatching(path, received.fields, answer) &&
+               !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/battle/stat_table_link.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_pager.h"
@@ -21,6 +22,7 @@
 #include "src/gui/widgets/give_me_5ve_stars.h"
 #include "src/gui/widgets/indicator.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/download_newer_version.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
@@ -39,7 +41,9 @@ using Kind = devserver::Fault::Kind;
 class TutorialRecorder : public PagesServices {
 public:
     void StartHangarTutorial() override { ++tutorials; }
+    void ShowRewardedVideo(RewardedVideo video) override { videos.push_back(std::move(video)); }
     int tutorials = 0;
+    std::vector<RewardedVideo> videos;
 };
 
 class AccountPagesTest : public kr_test::ServerTest {
@@ -232,6 +236,35 @@ TEST_F(AccountPagesTest, FiveStarsOpenTheStoreAndFewerOnlyCancel) {
     ASSERT_TRUE(Pump([&] { return Posts("/player/rateGame") == 1; }));
     EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://store.invalid/ugrastan");
     EXPECT_EQ(Active(), "MainMenu");
+}
+
+TEST_F(AccountPagesTest, AWatchedVideoIsConfirmedToTheServerOnlyOnSuccess) {
+    engine::GameObject* object = engine::GameObject::Create(AfterBattleStatistic::kPageName);
+    object->AddComponent<AfterBattleStatistic>()->BtnGetDoubleRewardForAdsViewingOnClick();
+    ASSERT_EQ(services.videos.size(), 1u);
+    std::vector<std::string> tags;
+    struct Listener {
+        std::vector<std::string>* tags;
+        void OnResponse(EventId, EventInfo* info) {
+            const auto* payload = dynamic_cast<EventInfo_U*>(info);
+            if (payload != nullptr && !payload->objects.empty()) tags->push_back(payload->objects[0].AsString());
+        }
+    } listener{&tags};
+    Dispatcher::Subscribe(EventId::WatchedRewardedVideoServerResponse, {&listener, &Listener::OnResponse}, 3);
+
+    server->SetFault(AfterBattleStatistic::kVideoFinishedPath, {Kind::Status0, 1000});
+    services.videos[0].finished();
+    ASSERT_TRUE(Pump([&] { return Posts(AfterBattleStatistic::kVideoFinishedPath) == 1; }));
+    Pump([] { return false; }, 20);
+    EXPECT_TRUE(tags.empty());
+
+    server->ClearFaults();
+    services.videos[0].finished();
+    ASSERT_TRUE(Pump([&] { return !tags.empty(); }));
+    EXPECT_EQ(tags, std::vector<std::string>{AfterBattleStatistic::kVideoStateTag});
+    const auto requests = server->ReceivedRequests();
+    EXPECT_EQ(requests.back().body.rfind("screen=afterBattle&", 0), 0u) << requests.back().body;
+    Dispatcher::Unsubscribe(EventId::WatchedRewardedVideoServerResponse, {&listener, &Listener::OnResponse});
 }
 
 class EulaPageTest : public AccountPagesTest {
