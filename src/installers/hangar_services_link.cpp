@@ -1,11 +1,16 @@
 #include "src/installers/hangar_services_link.h"
 
 #include "src/hangar/pages/after_battle_statistic.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/social/social_settings.h"
 
 bool HangarServicesLink::IsWebPlatform() const { return SocialSettings::IsWebPlatform(); }
+
+void HangarServicesLink::PopUpNicknameWindow() {
+    if (EnterNickName* page = EnterNickName::Instance()) page->PopUpNicknameWindow();
+}
 
 void HangarServicesLink::ShowAfterBattleStatistic() {
     if (AfterBattleStatistic* page = AfterBattleStatistic::Instance()) {

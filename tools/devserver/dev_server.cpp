@@ -79,7 +79,7 @@ constexpr int kNotEnoughMoney = 3000;
 // The paths that answer with the plain envelope.
 constexpr const char* kPlainPaths[] = {
     "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
-    "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+    "/shop/fuelForInvite", "/player/log",
     "/player/feedback",
 };
 
@@ -292,6 +292,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (path == "/player/changeNickName") {
+        answer["profileChanges"] = {{"NickEntered", true}};
+    } else if (path == "/player/rejectNickName") {
+        answer["profileChanges"] = {{"NickRejected", true}};
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

@@ -24,11 +24,13 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/download_newer_version.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/hangar/pages/rate_this_game.h"
 #include "src/hangar/pages/support_button.h"
+#include "src/hangar/settings_page.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/localizer.h"
 #include "tests/hangar/support/server_data_received.h"
@@ -57,13 +59,16 @@ protected:
         kr_test::MarkServerDataReceived(*gameData, runtime);
         ProfileInfo::SetImportantUpdate(false);
         ProfileInfo::SetVersion("0");
-        Localizer::Load({{"FeedbackMessageValidationError", "no message"}, {"EmailValidationError", "no address"}});
+        Localizer::Load({{"FeedbackMessageValidationError", "no message"},
+                         {"EmailValidationError", "no address"},
+                         {"lblNotEnoughGoldForNick", "no gold"},
+                         {"lblBadNickName", "bad nick"}});
         engine::GameObject::Create("Localizer")->AddComponent<Localizer>();
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
         pagerObject->SetActive(false);
         auto* pager = pagerObject->AddComponent<GUIPager>();
         for (const char* name : {"MainMenu", "Other", FeedbackForm::kPageName, DownloadNewerVersion::kPageName,
-                                 EULAInfoPage::kPageName}) {
+                                 EULAInfoPage::kPageName, EnterNickName::kPageName}) {
             pager->pages.emplace_back();
             pager->pages.back().name = name;
         }
@@ -336,6 +341,97 @@ TEST_F(EulaPageTest, TheLinksFollowTheLanguage) {
     page->UpdateLanguage();
     page->OnEulaClick();
     EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://eula.invalid/en");
+}
+
+class EnterNickNameTest : public AccountPagesTest {
+protected:
+    void SetUp() override {
+        AccountPagesTest::SetUp();
+        engine::GameObject* settings = engine::GameObject::Create("Settings");
+        settings->SetActive(false);
+        engine::GameObject::Create("Wrapper")->transform()->SetParent(settings->transform());
+        settings->AddComponent<SettingsPage>();
+        settings->SetActive(true);
+        engine::GameObject* object = engine::GameObject::Create(EnterNickName::kPageName);
+        object->SetActive(false);
+        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
+        page = object->AddComponent<EnterNickName>();
+        page->playerName = Make<ui::TextMesh>("lblPlayerName");
+        page->thisUiItem = Make<ui::TextInput>("NickInput");
+        page->nickChangePrice = Make<ui::TextMesh>("lblNickChangePrice");
+        object->SetActive(true);
+        Make<HangarController>("HangarController");
+        runtime.RunFrames(3, 0.02f);
+        ProfileInfo::nickEntered = false;
+        ProfileInfo::nickRejected = false;
+    }
+    static void DoneTutorials(int count) {
+        int index = 0;
+        for (auto& [tutorial, done] : ProfileInfo::accomplishedTutorials) done = index++ < count;
+    }
+    EnterNickName* page = nullptr;
+};
+
+TEST_F(EnterNickNameTest, ThePageIsOfferedOnlyRightAfterTheBattleTutorial) {
+    for (int done : {0, 2}) {
+        DoneTutorials(done);
+        page->PopUpNicknameWindow();
+        EXPECT_EQ(Active(), "MainMenu") << done;
+    }
+    DoneTutorials(1);
+    ProfileInfo::nickRejected = true;
+    page->PopUpNicknameWindow();
+    EXPECT_EQ(Active(), "MainMenu");
+    ProfileInfo::nickRejected = false;
+    GameData::changeNickPrice = ProfileInfo::Price::Silver(1500);
+    page->PopUpNicknameWindow();
+    EXPECT_EQ(Active(), EnterNickName::kPageName);
+    EXPECT_EQ(page->nickChangePrice->text(), ProfileInfo::Price::Silver(1500).LocalizedValue());
+}
+
+TEST_F(EnterNickNameTest, ASubmitLogsThenChangesTheNameOnceAndClosesThePage) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->thisUiItem->SetText("Abcdefghijklmnopqrst");
+    EXPECT_EQ(page->playerName->text(), "Abcdefghijklmn");
+    page->Submit();
+    page->Submit();
+    ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+    EXPECT_EQ(Posts("/player/changeNickName"), 1u);
+    std::vector<std::string> order;
+    std::string change;
+    for (const auto& request : server->ReceivedRequests()) {
+        if (request.path == "/player/log" || request.path == "/player/changeNickName") order.push_back(request.path);
+        if (request.path == "/player/changeNickName") change = request.body;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"/player/log", "/player/changeNickName"}));
+    EXPECT_EQ(change.rfind("nick=Abcdefghijklmn&", 0), 0u) << change;
+    EXPECT_TRUE(ProfileInfo::nickEntered);
+    EXPECT_EQ(Active(), "MainMenu");
+}
+
+TEST_F(EnterNickNameTest, ARefusedNameShowsItsMessageAndKeepsThePage) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->thisUiItem->SetText("Bad");
+    for (const auto& [code, message] : {std::pair{3000, "no gold"}, std::pair{1001, "bad nick"}}) {
+        server->SetFault("/player/changeNickName", {Kind::Status0, code});
+        messages.clear();
+        page->Submit();
+        ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+        EXPECT_EQ(messages, std::vector<std::string>{message}) << code;
+        EXPECT_EQ(Active(), EnterNickName::kPageName);
+        MessageBox::Instance()->OnButtonPushed(nullptr);
+    }
+}
+
+TEST_F(EnterNickNameTest, LaterMarksTheNameRefused) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->EnterNickLater();
+    ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+    EXPECT_TRUE(ProfileInfo::nickRejected);
+    EXPECT_EQ(Active(), "MainMenu");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/after_battle_statistic_frame.h"
 #include "src/hangar/pages/download_newer_version.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
 #include "src/hangar/pages/fuel_bar_manager.h"
@@ -94,7 +95,7 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
 TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
     ASSERT_NE(scene, nullptr);
-    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName}) {
+    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName, EnterNickName::kPageName}) {
         bool found = false;
         for (const GUIPager::Page& page : GUIPager::Instance()->pages) found = found || (page.name == name && page.hangarPage);
         EXPECT_TRUE(found) << name;
@@ -111,6 +112,8 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     ASSERT_NE(eula, nullptr);
     EXPECT_TRUE(eula->btnAccept && eula->btnDecline && eula->iAgreeCheckBox && eula->shakeTween && eula->flashTween);
     EXPECT_EQ(eula->UrlEULA().rfind("https://", 0), 0u);
+    ASSERT_NE(EnterNickName::Instance(), nullptr);
+    EXPECT_TRUE(EnterNickName::Instance()->thisUiItem && EnterNickName::Instance()->playerName);
     ASSERT_NE(FeedbackForm::Instance(), nullptr);
     EXPECT_TRUE(FeedbackForm::Instance()->emailTextInput && FeedbackForm::Instance()->messageTextInput);
     auto* rating = engine::FindObjectOfType<RateThisGame>(true);
