@@ -97,6 +97,16 @@ protected:
     static T* Make(const std::string& name) {
         return engine::GameObject::Create(name)->AddComponent<T>();
     }
+    // A hangar page on an object with its wrapper; its fields may be set until the hangar starts.
+    template <class Page>
+    static Page* MakePage(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
+        auto* page = object->AddComponent<Page>();
+        object->SetActive(true);
+        return page;
+    }
 
     // The support page carries the login token, so it opens only from an HTTPS server.
     bool https = false;
@@ -276,17 +286,13 @@ class EulaPageTest : public AccountPagesTest {
 protected:
     void SetUp() override {
         AccountPagesTest::SetUp();
-        engine::GameObject* object = engine::GameObject::Create("EULAInfoPage");
-        object->SetActive(false);
-        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
-        page = object->AddComponent<EULAInfoPage>();
+        page = MakePage<EULAInfoPage>(EULAInfoPage::kPageName);
         page->iAgreeCheckBox = Make<ui::ToggleButton>("iAgree");
         engine::GameObject* accept = engine::GameObject::Create("btnAccept");
         accept->AddComponent<ui::UIItem>();
         page->btnAccept = accept->AddComponent<ActivatedUpDownButton>();
         page->urlEULAEnglish = "https://eula.invalid/en";
         page->urlEULARussian = "https://eula.invalid/ru";
-        object->SetActive(true);
         Make<HangarController>("HangarController");
         runtime.RunFrames(3, 0.02f);
         GUIPager::SetActivePage(EULAInfoPage::kPageName);
@@ -347,19 +353,11 @@ class EnterNickNameTest : public AccountPagesTest {
 protected:
     void SetUp() override {
         AccountPagesTest::SetUp();
-        engine::GameObject* settings = engine::GameObject::Create("Settings");
-        settings->SetActive(false);
-        engine::GameObject::Create("Wrapper")->transform()->SetParent(settings->transform());
-        settings->AddComponent<SettingsPage>();
-        settings->SetActive(true);
-        engine::GameObject* object = engine::GameObject::Create(EnterNickName::kPageName);
-        object->SetActive(false);
-        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
-        page = object->AddComponent<EnterNickName>();
+        MakePage<SettingsPage>("Settings");
+        page = MakePage<EnterNickName>(EnterNickName::kPageName);
         page->playerName = Make<ui::TextMesh>("lblPlayerName");
         page->thisUiItem = Make<ui::TextInput>("NickInput");
         page->nickChangePrice = Make<ui::TextMesh>("lblNickChangePrice");
-        object->SetActive(true);
         Make<HangarController>("HangarController");
         runtime.RunFrames(3, 0.02f);
         ProfileInfo::nickEntered = false;
