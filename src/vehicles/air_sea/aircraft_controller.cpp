@@ -11,10 +11,16 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "src/core/upward_link.h"
 #include "src/core/vector3_extensions.h"
 #include "src/data/settings.h"
+#include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/audio_player_3d.h"
+#include "src/fx/audio/sound_events_kit.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/effects/vehicle_effects_controller_yvh.h"
 #include "src/vehicles/air_sea/aircraft_animation_controller.h"
+#include "src/vehicles/base/battle_camera_state.h"
 
 namespace {
 
@@ -46,6 +52,9 @@ engine::Task<> AircraftController::OnNetInstantiate(net::MessageInfo info) {
     co_await FlightController::OnNetInstantiate(info);
     if (!self) co_return;
     effectsController = gameObject()->GetComponent<VehicleEffectsControllerYVH>();
+    const float range = MaxAimDistance();
+    sqrMaxAimDistance = range * range;
+    minAimAngleCos = std::cos(MaxShootAngle() * engine::Mathf::Deg2Rad);
 }
 
 void AircraftController::Update() {
@@ -131,6 +140,14 @@ void AircraftController::SetEngineNoise(float t) {
     const float turn = turning ? kTurningPitch : 0.0f;
     source->SetPitch(stick * ratioEnginePitchXY + engine::Mathf::Lerp(minEnginePitch, maxEnginePitch, t) + turn);
     source->SetVolume(Settings::SoundVolume() * engine::Mathf::Lerp(minEngineVolume, maxEngineVolume, t) - turn);
+}
+
+void AircraftController::PlayExplosionSound() {
+    if (soundsCD == nullptr) return;
+    engine::Transform* camera = UpwardLink<BattleCameraState>::Get().CameraTransform();
+    AudioPlayer3d player = AudioDispatcher::Player3d(IsMain() && camera != nullptr ? camera : transform());
+    SoundEventsKit kit = soundsCD->Kit(SoundsCollectionEnum::Explosion);
+    player.Play(kit.Auto(SoundEventsEnum::Default, Kroval::ObjectEnum::Unknown, 0.0f), engine::Time::time());
 }
 
 KR_DERIVED_COMPONENT(AircraftController, VehicleController, KR_FLIGHT_CONTROLLER_FIELDS, KR_FIELD(indicatorPoint),

@@ -35,4 +35,7 @@ public:
                           std::int32_t /*hitMask*/, std::int32_t /*victimId*/, ShellType /*type*/) {}
     // `Shell.ShotSound`: the clip the firing vehicle plays; none without one.
     virtual audio::AudioClipPtr ShotSound(const Shell& /*shell*/) { return nullptr; }
+    // The shell's own `speed`, and `Shell.SetPositionAndRotation`.
+    virtual float Speed(const Shell& /*shell*/) { return 0.0f; }
+    virtual void Place(Shell& /*shell*/, engine::Vector3 /*position*/, engine::Quaternion /*rotation*/) {}
 };
