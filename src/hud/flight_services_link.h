@@ -19,4 +19,10 @@ public:
     void PlaceStaticGunSight(engine::Vector3 point) override;
     void ReloadShellPools() override;
     float RadarVisibleDistance() override;
+    // Vyndral's from the guided missile's record (non-consumable 2), else 4 s.
+    float MissileAimingDuration() override;
+    std::optional<float> SuperWeaponCaptureTime() override;
+    bool IsSuperWeaponUse() override;
+    // Nothing without the interface, its sight or the sight's bar.
+    void ShowTargetLock(float progress) override;
 };

@@ -14,4 +14,6 @@ public:
     audio::AudioClipPtr ShotSound(const Shell& shell) override;
     float Speed(const Shell& shell) override;
     void Place(Shell& shell, engine::Vector3 position, engine::Quaternion rotation) override;
+    void SetMaxDistance(Shell& shell, float distance) override;
+    void SetAimPoint(Shell& shell, engine::Vector3 localPoint) override;
 };

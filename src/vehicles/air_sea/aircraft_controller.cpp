@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
 #include "src/core/vector3_extensions.h"
 #include "src/data/settings.h"
@@ -55,6 +56,12 @@ engine::Task<> AircraftController::OnNetInstantiate(net::MessageInfo info) {
     const float range = MaxAimDistance();
     sqrMaxAimDistance = range * range;
     minAimAngleCos = std::cos(MaxShootAngle() * engine::Mathf::Deg2Rad);
+    Dispatcher::Subscribe(EventId::SecondaryWeaponUsed, {this, &AircraftController::OnSecondaryWeaponUsed}, 3);
+}
+
+void AircraftController::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::SecondaryWeaponUsed, {this, &AircraftController::OnSecondaryWeaponUsed});
+    FlightController::OnDestroy();
 }
 
 void AircraftController::Update() {
@@ -65,6 +72,10 @@ void AircraftController::Update() {
     if (!isAvailable) return;
     if (IsMain()) {
         if (VehicleEffectsControllerYVH* effects = effectsController.Get()) effects->UpdateEffects(accelerationDirection);
+    }
+    if (IsMine()) {
+        if (IsRequireSecondaryFire()) UseSecondaryWeapon(ShellType::Missile_SACLOS);
+        if (IsRequireSuperWeaponFire()) UseSuperWeaponByIndex(0);
     }
     if (burst) PrimaryFire();
     UpdateTurnBack();
@@ -154,4 +165,4 @@ KR_DERIVED_COMPONENT(AircraftController, VehicleController, KR_FLIGHT_CONTROLLER
                      KR_FIELD(animationController), KR_FIELD(maxInclineAngle), KR_FIELD(inclineSmooth),
                      KR_FIELD(verticalTorqueAcceleration), KR_FIELD(horizontalTorqueAcceleration),
                      KR_FIELD(torqueBrake), KR_FIELD(stabilizationDelay), KR_FIELD(minUnstabilizedAngle),
-                     KR_FIELD(shotPointVY));
+                     KR_FIELD(shotPointVY), KR_FIELD(rocketLaunchPoints));

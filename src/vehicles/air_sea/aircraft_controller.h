@@ -5,14 +5,22 @@
 // and the nose near the horizon the wings level after a short delay. "Turn Around" starts the
 // base's turn-back manoeuvre; a contact pushes the plane off. Its cannon takes the nearest enemy
 // near the nose as its target, keeps it while it stays capturable, fires by itself at it in range
-// and leads its shots (aircraft_controller_weapons.cpp). Owned by its object; main thread only.
+// and leads its shots; a target held for `MissileAimingDuration` locks the guided missile, whose
+// launch every client performs on `SecondaryWeaponUsed` (aircraft_controller_weapons.cpp and
+// aircraft_controller_missile.cpp). Owned by its object; main thread only.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/routine_scheduler.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 
 class AircraftAnimationController;
+class Shell;
 class VehicleEffectsControllerYVH;
 
 class AircraftController : public FlightController {
@@ -40,6 +48,7 @@ public:
     // Degrees from the horizon beyond which the wings are not levelled.
     float minUnstabilizedAngle = 45.0f;
     engine::Ref<engine::Transform> shotPointVY;
+    std::vector<engine::Ref<engine::Transform>> rocketLaunchPoints;
     // Fixed at instantiation.
     float sqrMaxAimDistance = 0.0f;
     float minAimAngleCos = 0.0f;
@@ -73,6 +82,28 @@ public:
     VehicleController* GetPossibleTarget();
     // The weapon's shot alone: no activity mark and no fire button.
     bool PrimaryFire() override;
+
+    // The lock progress, 0..1; a lock is complete at 1.
+    float MissileAimProgress = 0.0f;
+    float SuperWeaponAimProgress = 0.0f;
+    std::int32_t currentRocketLaunchPointIndex = 0;
+    bool IsAimedSACLOSMissile() const;
+    bool IsSuperWeaponAimed() const;
+    // A complete lock, the fire input and no window on screen.
+    bool IsRequireSecondaryFire() const override;
+    bool IsRequireSuperWeaponFire() const;
+    // Seconds of a lock: the battle's missile lock; the super weapon's capture time + 0.001.
+    virtual float MissileAimingDuration() const;
+    virtual float SuperWeaponAimingDuration() const;
+    // Announces a launch at the target to every client (600).
+    void UseSecondaryWeapon(ShellType type);
+    // One announced launch: the reload and `DoSecondaryFireAsync`.
+    void SecondaryFire(ShellType shellType, std::int32_t targetId, engine::Vector3 aimPointLocalToTarget) override;
+    // The lock starts again from 0 on the own vehicle (and runs while a target is held).
+    void RestartRocketGuidance();
+    void RestartSuperWeaponGuidance();
+    void ApplyAvailability() override;
+    void OnTargetAimed(EventId id, EventInfo* info) override;
     // The shell velocity from `shotPosition` at `shellSpeed` that meets a target at `targetPosition`
     // moving at `targetVelocity`; zero, with the error logged, when the shell is too slow or cannot
     // reach it.
@@ -90,6 +121,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
     void FixedUpdate() override { MovePlayer(); }
     void OnCollisionEnter(const physics::Collision& collision) override { CollisionReaction(collision); }
     void OnCollisionStay(const physics::Collision& collision) override { CollisionReaction(collision); }
@@ -97,6 +129,14 @@ protected:
     // Levels the wings from `stabilizationDelay` on until the physics step stops it.
     engine::Routine Stabilization();
     engine::Task<> DoPrimaryFireAsync() override;
+    engine::Task<> DoSecondaryFireAsync(ShellType shellType, std::int32_t targetId, engine::Vector3 aimPointLocalToTarget);
+    // Performs a launch from the vehicle's owner (or the master) with a command-guided missile, a
+    // target that is none (-1) or known and a finite point; drops it while the weapon reloads.
+    void OnSecondaryWeaponUsed(EventId id, EventInfo* info);
+    engine::Routine MissileGuidance();
+    engine::Routine SuperWeaponGuidance();
+    // A shell of `name` from its pool, placed; null, with the failure logged, when none comes.
+    static engine::Task<Shell*> TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation);
     // Along the lead toward the target (the own vehicle's, or on a copy the target it would capture
     // here), else along the muzzle.
     engine::Vector3 GetLocalShotDirection(const engine::Transform& muzzle, float shellSpeed);
@@ -108,4 +148,6 @@ private:
     engine::Ref<VehicleEffectsControllerYVH> effectsController;
     mutable engine::Ref<engine::Transform> cannonEnd;
     engine::RoutineHandle stabilizationRoutine{};
+    std::optional<engine::RoutineHandle> missileGuidanceRoutine;
+    std::optional<engine::RoutineHandle> superWeaponGuidanceRoutine;
 };

@@ -134,19 +134,23 @@ engine::Vector3 AircraftController::GetCloneShotDirection(const engine::Transfor
     return CalculateShotDirection(possible->transform()->position(), possible->Velocity(), muzzle.position(), shellSpeed);
 }
 
+engine::Task<Shell*> AircraftController::TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation) {
+    const engine::Task<Shell*> taking = UpwardLink<VehicleShellServices>::Get().GetShell(name, position, rotation);
+    co_await taking;
+    Shell* shell = taking.Result();
+    if (shell == nullptr) engine::Debug::LogError(fmt::format("The shell '{0}' could not be taken from the pool", name));
+    co_return shell;
+}
+
 engine::Task<> AircraftController::DoPrimaryFireAsync() {
     const engine::Ref<AircraftController> self(this);
     if (shootEffectPoints.empty() || primaryShellInfo == nullptr) co_return;
-    VehicleShellServices& shells = UpwardLink<VehicleShellServices>::Get();
     const ShellFacts facts = UpwardLink<VehicleWeaponServices>::Get().Facts(*primaryShellInfo);
-    const engine::Task<Shell*> taking = shells.GetShell(facts.shellPrefabName, transform()->position(), transform()->rotation());
+    const engine::Task<Shell*> taking = TakeShell(facts.shellPrefabName, transform()->position(), transform()->rotation());
     co_await taking;
     Shell* shell = taking.Result();
-    if (!self) co_return;
-    if (shell == nullptr) {
-        engine::Debug::LogError(fmt::format("The shell '{0}' could not be taken from the pool", facts.shellPrefabName));
-        co_return;
-    }
+    if (!self || shell == nullptr) co_return;
+    VehicleShellServices& shells = UpwardLink<VehicleShellServices>::Get();
     if (engine::Animation* animation = shootAnimation.Get()) animation->Play();
     if (currentShotPointIndex >= static_cast<std::int32_t>(shootEffectPoints.size())) currentShotPointIndex = 0;
     engine::Transform* muzzle = shootEffectPoints[static_cast<std::size_t>(currentShotPointIndex)];

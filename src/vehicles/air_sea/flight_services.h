@@ -5,6 +5,8 @@
 // this program". Main thread only.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/vector3.h"
 
 class FlightServices {
@@ -28,4 +30,12 @@ public:
     virtual void ReloadShellPools() {}
     // `RadarController.MaxVisibleDistance`: 0 without a radar.
     virtual float RadarVisibleDistance() { return 0.0f; }
+    // `GameManager.MissileAimingDuration`: seconds of the missile lock.
+    virtual float MissileAimingDuration() { return 4.0f; }
+    // The `captureTime` of the consumable on the super-weapon button; none without one.
+    virtual std::optional<float> SuperWeaponCaptureTime() { return std::nullopt; }
+    // The battle interface shows the super-weapon buttons in place of the fire buttons.
+    virtual bool IsSuperWeaponUse() { return false; }
+    // The target-lock bar of the title's sight, at `progress` (0..1).
+    virtual void ShowTargetLock(float /*progress*/) {}
 };

@@ -38,4 +38,8 @@ public:
     // The shell's own `speed`, and `Shell.SetPositionAndRotation`.
     virtual float Speed(const Shell& /*shell*/) { return 0.0f; }
     virtual void Place(Shell& /*shell*/, engine::Vector3 /*position*/, engine::Quaternion /*rotation*/) {}
+    // `Shell.maxDistance` and `Shell.SetAimPoint`: how far it flies, and the point on its target it
+    // steers to, in the target's own frame.
+    virtual void SetMaxDistance(Shell& /*shell*/, float /*distance*/) {}
+    virtual void SetAimPoint(Shell& /*shell*/, engine::Vector3 /*localPoint*/) {}
 };

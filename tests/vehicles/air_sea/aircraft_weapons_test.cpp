@@ -1,7 +1,10 @@
-// The aircraft's cannon in a battle room: which vehicles it captures, that it keeps a held target,
-// the single `TargetAimed` of a change, the lead of its shots and the shot along the muzzle when
-// the lead has no solution.
+// The aircraft's weapons in a battle room: which vehicles the cannon captures, that it keeps a held
+// target, the single `TargetAimed` of a change, the lead of its shots and the shot along the muzzle
+// when the lead has no solution; the missile and super-weapon locks in driven time, and the
+// missile launch announced to every client, with the launches a peer may not ask for.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,15 +35,21 @@ constexpr float kRadarRange = 300.0f;
 class RadarOnly : public FlightServices {
 public:
     float RadarVisibleDistance() override { return kRadarRange; }
+    float MissileAimingDuration() override { return 2.0f; }
+    bool IsSuperWeaponUse() override { return superWeaponUse; }
+    bool superWeaponUse = false;
 };
 
 // Hands out one waiting shell of speed 100 and keeps where it was placed.
 class PlacingShells : public VehicleShellServices {
 public:
     PlacingShells() { shell = engine::GameObject::Create("Shell")->AddComponent<Shell>(); }
-    engine::Task<Shell*> GetShell(const std::string& /*name*/, engine::Vector3, engine::Quaternion) override {
+    engine::Task<Shell*> GetShell(const std::string& name, engine::Vector3, engine::Quaternion) override {
+        taken.push_back(name);
         co_return shell;
     }
+    int Missiles() const { return static_cast<int>(std::count(taken.begin(), taken.end(), "Shell_SACLOSMissile")); }
+    std::vector<std::string> taken;
     float Speed(const Shell& /*shell*/) override { return 100.0f; }
     void Place(Shell& /*shell*/, engine::Vector3 /*position*/, engine::Quaternion rotation) override { placed.push_back(rotation); }
     Shell* shell = nullptr;
@@ -58,9 +67,13 @@ protected:
         own->gameObject()->SetLayer(engine::LayerMask::NameToLayer("Player"));
         own->hitMask = engine::LayerMask::GetMask({"Default", "Terrain"});
         Dispatcher::Subscribe(EventId::TargetAimed, {this, &AircraftWeaponsTest::OnTargetAimed}, 3);
+        Dispatcher::Subscribe(EventId::SACLOSAimed, {this, &AircraftWeaponsTest::OnLocked}, 3);
+        Dispatcher::Subscribe(EventId::SuperWeaponAimed, {this, &AircraftWeaponsTest::OnLocked}, 3);
     }
     ~AircraftWeaponsTest() override {
         Dispatcher::Unsubscribe(EventId::TargetAimed, {this, &AircraftWeaponsTest::OnTargetAimed});
+        Dispatcher::Unsubscribe(EventId::SACLOSAimed, {this, &AircraftWeaponsTest::OnLocked});
+        Dispatcher::Unsubscribe(EventId::SuperWeaponAimed, {this, &AircraftWeaponsTest::OnLocked});
         UpwardLink<VehicleShellServices>::Install(nullptr);
         UpwardLink<FlightServices>::Install(nullptr);
     }
@@ -77,6 +90,7 @@ protected:
         muzzle->transform()->SetParent(object->transform(), false);
         muzzle->transform()->SetLocalPosition({0.0f, 0.0f, 3.0f});
         plane->shootEffectPoints.push_back(muzzle->transform());
+        plane->rocketLaunchPoints.emplace_back(muzzle->transform());
         links.battle.payload.VehicleData->playerId = playerId;
         SetUpAsBattle(*plane, actor != 0 ? actor : me);
         plane->isAvailable = true;
@@ -90,11 +104,20 @@ protected:
     void OnTargetAimed(EventId, EventInfo* info) {
         if (const auto* aimed = dynamic_cast<EventInfo_IIB*>(info); aimed != nullptr && aimed->bool1) ++captures;
     }
+    void OnLocked(EventId, EventInfo* info) {
+        if (const auto* locked = dynamic_cast<EventInfo_IB*>(info); locked != nullptr && locked->bool1) ++locks;
+    }
+    // A launch as a peer's client announces it.
+    void PeerLaunch(std::int32_t shooter, std::int32_t type, std::int32_t target, engine::Vector3 point) {
+        peer->RaiseEvent(1, NetEvent(EventId::SecondaryWeaponUsed, std::make_shared<EventInfo_IIIV>(shooter, type, target, point)));
+        Step(0.02);
+    }
 
     RadarOnly radar;
     PlacingShells shells;
     AircraftController* own = nullptr;
     int captures = 0;
+    int locks = 0;
 };
 
 TEST_F(AircraftWeaponsTest, OnlyALivingEnemyInRangeNearTheNoseAndInSightIsCaptured) {
@@ -183,6 +206,66 @@ TEST_F(AircraftWeaponsTest, TheLeadMeetsTheTargetAndWithoutASolutionTheShotGoesA
     ASSERT_EQ(shells.placed.size(), 1u);
     const engine::Vector3 flown = shells.placed[0] * engine::Vector3::forward();
     EXPECT_LT((flown - own->shootEffectPoints[0]->forward()).magnitude(), 1e-4f) << "not the identity rotation's guess";
+}
+
+// The own plane holds its target itself each frame; the lock completes after the battle's two
+// seconds, once, and starts again when the target is lost.
+TEST_F(AircraftWeaponsTest, AHeldTargetLocksTheMissileInItsDurationAndALossStartsItAgain) {
+    AircraftController* enemy = Spawn(peer->Actor(), 20, Ahead(100.0f, 0.0f));
+    Step(1.9);
+    ASSERT_EQ(own->Target(), enemy);
+    EXPECT_FALSE(own->IsAimedSACLOSMissile());
+    EXPECT_GT(own->MissileAimProgress, 0.9f);
+    Step(0.2);
+    EXPECT_TRUE(own->IsAimedSACLOSMissile());
+    EXPECT_EQ(locks, 1);
+    Step(1.0);
+    EXPECT_EQ(locks, 1) << "a complete lock stays";
+    enemy->isAvailable = false;
+    Step(0.02);
+    EXPECT_FLOAT_EQ(own->MissileAimProgress, 0.0f);
+    enemy->isAvailable = true;
+    Step(1.0);
+    EXPECT_NEAR(own->MissileAimProgress, 0.5f, 0.03f) << "from 0 again";
+}
+
+TEST_F(AircraftWeaponsTest, WithoutACaptureTimeTheSuperWeaponLocksInAThousandthOfASecond) {
+    radar.superWeaponUse = true;
+    Spawn(peer->Actor(), 20, Ahead(100.0f, 0.0f));
+    Step(0.04);
+    EXPECT_TRUE(own->IsSuperWeaponAimed());
+    EXPECT_FLOAT_EQ(own->MissileAimProgress, 0.0f) << "the missile's lock waits while the super weapon is in use";
+}
+
+// The own launch reaches this client's own handler at once and restarts the lock; a peer speaks
+// only for its own plane, with the guided missile, a known target and a finite point, and its plane
+// drops a launch that comes while its missile reloads.
+TEST_F(AircraftWeaponsTest, OneLaunchPerAnnouncementAndOnlyTheLaunchesAPeerMayAskFor) {
+    const std::int32_t them = peer->Actor();
+    AircraftController* theirs = Spawn(them, them, Ahead(100.0f, 0.0f));
+    Step(2.1);
+    ASSERT_TRUE(own->IsAimedSACLOSMissile());
+    own->UseSecondaryWeapon(ShellType::Missile_SACLOS);
+    EXPECT_EQ(shells.Missiles(), 1);
+    EXPECT_LT(own->MissileAimProgress, 0.1f) << "the launch restarts the lock";
+
+    const auto lines = [this] {
+        const auto entries = log.Entries();
+        return std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.text.find("(600)") != std::string::npos; });
+    };
+    const int before = lines();
+    PeerLaunch(me, 2, them, engine::Vector3::zero());
+    PeerLaunch(them, 0, me, engine::Vector3::zero());
+    PeerLaunch(them, 2, me, {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f});
+    PeerLaunch(them, 2, 77, engine::Vector3::zero());
+    EXPECT_EQ(shells.Missiles(), 1) << "nothing launched";
+    EXPECT_EQ(lines() - before, 4) << "one line each";
+
+    PeerLaunch(them, 2, me, {0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(shells.Missiles(), 2) << "the peer's plane launches its own";
+    PeerLaunch(them, 2, me, {0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(shells.Missiles(), 2) << "its missile still reloads here";
+    EXPECT_NE(theirs, nullptr);
 }
 
 }  // namespace
