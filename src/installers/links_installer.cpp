@@ -41,6 +41,7 @@
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
+#include "src/services/ads_profile_prompts.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
@@ -115,6 +116,7 @@ AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
 HangarCameraLink g_hangarCamera;
+AdsProfilePrompts g_profilePrompts;
 
 }  // namespace
 
@@ -180,6 +182,7 @@ void LinksInstaller::Install() {
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
+    UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -15,6 +15,7 @@
 
 #include "platform/engine/sha512.h"
 
+#include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
@@ -283,7 +284,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
-    } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
+    } else if (!AnswerAdsWatching(path, received.fields, answer) &&
+               !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }
