@@ -195,9 +195,9 @@ TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
     }
 }
 
-// Every ground title plays its own battle: its options, bundles, map and vehicles, against its bots
-// (the car title has none: its player is alone without other clients), with its own controller at
-// work in the log.
+// Every title with content plays its own battle: its options, bundles, map and vehicles, against its
+// bots (the car and the flying titles have none: their player is alone without other clients), with
+// its own controller at work in the log.
 struct TitleRun {
     const char* title;
     const char* map;
@@ -234,12 +234,15 @@ TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleToItsClockAndComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GroundTitles, ClientTitleBattleTest,
+    Titles, ClientTitleBattleTest,
     ::testing::Values(TitleRun{"Lokmara", "scnb_lk_1", "scnh_lk_standart",
                                "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2", true},
                       TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
                                true},
-                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false}),
+                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false},
+                      TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", false},
+                      TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
+                               false}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace
