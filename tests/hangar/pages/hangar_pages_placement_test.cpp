@@ -27,6 +27,7 @@
 #include "src/hangar/pages/feedback_form.h"
 #include "src/hangar/pages/fuel_bar_manager.h"
 #include "src/hangar/pages/map_selection.h"
+#include "src/hangar/pages/player_info.h"
 #include "src/hangar/pages/rate_this_game.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/support_button.h"
@@ -95,7 +96,8 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
 TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
     ASSERT_NE(scene, nullptr);
-    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName, EnterNickName::kPageName}) {
+    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName, EnterNickName::kPageName,
+                             PlayerInfo::kPageName}) {
         bool found = false;
         for (const GUIPager::Page& page : GUIPager::Instance()->pages) found = found || (page.name == name && page.hangarPage);
         EXPECT_TRUE(found) << name;
@@ -112,6 +114,9 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     ASSERT_NE(eula, nullptr);
     EXPECT_TRUE(eula->btnAccept && eula->btnDecline && eula->iAgreeCheckBox && eula->shakeTween && eula->flashTween);
     EXPECT_EQ(eula->UrlEULA().rfind("https://", 0), 0u);
+    ASSERT_NE(PlayerInfo::Instance(), nullptr);
+    EXPECT_TRUE(PlayerInfo::Instance()->tanksValueLabel && PlayerInfo::Instance()->deathsValueLabel &&
+                PlayerInfo::Instance()->btnFriend && PlayerInfo::Instance()->clanInfoBtn);
     ASSERT_NE(EnterNickName::Instance(), nullptr);
     EXPECT_TRUE(EnterNickName::Instance()->thisUiItem && EnterNickName::Instance()->playerName);
     ASSERT_NE(FeedbackForm::Instance(), nullptr);
