@@ -396,13 +396,14 @@ TEST_F(EnterNickNameTest, ASubmitLogsThenChangesTheNameOnceAndClosesThePage) {
     page->Submit();
     ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
     EXPECT_EQ(Posts("/player/changeNickName"), 1u);
-    std::vector<std::string> order;
+    // The log line and the change travel on connections of their own, so either may arrive first.
     std::string change;
+    std::string logged;
     for (const auto& request : server->ReceivedRequests()) {
-        if (request.path == "/player/log" || request.path == "/player/changeNickName") order.push_back(request.path);
         if (request.path == "/player/changeNickName") change = request.body;
+        if (request.path == "/player/log" && request.fields.contains("nickname")) logged = request.fields.at("nickname");
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"/player/log", "/player/changeNickName"}));
+    EXPECT_EQ(logged, "Abcdefghijklmn");
     EXPECT_EQ(change.rfind("nick=Abcdefghijklmn&", 0), 0u) << change;
     EXPECT_TRUE(ProfileInfo::nickEntered);
     EXPECT_EQ(Active(), "MainMenu");
