@@ -149,6 +149,21 @@ TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) 
     EXPECT_EQ(end.value("place", 0), 101) << end.dump();
 }
 
+// A player past the first level takes the centred card of the map selection into each battle, and
+// comes back from the first to its results, whose OK button leads on to the second.
+TEST_F(ClientBattleTest, APlayerPastTheFirstLevelPassesTheMapSelectionAndSeesTheResults) {
+    StartServer([](devserver::Options& options) {
+        options.battleDuration = 10;
+        options.tutorialsDone = true;
+        options.startExperience = 500;
+    });
+    const ClientRun run = StartClient({}, {"--fast", "--battles", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.err, "[Autopilot] map card "), 2) << run.err;
+    EXPECT_EQ(Count(run.err, "[Autopilot] after the battle: \"Place "), 1) << run.err;
+    EXPECT_EQ(server->battle().Starts().size(), 2u);
+}
+
 // A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself
 // after a minute of driven time, naming the page it stayed on.
 TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
