@@ -1,11 +1,13 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
-// social settings tell whether the platform is the web. The rest keep the defaults of
-// `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
+// social settings tell whether the platform is the web, the ads manager shows the advertisements
+// between screens. The rest keep the defaults of `HangarServices`. Stateless; installed by
+// `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/hangar_services.h"
 
 class HangarServicesLink : public HangarServices {
 public:
+    void ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) override;
     bool IsWebPlatform() const override;
 };
