@@ -1,6 +1,7 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
-// between screens. The rest keep the defaults of `HangarServices`. Stateless; installed by
+// between screens; the after-battle page, the fuel window and the VIP reload flag are the hangar
+// pages'. The rest keep the defaults of `HangarServices`. Stateless; installed by
 // `LinksInstaller`; main thread only.
 #pragma once
 
@@ -10,4 +11,8 @@ class HangarServicesLink : public HangarServices {
 public:
     void ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) override;
     bool IsWebPlatform() const override;
+    void ShowAfterBattleStatistic() override;
+    void ShowRefillGasTankWindow() override;
+    bool IsHangarReloadRequired() const override;
+    void ClearHangarReloadRequired() override;
 };
