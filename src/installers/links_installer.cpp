@@ -68,6 +68,7 @@ HangarLink g_hangar;
 HangarServicesLink g_hangarServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
+FriendsScoresLink g_scoresFriends;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
 BattleEntryLink g_battleEntry;
@@ -131,6 +132,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarServices>::Install(&g_hangarServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
     UpwardLink<BattleEntry>::Install(&g_battleEntry);

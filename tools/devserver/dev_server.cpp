@@ -16,6 +16,7 @@
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/battle_routes.h"
+#include "tools/devserver/progression_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/random_hex.h"
@@ -82,7 +83,9 @@ constexpr const char* kPlainPaths[] = {
 
 
 DevServer::DevServer(Options options)
-    : m_options(std::move(options)), m_battle(std::make_unique<BattleRoutes>()) {}
+    : m_options(std::move(options)),
+      m_battle(std::make_unique<BattleRoutes>()),
+      m_progression(std::make_unique<ProgressionRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -283,6 +286,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (ProgressionRoutes::Handles(path)) {
+        m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
     } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
