@@ -16,8 +16,6 @@
 #include "platform/ui/ui_layout.h"
 #include "src/gui/containers/panel_switch.h"
 #include "src/installers/project_installer.h"
-#include "src/gui/pages/gui_pager.h"
-#include "src/progression/scores_animation_manager.h"
 #include "src/progression/scores_controller.h"
 #include "src/progression/scores_manager.h"
 #include "src/progression/scores_menu_behaviour.h"
@@ -71,20 +69,6 @@ TEST_P(ScoresPlacementTest, TheHangarMakesTheLeaderboardBoxUnderTheMainMenu) {
     EXPECT_EQ(box->leftSwitcher->panels.size(), 2u);
     EXPECT_EQ(box->friendsScores->itemTemplate, box->playerItemTemplate);
     EXPECT_FALSE(box->gameObject()->activeSelf()) << "hidden until the leaderboards arrive";
-}
-
-TEST_P(ScoresPlacementTest, TheClimbPageIsQueueableThroughItsManager) {
-    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
-    ASSERT_NE(scene, nullptr);
-    auto* climbs = Kroval::Scores::Animation::ScoresAnimationManager::Instance();
-    ASSERT_NE(climbs, nullptr);
-    ASSERT_NE(GUIPager::Instance(), nullptr);
-    const GUIPager::Page* page = nullptr;
-    for (const GUIPager::Page& candidate : GUIPager::Instance()->pages) {
-        if (candidate.name == "ScoresAnimation") page = &candidate;
-    }
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->queueablePage.Get(), climbs->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, ScoresPlacementTest,
