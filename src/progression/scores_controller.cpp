@@ -51,7 +51,7 @@ std::optional<std::int32_t> ScoresController::MyPlace() const {
 
 engine::Routine ScoresController::ScoresReceived(Json stats) {
     const engine::Ref<ScoresController> self(this);
-    auto data = std::make_shared<Json>(Leagues::Enabled() ? RegroupScoresByLeague(stats) : std::move(stats));
+    auto data = std::make_shared<Json>(Leagues::Enabled() ? RegroupScoresByLeague(std::move(stats)) : std::move(stats));
     s_scoresData = data;
     m_highlightedItems.clear();
     bool worldSeen = false;

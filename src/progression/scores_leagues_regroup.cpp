@@ -1,13 +1,15 @@
 #include "src/progression/scores_leagues_regroup.h"
 
-Json RegroupScoresByLeague(const Json& stats) {
+#include <utility>
+
+Json RegroupScoresByLeague(Json stats) {
     Json result = Json::object();
     if (!stats.is_object()) return result;
-    for (const auto& [league, spans] : stats.items()) {
+    for (auto& [league, spans] : stats.items()) {
         if (!spans.is_object()) continue;
-        for (const auto& [span, areas] : spans.items()) {
+        for (auto& [span, areas] : spans.items()) {
             if (!areas.is_object()) continue;
-            for (const auto& [area, leaf] : areas.items()) {
+            for (auto& [area, leaf] : areas.items()) {
                 if (!leaf.is_object()) continue;
                 const auto rows = leaf.find("leaderBoard");
                 if (rows == leaf.end() || !rows->is_array()) continue;
@@ -20,7 +22,7 @@ Json RegroupScoresByLeague(const Json& stats) {
                     const auto name = leaf.find("name");
                     if (name != leaf.end() && name->is_string()) areaEntry["name"] = *name;
                 }
-                areaEntry["leaderBoard"][league] = *rows;
+                areaEntry["leaderBoard"][league] = std::move(*rows);
             }
         }
     }

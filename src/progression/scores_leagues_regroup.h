@@ -7,4 +7,5 @@
 
 // Values that are not objects are skipped at every level, and leaves whose "leaderBoard" is no
 // list; the first league met gives an area its "name". Nothing that qualifies gives an empty object.
-Json RegroupScoresByLeague(const Json& stats);
+// The rows are moved out of `stats`, not copied.
+Json RegroupScoresByLeague(Json stats);
