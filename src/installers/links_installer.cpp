@@ -72,6 +72,7 @@ HangarServicesLink g_hangarServices;
 PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
+FriendsScoresLink g_scoresFriends;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
 BattleEntryLink g_battleEntry;
@@ -136,6 +137,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
     UpwardLink<BattleEntry>::Install(&g_battleEntry);

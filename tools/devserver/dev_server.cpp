@@ -17,6 +17,7 @@
 
 #include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
+#include "tools/devserver/progression_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/random_hex.h"
@@ -87,7 +88,9 @@ constexpr const char* kPlainPaths[] = {
 
 
 DevServer::DevServer(Options options)
-    : m_options(std::move(options)), m_battle(std::make_unique<BattleRoutes>()) {}
+    : m_options(std::move(options)),
+      m_battle(std::make_unique<BattleRoutes>()),
+      m_progression(std::make_unique<ProgressionRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -306,6 +309,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"] = {{"NickEntered", true}};
     } else if (path == "/player/rejectNickName") {
         answer["profileChanges"] = {{"NickRejected", true}};
+    } else if (ProgressionRoutes::Handles(path)) {
+        m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

@@ -27,6 +27,7 @@ struct Response;
 namespace devserver {
 
 class BattleRoutes;
+class ProgressionRoutes;
 class ContentServer;
 class Store;
 class StoreTransaction;
@@ -126,6 +127,8 @@ public:
     ContentServer* content() const { return m_content.get(); }
     // What the battle paths received, and their answers' settings.
     BattleRoutes& battle() const { return *m_battle; }
+    // The leaderboard paths' settings.
+    ProgressionRoutes& progression() const { return *m_progression; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<Store> m_store;
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
+    std::unique_ptr<ProgressionRoutes> m_progression;
     std::thread m_thread;
     int m_port = 0;
 
