@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/renderer.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_manager.h"
 #include "src/core/dispatcher.h"
@@ -122,6 +123,32 @@ TEST_F(BodykitCamouflageTest, ThePaintStartedLastWinsOverOneStillWaitingForItsMa
     EXPECT_EQ(hull->GetColor("_Color2"), kGreen);
     EXPECT_EQ(model.bodykit->currentCamoId, 3);
     EXPECT_EQ(drawn.entries, std::vector<std::string>{"BattleCamouflageDrawn: EventInfo_II: int1 = 4, int2 = 3"});
+}
+
+// Vyndral's and Yorvath's air vehicles copy the look onto their low-detail meshes in battle.
+TEST_F(BodykitCamouflageTest, LowDetailMeshesTakeThePaintedLookOnlyInTheAirTitles) {
+    const struct {
+        Game title;
+        const char* mask;
+    } cases[] = {{Game::Vyndral, "mask_3"}, {Game::Yorvath, "mask_3"}, {Game::Ugrastan, ""}};
+    std::int32_t playerId = 10;
+    for (const auto& c : cases) {
+        GameData::SetCurrentGame(c.title);
+        kr_test::PaintedModel model = BattleModel(++playerId);
+        engine::GameObject* lod = kr_test::AddChild(model.root, "Hull_LOD1");
+        lod->SetTag("IgnoreMaterial");  // reached by the copy only
+        auto lodMaterial = std::make_shared<render::Material>("Hull_LOD", "Custom/Pattern");
+        lodMaterial->SetTexture("_MaskTex", "");
+        auto* renderer = lod->AddComponent<render::MeshRenderer>();
+        renderer->SetSharedMaterial(lodMaterial);
+        model.bodykit->DrawCamouflage(3);
+        const render::MaterialPtr copy = renderer->materials().front();
+        EXPECT_EQ(copy->GetTexture("_MaskTex"), c.mask) << static_cast<int>(c.title);
+        if (*c.mask != 0) {
+            EXPECT_EQ(copy->GetTextureScale("_MaskTex"), BodykitController::PATTERN_TEXTURE_SCALE_LOD_YVH);
+            EXPECT_EQ(copy->GetColor("_Color3"), kGreen);
+        }
+    }
 }
 
 TEST_F(BodykitCamouflageTest, DestroyingTheModelEndsItsPaint) {

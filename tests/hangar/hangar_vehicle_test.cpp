@@ -20,6 +20,8 @@
 #include "src/data/purchased_pattern.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/records/vehicle_upgrades.h"
+#include "platform/render/renderer.h"
+#include "src/fx/cameras/hangar_camera_controller.h"
 #include "src/hangar/bodykit_controller.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/vehicle_shop.h"
@@ -41,7 +43,7 @@ public:
 // A model whose "HangarPoint" lies half a metre ahead of its origin.
 std::string Model(const std::string& name) {
     return R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "BodykitController"}],
-               "children": [{"name": "Body", "components": [{"type": "MeshRenderer"}]},
+               "children": [{"name": "Body", "transform": {"position": [0.5, 0, -1]}, "components": [{"type": "MeshRenderer"}]},
                             {"name": "HangarPoint", "transform": {"position": [0, 0, 0.5]}},
                             {"name": "Cam", "components": [{"type": "HangarVehicleCamParams"}]}]}]})";
 }
@@ -180,6 +182,24 @@ TEST_F(ZundrakHangarVehicleTest, TheModelsHangarPointLandsOnTheScenesVehiclePoin
     Select(7);
     Frames(5);
     EXPECT_EQ(Placeholder(7)->transform()->GetChild(0)->position(), engine::Vector3::zero()) << "searched once only";
+}
+
+class LokmaraHangarVehicleTest : public HangarVehicleTest {
+protected:
+    Game Title() const override { return Game::Lokmara; }
+};
+
+TEST_F(LokmaraHangarVehicleTest, TheBodyIsCentredUnderTheHangarCamera) {
+    engine::GameObject* camera = engine::GameObject::Create("CamWrapper");
+    camera->transform()->SetPosition({2.0f, 5.0f, 3.0f});
+    camera->AddComponent<HangarCameraController>();
+    Select(7);
+    Frames(5);
+    ASSERT_EQ(Models(Placeholder(7)).size(), 1u);
+    const engine::Vector3 body = Placeholder(7)->BodyRenderer()->bounds().center;
+    EXPECT_FLOAT_EQ(body.x, 2.0f);
+    EXPECT_FLOAT_EQ(body.z, 3.0f);
+    EXPECT_FLOAT_EQ(Placeholder(7)->transform()->position().y, 0.0f) << "moved across only";
 }
 
 TEST(HangarVehicleNameTest, TheIdIsTheFirstPieceOfTheNameOrTheSecondAfterCorvellsName) {

@@ -14,6 +14,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
 #include "platform/render/texture_2d.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -74,7 +75,11 @@ TEST_F(VehicleModelsPlacementTest, TheStandardHangarMakesAPlaceholderPerVehicleA
     for (const char* path : {"Ugrastan/Vehicles/TankUG_battle", "Ugrastan/Vehicles/TankUG_bot"}) {
         const auto battle = engine::Resources::Load<engine::ObjectTemplate>(path);
         ASSERT_NE(battle, nullptr) << path;
-        EXPECT_NE(engine::Instantiate(*battle)->GetComponent<BodykitController>(), nullptr) << path;
+        engine::GameObject* vehicle = engine::Instantiate(*battle);
+        EXPECT_NE(vehicle->GetComponent<BodykitController>(), nullptr) << path;
+        engine::Transform* stickers = vehicle->transform()->Find("Body/UG_Obves_stickers");
+        ASSERT_NE(stickers, nullptr) << path;
+        EXPECT_NE(stickers->gameObject()->GetComponentInChildren<StickerKit>(true), nullptr) << path;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/battle_routes.h"
+#include "tools/devserver/shop_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/random_hex.h"
@@ -283,7 +284,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
-    } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
+    } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), static_cast<double>(std::time(nullptr)),
+                                   transaction, answer) &&
+               !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }
