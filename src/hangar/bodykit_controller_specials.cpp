@@ -30,12 +30,20 @@ constexpr const char* kAtgwPath = "Body/Turret/Add-Weapons/LK_armor_ptur_2";
 // The Dolquay shield's animation ends this long before the shield.
 constexpr float kAnimationLead = 1.0f;
 
+// The settings are one asset shared by every vehicle: loaded once, then read at once.
+std::shared_ptr<SpecialObjectsSettings> g_settings;
+
 }  // namespace
 
 engine::Task<> BodykitController::SpecialObjectsLoading() {
+    // Without the bundles' manifest no load can end, and the vehicle waiting on this would never be ready.
+    if (AssetBundleManager::AssetBundleManifestObject() == nullptr) co_return;
     const engine::Ref<BodykitController> self(this);
-    const std::shared_ptr<SpecialObjectsSettings> settings =
-        co_await AssetBundleManager::LoadGameAssetAsync<SpecialObjectsSettings>(kSpecialObjectsBundle, kSpecialObjectsSettings);
+    if (g_settings == nullptr) {
+        g_settings =
+            co_await AssetBundleManager::LoadGameAssetAsync<SpecialObjectsSettings>(kSpecialObjectsBundle, kSpecialObjectsSettings);
+    }
+    const std::shared_ptr<SpecialObjectsSettings> settings = g_settings;
     if (!self || settings == nullptr) co_return;
     const std::vector<SpecialObject>* objects = settings->GetObjectsByVehicleIdOrDefault(m_vehicleId);
     if (objects == nullptr) co_return;

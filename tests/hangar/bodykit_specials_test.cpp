@@ -15,6 +15,7 @@
 #include "src/data/records/consumable_info.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/fx/effects/shield_test_effects.h"
+#include "src/vehicles/base/fx_vehicle_adapter.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/hangar/bodykit_fixture.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -59,9 +60,17 @@ TEST_F(BodykitSpecialsTest, SpecialObjectsAreAttachedToTheirParentsWhenEnabled) 
     Frames(2);
     BodykitController* seven = Model(7);
     BodykitController* none = Model(9);
-    seven->SpecialObjectsLoading();
-    none->SpecialObjectsLoading();
+    kr_test::TestVehicle* vehicle = Spawn(4);
+    kr_test::AddChild(vehicle->gameObject(), "Body");
+    auto* battleKit = vehicle->gameObject()->AddComponent<BodykitController>();
+    battleKit->SetVehicleId(7);
+    vehicle->bodykitController = battleKit;
+    auto* adapter = vehicle->gameObject()->AddComponent<FxVehicleAdapter>();
+    for (BodykitController* bodykit : {seven, none, battleKit}) bodykit->SpecialObjectsLoading();
     Frames(12);
+    // The wreck of the battle vehicle reaches them through its effects adapter.
+    ASSERT_EQ(adapter->SpecialObjectTransforms().size(), 4u);
+    EXPECT_EQ(ParentOf(adapter->SpecialObjectTransforms()[1]), "Body");
     EXPECT_FALSE(none->HasSpecialObjects()) << "no entry in the settings";
     ASSERT_EQ(seven->SpecialObjectTransforms().size(), 4u) << "the one whose key is missing is skipped";
     const std::span<engine::Transform* const> objects = seven->SpecialObjectTransforms();
@@ -76,20 +85,20 @@ TEST_F(BodykitSpecialsTest, SpecialObjectsAreAttachedToTheirParentsWhenEnabled) 
 TEST_F(BodykitSpecialsTest, TheSuperWeaponModelShowsWhenTheOwnVehicleJoins) {
     kr_test::TestVehicle* vehicle = Spawn(4);
     engine::GameObject* weapons = kr_test::AddChild(kr_test::AddChild(kr_test::AddChild(vehicle->gameObject(), "Body"), "Turret"), "Add-Weapons");
+    engine::GameObject* missile = kr_test::AddChild(weapons, "LK_armor_ptur_2", false);
     engine::GameObject* gun = kr_test::AddChild(weapons, "UG_GUN", false);
-    engine::GameObject* ags = kr_test::AddChild(weapons, "UG_AGS", false);
     Json record = Json::object();
     record["id"] = 21;
-    record["prefabName"] = "MachineGun";
+    record["prefabName"] = "Missile";
     vehicle->SuperWeaponInfo = std::make_shared<ConsumableInfo>(record);
     vehicle->gameObject()->AddComponent<BodykitController>();
     EventInfo_I other(5);
     Dispatcher::SendLocalEvent(EventId::TankJoinedBattle, &other);
-    EXPECT_FALSE(gun->activeSelf()) << "another player's vehicle joined";
+    EXPECT_FALSE(missile->activeSelf()) << "another player's vehicle joined";
     EventInfo_I own(4);
     Dispatcher::SendLocalEvent(EventId::TankJoinedBattle, &own);
-    EXPECT_TRUE(gun->activeSelf());
-    EXPECT_FALSE(ags->activeSelf());
+    EXPECT_TRUE(missile->activeSelf());
+    EXPECT_FALSE(gun->activeSelf());
 }
 
 TEST_F(BodykitSpecialsTest, TheDolquayShieldAnimationEndsASecondEarlyAndTheShieldStaysUp) {
