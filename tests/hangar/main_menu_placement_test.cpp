@@ -25,32 +25,13 @@
 #include "src/hangar/money_updater.h"
 #include "src/hangar/right_panel.h"
 #include "src/installers/project_installer.h"
-#include "tests/hangar/support/hangar_scene_files.h"
-#include "tests/hangar/support/server_data_received.h"
-#include "tests/testing/engine_fixture.h"
+#include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
 
-class MainMenuPlacementTest : public kr_test::EngineTest {
+class MainMenuPlacementTest : public kr_test::HangarPlacementTest {
 protected:
-    MainMenuPlacementTest() {
-        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
-        project.Install(projectInstaller);
-        project.Complete();
-        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-        kr_test::MarkServerDataReceived(*data, runtime);
-        ProfileInfo::SetImportantUpdate(false);
-        ProfileInfo::silver = 100;
-        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-    }
-
-    void Open(const std::string& name) { scene = kr_test::OpenHangarScene(name, project, hangarInstaller, runtime); }
-
-    KR::DI::ProjectInstaller projectInstaller;
-    di::Context project;
-    KR::DI::HangarInstaller hangarInstaller;
-    std::unique_ptr<di::Context> scene;
+    MainMenuPlacementTest() { ProfileInfo::silver = 100; }
 };
 
 TEST_F(MainMenuPlacementTest, TheStandardHangarHoldsTheMainMenuWithItsReferencesSet) {

@@ -20,33 +20,14 @@
 #include "src/progression/scores_manager.h"
 #include "src/progression/scores_menu_behaviour.h"
 #include "src/progression/scores_page_players.h"
-#include "tests/hangar/support/hangar_scene_files.h"
-#include "tests/hangar/support/server_data_received.h"
-#include "tests/testing/engine_fixture.h"
+#include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
 
-class ScoresPlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    ScoresPlacementTest() {
-        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
-        project.Install(projectInstaller);
-        project.Complete();
-        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-        kr_test::MarkServerDataReceived(*data, runtime);
-        ProfileInfo::SetImportantUpdate(false);
-        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-    }
-
-    KR::DI::ProjectInstaller projectInstaller;
-    di::Context project;
-    KR::DI::HangarInstaller hangarInstaller;
-    std::unique_ptr<di::Context> scene;
-};
+class ScoresPlacementTest : public kr_test::HangarPlacementTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScoresPlacementTest, TheHangarMakesTheLeaderboardBoxUnderTheMainMenu) {
-    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
+    Open(GetParam());
     ASSERT_NE(scene, nullptr);
     ScoresManager* manager = ScoresManager::Instance();
     ASSERT_NE(manager, nullptr);

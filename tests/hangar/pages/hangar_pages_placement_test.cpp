@@ -33,33 +33,14 @@
 #include "src/hangar/pages/support_button.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/project_installer.h"
-#include "tests/hangar/support/hangar_scene_files.h"
-#include "tests/hangar/support/server_data_received.h"
-#include "tests/testing/engine_fixture.h"
+#include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
 
-class HangarPagesPlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    HangarPagesPlacementTest() {
-        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
-        project.Install(projectInstaller);
-        project.Complete();
-        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-        kr_test::MarkServerDataReceived(*data, runtime);
-        ProfileInfo::SetImportantUpdate(false);
-        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-    }
-
-    KR::DI::ProjectInstaller projectInstaller;
-    di::Context project;
-    KR::DI::HangarInstaller hangarInstaller;
-    std::unique_ptr<di::Context> scene;
-};
+class HangarPagesPlacementTest : public kr_test::HangarPlacementTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
-    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
+    Open(GetParam());
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(HangarController::Instance(), nullptr);
 
@@ -94,7 +75,7 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
 }
 
 TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
-    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
+    Open(GetParam());
     ASSERT_NE(scene, nullptr);
     for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName, EnterNickName::kPageName,
                              PlayerInfo::kPageName}) {
