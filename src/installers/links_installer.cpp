@@ -35,12 +35,15 @@
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
 #include "src/installers/hangar_camera_link.h"
+#include "src/installers/hangar_pages_link.h"
 #include "src/installers/hangar_services_link.h"
 #include "src/installers/interface_sound_source.h"
+#include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
+#include "src/services/ads_profile_prompts.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
@@ -64,8 +67,9 @@ GameDataCoreLink g_gameData;
 Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
-HangarLink g_hangar;
+HangarPagesLink g_hangar;
 HangarServicesLink g_hangarServices;
+PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
 TitleLabelSource g_titleLabels;
@@ -115,6 +119,7 @@ AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
 HangarCameraLink g_hangarCamera;
+AdsProfilePrompts g_profilePrompts;
 
 }  // namespace
 
@@ -129,6 +134,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<HangarGuiCameras>::Install(&g_hangar);
     UpwardLink<HangarServices>::Install(&g_hangarServices);
+    UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
@@ -180,6 +186,7 @@ void LinksInstaller::Install() {
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
+    UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -154,6 +154,25 @@ TEST_F(GameManagerTest, ASecondRoomListInBattleEndsTheBattle) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "<color=yellow>End battle! Cause = AlreadyInBattle; </color>"));
 }
 
+// Outside the lobby a new selection finds nothing (count -1) and would send the player back.
+TEST_F(GameManagerTest, ARoomListArrivingWhileTheChosenRoomIsJoinedLeavesTheChoice) {
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    master.CreateRoom("r", net::RoomOptions{});
+    matchMaker->newRoom.reset();
+    matchMaker->newCount = 0;
+    OpenScene();
+    ASSERT_TRUE(net::Network::JoinRoom("r"));
+    ASSERT_TRUE(net::Network::IsJoining());
+    matchMaker->newCount = -1;
+    Dispatcher::SendLocalEvent(EventId::NetRoomListReceived);
+    EXPECT_EQ(matchMaker->newAsked, 1);
+    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt);
+    Step(0.3);
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(CurrentRoom().Name, "r");
+}
+
 TEST_F(GameManagerTest, ARoomThatNeverOpensGivesUpAfterTheReconnectTimeout) {
     net::ScriptedPeer& master = Peer("a");
     Step(0.1);

@@ -214,6 +214,11 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
                                                  "AdvancedInputSettings", "BattleInterfacePage"};
             if (hangars.quitPage) expected.push_back("QuitGame");
+            if (hangars.title == Game::Ugrastan) {
+                expected.insert(expected.end(),
+                                {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
+                                 "RateThisGame"});
+            }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");
 
