@@ -44,7 +44,7 @@
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/ads_profile_prompts.h"
-#include "src/services/analytics_wrapper.h"
+#include "src/services/metrics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
 #include "src/social/social_post_link.h"
@@ -77,8 +77,6 @@ InterfaceSoundSource g_interfaceSound;
 BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
 LoadingGuiCamerasLink g_loadingGuiCameras;
-AnalyticsScreenLink g_screenAnalytics;
-AnalyticsErrorLink g_errorAnalytics;
 FallingObjectGuard g_fallingObjectGuard;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
@@ -115,11 +113,12 @@ BonusBoardLink g_bonusBoard;
 BattleGuiCamerasLink g_battleGuiCameras;
 CameraBattleLink g_cameraBattle;
 StatTableBattleLink g_statTable;
-AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
 HangarCameraLink g_hangarCamera;
 AdsProfilePrompts g_profilePrompts;
+MetricsAnalyticsLink g_metrics;
+MetricsRecordLink g_metricsRecord;
 
 }  // namespace
 
@@ -142,8 +141,6 @@ void LinksInstaller::Install() {
     UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
-    UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
-    UpwardLink<ErrorAnalytics>::Install(&g_errorAnalytics);
     UpwardLink<FallingObjectValidation>::Install(&g_fallingObjectGuard);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
@@ -182,11 +179,12 @@ void LinksInstaller::Install() {
     UpwardLink<CameraBattle>::Install(&g_cameraBattle);
     UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
     UpwardLink<StatTableLink>::Install(&g_statTable);
-    UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
+    UpwardLink<AnalyticsMetrics>::Install(&g_metrics);
+    UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/json.h"
 #include "src/data/social_platform.h"
 
 class Clan;
@@ -25,6 +26,10 @@ public:
     // The identity counts only with a network and a uid.
     Player(std::int32_t id, std::string nickName, std::int32_t score, SocialPlatform platform, std::string uid,
            std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<const Clan> clan);
+
+    // From a server object: "id", "nickName", "score", "lastActiveTime", "isVip" and the "clan"
+    // object ("id", "name", "image"); a missing or mistyped value keeps its default.
+    static Player Create(const Json& object);
 
     std::int32_t Id() const { return m_id; }
     void SetId(std::int32_t value) { m_id = value; }

@@ -79,7 +79,7 @@ constexpr int kNotEnoughMoney = 3000;
 // The paths that answer with the plain envelope.
 constexpr const char* kPlainPaths[] = {
     "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
-    "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+    "/shop/fuelForInvite", "/player/log",
     "/player/feedback",
 };
 
@@ -216,6 +216,11 @@ void DevServer::SetAnswerExtra(const std::string& path, Json members) {
     m_extras[path] = std::move(members);
 }
 
+void DevServer::SetPlayerCard(std::int64_t playerId, Json player) {
+    const std::lock_guard lock(m_lock);
+    m_playerCards[playerId] = std::move(player);
+}
+
 std::vector<DevServer::Received> DevServer::ReceivedRequests() const {
     const std::lock_guard lock(m_lock);
     return m_received;
@@ -292,6 +297,15 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (path == "/player/info") {
+        const std::lock_guard lock(m_lock);
+        const auto card = m_playerCards.find(std::atoll(field("playerId").c_str()));
+        if (card == m_playerCards.end()) return Json{{"status", 0}, {"error", 1000}};
+        answer["player"] = card->second;
+    } else if (path == "/player/changeNickName") {
+        answer["profileChanges"] = {{"NickEntered", true}};
+    } else if (path == "/player/rejectNickName") {
+        answer["profileChanges"] = {{"NickRejected", true}};
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

@@ -120,6 +120,8 @@ public:
     // Members merged into every successful answer of `path` ("profileChanges", "device", ...).
     void SetAnswerExtra(const std::string& path, nlohmann::ordered_json members);
     std::vector<Received> ReceivedRequests() const;
+    // The "player" that "/player/info" answers for `playerId`; an id without one is refused (1000).
+    void SetPlayerCard(std::int64_t playerId, nlohmann::ordered_json player);
     // The content server, while started with a bundles folder (else null).
     ContentServer* content() const { return m_content.get(); }
     // What the battle paths received, and their answers' settings.
@@ -142,6 +144,7 @@ private:
     std::filesystem::path m_certificate;
     std::filesystem::path m_privateKey;
     std::unique_ptr<httplib::Server> m_server;
+    std::map<std::int64_t, nlohmann::ordered_json> m_playerCards;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
