@@ -3,8 +3,9 @@
 // master), on the real templates, shells, physics, navigation and brains, frames of one fixed step
 // (0.02 s) driven as fast as the CPU allows. Counters, once every bot is in and the battle has
 // settled: the CPU of a whole frame, median and p99, over a minute of battle; the heap allocations
-// and the scene searches per steady frame; the wall time from opening the battle scene (bundles
-// already packed on disk) to the first frame with the own tank in the battle. Beside them, two
+// per frame and the frames that made any, and the scene searches per steady frame; the wall time
+// from opening the battle scene (bundles already packed on disk) to the first frame with the own
+// tank in the battle. Beside them, two
 // floors in the same run: the physics step of the battle's world against that world rebuilt on
 // plain Bullet with Bullet's own raycast vehicles (bullet_vehicle_floor.h), steps taking turns; and
 // then the same battle with the bots' brains off (their routines stopped, their controls let go),
@@ -72,12 +73,19 @@ void BM_BattleFrame(benchmark::State& state) {
     scene.Run(60.0f);
 
     const long before = kr_bench::Allocations();
+    long allocatingFrames = 0;
     {
         const kr_bench::AllocationTrace trace;
-        for (auto _ : state) scene.Run(BattleScene::kFrame);
+        for (auto _ : state) {
+            const long frameBefore = kr_bench::Allocations();
+            scene.Run(BattleScene::kFrame);
+            if (kr_bench::Allocations() != frameBefore) ++allocatingFrames;
+        }
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(kr_bench::Allocations() - before) / static_cast<double>(state.iterations());
+    // Frames with events that make objects (a kill, the bonus it drops) allocate; a steady one not.
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
 
     std::vector<double> frameMs(kMeasuredFrames);
     auto measureFrames = [&] {

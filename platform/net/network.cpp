@@ -55,6 +55,8 @@ Network::Data& Network::S() {
     if (!s_data) {
         s_data = std::make_unique<Data>();
         s_data->local.IsLocal = true;
+        s_data->inbox.reserve(Data::kReservedDeliveries);
+        s_data->processing.reserve(Data::kReservedDeliveries);
     }
     return *s_data;
 }

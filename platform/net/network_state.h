@@ -41,6 +41,9 @@ struct Network::Data {
     double nextStreamSend = 0.0;
     NetStream stream;
 
+    // Room for a burst of messages from the start (a kill brings several in one frame), so the frame
+    // that first brings more than any before does not grow the lists mid-battle.
+    static constexpr size_t kReservedDeliveries = 64;
     std::vector<Delivery> inbox;       // filled by the backend, walked by Service
     std::vector<Delivery> processing;  // swapped with inbox so handlers may send while it is walked
     std::vector<Delivery> localDeliveries;  // made by the client itself (a connect with no backend)

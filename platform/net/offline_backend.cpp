@@ -7,7 +7,9 @@ constexpr SessionId kLocalSession = 1;
 }
 
 OfflineBackend::OfflineBackend(RoomService::Clock clock)
-    : m_service(*this, std::move(clock), RoomService::Settings{.CacheEvents = false, .Regions = {}}) {}
+    : m_service(*this, std::move(clock), RoomService::Settings{.CacheEvents = false, .Regions = {}}) {
+    m_inbox.reserve(kReservedDeliveries);
+}
 
 void OfflineBackend::Send(Request request) { m_service.Handle(kLocalSession, std::move(request)); }
 

@@ -22,6 +22,8 @@ public:
 private:
     void Deliver(SessionId session, Delivery delivery) override;
 
+    // As Network's lists: a burst does not grow it mid-battle.
+    static constexpr size_t kReservedDeliveries = 64;
     RoomService m_service;
     std::vector<Delivery> m_inbox;
 };

@@ -24,6 +24,8 @@ Collider::~Collider() = default;
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Acquire()) world->AddCollider(*this);
+    m_ownHandlers.Prepare(gameObject());
+    if (m_body != nullptr && m_body->gameObject() != gameObject()) m_bodyHandlers.Prepare(m_body->gameObject());
 }
 
 void Collider::OnDisable() {

@@ -27,6 +27,12 @@ public:
         }
     }
 
+    // Resolves ahead of the first report, when the collider joins the world, so that report finds
+    // its list made.
+    void Prepare(const engine::GameObject* object) {
+        if (object != nullptr && !Current(*object)) Resolve(*object);
+    }
+
 private:
     // Components are only ever appended, each with an id never used again, and a removal shortens
     // the list: the same object, count and last id mean the same components.

@@ -88,6 +88,12 @@ PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>(*this)) {
     solver.m_numIterations = m_solverIterations;
     solver.m_restitutionVelocityThreshold = m_bounceThreshold;
     solver.m_splitImpulse = true;
+    // Room for a crowded battle's touches from the start, so the step that first sees more of them
+    // than any before does not grow the lists mid-battle.
+    m_pairs.reserve(kReservedPairs);
+    m_lastPairs.reserve(kReservedPairs);
+    m_rawPoints.reserve(kReservedPoints);
+    m_points.reserve(kReservedPoints);
     g_world = this;
 }
 

@@ -104,6 +104,8 @@ public:
 
 private:
     enum ReportKind { kEnter, kStay, kExit };
+    static constexpr size_t kReservedPairs = 512;
+    static constexpr size_t kReservedPoints = 1024;
 
     struct PairRecord {
         int64_t keyA = 0;

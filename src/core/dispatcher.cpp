@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -32,8 +31,16 @@ using Handler = Dispatcher::EventSubscribeHandler;
 using HandlerList = std::vector<std::unique_ptr<Handler>>;
 using PriorityLists = std::array<HandlerList, Dispatcher::PRIORITY_COUNT>;
 
-// Node-based, so the lists of one id stay in place while other ids are added mid-delivery.
-std::unordered_map<std::int32_t, PriorityLists> g_handlers;
+// Indexed by the id itself, a send's one lookup is a bounds check and a load (a hashed table
+// was a sixth of a send). Each id's lists sit in a node of their own, so they stay in place while
+// other ids are added mid-delivery. Ids run from 0 to below kMaxEventIds.
+constexpr std::int32_t kMaxEventIds = 1 << 16;
+std::vector<std::unique_ptr<PriorityLists>> g_handlers;
+
+PriorityLists* ListsOf(EventId id) {
+    const auto index = static_cast<std::uint32_t>(id);
+    return index < g_handlers.size() ? g_handlers[index].get() : nullptr;
+}
 Dispatcher* g_instance = nullptr;
 std::int32_t g_sender = 0;
 
@@ -69,7 +76,14 @@ public:
     }
     ~DeliveryScope() {
         g_sender = m_previousSender;
-        if (--g_deliveries > 0 || g_removed.empty()) return;
+        if (--g_deliveries == 0 && !g_removed.empty()) RetireRemoved();
+    }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    // Out of line, so the common end of a delivery stays small enough to inline.
+    [[gnu::noinline]] static void RetireRemoved() {
         // Walked outside `g_removed`: destroying a handler's captures may unsubscribe or send.
         std::vector<std::unique_ptr<Handler>> removed;
         removed.swap(g_removed);
@@ -77,10 +91,7 @@ public:
         removed.clear();
         if (g_removed.empty()) removed.swap(g_removed);  // keeps the capacity for next time
     }
-    DeliveryScope(const DeliveryScope&) = delete;
-    DeliveryScope& operator=(const DeliveryScope&) = delete;
 
-private:
     std::int32_t m_previousSender;
 };
 
@@ -133,7 +144,6 @@ void Dispatcher::Awake() {
     net::Network::RemoveCallbackTarget(&g_listener);
     net::Network::AddCallbackTarget(&g_listener);
     g_handlers.clear();
-    g_handlers.reserve(32);
     g_loggedRefusals.clear();
     g_loggedRefusals.reserve(kMaxLoggedRefusals);
     if (!Debug::isDebugBuild()) showEventSent = false;
@@ -148,13 +158,21 @@ void Dispatcher::Subscribe(EventId id, EventSubscribeHandler handler, int order)
         Debug::LogError(fmt::format("Dispatcher: incorrect subscribe priority ({0})!", order));
         return;
     }
-    g_handlers[static_cast<std::int32_t>(id)][static_cast<std::size_t>(order)].push_back(NodeFor(std::move(handler)));
+    const auto index = static_cast<std::int32_t>(id);
+    if (index < 0 || index >= kMaxEventIds) {
+        Debug::LogError(fmt::format("Dispatcher: event id {0} is out of range!", index));
+        return;
+    }
+    if (static_cast<std::size_t>(index) >= g_handlers.size()) g_handlers.resize(static_cast<std::size_t>(index) + 1);
+    std::unique_ptr<PriorityLists>& lists = g_handlers[static_cast<std::size_t>(index)];
+    if (!lists) lists = std::make_unique<PriorityLists>();
+    (*lists)[static_cast<std::size_t>(order)].push_back(NodeFor(std::move(handler)));
 }
 
 void Dispatcher::Unsubscribe(EventId id, const EventSubscribeHandler& handler) {
-    auto it = g_handlers.find(static_cast<std::int32_t>(id));
-    if (it == g_handlers.end()) return;
-    for (HandlerList& list : it->second) {
+    PriorityLists* lists = ListsOf(id);
+    if (lists == nullptr) return;
+    for (HandlerList& list : *lists) {
         const auto found = std::ranges::find_if(list, [&](const std::unique_ptr<Handler>& node) { return *node == handler; });
         if (found == list.end()) continue;
         std::unique_ptr<Handler> node = std::move(*found);
@@ -170,10 +188,10 @@ void Dispatcher::Deliver(EventId id, EventInfo* info, std::int32_t sender) {
         Debug::Log(fmt::format("<color=\"green\">Sending Event ({0}). EventInfo = {1} at {2}</color>",
                                EnumNames::Name(id), InfoText(info), engine::Time::realtimeSinceStartup()));
     }
-    auto it = g_handlers.find(static_cast<std::int32_t>(id));
-    if (it == g_handlers.end()) return;
+    PriorityLists* lists = ListsOf(id);
+    if (lists == nullptr) return;
     DeliveryScope scope(sender);
-    for (HandlerList& list : it->second) {
+    for (HandlerList& list : *lists) {
         // By index against the current length: handlers added to this list during the delivery
         // run in it, and a removal moves the later ones down.
         for (std::size_t i = 0; i < list.size(); ++i) {

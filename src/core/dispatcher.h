@@ -40,7 +40,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // `order` 0 (first) to 4; anything else is refused with an error line. No duplicate check.
+    // `order` 0 (first) to 4 and an id from 0 to 65535; anything else is refused with an error line.
+    // No duplicate check.
     static void Subscribe(EventId id, EventSubscribeHandler handler, int order);
     // Removes the first occurrence of `handler` from each priority of `id`.
     static void Unsubscribe(EventId id, const EventSubscribeHandler& handler);

@@ -1,5 +1,7 @@
 #include "src/core/json_prefs.h"
 
+#include <utility>
+
 #include "platform/engine/debug.h"
 #include "src/core/json_convert.h"
 #include "platform/engine/json_text.h"
@@ -102,13 +104,32 @@ bool JsonPrefs::LValue(std::span<const std::string_view> path, std::size_t index
 }
 
 // Walks the key as it splits it: a lookup runs per key read, and a list of its pieces would be
-// built and freed each time.
+// built and freed each time. The first piece is looked for among the group's members from the one
+// after the member found last: a record is mostly read in the order its keys were written, so
+// most searches end at their first compare instead of walking the members before it.
 bool JsonPrefs::Find(std::string_view key, const Json*& node) const {
     node = m_root;
-    return ForEachPiece(key, [&](std::string_view piece) { return Step(piece, node); });
+    bool first = true;
+    return ForEachPiece(key, [&](std::string_view piece) {
+        if (!std::exchange(first, false) || !IsDict(node)) return Step(piece, node);
+        const Json::object_t& object = node->get_ref<const Json::object_t&>();
+        const auto* members = object.data();
+        const std::size_t count = object.size();
+        std::size_t at = m_nextMember < count ? m_nextMember : 0;
+        for (std::size_t looked = 0; looked < count; ++looked) {
+            if (members[at].first == piece) {
+                node = &members[at].second;
+                m_nextMember = at + 1;
+                return true;
+            }
+            at = at + 1 == count ? 0 : at + 1;
+        }
+        return false;
+    });
 }
 
 void JsonPrefs::Resolve() {
+    m_nextMember = 0;
     const std::vector<std::string_view> path(m_prefix.begin(), m_prefix.end());
     const Json* node = nullptr;
     m_root = LValue(path, 0, m_data, node) ? node : nullptr;

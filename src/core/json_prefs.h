@@ -75,6 +75,8 @@ private:
     const Json* m_data = nullptr;
     const Json* m_root = nullptr;
     std::vector<std::string> m_prefix;
+    // Where the next search of the group's members starts (see Find).
+    mutable std::size_t m_nextMember = 0;
 };
 
 template <class Price>

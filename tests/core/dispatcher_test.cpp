@@ -58,6 +58,19 @@ TEST_F(DispatcherTest, BadPrioritiesAreRefused) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(DispatcherTest, IdsOutsideTheTableAreRefusedAndFindNoHandlers) {
+    for (const int id : {-1, 65536}) {
+        Dispatcher::Subscribe(static_cast<EventId>(id), Named("out of range"), 3);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, fmt::format("Dispatcher: event id {0} is out of range!", id)));
+        Dispatcher::SendLocalEvent(static_cast<EventId>(id));
+    }
+    // The highest id and one never subscribed beside it.
+    Dispatcher::Subscribe(static_cast<EventId>(65535), Named("last"), 3);
+    Dispatcher::SendLocalEvent(static_cast<EventId>(65534));
+    Dispatcher::SendLocalEvent(static_cast<EventId>(65535));
+    EXPECT_THAT(calls, ElementsAre("last"));
+}
+
 TEST_F(DispatcherTest, CancellingStopsAfterTheHandlerThatCancels) {
     Dispatcher::Subscribe(EventId::GoldAcquired, Named("2"), 2);
     Dispatcher::Subscribe(EventId::GoldAcquired, Handler([this](EventId, EventInfo* info) {

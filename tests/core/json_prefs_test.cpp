@@ -1,5 +1,8 @@
 #include "src/core/json_prefs.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/testing/log_capture.h"
@@ -76,6 +79,27 @@ TEST(JsonPrefsTest, KeyPaths) {
     EXPECT_EQ(prefs.ValueInt("", 4), 4);
     EXPECT_FALSE(prefs.Contains(""));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "JsonPrefs: Can't read empty or null key!"));
+}
+
+// Each read starts its search where the last one ended; every order and a miss between must still
+// find each key.
+TEST(JsonPrefsTest, ReadsInAnyOrderFindEveryKey) {
+    const JsonPrefs prefs = Reader(R"({"a":1,"b":2,"c":3,"d":{"a":4}})");
+    const std::vector<std::string> orders[] = {{"a", "b", "c"}, {"c", "b", "a"}, {"b", "x", "a", "c"},
+                                               {"c", "c", "a", "a"}, {"d/a", "a", "x", "b"}};
+    for (const auto& order : orders) {
+        for (const std::string& key : order) {
+            const int expected = key == "a" ? 1 : key == "b" ? 2 : key == "c" ? 3 : key == "d/a" ? 4 : -1;
+            EXPECT_EQ(prefs.ValueInt(key, -1), expected) << key;
+        }
+    }
+    JsonPrefs grouped = Reader(R"({"g":{"x":5,"y":6},"h":{"y":7}})");
+    grouped.BeginGroup("g");
+    EXPECT_EQ(grouped.ValueInt("y", -1), 6);
+    grouped.EndGroup();
+    grouped.BeginGroup("h");
+    EXPECT_EQ(grouped.ValueInt("y", -1), 7);
+    EXPECT_EQ(grouped.ValueInt("x", -1), -1);
 }
 
 TEST(JsonPrefsTest, Groups) {

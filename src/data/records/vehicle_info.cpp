@@ -1,5 +1,7 @@
 #include "src/data/records/vehicle_info.h"
 
+#include <array>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -24,6 +26,18 @@ std::string ProperOrLegacy(const VehicleInfo& info, std::string_view suffix, std
     return legacy();
 }
 
+// "cannonUpgrades" and the rest, in the order of kModuleTypes: named once, not per record read.
+const std::array<std::string, kModuleTypes.size()>& UpgradesKeys() {
+    static const auto keys = [] {
+        std::array<std::string, kModuleTypes.size()> names;
+        for (std::size_t i = 0; i < kModuleTypes.size(); ++i) {
+            names[i] = engine::ToAsciiLower(EnumNames::Name(kModuleTypes[i])) + "Upgrades";
+        }
+        return names;
+    }();
+    return keys;
+}
+
 }  // namespace
 
 VehicleInfo::VehicleInfo(const JsonPrefs& prefs)
@@ -40,10 +54,13 @@ VehicleInfo::VehicleInfo(const JsonPrefs& prefs)
         {VehicleParameter::RoF, prefs.ValueFloat("baseROF", 0.0f)},
         {VehicleParameter::IRCMRoF, prefs.ValueFloat("baseIrcmRof", 0.0f)},
     };
-    for (const ModuleType type : kModuleTypes) {
+    for (std::size_t i = 0; i < kModuleTypes.size(); ++i) {
+        const ModuleType type = kModuleTypes[i];
         std::vector<ModuleUpgrade>& steps = moduleUpgrades[type];
+        const Json& list = prefs.ValueObjectList(UpgradesKeys()[i]);
+        steps.reserve(list.size());
         // A step that is no object keeps its place with no gains, so later levels stay in line.
-        for (const Json& element : prefs.ValueObjectList(fmt::format("{0}Upgrades", engine::ToAsciiLower(EnumNames::Name(type))))) {
+        for (const Json& element : list) {
             const JsonPrefs step(&element);
             steps.push_back({step.ValueFloat("primaryGain", 0.0f), step.ValueFloat("secondaryGain", 0.0f)});
         }

@@ -1,7 +1,7 @@
 #include "src/hud/shell/module_gun_sight_ug.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/component_registry.h"
@@ -37,10 +37,12 @@ engine::Vector3 InterfacePositionWithDepth(engine::Vector3 world) {
 
 void Module_GunSightUG::SetState(States value) {
     state = value;
-    const std::string name = value == States::Static ? "static" : "target";
-    if (leftBrace) leftBrace->SetSprite("gunsight_frame_" + name);
-    if (rightBrace) rightBrace->SetSprite("gunsight_frame_" + name);
-    if (sprCrosshair) sprCrosshair->SetSprite("gunsight_crosshair_" + name);
+    // Whole names, not joined per change: the state follows the aim every frame.
+    const bool still = value == States::Static;
+    const std::string_view frame = still ? "gunsight_frame_static" : "gunsight_frame_target";
+    if (leftBrace) leftBrace->SetSprite(frame);
+    if (rightBrace) rightBrace->SetSprite(frame);
+    if (sprCrosshair) sprCrosshair->SetSprite(still ? "gunsight_crosshair_static" : "gunsight_crosshair_target");
 }
 
 void Module_GunSightUG::ShowTargetGunSight(engine::Vector3 position, float) {

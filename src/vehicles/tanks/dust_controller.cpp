@@ -10,7 +10,18 @@
 #include "src/fx/scenery/map_particles.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
-void DustController::Awake() { vehicleController = gameObject()->GetComponent<VehicleController>(); }
+namespace {
+
+// Room for the points of a whole hull on the ground, so a touch with more of them than any before
+// does not grow the list mid-battle.
+constexpr std::size_t kReservedContacts = 32;
+
+}  // namespace
+
+void DustController::Awake() {
+    vehicleController = gameObject()->GetComponent<VehicleController>();
+    groundContacts.reserve(kReservedContacts);
+}
 
 void DustController::OnCollisionEnter(const physics::Collision& collision) {
     groundContacts.assign(collision.contacts.begin(), collision.contacts.end());
