@@ -38,12 +38,14 @@
 #include "src/installers/hangar_services_link.h"
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/links_installer.h"
+#include "src/installers/profile_prompts_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/analytics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
+#include "src/social/social_login_link.h"
 #include "src/social/social_post_link.h"
 #include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
@@ -114,6 +116,8 @@ StatTableBattleLink g_statTable;
 AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
+SocialLoginLink g_socialLogin;
+ProfilePromptsLink g_profilePrompts;
 HangarCameraLink g_hangarCamera;
 
 }  // namespace
@@ -179,6 +183,8 @@ void LinksInstaller::Install() {
     UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
+    UpwardLink<Http::SocialLogin>::Install(&g_socialLogin);
+    UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
