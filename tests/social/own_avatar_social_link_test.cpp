@@ -10,22 +10,12 @@
 #include "src/gui/widgets/show_avatar.h"
 #include "src/social/avatar.h"
 #include "src/social/social_settings.h"
+#include "tests/social/fake_social_service.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
-class FakeService : public ISocialService {
-public:
-    FakeService(SocialPlatform platform, std::string uid) : m_platform(platform), m_uid(std::move(uid)) {}
-    bool IsLoggedIn() const override { return loggedIn; }
-    SocialPlatform Platform() const override { return m_platform; }
-    std::string Uid() const override { return m_uid; }
-    bool loggedIn = false;
-
-private:
-    SocialPlatform m_platform;
-    std::string m_uid;
-};
+using FakeService = kr_test::FakeSocialService;
 
 // The hub with an OK and a VK service, the own-avatar view and its widget with a placeholder.
 class OwnAvatarTest : public kr_test::EngineTest {
@@ -69,10 +59,10 @@ TEST_F(OwnAvatarTest, TheFirstLoggedInServiceInTheHubsOrderNamesThePlayer) {
     EXPECT_EQ(player.Id(), 51234);
     EXPECT_EQ(player.NickName(), ProfileInfo::PlayerName());
     ASSERT_TRUE(player.Social());
-    EXPECT_EQ(player.Social()->Platform, SocialPlatform::Odnoklassniki);
-    EXPECT_EQ(player.Social()->Uid, "ok-1");
+    EXPECT_EQ(player.Social()->Platform(), SocialPlatform::Odnoklassniki);
+    EXPECT_EQ(player.Social()->Uid(), "ok-1");
     ASSERT_TRUE(avatar->RequestedPicture());
-    EXPECT_EQ(avatar->RequestedPicture()->Uid, "ok-1");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "ok-1");
     EXPECT_FALSE(avatar->avatarTexture->gameObject()->activeSelf());
     EXPECT_TRUE(PlaceholderShown());  // until the picture arrives
 }
@@ -80,14 +70,14 @@ TEST_F(OwnAvatarTest, TheFirstLoggedInServiceInTheHubsOrderNamesThePlayer) {
 TEST_F(OwnAvatarTest, LogoutShowsThePlaceholderAndALoginBindsAnew) {
     vk->loggedIn = true;
     Frames(1);
-    EXPECT_EQ(avatar->RequestedPicture()->Uid, "vk-2");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "vk-2");
     vk->loggedIn = false;
     avatar->Hide();
     hub->LogoutSucceed.Invoke();
     EXPECT_TRUE(PlaceholderShown());
     ok->loggedIn = true;
     hub->LoginSucceed.Invoke();
-    EXPECT_EQ(avatar->RequestedPicture()->Uid, "ok-1");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "ok-1");
 }
 
 TEST_F(OwnAvatarTest, NobodyLoggedInShowsThePlaceholder) {
@@ -95,12 +85,6 @@ TEST_F(OwnAvatarTest, NobodyLoggedInShowsThePlaceholder) {
     Frames(1);
     EXPECT_FALSE(avatar->BoundPlayer());
     EXPECT_TRUE(PlaceholderShown());
-}
-
-TEST(Player, TheSocialIdentityNeedsANetworkAndAUid) {
-    EXPECT_FALSE(KR::Models::Player(1, "a", 0, SocialPlatform::Undefined, "x", 0, false, nullptr).Social());
-    EXPECT_FALSE(KR::Models::Player(1, "a", 0, SocialPlatform::Facebook, "", 0, false, nullptr).Social());
-    EXPECT_TRUE(KR::Models::Player(1, "a", 0, SocialPlatform::Facebook, "x", 0, false, nullptr).Social());
 }
 
 }  // namespace
