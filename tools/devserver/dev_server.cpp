@@ -73,8 +73,11 @@ void ShutDownConnections(int port) {
 }
 
 // The paths that answer with the plain envelope.
+// The server's error for parameters it cannot take (Http::Error::InternalInvalidParameters).
+constexpr int kInvalidParameters = 1000;
+
 constexpr const char* kPlainPaths[] = {
-    "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
+    "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
     "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
 };
 
@@ -231,6 +234,14 @@ void DevServer::Route() {
     }
 }
 
+bool DevServer::AddAccount(const std::string& email, const std::string& password) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    if (!players.AddAccount(email, players.Register(players.NewDevice()).id, password)) return false;
+    transaction.Commit();
+    return true;
+}
+
 Json DevServer::OptionsFixture() const {
     const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
     Json fixture = Json::parse(ReadFile(file), nullptr, false);
@@ -283,6 +294,16 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (path == "/player/registration/register") {
+        // A real server mails the password; this one keeps a random one nobody knows.
+        const std::string email = field("email");
+        PlayerTable& players = transaction.players();
+        if (email.empty() || !players.AddAccount(email, players.Register(device).id, RandomHex(16)))
+            return Json{{"status", 0}, {"error", kInvalidParameters}};
+    } else if (path == "/player/login") {
+        const std::optional<std::int64_t> player = transaction.players().Login(field("email"), field("password"));
+        if (!player) return Json{{"status", 0}, {"error", kInvalidParameters}};
+        answer["profile"] = transaction.players().Profile(*player);
     } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
