@@ -26,6 +26,7 @@
 #include "src/gui/pages/gui_pager.h"
 #include "src/hangar/consumables_page.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
 #include "src/startup/asset_bundle_downloader.h"
@@ -153,6 +154,17 @@ void Autopilot::OnHangarOpened(const std::string& scene) {
 }
 
 void Autopilot::PressBattleButton() {
+    if (ActivePage() == AfterBattleStatistic::kPageName) {
+        // The results of the last battle come first; their OK button leads to the main menu.
+        if (ui::UIItem* ok = ShownButton(AfterBattleStatistic::kOkButton)) {
+            const AfterBattleStatistic* results = AfterBattleStatistic::Instance();
+            const ui::TextMesh* line = results != nullptr ? results->lblBattleResult.Get() : nullptr;
+            engine::Debug::Log("[Autopilot] after the battle: \"" + (line != nullptr ? line->text() : std::string()) + "\"");
+            m_buttonFor = 0.0f;
+            Tap(*ok);
+            return;
+        }
+    }
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {

@@ -10,14 +10,17 @@
 #include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
 #include "src/battle_state/battle_state.h"
 #include "src/battle_state/shell_type.h"
 #include "src/hud/controls/fire_button_base.h"
+#include "src/hud/controls/throttle_level.h"
 #include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
+#include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace client {
@@ -27,6 +30,8 @@ namespace {
 constexpr float kFullTurnAngle = 30.0f;
 // Throttle while turning on the spot; above the stick's vertical dead zone.
 constexpr float kTurningThrottle = 0.4f;
+// The throttle reads as full from here.
+constexpr float kFullThrottle = 0.99f;
 
 bool Alive(const VehicleController& vehicle) { return vehicle.IsAvailable() && !vehicle.IsExploded(); }
 
@@ -67,13 +72,23 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
         const auto usual = buttons.find(ShellType::Usual);
         if (usual != buttons.end() && usual->second) m_fire = usual->second->fireButton;
     }
+    if (!m_throttle) {
+        const ThrottleLevel* throttle = gui.GetThrottleLevel();
+        if (throttle != nullptr && throttle->thumb) m_throttle = throttle->thumb->GetComponent<ui::UIItem>();
+    }
     return m_stick && m_stick->boundingSprite && m_fire;
 }
 
 void BattlePilot::Update() {
     VehicleController* own = MainVehicle();
-    VehicleController* enemy = own != nullptr && Alive(*own) ? NearestEnemy(*own) : nullptr;
+    const bool alive = own != nullptr && Alive(*own);
+    VehicleController* enemy = alive ? NearestEnemy(*own) : nullptr;
     BattleGUI* gui = BattleGUI::Instance();
+    auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
+    if (flight != nullptr && gui != nullptr && FindControls(*gui) && m_throttle) {
+        Fly(*gui, *flight, enemy);
+        return;
+    }
     if (enemy == nullptr || gui == nullptr || !FindControls(*gui)) {
         Release();
         return;
@@ -118,6 +133,45 @@ void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Ve
     PullStick(gui, steer, throttle);
 }
 
+void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy) {
+    HoldFullThrottle(gui);
+    if (enemy == nullptr) {
+        LiftStick();
+        TapFire(gui, false);
+        return;
+    }
+    const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
+    const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
+    const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+    const float pitch = std::atan2(local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg;
+    // The stick pushed up lowers the nose.
+    PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f),
+              engine::Mathf::Clamp(-pitch / kFullTurnAngle, -1.0f, 1.0f));
+    const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
+    TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
+}
+
+void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
+    const ThrottleLevel* throttle = gui.GetThrottleLevel();
+    if (throttle == nullptr || !throttle->sprBackground || ThrottleLevel::Value() >= kFullThrottle) {
+        LiftThrottle();
+        return;
+    }
+    if (!m_throttleDown) {
+        engine::Input::InjectTouchBegin(kThrottleFinger, OnScreen(gui, m_throttle->transform()->position()));
+        m_throttleDown = true;
+        m_throttleFrames = 0;
+        return;
+    }
+    if (++m_throttleFrames >= kThrottleDragFrames) {
+        LiftThrottle();
+        return;
+    }
+    const engine::Vector3 top =
+        throttle->sprBackground->transform()->TransformPoint({0.0f, throttle->MaxThumbPosition() + 1.0f, 0.0f});
+    engine::Input::InjectTouchMove(kThrottleFinger, OnScreen(gui, top));
+}
+
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
     const JoystickController& stick = *m_stick;
     const engine::Vector3 ring = stick.boundingSprite->transform()->position();
@@ -150,14 +204,24 @@ void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     }
 }
 
+void BattlePilot::LiftStick() {
+    if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
+    m_stickDown = false;
+}
+
+void BattlePilot::LiftThrottle() {
+    if (m_throttleDown) engine::Input::InjectTouchEnd(kThrottleFinger);
+    m_throttleDown = false;
+}
+
 void BattlePilot::Release() {
     m_path.ClearCorners();
     m_replanIn = 0.0f;
     m_slowFor = 0.0f;
     m_backOutFor = 0.0f;
-    if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
+    LiftStick();
+    LiftThrottle();
     if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
-    m_stickDown = false;
     m_fireDown = false;
 }
 

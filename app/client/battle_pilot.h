@@ -1,8 +1,10 @@
 // The autopilot's hands in a battle: it plays the own vehicle as a simple player would, with
 // touches on the battle interface's movement stick and fire button: towards the nearest living
 // enemy along a path of the navigation mesh, backing out when stuck, tapping fire while the
-// vehicle's aim holds that enemy. It reads the battle to decide but touches only what a player
-// could. A behaviour on the client's object, idle outside a battle; main thread only.
+// vehicle's aim holds that enemy. A flying vehicle it flies at full throttle (the throttle's thumb
+// dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
+// enemy is near the nose. It reads the battle to decide but touches only what a player could. A
+// behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
 
 #include "platform/engine/behaviour.h"
@@ -11,6 +13,7 @@
 #include "platform/nav/nav_mesh_path.h"
 
 class BattleGUI;
+class FlightController;
 class JoystickController;
 class VehicleController;
 
@@ -35,8 +38,15 @@ public:
     // The fingers on the stick and on the fire button.
     static constexpr int kStickFinger = 1;
     static constexpr int kFireFinger = 2;
+    static constexpr int kThrottleFinger = 3;
+    // A flying vehicle fires at an enemy this near and this many degrees off its nose.
+    static constexpr float kFlightFireRange = 600.0f;
+    static constexpr float kFlightFireAngle = 10.0f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
+    // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
+    // lands again (a dead vehicle's throttle ignores touches).
+    static constexpr int kThrottleDragFrames = 30;
 
     void Update() override;
     void OnDisable() override;
@@ -49,9 +59,15 @@ private:
     // The stick and the fire button of the plain shell; false while the interface lacks them.
     bool FindControls(BattleGUI& gui);
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint);
+    // Full throttle, the nose at `enemy` (level flight without one).
+    void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
+    // Drags the throttle's thumb to the top and lifts the finger there; again after each respawn.
+    void HoldFullThrottle(const BattleGUI& gui);
     // Holds the stick deflected by (x, y), each in [-1, 1].
     void PullStick(const BattleGUI& gui, float x, float y);
     void TapFire(const BattleGUI& gui, bool aimed);
+    void LiftStick();
+    void LiftThrottle();
     void Release();
 
     nav::NavMeshPath m_path;
@@ -63,6 +79,9 @@ private:
     bool m_stickDown = false;
     int m_stickFrames = 0;
     bool m_fireDown = false;
+    engine::Ref<ui::UIItem> m_throttle;
+    bool m_throttleDown = false;
+    int m_throttleFrames = 0;
 };
 
 }  // namespace client

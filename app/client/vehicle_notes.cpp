@@ -6,6 +6,8 @@
 #include "src/battle_state/battle_state.h"
 #include "src/data/settings.h"
 #include "src/fx/scenery/skidmarks.h"
+#include "src/vehicles/air_sea/aircraft_controller.h"
+#include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
 #include "src/vehicles/tanks/tank_controller_zk.h"
 
@@ -18,11 +20,14 @@ void VehicleNotes::Update() {
         m_vehicle = own;
         m_lokmaraTank = dynamic_cast<const TankControllerLK*>(own);
         m_zundrakTank = dynamic_cast<const TankControllerZK*>(own);
+        m_flight = dynamic_cast<const FlightController*>(own);
         m_skidmarksNoted = false;
+        m_fullSpeedNoted = false;
         m_mostGroundContacts = 0;
     }
     if (m_lokmaraTank != nullptr) NoteSkidmarks();
     if (m_zundrakTank != nullptr) NoteGroundCounter(*m_zundrakTank);
+    if (m_flight != nullptr) NoteFullSpeed(*m_flight);
 }
 
 void VehicleNotes::NoteSkidmarks() {
@@ -39,6 +44,13 @@ void VehicleNotes::NoteGroundCounter(const TankControllerZK& tank) {
     if (tank.groundTouchCounter <= m_mostGroundContacts) return;
     m_mostGroundContacts = tank.groundTouchCounter;
     engine::Debug::Log(fmt::format("[Autopilot] ground counter of the own Zundrak tank: {0}", tank.groundTouchCounter));
+}
+
+void VehicleNotes::NoteFullSpeed(const FlightController& flight) {
+    if (m_fullSpeedNoted || flight.currentSpeed < flight.MaxSpeed()) return;
+    m_fullSpeedNoted = true;
+    const char* kind = dynamic_cast<const AircraftController*>(&flight) != nullptr ? "aircraft" : "spaceship";
+    engine::Debug::Log(fmt::format("[Autopilot] the own {0} flies at its full speed {1}", kind, flight.currentSpeed));
 }
 
 }  // namespace client

@@ -2,8 +2,9 @@
 // shows its own controller at work: the Lokmara tank's first skid marks, with the graphics level
 // ("[Autopilot] skid marks laid by the own Lokmara tank at graphics level <n>"), and the Zundrak
 // tank's count of terrain contacts at its first contact and whenever it reaches a new high
-// ("[Autopilot] ground counter of the own Zundrak tank: <n>"). A behaviour beside the autopilot;
-// main thread only.
+// ("[Autopilot] ground counter of the own Zundrak tank: <n>"), and a flying vehicle's first arrival
+// at its full speed ("[Autopilot] the own aircraft flies at its full speed <n>", or spaceship). A
+// behaviour beside the autopilot; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 
+class FlightController;
 class TankControllerLK;
 class TankControllerZK;
 class VehicleController;
@@ -24,12 +26,15 @@ public:
 private:
     void NoteSkidmarks();
     void NoteGroundCounter(const TankControllerZK& tank);
+    void NoteFullSpeed(const FlightController& flight);
 
     engine::Ref<VehicleController> m_vehicle;
     // The noted vehicle as its title's controller, while `m_vehicle` lives.
     const TankControllerLK* m_lokmaraTank = nullptr;
     const TankControllerZK* m_zundrakTank = nullptr;
+    const FlightController* m_flight = nullptr;
     bool m_skidmarksNoted = false;
+    bool m_fullSpeedNoted = false;
     std::int32_t m_mostGroundContacts = 0;
 };
 

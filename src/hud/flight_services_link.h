@@ -1,5 +1,6 @@
 // `FlightServicesLink`: the battle interface's answers to a flying vehicle (the throttle, the
-// gyroscope multipliers, the stat table and the out-of-map notice), installed by `LinksInstaller`.
+// gyroscope multipliers, the stat table, the out-of-map notice, the static gun sight and the shell
+// pools), installed by `LinksInstaller`.
 // The tutorial has no fire lesson in this program, so `IsFireLesson` keeps its default. Stateless;
 // main thread.
 #pragma once
@@ -13,4 +14,15 @@ public:
     bool StatTableOnScreen() override;
     // Nothing without a notifier.
     void SetOutOfMapNotify(bool shown) override;
+    // Without a sight module the plain sight goes where the point shows on the main camera, at its
+    // own depth; nothing without the interface, the sight or either camera.
+    void PlaceStaticGunSight(engine::Vector3 point) override;
+    void ReloadShellPools() override;
+    float RadarVisibleDistance() override;
+    // Vyndral's from the guided missile's record (non-consumable 2), else 4 s.
+    float MissileAimingDuration() override;
+    std::optional<float> SuperWeaponCaptureTime() override;
+    bool IsSuperWeaponUse() override;
+    // Nothing without the interface, its sight or the sight's bar.
+    void ShowTargetLock(float progress) override;
 };

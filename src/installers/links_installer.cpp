@@ -35,8 +35,10 @@
 #include "src/installers/audio_game_link.h"
 #include "src/installers/camera_battle_link.h"
 #include "src/installers/hangar_camera_link.h"
+#include "src/installers/hangar_pages_link.h"
 #include "src/installers/hangar_services_link.h"
 #include "src/installers/interface_sound_source.h"
+#include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
 #include "src/progression/leagues.h"
@@ -66,8 +68,9 @@ GameDataCoreLink g_gameData;
 Http::ProfileServerLink g_profileServer;
 StartupServicesLink g_startupServices;
 LocalizerProfileLink g_profileLanguage;
-HangarLink g_hangar;
+HangarPagesLink g_hangar;
 HangarServicesLink g_hangarServices;
+PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
 TitleLabelSource g_titleLabels;
@@ -133,6 +136,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<HangarGuiCameras>::Install(&g_hangar);
     UpwardLink<HangarServices>::Install(&g_hangarServices);
+    UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);

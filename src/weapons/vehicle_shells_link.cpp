@@ -19,3 +19,13 @@ void VehicleShellsLink::Activate(Shell& shell, VehicleController& owner, float o
 }
 
 audio::AudioClipPtr VehicleShellsLink::ShotSound(const Shell& shell) { return shell.ShotSound(); }
+
+float VehicleShellsLink::Speed(const Shell& shell) { return shell.speed; }
+
+void VehicleShellsLink::Place(Shell& shell, engine::Vector3 position, engine::Quaternion rotation) {
+    shell.SetPositionAndRotation(position, rotation);
+}
+
+void VehicleShellsLink::SetMaxDistance(Shell& shell, float distance) { shell.maxDistance = distance; }
+
+void VehicleShellsLink::SetAimPoint(Shell& shell, engine::Vector3 localPoint) { shell.SetAimPoint(localPoint); }

@@ -1,7 +1,8 @@
 // A battle on the title's map and templates, opened from its bundles, driven time and seeded: the
-// placed services serve it, the spawn points of the battle's mode among them. Sounds reach the
-// audio dispatcher and the engine's pitch follows the speed, effects come from the pool, the
-// tracks lay skid marks, and a tank that falls under the ground is put back on a spawn point.
+// placed services serve it, the spawn points of the battle's mode among them. The camera follows
+// the own tank. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
+// come from the pool, the tracks lay skid marks, and a tank that falls under the ground is put back
+// on a spawn point.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,14 +18,15 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/camera.h"
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
 #include "src/battle_state/battle_state.h"
 #include "src/data/game_data.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/engine_sound_control.h"
+#include "src/fx/cameras/battle_camera.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
+#include "src/fx/fx_vehicle.h"
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
@@ -77,16 +79,8 @@ TEST_F(ArizonaBattleTest, ThePlacedServicesServeTheBattle) {
     });
     ASSERT_GT(fastest, slowest + 0.2f) << "the tank hardly moved";
     EXPECT_GT(fastPitch, slowPitch) << "the engine's pitch follows the speed";
-    // Sounds play within hearing of the camera; the tanks carry no camera points, so the battle
-    // camera keeps its place and the listener is brought along with the own tank here.
-    const auto heard = [] {
-        render::Camera* camera = render::Camera::main();
-        if (VehicleController* mine = BattleScene::Own(); camera != nullptr && mine != nullptr) {
-            camera->transform()->SetPosition(mine->transform()->position());
-        }
-        return AnySoundPlayed();
-    };
-    EXPECT_TRUE(scene.RunUntil(heard, 120.0f)) << "shots and hits play through the dispatcher";
+    // Sounds play within hearing of the camera, which follows the own tank.
+    EXPECT_TRUE(scene.RunUntil(AnySoundPlayed, 120.0f)) << "shots and hits play through the dispatcher";
     ASSERT_NE(EffectPoolDispatcher::singleton(), nullptr);
     EXPECT_FALSE(EffectPoolDispatcher::singleton()->effectPoolsDict.empty()) << "effects come from the pool";
     ASSERT_NE(Skidmarks::Instance(), nullptr);
@@ -95,6 +89,35 @@ TEST_F(ArizonaBattleTest, ThePlacedServicesServeTheBattle) {
         << "the tracks lay marks";
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "was not showing"));
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "no audio dispatcher"));
+}
+
+// The battle camera rides behind the own tank from the points on its turret and looks at its look
+// point, wherever the tank drives.
+TEST_F(ArizonaBattleTest, TheCameraFollowsTheOwnTank) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f));
+    VehicleController* own = BattleScene::Own();
+    const engine::Vector3 start = own->transform()->position();
+    int followed = 0;
+    float farthestDrive = 0.0f;
+    float widestGap = 0.0f;
+    float worstAim = 1.0f;
+    scene.Run(40.0f, [&] {
+        const BattleCamera* camera = BattleCamera::Instance();
+        if (BattleScene::Own() != own || !own->IsAvailable() || camera == nullptr || camera->IsZoomed()) return;
+        const FxVehicle* inView = camera->VehicleInView();
+        if (inView == nullptr || inView->LookPoint() != own->LookPoint() || own->LookPoint() == nullptr) return;
+        ++followed;
+        const engine::Transform* view = camera->CamTransform();
+        farthestDrive = std::max(farthestDrive, engine::Vector3::Distance(own->transform()->position(), start));
+        widestGap = std::max(widestGap, engine::Vector3::Distance(view->position(), own->Turret()->position()));
+        const engine::Vector3 toLook = (own->LookPoint()->position() - view->position()).normalized();
+        worstAim = std::min(worstAim, engine::Vector3::Dot(view->forward(), toLook));
+    });
+    ASSERT_GT(followed, 1000) << "the camera hardly had the own tank in view";
+    EXPECT_GT(farthestDrive, 20.0f) << "the tank hardly moved";
+    EXPECT_LT(widestGap, 20.0f) << "the camera fell behind";
+    EXPECT_GT(worstAim, 0.95f) << "the camera looked away from the tank";
 }
 
 TEST_F(ArizonaBattleTest, ATankUnderTheGroundIsPutBack) {

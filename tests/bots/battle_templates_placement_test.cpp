@@ -37,6 +37,16 @@ namespace {
 
 using kr_test::Placement;
 
+// The camera reads the near and far points as offsets from the turret, so both sit on it.
+std::string CameraPoints(VehicleController& vehicle) {
+    engine::Transform* turret = vehicle.Turret();
+    if (turret == nullptr || vehicle.ForCam() == nullptr || vehicle.CameraEndPoint() == nullptr || vehicle.LookPoint() == nullptr)
+        return "a camera point is missing";
+    if (vehicle.ForCam()->parent() != turret || vehicle.CameraEndPoint()->parent() != turret) return "a camera point is off the turret";
+    if (vehicle.CameraEndPoint()->localPosition().z >= vehicle.ForCam()->localPosition().z) return "the far point is not behind the near one";
+    return "";
+}
+
 std::string VehicleReferences(engine::Component& c) {
     const auto& vehicle = static_cast<VehicleController&>(c);
     if (vehicle.VariablesCD() == nullptr) return "no tuning collection in its settings";
@@ -146,6 +156,9 @@ TEST_P(BattleTemplatesPlacementTest, TheTankTemplateCarriesItsParts) {
     for (const std::string& missing : kr_test::MissingPlacements(placed, table)) ADD_FAILURE() << missing;
     EXPECT_EQ(placed.count("SkidmarksPoint"), 2u) << "one behind each track";
     EXPECT_EQ(placed.count(tank.wheel), 4u);
+    auto* vehicle = root->GetComponent<VehicleController>();
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_EQ(CameraPoints(*vehicle), "");
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "content/")) << "the template reads whole";
 }
 

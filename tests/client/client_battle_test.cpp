@@ -149,6 +149,21 @@ TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) 
     EXPECT_EQ(end.value("place", 0), 101) << end.dump();
 }
 
+// A player past the first level takes the centred card of the map selection into each battle, and
+// comes back from the first to its results, whose OK button leads on to the second.
+TEST_F(ClientBattleTest, APlayerPastTheFirstLevelPassesTheMapSelectionAndSeesTheResults) {
+    StartServer([](devserver::Options& options) {
+        options.battleDuration = 10;
+        options.tutorialsDone = true;
+        options.startExperience = 500;
+    });
+    const ClientRun run = StartClient({}, {"--fast", "--battles", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.err, "[Autopilot] map card "), 2) << run.err;
+    EXPECT_EQ(Count(run.err, "[Autopilot] after the battle: \"Place "), 1) << run.err;
+    EXPECT_EQ(server->battle().Starts().size(), 2u);
+}
+
 // A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself
 // after a minute of driven time, naming the page it stayed on.
 TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
@@ -180,9 +195,9 @@ TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
     }
 }
 
-// Every ground title plays its own battle: its options, bundles, map and vehicles, against its bots
-// (the car title has none: its player is alone without other clients), with its own controller at
-// work in the log.
+// Every title with content plays its own battle: its options, bundles, map and vehicles, against its
+// bots (the car and the flying titles have none: their player is alone without other clients), with
+// its own controller at work in the log.
 struct TitleRun {
     const char* title;
     const char* map;
@@ -219,12 +234,15 @@ TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleToItsClockAndComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GroundTitles, ClientTitleBattleTest,
+    Titles, ClientTitleBattleTest,
     ::testing::Values(TitleRun{"Lokmara", "scnb_lk_1", "scnh_lk_standart",
                                "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2", true},
                       TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
                                true},
-                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false}),
+                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false},
+                      TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", false},
+                      TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
+                               false}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -221,6 +221,11 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                 EXPECT_NE(engine::FindObjectOfType<GameAccount>(true), nullptr);
             }
             if (hangars.quitPage) expected.push_back("QuitGame");
+            if (hangars.title == Game::Ugrastan) {
+                expected.insert(expected.end(),
+                                {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
+                                 "RateThisGame"});
+            }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");
 

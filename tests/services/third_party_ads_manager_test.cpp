@@ -5,49 +5,94 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/game_object.h"
+#include "src/data/profile_info.h"
 #include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
+#include "tests/services/fake_ads_service.h"
 
 namespace {
 
 using engine::LogLevel;
-
-class FakeService : public ThirdPartyAdsService {
-public:
-    explicit FakeService(std::string key) : m_key(std::move(key)) {}
-    std::string_view ParsingKey() const override { return m_key; }
-    void Setup(const Json& settings) override { received.push_back(settings); }
-
-    std::vector<Json> received;
-
-private:
-    std::string m_key;
-};
+using kr_test::FakeAdsService;
 
 class ThirdPartyAdsManagerTest : public kr_test::OptionsTest {
 protected:
-    ThirdPartyAdsManagerTest() { LinksInstaller::Install(); }
+    ThirdPartyAdsManagerTest() {
+        LinksInstaller::Install();
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    }
+
+    // A manager over networks of these keys, in this order.
+    ThirdPartyAdsManager* Manager(const std::vector<std::string>& keys) {
+        engine::GameObject* object = engine::GameObject::Create("Ads");
+        object->SetActive(false);
+        auto* manager = object->AddComponent<ThirdPartyAdsManager>();
+        for (const std::string& key : keys) {
+            auto* network = object->AddComponent<FakeAdsService>();
+            network->parsingKey = key;
+            manager->services.emplace_back(network);
+            networks.push_back(network);
+        }
+        object->SetActive(true);
+        return manager;
+    }
+
+    static void Place(FakeAdsService* network, AdsShowingMode mode, int priority = 10) {
+        network->Setup({priority, mode});
+    }
+
+    std::vector<FakeAdsService*> networks;
+    int continued = 0;
 };
 
-TEST_F(ThirdPartyAdsManagerTest, EachSectionGoesToTheFirstServiceOfItsKeyOrIsReported) {
-    auto partner = std::make_shared<FakeService>("PartnerAds");
-    auto second = std::make_shared<FakeService>("PartnerAds");
-    ThirdPartyAdsManager::services = {std::make_shared<FakeService>("Other"), partner, second};
+TEST_F(ThirdPartyAdsManagerTest, EachSectionGoesToTheFirstNetworkOfItsKeyOrIsReported) {
+    Manager({"Other", "PartnerAds", "PartnerAds"});
     ASSERT_TRUE(Load(document));
 
-    ASSERT_EQ(partner->received.size(), 1u);
-    EXPECT_EQ(partner->received[0], document["AdsServices"]["PartnerAds"]);
-    EXPECT_TRUE(second->received.empty());
+    ASSERT_EQ(networks[1]->setups.size(), 1u);
+    EXPECT_TRUE(networks[2]->setups.empty());
     EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "doesn't match received settings key \"EngineAds\"!"));
     EXPECT_FALSE(log.ContainsPart(LogLevel::Warning, "\"PartnerAds\""));
     // "EngineAds" carries the free days; "PartnerAds", read after it, has none and keeps them.
     EXPECT_EQ(GameData::adsFreeDaysQuantity, 2);
 }
 
-TEST_F(ThirdPartyAdsManagerTest, FreeDaysThatDoNotConvertKeepTheirValue) {
+TEST_F(ThirdPartyAdsManagerTest, SettingsThatCameBeforeTheManagerReachItsNetworksWhenItWakes) {
+    ThirdPartyAdsManager::SetupService("PartnerAds", Json::parse(R"({"afterBattle": true, "priority": 3})"));
+    Manager({"PartnerAds"});
+    ASSERT_EQ(networks[0]->setups.size(), 1u);
+    EXPECT_EQ(networks[0]->Settings().Priority, 3);
+    EXPECT_EQ(networks[0]->Settings().ShowingMode, AdsShowingMode::AfterBattle);
+}
+
+TEST_F(ThirdPartyAdsManagerTest, SettingsReadBoolsAndNumbersAndLogTheRest) {
+    struct Case {
+        const char* settings;
+        AdsShowingMode mode;
+        std::int32_t priority;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({})", AdsShowingMode::Nowhere, 10, 0},
+        {R"({"beforeBattle": true, "afterBattle": 1, "onQuit": 0, "priority": 2})", static_cast<AdsShowingMode>(3), 2, 0},
+        {R"({"beforeBattle": 1, "afterBattle": true, "onQuit": true})", AdsShowingMode::Everywhere, 10, 0},
+        {R"({"onQuit": "yes", "beforeBattle": true})", AdsShowingMode::BeforeBattle, 10, 1},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        const auto parsed = ThirdPartyAdsService::AdsSettings::Parse(Json::parse(c.settings));
+        EXPECT_EQ(parsed.ShowingMode, c.mode) << c.settings;
+        EXPECT_EQ(parsed.Priority, c.priority) << c.settings;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.settings;
+    }
+}
+
+TEST_F(ThirdPartyAdsManagerTest, FreeDaysThatAreNoNumberKeepTheirValueWithALine) {
     GameData::adsFreeDaysQuantity = 4;
     ThirdPartyAdsManager::SetupService("EngineAds", Json::parse(R"({"freeAdsDays": "many"})"));
     EXPECT_EQ(GameData::adsFreeDaysQuantity, 4);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "\"freeAdsDays\" is not a number"));
     ThirdPartyAdsManager::SetupService("EngineAds", Json::parse(R"({"freeAdsDays": 6.0})"));
     EXPECT_EQ(GameData::adsFreeDaysQuantity, 6);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/engine/sha512.h"
 
+#include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
@@ -72,6 +73,9 @@ void ShutDownConnections(int port) {
     ::closedir(fds);
 }
 
+// The game server's error for a purchase beyond the player's money.
+constexpr int kNotEnoughMoney = 3000;
+
 // The paths that answer with the plain envelope.
 // The server's error for parameters it cannot take (Http::Error::InternalInvalidParameters).
 constexpr int kInvalidParameters = 1000;
@@ -79,6 +83,7 @@ constexpr int kInvalidParameters = 1000;
 constexpr const char* kPlainPaths[] = {
     "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
     "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+    "/player/feedback",
 };
 
 }  // namespace
@@ -272,6 +277,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     if (device.empty()) {
         device = transaction.players().NewDevice();
         answer["device"] = device;
+        if (m_options.startGold > 0) {
+            PlayerTable& players = transaction.players();
+            players.RaiseGold(players.Register(device).id, m_options.startGold);
+        }
     }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
@@ -304,7 +313,15 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         const std::optional<std::int64_t> player = transaction.players().Login(field("email"), field("password"));
         if (!player) return Json{{"status", 0}, {"error", kInvalidParameters}};
         answer["profile"] = transaction.players().Profile(*player);
-    } else if (!m_battle->Answer(path, received.body, device, transaction, answer)) {
+    } else if (path == "/player/eula/accept") {
+        answer["profileChanges"] = {{"EULA", true}};
+    } else if (path == "/shop/buyFullFuel") {
+        PlayerTable& players = transaction.players();
+        Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);
+        if (changes.is_null()) return Json{{"status", 0}, {"error", kNotEnoughMoney}};
+        answer["profileChanges"] = std::move(changes);
+    } else if (!AnswerAdsWatching(path, received.fields, answer) &&
+               !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }

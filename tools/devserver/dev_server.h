@@ -76,6 +76,8 @@ struct Options {
     // Above 0: every player has at least this much experience (500 is level 2), raised and told in
     // /options/load's "profileChanges", so a scripted run's players are past the first map's level.
     std::int64_t startExperience = 0;
+    // Above 0: the gold of every player this server gives a new device, in place of none.
+    std::int64_t startGold = 0;
     // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
     nlohmann::ordered_json optionsPatch;
 };
@@ -84,6 +86,8 @@ class DevServer {
 public:
     static constexpr const char* kOptionsFixture = "options/options.json";
     static constexpr const char* kKeyFileName = "auth-key";
+    // The gold a full tank costs, the client's own price.
+    static constexpr std::int64_t kFullTankGold = 3;
 
     struct Received {
         std::string path;

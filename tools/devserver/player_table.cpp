@@ -108,6 +108,25 @@ std::int64_t PlayerTable::RaiseExperience(std::int64_t player, std::int64_t atLe
     return row.Integer(0);
 }
 
+std::int64_t PlayerTable::RaiseGold(std::int64_t player, std::int64_t atLeast) {
+    auto row = m_database.Prepare("UPDATE players SET gold = MAX(gold, ?) WHERE id = ? RETURNING gold");
+    row.Bind(1, atLeast).Bind(2, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    return row.Integer(0);
+}
+
+PlayerTable::Json PlayerTable::BuyFullFuel(std::int64_t player, std::int64_t price) {
+    auto row = m_database.Prepare(
+        "UPDATE players SET gold = gold - ? WHERE id = ? AND gold >= ? RETURNING gold, profile");
+    row.Bind(1, price).Bind(2, player).Bind(3, price);
+    if (!row.Step())
+        return nullptr;
+    const Json data = StoredData(row, 1);
+    const std::int64_t tank = data.is_object() ? Amount(data, "MaxFuel", kStandardTank) : kStandardTank;
+    return {{kGold, row.Integer(0)}, {"Fuel", tank}};
+}
+
 PlayerTable::Json PlayerTable::Credit(std::int64_t player, std::int64_t silver, std::int64_t experience) {
     auto row = m_database.Prepare(
         "UPDATE players SET silver = silver + ?, experience = experience + ? WHERE id = ? RETURNING silver, "

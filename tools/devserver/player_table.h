@@ -25,6 +25,8 @@ public:
     // A new player's money: what the client's own profile starts with.
     static constexpr std::int64_t kStartSilver = 5000;
     static constexpr std::int64_t kStartGold = 0;
+    // The tank of a player without VIP, as the client's profile starts with.
+    static constexpr std::int64_t kStandardTank = 10;
 
     explicit PlayerTable(SqliteDatabase& database) : m_database(database) {}
 
@@ -43,6 +45,13 @@ public:
 
     // The player's experience, raised to `atLeast` when below it; the player's total.
     std::int64_t RaiseExperience(std::int64_t player, std::int64_t atLeast);
+
+    // The player's gold, raised to `atLeast` when below it; the player's total.
+    std::int64_t RaiseGold(std::int64_t player, std::int64_t atLeast);
+
+    // A full tank for `price` gold: the "profileChanges" ({"Gold", "Fuel"}, the fuel being the
+    // saved "MaxFuel", else the standard tank), or null when the player's gold is below the price.
+    Json BuyFullFuel(std::int64_t player, std::int64_t price);
 
     // Adds a battle's award and gives the new totals as an answer's "profileChanges"
     // ({"Silver", "Experience"}).

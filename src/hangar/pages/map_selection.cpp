@@ -18,14 +18,17 @@
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/gui/pages/gui_controller.h"
+#include "src/startup/label_localization_agent.h"
 
 KR_COMPONENT(MapSelection, KR_FIELD(mapSelectorTemplate), KR_FIELD(randomMapSelectorTemplate), KR_FIELD(mapsContainer),
-             KR_FIELD(firstFramePos), KR_FIELD(mapFramesOffset), KR_FIELD(scrollableArea));
+             KR_FIELD(firstFramePos), KR_FIELD(mapFramesOffset), KR_FIELD(scrollableArea), KR_FIELD(modeButtonGroup),
+             KR_FIELD(teamBattleModeLabelLocalizationAgents));
 
 namespace {
 
 constexpr int kEventPriority = 3;
 constexpr auto kRandomMap = static_cast<std::int32_t>(MapId::random_map);
+constexpr std::size_t kTeamModeButton = 1;
 
 }  // namespace
 
@@ -34,11 +37,16 @@ void MapSelection::Inject(di::Injector& injector) { mapSelectorItemPool = inject
 void MapSelection::Awake() {
     Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &MapSelection::OnHangarInit}, kEventPriority);
     Dispatcher::Subscribe(EventId::PlayerLevelChanged, {this, &MapSelection::OnPlayerLevelChanged}, kEventPriority);
+    Dispatcher::Subscribe(EventId::GameModeChanged, {this, &MapSelection::OnGameModeChanged}, kEventPriority);
+    if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) modes->OnChange.Add({this, &MapSelection::OnGameModeSelect});
+    UpdateGameModeButtons();
 }
 
 void MapSelection::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &MapSelection::OnHangarInit});
     Dispatcher::Unsubscribe(EventId::PlayerLevelChanged, {this, &MapSelection::OnPlayerLevelChanged});
+    Dispatcher::Unsubscribe(EventId::GameModeChanged, {this, &MapSelection::OnGameModeChanged});
+    if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) modes->OnChange.Remove({this, &MapSelection::OnGameModeSelect});
     for (const engine::Ref<MapSelectorItem>& item : mapSelectors) {
         if (item) item->OnDespawn.Remove({this, &MapSelection::OnItemDespawned});
     }
@@ -114,6 +122,40 @@ void MapSelection::Reposition() {
         area->SetContentLength(mapFramesOffset * n + GUIController::halfScreenWidth);
     }
     if (auto* group = gameObject()->GetComponent<ui::ToggleButtonGroup>()) group->SetToggleBtns(toggles);
+}
+
+void MapSelection::UpdateGameModeButtons() {
+    ui::ToggleButtonGroup* modes = modeButtonGroup.Get();
+    if (modes == nullptr || !GameData::gameModes || GameData::gameModes->empty()) return;
+    const std::vector<GameData::GameMode>& allowed = *GameData::gameModes;
+    int shown = 0;
+    const std::vector<engine::Ref<ui::ToggleButton>>& buttons = modes->ToggleBtns();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto mode = static_cast<GameData::GameMode>(BtnIndexToGameMode(static_cast<std::int32_t>(i)));
+        const bool show = std::ranges::find(allowed, mode) != allowed.end();
+        if (buttons[i]) buttons[i]->gameObject()->SetActive(show);
+        shown += show ? 1 : 0;
+        if (!show || i != kTeamModeButton) continue;
+        for (const engine::Ref<LabelLocalizationAgent>& label : teamBattleModeLabelLocalizationAgents) {
+            if (!label) continue;
+            label->key = "lblTeamMode";
+            label->LocalizeLabel();
+        }
+    }
+    modes->gameObject()->SetActive(shown > 1);
+}
+
+void MapSelection::OnGameModeSelect(ui::ToggleButtonGroup* group) {
+    const auto mode = static_cast<GameData::GameMode>(BtnIndexToGameMode(group->SelectedIndex()));
+    if (mode != GameData::Mode()) GameData::SetMode(mode);
+}
+
+void MapSelection::OnGameModeChanged(EventId, EventInfo*) {
+    if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) {
+        modes->SetSelectedIndex(std::max(0, static_cast<std::int32_t>(GameData::Mode()) - 1));
+    }
+    UpdateGameModeButtons();
+    SetMapsList();
 }
 
 void MapSelection::OnItemDespawned(MapSelectorItem* item) {

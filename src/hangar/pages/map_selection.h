@@ -2,9 +2,10 @@
 // once the hangar has started and again when the player's level changes: every catalogue map by
 // whether it is enabled, then by whether it is open at the player's level, then in catalogue
 // order, with the random-map card unless exactly one map is available; it places them along the
-// strip and raises `mapsListReady`. The cards and their scroll bar read the scroll area and the
-// cards. Platoon entries and the game-mode buttons come with the platoons. A component of the
-// page's template, injected by the hangar context; main thread only.
+// strip and raises `mapsListReady`. Above the strip, the game-mode buttons show the modes the
+// server allows (button i is mode i + 1) and set the game mode; a mode change rebuilds the strip.
+// The cards and their scroll bar read the scroll area and the cards. Platoon entries come with the
+// platoons. A component of the page's template, injected by the hangar context; main thread only.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,12 @@
 #include "src/core/event_id.h"
 
 class EventInfo;
+class LabelLocalizationAgent;
 class MapSelectorItemPool;
+
+namespace ui {
+class ToggleButtonGroup;
+}  // namespace ui
 
 class MapSelection : public engine::Behaviour, public IMapSelection, public di::Injectable {
 public:
@@ -32,6 +38,8 @@ public:
     engine::Ref<engine::Transform> firstFramePos;
     float mapFramesOffset = kDefaultMapFramesOffset;
     engine::Ref<ui::ScrollableArea> scrollableArea;
+    engine::Ref<ui::ToggleButtonGroup> modeButtonGroup;
+    std::vector<engine::Ref<LabelLocalizationAgent>> teamBattleModeLabelLocalizationAgents;
 
     ui::ScrollableArea* ScrollableArea() const override { return scrollableArea.Get(); }
     const std::vector<engine::Ref<MapSelectorItem>>& MapSelectors() const override { return mapSelectors; }
@@ -40,6 +48,9 @@ public:
     void SetMapsList();
     // Places the shown cards one offset apart from the first frame and lengthens the strip.
     void Reposition();
+    // Shows the button of every allowed mode, and the group only when more than one is shown.
+    void UpdateGameModeButtons();
+    static std::int32_t BtnIndexToGameMode(std::int32_t index) { return index + 1; }
 
     void Inject(di::Injector& injector) override;
     void Awake() override;
@@ -48,6 +59,8 @@ public:
 private:
     void OnHangarInit(EventId id, EventInfo* info);
     void OnPlayerLevelChanged(EventId id, EventInfo* info);
+    void OnGameModeChanged(EventId id, EventInfo* info);
+    void OnGameModeSelect(ui::ToggleButtonGroup* group);
     void OnItemDespawned(MapSelectorItem* item);
 
     std::vector<engine::Ref<MapSelectorItem>> mapSelectors;

@@ -11,10 +11,17 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
 #include "src/core/vector3_extensions.h"
 #include "src/data/settings.h"
+#include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/audio/audio_player_3d.h"
+#include "src/fx/audio/sound_events_kit.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/effects/vehicle_effects_controller_yvh.h"
 #include "src/vehicles/air_sea/aircraft_animation_controller.h"
+#include "src/vehicles/base/battle_camera_state.h"
 
 namespace {
 
@@ -46,6 +53,15 @@ engine::Task<> AircraftController::OnNetInstantiate(net::MessageInfo info) {
     co_await FlightController::OnNetInstantiate(info);
     if (!self) co_return;
     effectsController = gameObject()->GetComponent<VehicleEffectsControllerYVH>();
+    const float range = MaxAimDistance();
+    sqrMaxAimDistance = range * range;
+    minAimAngleCos = std::cos(MaxShootAngle() * engine::Mathf::Deg2Rad);
+    Dispatcher::Subscribe(EventId::SecondaryWeaponUsed, {this, &AircraftController::OnSecondaryWeaponUsed}, 3);
+}
+
+void AircraftController::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::SecondaryWeaponUsed, {this, &AircraftController::OnSecondaryWeaponUsed});
+    FlightController::OnDestroy();
 }
 
 void AircraftController::Update() {
@@ -56,6 +72,10 @@ void AircraftController::Update() {
     if (!isAvailable) return;
     if (IsMain()) {
         if (VehicleEffectsControllerYVH* effects = effectsController.Get()) effects->UpdateEffects(accelerationDirection);
+    }
+    if (IsMine()) {
+        if (IsRequireSecondaryFire()) UseSecondaryWeapon(ShellType::Missile_SACLOS);
+        if (IsRequireSuperWeaponFire()) UseSuperWeaponByIndex(0);
     }
     if (burst) PrimaryFire();
     UpdateTurnBack();
@@ -133,8 +153,16 @@ void AircraftController::SetEngineNoise(float t) {
     source->SetVolume(Settings::SoundVolume() * engine::Mathf::Lerp(minEngineVolume, maxEngineVolume, t) - turn);
 }
 
+void AircraftController::PlayExplosionSound() {
+    if (soundsCD == nullptr) return;
+    engine::Transform* camera = UpwardLink<BattleCameraState>::Get().CameraTransform();
+    AudioPlayer3d player = AudioDispatcher::Player3d(IsMain() && camera != nullptr ? camera : transform());
+    SoundEventsKit kit = soundsCD->Kit(SoundsCollectionEnum::Explosion);
+    player.Play(kit.Auto(SoundEventsEnum::Default, Kroval::ObjectEnum::Unknown, 0.0f), engine::Time::time());
+}
+
 KR_DERIVED_COMPONENT(AircraftController, VehicleController, KR_FLIGHT_CONTROLLER_FIELDS, KR_FIELD(indicatorPoint),
                      KR_FIELD(animationController), KR_FIELD(maxInclineAngle), KR_FIELD(inclineSmooth),
                      KR_FIELD(verticalTorqueAcceleration), KR_FIELD(horizontalTorqueAcceleration),
                      KR_FIELD(torqueBrake), KR_FIELD(stabilizationDelay), KR_FIELD(minUnstabilizedAngle),
-                     KR_FIELD(shotPointVY));
+                     KR_FIELD(shotPointVY), KR_FIELD(rocketLaunchPoints));

@@ -14,6 +14,7 @@
 #include "src/core/input.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "src/fx/audio/sound_enums.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 
@@ -25,6 +26,13 @@ constexpr std::int32_t kGyroscopeControlOption = 1;
 }  // namespace
 
 float FlightController::ThrottleLevelInputAxis() const { return Kroval::Input::GetAxis("Accelerator"); }
+
+bool FlightController::PrimaryOrDecoyPressed() const {
+    const auto pressed = [this](std::string_view button) {
+        return continuousFire ? Kroval::Input::GetButton(button) : Kroval::Input::GetButtonDown(button);
+    };
+    return pressed("Fire Primary") || pressed("Launch IRCM");
+}
 
 float FlightController::AccelerationProgress() const {
     const float max = MaxSpeed();
@@ -112,6 +120,7 @@ void FlightController::UpdateTurnBack() {
     switch (turnBackData.State) {
         case TurnBackStateEnum::Start:
             turnBackData.CreatQuaternionsSteps();
+            AudioSourcesPlay(SoundsCollectionEnum::TurnBack, false);
             if (turnBackData.Index > 0) {
                 --turnBackData.Index;
             } else {

@@ -96,6 +96,7 @@ public:
     // A random clip of `shotSounds`, else the base's.
     audio::AudioClipPtr ShotSound() const;
     void SetEngineNoise(float t) override;
+    // The aim point 2000 ahead, on the title's sight module or else the interface's plain sight.
     void MoveStaticGunsight();
     void CalcParameters() { acceleration = MaxSpeed() / ACCELERATION_RATIO; }
     bool IsFireLesson() const;
@@ -104,6 +105,12 @@ public:
 
 protected:
     void OnDestroy() override;
+
+    // With `continuousFire` set "Fire Primary" or "Launch IRCM" is held, else one of them went down
+    // this frame.
+    bool PrimaryOrDecoyPressed() const;
+    // Every shell pool loads again at the new graphics quality (the own vehicle's handler of 118).
+    void OnQualityLevelChanged(EventId id, EventInfo* info);
 
     // The own speed step of a frame: toward the throttle's speed by `acceleration` per second.
     void SetOwnSpeed(float throttle);

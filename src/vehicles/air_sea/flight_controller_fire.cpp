@@ -157,9 +157,11 @@ void FlightController::SetEngineNoise(float t) {
 }
 
 void FlightController::MoveStaticGunsight() {
-    UpwardLink<VehicleHudServices>::Get().ShowStaticGunSight(transform()->position() +
-                                                              transform()->forward() * kStaticGunsightDistance);
+    UpwardLink<FlightServices>::Get().PlaceStaticGunSight(transform()->position() +
+                                                          transform()->forward() * kStaticGunsightDistance);
 }
+
+void FlightController::OnQualityLevelChanged(EventId, EventInfo*) { UpwardLink<FlightServices>::Get().ReloadShellPools(); }
 
 bool FlightController::IsFireLesson() const { return UpwardLink<FlightServices>::Get().IsFireLesson(); }
 
@@ -240,6 +242,7 @@ engine::Task<> FlightController::OnNetInstantiate(net::MessageInfo info) {
     Dispatcher::Subscribe(EventId::StartBurstFire, {this, &FlightController::OnStartBurstFire}, 3);
     Dispatcher::Subscribe(EventId::StopBurstFire, {this, &FlightController::OnStopBurstFire}, 3);
     if (!IsMine() || IsBot()) co_return;
+    Dispatcher::Subscribe(EventId::QualityLevelChanged, {this, &FlightController::OnQualityLevelChanged}, 3);
     CalcParameters();
     if (physics::Rigidbody* body = rb.Get()) body->SetMaxAngularVelocity(kOwnMaxAngularVelocity);
     StartRoutine(CheckOutOfMap());
@@ -249,5 +252,6 @@ void FlightController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &FlightController::OnTankRespawned});
     Dispatcher::Unsubscribe(EventId::StartBurstFire, {this, &FlightController::OnStartBurstFire});
     Dispatcher::Unsubscribe(EventId::StopBurstFire, {this, &FlightController::OnStopBurstFire});
+    Dispatcher::Unsubscribe(EventId::QualityLevelChanged, {this, &FlightController::OnQualityLevelChanged});
     VehicleController::OnDestroy();
 }

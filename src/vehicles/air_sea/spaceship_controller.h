@@ -55,6 +55,7 @@ public:
     float OdometerRatioLegacy() const override { return ODOMETER_RATIO; }
     float SpeedRatioLegacy() const override { return SPEED_RATIO; }
     float MaxAimDistance() const override { return 1000.0f; }
+    bool FireButtonPressed() override { return PrimaryOrDecoyPressed(); }
     // The base's `shotPoint`, else "Turret/ShotPoint", else "ShotPoint".
     engine::Transform* ShotPoint() const override;
     engine::Transform* CannonEnd() const override;

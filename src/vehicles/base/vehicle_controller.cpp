@@ -70,7 +70,7 @@ const bool kVehicleControllerRegistered = [] {
     info.fields = {SettingsField(), KR_FIELD(engineSound), KR_FIELD(turretRotationSound),
                    KR_FIELD(explosionSound),  KR_FIELD(respawnSound), KR_FIELD(shotSound),
                    KR_FIELD(blowSound),       KR_FIELD(shotPrefab),   KR_FIELD(hitPrefab),
-                   KR_FIELD(explosionEffect)};
+                   KR_FIELD(explosionEffect), KR_FIELD(lookPoint),    KR_FIELD(cameraEndPoint)};
     return engine::ComponentRegistry::Register(std::move(info));
 }();
 

@@ -412,9 +412,9 @@ public:
     // The owner's aim each frame (players only): the aiming controller's, else `OutdatedAiming`.
     virtual void Aiming();
     virtual void OnTargetAimed(EventId /*id*/, EventInfo* /*info*/) {}
-    virtual engine::Transform* LookPoint() const { return lookPoint; }
+    virtual engine::Transform* LookPoint() const { return lookPoint.Get(); }
     virtual void SetLookPoint(engine::Transform* value) { lookPoint = value; }
-    virtual engine::Transform* CameraEndPoint() const { return cameraEndPoint; }
+    virtual engine::Transform* CameraEndPoint() const { return cameraEndPoint.Get(); }
     virtual void SetCameraEndPoint(engine::Transform* value) { cameraEndPoint = value; }
     virtual void AnimateClone() {}
     virtual void StoreCloneRotation() {}
@@ -534,8 +534,10 @@ public:
     engine::Ref<engine::Animation> shootAnimation;
     EffectPoolDispatcher::TemplatePtr explosionEffect;
     std::vector<engine::Transform*> shootEffectPoints;
-    engine::Transform* lookPoint = nullptr;
-    engine::Transform* cameraEndPoint = nullptr;
+    // Set on the template: what the battle camera looks at, and its far point beside the turret's
+    // "ForCamera".
+    engine::Ref<engine::Transform> lookPoint;
+    engine::Ref<engine::Transform> cameraEndPoint;
     engine::Transform* forCam = nullptr;
     engine::Transform* body = nullptr;
     engine::Transform* bodyMeshTransform = nullptr;

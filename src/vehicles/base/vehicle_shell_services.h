@@ -35,4 +35,11 @@ public:
                           std::int32_t /*hitMask*/, std::int32_t /*victimId*/, ShellType /*type*/) {}
     // `Shell.ShotSound`: the clip the firing vehicle plays; none without one.
     virtual audio::AudioClipPtr ShotSound(const Shell& /*shell*/) { return nullptr; }
+    // The shell's own `speed`, and `Shell.SetPositionAndRotation`.
+    virtual float Speed(const Shell& /*shell*/) { return 0.0f; }
+    virtual void Place(Shell& /*shell*/, engine::Vector3 /*position*/, engine::Quaternion /*rotation*/) {}
+    // `Shell.maxDistance` and `Shell.SetAimPoint`: how far it flies, and the point on its target it
+    // steers to, in the target's own frame.
+    virtual void SetMaxDistance(Shell& /*shell*/, float /*distance*/) {}
+    virtual void SetAimPoint(Shell& /*shell*/, engine::Vector3 /*localPoint*/) {}
 };

@@ -13,21 +13,27 @@
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
+#include "src/vehicles/air_sea/flight_services.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
+#include "src/weapons/shell.h"
 #include "src/weapons/weapon.h"
 #include "tests/vehicles/tanks/tank_ug_battle.h"
 
 namespace {
 
-// Counts the shells asked for and where; no shell comes.
+// Counts the shells asked for, and hands out one waiting shell, keeping where it is placed.
 class CountingShells : public VehicleShellServices {
 public:
+    CountingShells() { shell = engine::GameObject::Create("Shell")->AddComponent<Shell>(); }
     engine::Task<Shell*> GetShell(const std::string& /*name*/, engine::Vector3 position, engine::Quaternion) override {
         positions.push_back(position);
-        co_return nullptr;
+        co_return shell;
     }
+    void Place(Shell& /*shell*/, engine::Vector3 position, engine::Quaternion /*rotation*/) override { placed.push_back(position); }
+    Shell* shell = nullptr;
     std::vector<engine::Vector3> positions;
+    std::vector<engine::Vector3> placed;
 };
 
 class FlightFireTest : public kr_test::TankUGBattle {
@@ -55,7 +61,7 @@ protected:
     }
     std::vector<float> Muzzles(const AircraftController& plane) const {
         std::vector<float> xs;
-        for (const engine::Vector3& p : shells.positions) xs.push_back(p.x - plane.transform()->position().x);
+        for (const engine::Vector3& p : shells.placed) xs.push_back(p.x - plane.transform()->position().x);
         return xs;
     }
     void Burst(EventId id, std::int32_t playerId, std::int32_t shellType = 0) {
@@ -84,6 +90,23 @@ TEST_F(FlightFireTest, TheMuzzlePointsFireInTurnAndEachShotHeatsTheGun) {
     EXPECT_FLOAT_EQ(plane->WeaponReloadingProgress(), 0.0f) << "a respawn cools the gun";
     Frames(1, 0.02f);
     EXPECT_TRUE(gun->IsReady()) << "and reloads it, ready at the next frame";
+}
+
+// Counts the pool reloads the vehicles ask for.
+class ReloadCounting : public FlightServices {
+public:
+    void ReloadShellPools() override { ++reloads; }
+    int reloads = 0;
+};
+
+TEST_F(FlightFireTest, AQualityChangeReloadsTheShellPoolsOnceForTheOwnVehicleAlone) {
+    ReloadCounting services;
+    UpwardLink<FlightServices>::Install(&services);
+    SpawnPlane(0, 0.0f);
+    SpawnPlane(peer->Actor(), 100.0f);
+    Dispatcher::SendLocalEvent(EventId::QualityLevelChanged);
+    EXPECT_EQ(services.reloads, 1) << "a copy leaves the pools to the own vehicle";
+    UpwardLink<FlightServices>::Install(nullptr);
 }
 
 TEST_F(FlightFireTest, ACopyFiresWhileItsOwnersBurstLastsAndForgedBurstsChangeNothing) {

@@ -1,5 +1,6 @@
 // The spaceship's flight in fixed steps: the nudge after a contact, only with pitch input and only
-// for a third of a second, and the stabiliser's levelling, which removes the roll alone.
+// for a third of a second, and the stabiliser's levelling, which removes the roll alone; its fire
+// input from either of its two buttons.
 #include "src/vehicles/air_sea/spaceship_controller.h"
 
 #include <cmath>
@@ -9,10 +10,14 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/input/custom_controller.h"
+#include "platform/input/input_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "src/battle/battle_controller.h"
+#include "src/core/input.h"
+#include "src/core/title_lookup.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
@@ -67,6 +72,38 @@ TEST_F(SpaceshipFlightTest, PitchInputWithinAThirdOfASecondOfAContactNudgesAlong
     Frames(4, 0.1f);
     ship->y = 1.0f;
     EXPECT_NEAR(VerticalVelocity(), 0.0f, 1e-3f) << "0.4 s after the contact";
+}
+
+// "Fire Primary" or "Launch IRCM": held counts every frame with continuous fire, else only the
+// frame it went down.
+TEST_F(SpaceshipFlightTest, EitherFireButtonFiresHeldWithContinuousFireElseOnceAPress) {
+    input::InputManager inputs;
+    input::CustomController& touch = inputs.AddCustomController("Touch", "touchController");
+    touch.AddButton(0, "Fire Usual");
+    touch.AddButton(3, "Fire IRCM");
+    const std::int32_t primary = inputs.AddAction("Fire Primary", input::ActionType::Button);
+    const std::int32_t decoy = inputs.AddAction("Launch IRCM", input::ActionType::Button);
+    input::Player& player = inputs.AddPlayer("Player0");
+    player.AddController(touch);
+    player.AddMap({std::string(Kroval::Input::CategoryOf(TitleLookup::CurInterface())), "Default", input::ControllerType::Custom,
+                   touch.id(), true, {{primary, input::ElementType::Button, 0}, {decoy, input::ElementType::Button, 1}}});
+    struct Row {
+        const char* button;
+        bool continuous;
+        bool secondFrame;
+    };
+    for (const Row row : {Row{"Fire Usual", true, true}, Row{"Fire IRCM", true, true}, Row{"Fire Usual", false, false},
+                          Row{"Fire IRCM", false, false}}) {
+        ship->continuousFire = row.continuous;
+        EXPECT_FALSE(ship->FireButtonPressed());
+        touch.SetButtonValue(row.button, true);
+        Frames(1);
+        EXPECT_TRUE(ship->FireButtonPressed()) << row.button;
+        Frames(1);
+        EXPECT_EQ(ship->FireButtonPressed(), row.secondFrame) << row.button << " held";
+        touch.SetButtonValue(row.button, false);
+        Frames(1);
+    }
 }
 
 TEST_F(SpaceshipFlightTest, TheStabiliserLevelsTheRollAndKeepsHeadingAndPitch) {

@@ -1,0 +1,64 @@
+// `PagesServices`: what the hangar pages of offers and rewards ask of the subsystems above them:
+// the social hub (login, invitations, posts), the platoons and the analytics reports. Installed
+// through `UpwardLink` by `LinksInstaller`; the defaults stand for a build without those services
+// (nobody is logged in, no platoon exists, nothing is posted or reported). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class PagesServices {
+public:
+    virtual ~PagesServices() = default;
+
+    // SocialSettings.IsLoggedIn.
+    virtual bool IsSocialLoggedIn() const { return false; }
+    // SocialSettings.IsBonusForInviteAvailable: an invitation earns fuel.
+    virtual bool IsBonusForInviteAvailable() const { return false; }
+    // ISocialService.InviteFriend of the current service.
+    virtual void InviteFriends() {}
+    // ISocialService.Post of the localized "textBattleStatisticPost" with a screenshot of the
+    // screen through the current service, and its report.
+    virtual void PostBattleStatistic() {}
+
+    // One rewarded-video request: its state tag and what runs when the video was watched to its
+    // end, when it was closed and when the server confirmed the watching.
+    struct RewardedVideo {
+        std::string stateTag;
+        std::function<void()> finished;
+        std::function<void()> closed;
+        std::function<void()> serverResponse;
+    };
+    // RewardedVideoController.ShowRewardedVideo: a video when the ads service has one.
+    virtual void ShowRewardedVideo(RewardedVideo video) { (void)video; }
+
+    // TutorialsController.Init of the hangar tutorial, when it exists.
+    virtual void StartHangarTutorial() {}
+
+    // The screens whose choice is reported.
+    enum class SelectionScreen : std::int32_t { Eula = 1, EnterName = 2, RateThisGame = 3 };
+    // AnalyticsWrapper.LogSelection: the player's choice on a screen.
+    virtual void LogSelection(SelectionScreen screen, bool yes) {
+        (void)screen;
+        (void)yes;
+    }
+
+    // The fuel window's analytics: a full tank bought, the window closed.
+    virtual void LogFuelBought(std::int32_t level, std::int32_t gold, std::int32_t price) {
+        (void)level;
+        (void)gold;
+        (void)price;
+    }
+    virtual void LogFuelWindowClosed(std::int32_t level, std::int32_t gold) {
+        (void)level;
+        (void)gold;
+    }
+    // The earnings of a battle (amounts of 0 are not earned): an event per amount and the
+    // currency report, which goes even when empty.
+    virtual void LogEarnedInBattle(std::int32_t silver, std::int32_t gold, std::int32_t experience) {
+        (void)silver;
+        (void)gold;
+        (void)experience;
+    }
+};

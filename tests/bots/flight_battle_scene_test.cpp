@@ -1,0 +1,131 @@
+// The flying titles' battle maps, opened from their bundles as the client opens them: the battle's
+// services, the flight camera on the map's camera object, the map's zones with the altitude band
+// and the sea-level marker, and the title's interface with its flight controls; then the own
+// vehicle flown by the client's battle pilot, at full throttle and inside the map.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/collider.h"
+#include "src/fx/scenery/map.h"
+#include "src/hud/controls/fire_button_base.h"
+#include "src/hud/controls/throttle_level.h"
+#include "src/hud/shell/battle_gui.h"
+#include "src/vehicles/air_sea/flight_camera_controller.h"
+#include "src/vehicles/air_sea/flight_controller.h"
+#include "tests/bots/battle_scene.h"
+#include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
+
+namespace {
+
+using kr_test::Placement;
+
+struct FlightMap {
+    Interface title;
+    const char* scene;
+    const char* sight;
+    const char* fireButton;
+    const char* vehicle;
+    bool stabilizer;
+    // The space title's dispatcher removes its object outside the tutorial.
+    bool botDispatcherStays;
+};
+
+std::vector<Placement> FlightMapTable(const FlightMap& map) {
+    std::vector<Placement> table{
+        {"BattleController", {}},
+        {"GameManager", {}},
+        {"BonusDispatcher", {}},
+        {"StatTable", {}},
+        {"BattleGUI", {}},
+        {"FlightCameraController",
+         [](engine::Component& c) {
+             return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
+         }},
+        {"AudioListener", {}},
+        {"Map",
+         [](engine::Component& c) { return static_cast<Map&>(c).mapCenter ? "" : "no map centre"; }},
+        {"SpawnPoints", {}},
+        {"BonusPoints", {}},
+        {"ThrottleLevel", {}},
+        {"TurnBackButton", {}},
+        {"IndicatorsOfSpeedNAltitude", {}},
+        {map.sight, {}},
+        {map.fireButton,
+         [](engine::Component& c) {
+             return static_cast<FireButtonBase&>(c).shellType == ShellType::Usual ? "" : "not the cannon's button";
+         }},
+    };
+    if (map.stabilizer) table.push_back({"Stabilizer", {}});
+    if (map.botDispatcherStays) table.push_back({"BotDispatcher", {}});
+    return table;
+}
+
+class FlightBattleSceneTest : public kr_test::EngineTest, public ::testing::WithParamInterface<FlightMap> {};
+
+TEST_P(FlightBattleSceneTest, TheMapCarriesItsServicesZonesAndFlightControls) {
+    const FlightMap& map = GetParam();
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = map.scene, .title = map.title});
+    ASSERT_EQ(battle.Open(), "");
+    const auto placed = kr_test::PlacedComponents(engine::AllRootObjects());
+    for (const std::string& missing : kr_test::MissingPlacements(placed, FlightMapTable(map))) ADD_FAILURE() << missing;
+    EXPECT_EQ(placed.count("NavMeshSurface"), 0u) << "flying vehicles need no ground mesh";
+
+    // The playable zone is the altitude band's capsule, nested between the warning and outer boxes.
+    ASSERT_NE(Map::OutOfMapCol(), nullptr);
+    EXPECT_NE(dynamic_cast<physics::CapsuleCollider*>(Map::OutOfMapCol()), nullptr);
+    ASSERT_NE(Map::OutOfMapWarningCol(), nullptr);
+    ASSERT_NE(Map::OutOfMapRespawnCol(), nullptr);
+    const auto inner = Map::OutOfMapWarningCol()->bounds();
+    const auto middle = Map::OutOfMapCol()->bounds();
+    const auto outer = Map::OutOfMapRespawnCol()->bounds();
+    EXPECT_TRUE(middle.Contains(inner.min()) && middle.Contains(inner.max())) << "the warning box reaches out of the playable zone";
+    EXPECT_TRUE(outer.Contains(middle.min()) && outer.Contains(middle.max())) << "the playable zone reaches out of the outer box";
+    EXPECT_NE(engine::FindWithTag("ForAltitudeFromSeaLevel"), nullptr);
+    EXPECT_EQ(placed.count("BotDispatcher"), map.botDispatcherStays ? 1u : 0u);
+
+    // The pilot finds the throttle where the interface looks for it.
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_NE(gui->GetThrottleLevel(), nullptr);
+    EXPECT_NE(gui->iGunSight(), nullptr);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Missing \"outOfMap"));
+}
+
+// The own vehicle spawns aloft; the pilot drags the throttle to the top, the vehicle reaches its
+// full speed and, with nobody to chase, stays in the playable zone above the sea.
+TEST_P(FlightBattleSceneTest, ThePilotFliesTheOwnVehicleAtFullThrottleInsideTheMap) {
+    const FlightMap& map = GetParam();
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = true, .scene = map.scene, .title = map.title});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr; }, 20.0f));
+    auto* own = dynamic_cast<FlightController*>(kr_test::BattleScene::Own());
+    ASSERT_NE(own, nullptr) << "the own vehicle is no flying vehicle";
+    EXPECT_EQ(kr_test::RegisteredName(*own), map.vehicle);
+    float lowest = own->transform()->position().y;
+    bool fullSpeed = false;
+    battle.Run(40.0f, [&] {
+        if (!own->IsAvailable()) return;
+        lowest = std::min(lowest, own->transform()->position().y);
+        fullSpeed = fullSpeed || own->currentSpeed >= own->MaxSpeed();
+    });
+    EXPECT_GE(ThrottleLevel::Value(), 0.99f);
+    EXPECT_TRUE(fullSpeed);
+    EXPECT_GT(lowest, 0.0f) << "the vehicle went under the sea";
+    const auto zone = Map::OutOfMapRespawnCol()->bounds();
+    EXPECT_TRUE(zone.Contains(own->transform()->position())) << "the vehicle left the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, FlightBattleSceneTest,
+                         ::testing::Values(FlightMap{Interface::Yorvath, "scnb_yv_island", "Module_GunSightYV", "FireButtonYVH",
+                                                     "AircraftController", false, true},
+                                           FlightMap{Interface::Corvell, "scnb_cl_aurora", "Module_GunSightCL", "FireButtonCL",
+                                                     "SpaceshipController", true, false}),
+                         [](const ::testing::TestParamInfo<FlightMap>& info) { return EnumNames::Name(info.param.title); });
+
+}  // namespace

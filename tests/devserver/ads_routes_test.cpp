@@ -1,0 +1,43 @@
+#include "tools/devserver/ads_routes.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/devserver/signed_post.h"
+#include "tests/testing/temp_dir.h"
+#include "tools/devserver/dev_server.h"
+
+namespace {
+
+using devserver_test::Fields;
+
+TEST(AdsWatchingRoutes, BothPathsTakeTheKnownScreensAndRefuseOthers) {
+    kr_test::TempDir folder;
+    devserver::Options options;
+    options.dataDir = folder / "devserver";
+    options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
+    options.authKey = "ads-key";
+    devserver::DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+
+    struct Case {
+        const char* path;
+        Fields fields;
+        int status;
+    };
+    const Case cases[] = {
+        {"/ads/watching/finished", {{"screen", "afterBattle"}}, 1},
+        {"/ads/watching/finished", {{"screen", "delivery"}}, 1},
+        {"/ads/watching/canceled", {{"screen", "delivery"}}, 1},
+        {"/ads/watching/finished", {{"screen", "fortune"}}, 0},
+        {"/ads/watching/canceled", {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto answer = devserver_test::PostSigned(server.url() + c.path, "ads-key", c.fields);
+        ASSERT_TRUE(answer.is_object()) << c.path;
+        EXPECT_EQ(answer.value("status", -1), c.status) << c.path;
+        EXPECT_EQ(answer.value("error", 0), c.status == 0 ? 3000 : 0) << c.path;
+    }
+}
+
+}  // namespace

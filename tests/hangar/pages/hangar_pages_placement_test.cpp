@@ -1,0 +1,128 @@
+// The four Ugrastan hangars as the client opens them: each holds the map selection, the
+// after-battle page with its frames, the fuel window, the fuel gauge of the top panel and the VIP
+// state, with their references set.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/di/context.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/pages/i_queueable_page.h"
+#include "src/gui/widgets/give_me_5ve_stars.h"
+#include "src/gui/widgets/tween_alpha.h"
+#include "src/gui/widgets/tween_shake.h"
+#include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/after_battle_income_frame.h"
+#include "src/hangar/pages/after_battle_statistic.h"
+#include "src/hangar/pages/after_battle_statistic_frame.h"
+#include "src/hangar/pages/download_newer_version.h"
+#include "src/hangar/pages/eula_info_page.h"
+#include "src/hangar/pages/feedback_form.h"
+#include "src/hangar/pages/fuel_bar_manager.h"
+#include "src/hangar/pages/map_selection.h"
+#include "src/hangar/pages/rate_this_game.h"
+#include "src/hangar/pages/refill_gas_tank.h"
+#include "src/hangar/pages/support_button.h"
+#include "src/hangar/pages/vip_manager.h"
+#include "src/installers/project_installer.h"
+#include "tests/hangar/support/hangar_scene_files.h"
+#include "tests/hangar/support/server_data_received.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+class HangarPagesPlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    HangarPagesPlacementTest() {
+        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
+        project.Install(projectInstaller);
+        project.Complete();
+        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        kr_test::MarkServerDataReceived(*data, runtime);
+        ProfileInfo::SetImportantUpdate(false);
+        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
+    }
+
+    KR::DI::ProjectInstaller projectInstaller;
+    di::Context project;
+    KR::DI::HangarInstaller hangarInstaller;
+    std::unique_ptr<di::Context> scene;
+};
+
+TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
+    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(HangarController::Instance(), nullptr);
+
+    for (const char* name : {"MapSelection", AfterBattleStatistic::kPageName, RefillGasTank::kPageName}) {
+        bool found = false;
+        for (const GUIPager::Page& page : GUIPager::Instance()->pages) found = found || (page.name == name && page.hangarPage);
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_NE(engine::FindObjectOfType<MapSelection>(), nullptr);
+
+    AfterBattleStatistic* results = AfterBattleStatistic::Instance();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->lblBattleResult && results->winnerReward && results->lblWinnerReward &&
+                results->btnGetDoubleRewardForAdsViewing);
+    ASSERT_TRUE(results->battleStatisticFrame && results->commonIncomeFrame && results->vipIncomeFrame);
+    EXPECT_TRUE(results->battleStatisticFrame->battleStatisticsFrameRow);
+    EXPECT_TRUE(results->commonIncomeFrame->incomeFrameRow && results->vipIncomeFrame->vipBaskground);
+
+    RefillGasTank* window = RefillGasTank::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->timer && window->inviteBonusValue && !window->lblRefillAllGas.empty());
+
+    auto* gauge = engine::FindObjectOfType<FuelBarManager>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->commonFuelCan && gauge->vipFuelCan && gauge->emptyFuelCan);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Some of fuel cans was not set"));
+
+    VIPManager* vip = VIPManager::Instance();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->TimeLabels.size(), 1u);
+    EXPECT_TRUE(vip->TimeLabels[0]);
+}
+
+TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
+    scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
+    ASSERT_NE(scene, nullptr);
+    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName}) {
+        bool found = false;
+        for (const GUIPager::Page& page : GUIPager::Instance()->pages) found = found || (page.name == name && page.hangarPage);
+        EXPECT_TRUE(found) << name;
+    }
+    for (const char* name : {DownloadNewerVersion::kPageName, RateThisGame::kPageName}) {
+        bool queueable = false;
+        for (const GUIPager::Page& page : GUIPager::Instance()->pages) {
+            queueable = queueable || (page.name == name && page.queueablePage &&
+                                      page.queueablePage->GetComponent<IQueueablePage>() != nullptr);
+        }
+        EXPECT_TRUE(queueable) << name;
+    }
+    EULAInfoPage* eula = EULAInfoPage::Instance();
+    ASSERT_NE(eula, nullptr);
+    EXPECT_TRUE(eula->btnAccept && eula->btnDecline && eula->iAgreeCheckBox && eula->shakeTween && eula->flashTween);
+    EXPECT_EQ(eula->UrlEULA().rfind("https://", 0), 0u);
+    ASSERT_NE(FeedbackForm::Instance(), nullptr);
+    EXPECT_TRUE(FeedbackForm::Instance()->emailTextInput && FeedbackForm::Instance()->messageTextInput);
+    auto* rating = engine::FindObjectOfType<RateThisGame>(true);
+    ASSERT_NE(rating, nullptr);
+    EXPECT_TRUE(rating->giveMe5VeStars && rating->giveMe5VeStars->btnRateThisGame);
+    auto* support = engine::FindObjectOfType<SupportButton>();
+    ASSERT_NE(support, nullptr);
+    EXPECT_TRUE(support->unreadIndicator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hangars, HangarPagesPlacementTest,
+                         ::testing::Values("scnh_ug_standart", "scnh_ug_premium", "scnh_ug_standart_ny",
+                                           "scnh_ug_premium_ny"));
+
+}  // namespace

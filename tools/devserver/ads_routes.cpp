@@ -1,0 +1,14 @@
+#include "tools/devserver/ads_routes.h"
+
+namespace devserver {
+
+bool AnswerAdsWatching(const std::string& path, const std::map<std::string, std::string>& fields,
+                       nlohmann::ordered_json& answer) {
+    if (path != "/ads/watching/finished" && path != "/ads/watching/canceled") return false;
+    const auto screen = fields.find("screen");
+    const bool known = screen != fields.end() && (screen->second == "afterBattle" || screen->second == "delivery");
+    if (!known) answer = {{"status", 0}, {"error", 3000}};
+    return true;
+}
+
+}  // namespace devserver

@@ -1,0 +1,19 @@
+// The devserver's rewarded-video paths: "/ads/watching/finished" and "/ads/watching/canceled" take
+// the form field "screen" naming the screen that played the video ("afterBattle", "delivery") and
+// answer with the plain envelope; any other screen is refused with error 3000. Stateless; safe
+// from any thread.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+// Answers `path` when it is a rewarded-video path (false otherwise); `fields` are the request's
+// form fields, the last value of each name.
+bool AnswerAdsWatching(const std::string& path, const std::map<std::string, std::string>& fields,
+                       nlohmann::ordered_json& answer);
+
+}  // namespace devserver
