@@ -10,6 +10,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/dispatcher.h"
 #include "src/core/help_tools.h"
+#include "src/core/log_mask.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
@@ -120,7 +121,8 @@ void GameAccount::LoginAnswered(bool success, Http::Response& response) {
     const Json* data = response.Data();
     const Json* profile = data != nullptr && data->is_object() && data->contains("profile") ? &(*data)["profile"] : nullptr;
     if (profile == nullptr || !ProfileInfo::LoadProfile(*profile)) {
-        engine::Debug::LogError("Can't load profile! result: " + response.text());
+        // The answer carries the device id: only its masked form is logged.
+        engine::Debug::LogError("Can't load profile! result: " + LogMask::JsonText(response.text()));
         if (Http::Manager* manager = Http::Manager::Instance()) {
             manager->ReportStats("Login", "loadFailed", {{"response", response.text()}});
         }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/text_input.h"
+#include "platform/web/web_service.h"
 #include "src/core/logs_manager.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
@@ -47,6 +48,20 @@ protected:
     void TearDown() override {
         kr_test::ServerTest::TearDown();
         UpwardLink<Http::AnalyticsRecord>::Install(nullptr);
+        web::WebService::SetCaFile("");
+    }
+    // An account whose player saved a fresh profile with 700 silver.
+    bool AddAccount(const std::string& email, const std::string& password) {
+        ProfileInfo::LoadDefaults();
+        ProfileInfo::silver = 700;
+        const bool added = server->AddAccount(email, password, Json::parse(ProfileInfo::PrepareForSave()));
+        ProfileInfo::LoadDefaults();
+        return added;
+    }
+    // The devserver over HTTPS, its certificate trusted.
+    void StartHttps() {
+        StartServer(true);
+        web::WebService::SetCaFile(server->caFile().string());
     }
     std::size_t Requests(const std::string& path) const {
         std::size_t count = 0;
@@ -67,13 +82,13 @@ protected:
 };
 
 TEST_F(GameAccountTest, ALoginLoadsTheAccountsProfileOpensTheMainMenuAndIdentifiesThePlayer) {
-    StartServer(true);
-    ASSERT_TRUE(server->AddAccount("pilot@example.com", "Hunter-22"));
+    StartHttps();
+    ASSERT_TRUE(AddAccount("pilot@example.com", "Hunter-22"));
     ProfileInfo::silver = 3;
     Type("pilot@example.com", "Hunter-22");
     page->OnLoginClick();
     ASSERT_TRUE(Pump([&] { return ActivePage() == "MainMenu"; }));
-    EXPECT_EQ(ProfileInfo::silver, 5000);  // the account's player starts with the server's money
+    EXPECT_EQ(ProfileInfo::silver, 5000);  // the money is the server's: a new player's
     EXPECT_GE(analytics.refreshes, 1);
     // The password reaches the server and never the log.
     const auto requests = server->ReceivedRequests();
@@ -87,7 +102,7 @@ TEST_F(GameAccountTest, ALoginLoadsTheAccountsProfileOpensTheMainMenuAndIdentifi
 
 TEST_F(GameAccountTest, APlainHttpServerIsNeverSentThePassword) {
     StartServer(false);
-    ASSERT_TRUE(server->AddAccount("pilot@example.com", "Hunter-22"));
+    ASSERT_TRUE(AddAccount("pilot@example.com", "Hunter-22"));
     Type("pilot@example.com", "Hunter-22");
     page->OnLoginClick();
     Pump([] { return false; }, 30);
@@ -96,8 +111,8 @@ TEST_F(GameAccountTest, APlainHttpServerIsNeverSentThePassword) {
 }
 
 TEST_F(GameAccountTest, AProfileThatDoesNotLoadIsLoggedAndReportedAndChangesNothing) {
-    StartServer(true);
-    ASSERT_TRUE(server->AddAccount("pilot@example.com", "Hunter-22"));
+    StartHttps();
+    ASSERT_TRUE(AddAccount("pilot@example.com", "Hunter-22"));
     server->SetAnswerExtra("/player/login", {{"profile", "not a profile"}});
     ProfileInfo::silver = 3;
     Type("pilot@example.com", "Hunter-22");
@@ -105,6 +120,9 @@ TEST_F(GameAccountTest, AProfileThatDoesNotLoadIsLoggedAndReportedAndChangesNoth
     ASSERT_TRUE(Pump([&] { return Requests("/player/log") == 1; }));
     Pump([] { return false; }, 20);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Can't load profile! result: {"));
+    // The answer's device id stays out of the log.
+    ASSERT_FALSE(ProfileInfo::AppGuid().empty());
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find(ProfileInfo::AppGuid()), std::string::npos);
     EXPECT_EQ(Requests("/player/log"), 1u);
     EXPECT_EQ(ProfileInfo::silver, 3);
     EXPECT_NE(ActivePage(), "MainMenu");
@@ -116,8 +134,8 @@ TEST_F(GameAccountTest, AProfileThatDoesNotLoadIsLoggedAndReportedAndChangesNoth
 }
 
 TEST_F(GameAccountTest, AWrongPasswordAndEmptyFieldsLoadNothing) {
-    StartServer(true);
-    ASSERT_TRUE(server->AddAccount("pilot@example.com", "Hunter-22"));
+    StartHttps();
+    ASSERT_TRUE(AddAccount("pilot@example.com", "Hunter-22"));
     Type("pilot@example.com", "");
     page->OnLoginClick();
     Type("", "Hunter-22");
@@ -133,7 +151,7 @@ TEST_F(GameAccountTest, AWrongPasswordAndEmptyFieldsLoadNothing) {
 }
 
 TEST_F(GameAccountTest, RegistrationSendsOnlyTheAddressAndATakenOneFails) {
-    StartServer(true);
+    StartHttps();
     Type("new@example.com", "ignored");
     page->OnRegisterClick();
     ASSERT_TRUE(Pump([&] { return Requests("/player/registration/register") == 1; }));
@@ -143,7 +161,7 @@ TEST_F(GameAccountTest, RegistrationSendsOnlyTheAddressAndATakenOneFails) {
     EXPECT_EQ(sent->fields.count("password"), 0u);
     EXPECT_EQ(sent->fields.at("email"), "new@example.com");
     // The address is now taken.
-    EXPECT_FALSE(server->AddAccount("new@example.com", "x"));
+    EXPECT_FALSE(AddAccount("new@example.com", "x"));
 }
 
 }  // namespace

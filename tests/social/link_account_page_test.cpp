@@ -16,6 +16,7 @@
 #include "platform/engine/resources.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
+#include "src/core/dispatcher.h"
 #include "src/gui/containers/uni_aligner.h"
 #include "src/social/link_account_items.h"
 #include "src/social/social_network_group.h"
@@ -33,9 +34,12 @@ protected:
     LinkAccountPageTest() { engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources"); }
 
     // The hub with VK, Facebook and OK, all initialised, and the interface in `locale`'s language.
+    // Without a localizer the interface is in English.
     void StartHub(const char* locale) {
-        engine::Locale::Set(locale);
-        engine::GameObject::Create("Localizer")->AddComponent<Localizer>();
+        if (std::string_view(locale) != "en_US") {
+            engine::Locale::Set(locale);
+            engine::GameObject::Create("Localizer")->AddComponent<Localizer>();
+        }
         hub = engine::GameObject::Create("SocialSettings")->AddComponent<SocialSettings>();
         for (const auto platform : {SocialPlatform::Vkontakte, SocialPlatform::Facebook, SocialPlatform::Odnoklassniki}) {
             auto service = std::make_unique<FakeSocialService>(platform, "u");
@@ -50,6 +54,7 @@ protected:
         ASSERT_NE(pageTemplate, nullptr);
         page = engine::Instantiate(*pageTemplate)->GetComponent<LinkAccountPage>();
         ASSERT_NE(page, nullptr);
+        Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
         Frames(1);
     }
     std::vector<std::string> LoginNames() const {

@@ -58,11 +58,12 @@ TEST(PlayerRecord, TheFirstNetworkInTheEnumerationsOrderGivesTheIdentity) {
 
 TEST(PlayerRecord, OnlineMeansActiveLessThanFiveMinutesAgo) {
     GameData::SetCurrentTimeStamp(10000.0);
+    const auto now = static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp());
     struct Case {
         std::int64_t lastActive;
         bool online;
     };
-    const Case cases[] = {{0, false}, {-5, false}, {9701, true}, {9700, false}, {20000, true}};
+    const Case cases[] = {{0, false}, {-5, false}, {now - 299, true}, {now - 300, false}, {now + 10000, true}};
     for (const Case& c : cases) {
         KR::Models::Player player;
         player.SetLastActivityTimestamp(c.lastActive);

@@ -66,6 +66,8 @@ protected:
         return last.path == path ? &last : nullptr;
     }
     void OpenHangar() {
+        // The client's services outlive the scenes, as the client's own do.
+        for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
         ASSERT_TRUE(GameTitles::IsHangarScene());
     }

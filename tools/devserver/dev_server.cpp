@@ -239,10 +239,12 @@ void DevServer::Route() {
     }
 }
 
-bool DevServer::AddAccount(const std::string& email, const std::string& password) {
+bool DevServer::AddAccount(const std::string& email, const std::string& password, const Json& data) {
     StoreTransaction transaction = m_store->Begin();
     PlayerTable& players = transaction.players();
-    if (!players.AddAccount(email, players.Register(players.NewDevice()).id, password)) return false;
+    const std::int64_t player = players.Register(players.NewDevice()).id;
+    players.Save(player, data, 1, 0);
+    if (!players.AddAccount(email, player, password)) return false;
     transaction.Commit();
     return true;
 }

@@ -120,8 +120,9 @@ public:
     // Members merged into every successful answer of `path` ("profileChanges", "device", ...).
     void SetAnswerExtra(const std::string& path, nlohmann::ordered_json members);
     std::vector<Received> ReceivedRequests() const;
-    // An e-mail game account with a known password, of a new player; false when the address is taken.
-    bool AddAccount(const std::string& email, const std::string& password);
+    // An e-mail game account with a known password, of a new player whose saved profile data is
+    // `data`; false when the address is taken.
+    bool AddAccount(const std::string& email, const std::string& password, const nlohmann::ordered_json& data);
     // The content server, while started with a bundles folder (else null).
     ContentServer* content() const { return m_content.get(); }
     // What the battle paths received, and their answers' settings.
