@@ -121,11 +121,11 @@ void GameAccount::LoginAnswered(bool success, Http::Response& response) {
     const Json* data = response.Data();
     const Json* profile = data != nullptr && data->is_object() && data->contains("profile") ? &(*data)["profile"] : nullptr;
     if (profile == nullptr || !ProfileInfo::LoadProfile(*profile)) {
-        // The answer carries the device id: only its masked form is logged.
-        engine::Debug::LogError("Can't load profile! result: " + LogMask::JsonText(response.text()));
-        if (Http::Manager* manager = Http::Manager::Instance()) {
-            manager->ReportStats("Login", "loadFailed", {{"response", response.text()}});
-        }
+        // The answer carries the device id: only its masked form is logged and reported, since the
+        // report's own request is logged too.
+        const std::string masked = LogMask::JsonText(response.text());
+        engine::Debug::LogError("Can't load profile! result: " + masked);
+        if (Http::Manager* manager = Http::Manager::Instance()) manager->ReportStats("Login", "loadFailed", {{"response", masked}});
         return;
     }
     UpwardLink<Http::AnalyticsRecord>::Get().Refresh();
