@@ -36,10 +36,12 @@ using kr_test::BattleScene;
 // Ten kills do not come in three minutes at the options' damage: a shell takes about 19 of the
 // first tank's 260 armour, one shot in 4 s, so a kill is some 14 hits spread over a target that
 // respawns whole, while bots fire only on their aim and a bot of this title turns on the spot at
-// some 9 degrees a second, so a quarter of its time goes on backing out and turning. Three minutes
-// give 1 to 5 kills on seeds 1 to 8, the tenth came after 345 to 660 s; three minutes would take
-// some three and a half times the damage. So the battle runs at the real damage for up to twelve
-// minutes, past the options' seven, and the stillness is held over the first three.
+// some 9 degrees a second (only the steered front axle drives then, at a tenth of the driving
+// force, so the tank gathers 1 to 1.7 m/s on a 6 m circle in the second or two a turn takes, far
+// below where the motor fades), so a quarter of its time goes on backing out and turning. Three
+// minutes give 1 to 5 kills on seeds 1 to 8, the tenth came after 345 to 660 s; three minutes
+// would take some three and a half times the damage. So the battle runs at the real damage for up
+// to twelve minutes, past the options' seven, and the stillness is held over the first three.
 constexpr float kWatchedSeconds = 180.0f;
 constexpr float kLongestBattle = 720.0f;
 constexpr std::size_t kKills = 10;
