@@ -15,8 +15,11 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/vector3.h"
 #include "platform/net/value.h"
@@ -231,4 +234,21 @@ public:
     const net::Value& operator[](std::size_t i) const { return objects.at(i); }
 
     net::ObjectArray objects;
+};
+
+// The payload of `ChangeElementStateRequest`: a sender asks the interface elements of the recipient
+// classes to hide (`state` false) or show again (`state` true). Sent locally only; its byte form is
+// the object list of its id range, which it leaves empty.
+class ChangeElementStateRequestInfo : public EventInfo_U {
+public:
+    ChangeElementStateRequestInfo(const void* sender, std::vector<std::type_index> recipients, bool state)
+        : sender(sender), recipients(std::move(recipients)), state(state) {}
+    std::string ToString() const override { return "ChangeElementStateRequestInfo"; }
+
+    bool ForMe(std::type_index type) const { return std::find(recipients.begin(), recipients.end(), type) != recipients.end(); }
+
+    // Compared by identity only, never read through.
+    const void* sender = nullptr;
+    std::vector<std::type_index> recipients;
+    bool state = true;
 };

@@ -33,6 +33,34 @@ void FriendsManager::AddToFriends(const KR::Models::Player& player, std::functio
     UpwardLink<ProfileServer>::Get().Post("/player/addFriend", {{"playerId", std::to_string(id)}}, answered);
 }
 
+bool FriendsManager::CanShowRemoveFromFriendsButton(std::int32_t profileId) {
+    return profileId != ProfileInfo::profileId && listedFriends.contains(profileId) && !socialFriends.contains(profileId);
+}
+
+void FriendsManager::RemoveFromFriends(std::int32_t profileId, std::function<void()> success) {
+    const auto answered = [profileId, success = std::move(success)](const ProfileServer::Answer& /*answer*/, bool ok) {
+        if (!ok) {
+            MessageBox::Show(MessageBox::Type::Info, "Failed to remove friend");
+            return;
+        }
+        listedFriends.erase(profileId);
+        if (success) success();
+    };
+    UpwardLink<ProfileServer>::Get().Post("/player/removeFriend", {{"playerId", std::to_string(profileId)}}, answered);
+}
+
+bool FriendsScoresLink::CanShowAddToFriendsButton(std::int32_t profileId) const {
+    return FriendsManager::CanShowAddToFriendsButton(profileId);
+}
+
+bool FriendsScoresLink::CanShowRemoveFromFriendsButton(std::int32_t profileId) const {
+    return FriendsManager::CanShowRemoveFromFriendsButton(profileId);
+}
+
+void FriendsScoresLink::AddToFriends(const KR::Models::Player& player) { FriendsManager::AddToFriends(player); }
+
+void FriendsScoresLink::RemoveFromFriends(std::int32_t profileId) { FriendsManager::RemoveFromFriends(profileId); }
+
 bool FriendsTableLink::CanShowAddToFriendsButton(std::int32_t profileId) const {
     return FriendsManager::CanShowAddToFriendsButton(profileId);
 }

@@ -1,7 +1,8 @@
 // `FriendsManager`: the player's friends as the battle sees them: who is listed (accepted,
 // pending or declined) or a social-network friend, and the friend request, posted to the game
-// server as "/player/addFriend" with its confirmation or failure message. `FriendsTableLink`
-// offers it to the stat table's rows. Static; main thread only.
+// server as "/player/addFriend" with its confirmation or failure message, and its end
+// ("/player/removeFriend"). `FriendsTableLink` offers it to the stat table's rows and
+// `FriendsScoresLink` to the leaderboard's player menu. Static; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "src/hud/table/table_services.h"
+#include "src/progression/scores_friends.h"
 
 namespace KR::Models {
 class Player;
@@ -26,6 +28,18 @@ public:
     static bool CanShowAddToFriendsButton(std::int32_t profileId);
     // Posts the request; on success lists the player as pending, runs `success` and confirms.
     static void AddToFriends(const KR::Models::Player& player, std::function<void()> success = {});
+    // True for another player who is listed but not a social-network friend.
+    static bool CanShowRemoveFromFriendsButton(std::int32_t profileId);
+    // Posts the end of the friendship; on success takes the player off the list and runs `success`.
+    static void RemoveFromFriends(std::int32_t profileId, std::function<void()> success = {});
+};
+
+class FriendsScoresLink : public ScoresFriends {
+public:
+    bool CanShowAddToFriendsButton(std::int32_t profileId) const override;
+    bool CanShowRemoveFromFriendsButton(std::int32_t profileId) const override;
+    void AddToFriends(const KR::Models::Player& player) override;
+    void RemoveFromFriends(std::int32_t profileId) override;
 };
 
 class FriendsTableLink : public TableFriends {

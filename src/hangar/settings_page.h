@@ -75,8 +75,10 @@ public:
     std::int32_t CurrentTab() const;
     // Reloads every control from the preferences and the profile, dropping unsaved edits.
     void ResetSettings() { Init(); }
-    // Asks the game server for the new nickname; `successCallback` runs only when it was accepted.
-    void SetNickName(const std::string& newNickname, std::function<void()> successCallback);
+    // Asks the game server for the new nickname; `successCallback` runs only when it was accepted,
+    // `failureCallback` after the refusal's message.
+    void SetNickName(const std::string& newNickname, std::function<void()> successCallback,
+                     std::function<void()> failureCallback = {});
 
     // Handlers of the page's buttons.
     void Submit(ui::UIItem* item);

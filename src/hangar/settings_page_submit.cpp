@@ -117,7 +117,8 @@ void SettingsPage::SaveParams() {
     prefs->TrySave("Settings:");
 }
 
-void SettingsPage::SetNickName(const std::string& newNickname, std::function<void()> successCallback) {
+void SettingsPage::SetNickName(const std::string& newNickname, std::function<void()> successCallback,
+                               std::function<void()> failureCallback) {
     Http::Manager* manager = Http::Manager::Instance();
     if (manager == nullptr) {
         engine::Debug::LogError("Change nick error: no game server client");
@@ -128,7 +129,7 @@ void SettingsPage::SetNickName(const std::string& newNickname, std::function<voi
         [successCallback = std::move(successCallback)](Http::Response&) {
             if (successCallback) successCallback();
         },
-        [](Http::Response& response) {
+        [failureCallback = std::move(failureCallback)](Http::Response& response) {
             // The page may have closed while the request was out.
             SettingsPage* page = Instance();
             engine::Debug::Log("Change nick error: " + EnumNames::Name(response.ServerError()));
@@ -140,6 +141,7 @@ void SettingsPage::SetNickName(const std::string& newNickname, std::function<voi
                 const std::string* active = GUIPager::ActivePageName();
                 if (page != nullptr && active != nullptr && *active == "Settings") page->SetTab(Tab::Main);
             }
+            if (failureCallback) failureCallback();
         });
 }
 

@@ -1,11 +1,24 @@
 #include "src/installers/hangar_services_link.h"
 
 #include "src/hangar/pages/after_battle_statistic.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
+#include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
 
+void HangarServicesLink::ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) {
+    ::AdsShowingMode place = ::AdsShowingMode::AfterBattle;
+    if (mode == AdsShowingMode::BeforeBattle) place = ::AdsShowingMode::BeforeBattle;
+    if (mode == AdsShowingMode::OnQuit) place = ::AdsShowingMode::OnQuit;
+    ThirdPartyAdsManager::Show(place, std::move(closed));
+}
+
 bool HangarServicesLink::IsWebPlatform() const { return SocialSettings::IsWebPlatform(); }
+
+void HangarServicesLink::PopUpNicknameWindow() {
+    if (EnterNickName* page = EnterNickName::Instance()) page->PopUpNicknameWindow();
+}
 
 void HangarServicesLink::ShowAfterBattleStatistic() {
     if (AfterBattleStatistic* page = AfterBattleStatistic::Instance()) {

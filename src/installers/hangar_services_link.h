@@ -1,14 +1,17 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
-// social settings tell whether the platform is the web; the after-battle page and the fuel window
-// are the hangar pages'; the reload flag is the VIP manager's or the social hub's. The rest keep
-// the defaults of `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
+// social settings tell whether the platform is the web, the ads manager shows the advertisements
+// between screens; the nickname and after-battle pages and the fuel window are the hangar pages';
+// the reload flag is the VIP manager's or the social hub's. The rest keep the defaults of
+// `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/hangar_services.h"
 
 class HangarServicesLink : public HangarServices {
 public:
+    void ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) override;
     bool IsWebPlatform() const override;
+    void PopUpNicknameWindow() override;
     void ShowAfterBattleStatistic() override;
     void ShowRefillGasTankWindow() override;
     bool IsHangarReloadRequired() const override;

@@ -44,7 +44,7 @@
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
-#include "src/services/analytics_wrapper.h"
+#include "src/services/metrics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
 #include "src/social/social_login_link.h"
@@ -73,13 +73,12 @@ HangarServicesLink g_hangarServices;
 PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
+FriendsScoresLink g_scoresFriends;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
 BattleEntryLink g_battleEntry;
 LoadingOverlay g_loadingOverlay;
 LoadingGuiCamerasLink g_loadingGuiCameras;
-AnalyticsScreenLink g_screenAnalytics;
-AnalyticsErrorLink g_errorAnalytics;
 FallingObjectGuard g_fallingObjectGuard;
 OfferPagesRecords g_offerPagesRecords;
 AudioVolumesLink g_audioVolumes;
@@ -116,12 +115,13 @@ BonusBoardLink g_bonusBoard;
 BattleGuiCamerasLink g_battleGuiCameras;
 CameraBattleLink g_cameraBattle;
 StatTableBattleLink g_statTable;
-AnalyticsPurchaseLink g_purchaseAnalytics;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
 SocialLoginLink g_socialLogin;
 ProfilePromptsLink g_profilePrompts;
 HangarCameraLink g_hangarCamera;
+MetricsAnalyticsLink g_metrics;
+MetricsRecordLink g_metricsRecord;
 
 }  // namespace
 
@@ -139,13 +139,12 @@ void LinksInstaller::Install() {
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
     UpwardLink<BattleEntry>::Install(&g_battleEntry);
     UpwardLink<LoadingOverlayLink>::Install(&g_loadingOverlay);
     UpwardLink<LoadingGuiCameras>::Install(&g_loadingGuiCameras);
-    UpwardLink<ScreenAnalytics>::Install(&g_screenAnalytics);
-    UpwardLink<ErrorAnalytics>::Install(&g_errorAnalytics);
     UpwardLink<FallingObjectValidation>::Install(&g_fallingObjectGuard);
     UpwardLink<OfferRecordMakers>::Install(&g_offerPagesRecords);
     UpwardLink<AudioVolumes>::Install(&g_audioVolumes);
@@ -184,12 +183,13 @@ void LinksInstaller::Install() {
     UpwardLink<CameraBattle>::Install(&g_cameraBattle);
     UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
     UpwardLink<StatTableLink>::Install(&g_statTable);
-    UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<Http::SocialLogin>::Install(&g_socialLogin);
     UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
+    UpwardLink<AnalyticsMetrics>::Install(&g_metrics);
+    UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -2,6 +2,7 @@
 
 #include "src/core/json_prefs.h"
 #include "src/data/options_sections.h"
+#include "src/data/profile_info.h"
 
 void Leagues::RegisterOptionsReader() {
     OptionsSections::Register("Leagues", [](const Json& section) { Load(&section); });
@@ -13,4 +14,8 @@ void Leagues::Load(const Json* section) {
     isEnabled = prefs.ValueBool("isEnabled", false);
     playerLeagues = prefs.ValueObjectList("playerLeagues");
     clanLeagues = prefs.ValueObjectList("clanLeagues");
+}
+
+League Leagues::CurrentPlayerOrClanLeague() {
+    return ProfileInfo::clan != nullptr ? ProfileInfo::clan->league : ProfileInfo::League;
 }

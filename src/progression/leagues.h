@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/engine/json.h"
+#include "src/data/league.h"
 
 class Leagues {
 public:
@@ -12,6 +13,10 @@ public:
     static void Load(const Json* section);
     // Loads the "Leagues" section of every server options from now on.
     static void RegisterOptionsReader();
+    // The clan's league for a player in a clan, else the player's own.
+    static League CurrentPlayerOrClanLeague();
+
+    static bool Enabled() { return isEnabled; }
 
     inline static bool isEnabled = false;
     // Arrays of league entries.

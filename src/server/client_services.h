@@ -40,6 +40,8 @@ class AnalyticsRecord {
 public:
     virtual ~AnalyticsRecord() = default;
 
+    // Identifies the player to the analytics service, after a save of the profile.
+    virtual void Identify() {}
     // Refreshes the analytics service's record of the player from the profile.
     virtual void Refresh() {}
 };

@@ -41,7 +41,7 @@ void ProfileServerLink::ReportStats(std::string_view location, std::string_view 
 }
 
 void ProfileServerLink::IdentifyPlayer() {
-    UpwardLink<AnalyticsRecord>::Get().Refresh();
+    UpwardLink<AnalyticsRecord>::Get().Identify();
 }
 
 }  // namespace Http

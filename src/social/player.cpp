@@ -9,6 +9,18 @@
 
 namespace KR::Models {
 
+namespace {
+
+// The profile's clan record as a listed clan, with no rank.
+std::shared_ptr<const Clan> ListedClan(const std::shared_ptr<const ::Clan>& clan) {
+    if (clan == nullptr) return nullptr;
+    auto listed = std::make_shared<Clan>();
+    static_cast<::Clan&>(*listed) = *clan;
+    return listed;
+}
+
+}  // namespace
+
 std::optional<Social> Social::Create(const JsonPrefs& prefs) {
     for (const auto& member : EnumNames::Members<SocialPlatform>()) {
         std::string uid = prefs.ValueString(engine::ToAsciiLower(member.name));
@@ -18,18 +30,18 @@ std::optional<Social> Social::Create(const JsonPrefs& prefs) {
 }
 
 std::string Social::ToString() const {
-    return fmt::format("[Social: Platform={0}, Uid={1}]", EnumNames::Name(platform), uid);
+    return fmt::format("[Social: Platform={0}, Uid={1}]", EnumNames::Name(Platform), Uid);
 }
 
 Player::Player(std::int32_t id, std::string nickName, std::int32_t score, SocialPlatform platform, std::string uid,
-               std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<const Models::Clan> clan)
+               std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<const ::Clan> clan)
     : m_id(id),
       m_nickName(std::move(nickName)),
       m_score(score),
       m_lastActivityTimestamp(lastActivityTimestamp),
       m_isVip(isVip),
       m_social(Models::Social(platform, std::move(uid))),
-      m_clan(std::move(clan)) {}
+      m_clan(ListedClan(clan)) {}
 
 Player Player::Create(const JsonPrefs& prefs) {
     Player player;
@@ -45,12 +57,16 @@ Player Player::Create(const JsonPrefs& prefs) {
     return player;
 }
 
+Player Player::Create(const Json& object) { return object.is_object() ? Create(JsonPrefs(&object)) : Player(); }
+
 Player Player::Create(std::int32_t id, std::string nickName, std::int32_t score, SocialPlatform platform,
                       std::string uid, std::int64_t lastActivityTimestamp, bool isVip,
-                      std::shared_ptr<const Models::Clan> clan) {
+                      std::shared_ptr<const ::Clan> clan) {
     return Player(id, std::move(nickName), score, platform, std::move(uid), lastActivityTimestamp, isVip,
                   std::move(clan));
 }
+
+std::shared_ptr<const ::Clan> Player::ClanOf() const { return m_clan; }
 
 bool Player::IsOnline() const {
     if (m_lastActivityTimestamp <= 0) return false;

@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/json.h"
+#include "platform/engine/json.h"
 #include "src/data/social_platform.h"
 
+class Clan;
 class JsonPrefs;
 
 namespace KR::Models {
@@ -20,28 +23,26 @@ class Clan;
 class Social {
 public:
     Social() = default;
-    Social(SocialPlatform platform, std::string uid) : platform(platform), uid(std::move(uid)) {}
+    Social(SocialPlatform platform, std::string uid) : Platform(platform), Uid(std::move(uid)) {}
     Social(SocialPlatform platform, std::string uid, std::string firstName, std::string lastName, std::string avatarUrl)
         : FirstName(std::move(firstName)),
           LastName(std::move(lastName)),
           AvatarURL(std::move(avatarUrl)),
-          platform(platform),
-          uid(std::move(uid)) {}
+          Platform(platform),
+          Uid(std::move(uid)) {}
 
     // The first non-empty string under a network's lower-case name ("facebook", "vkontakte", ...),
     // in the networks' order; none when there is no such key.
     static std::optional<Social> Create(const JsonPrefs& prefs);
 
-    SocialPlatform Platform() const { return platform; }
-    const std::string& Uid() const { return uid; }
     // "[Social: Platform=<name>, Uid=<uid>]"
     std::string ToString() const;
 
     std::string FirstName;
     std::string LastName;
     std::string AvatarURL;
-    SocialPlatform platform = SocialPlatform::Undefined;
-    std::string uid;
+    SocialPlatform Platform = SocialPlatform::Undefined;
+    std::string Uid;
 };
 
 class Player {
@@ -61,12 +62,14 @@ public:
         : m_social(Models::Social(platform, std::move(uid), std::move(firstName), std::move(lastName),
                                   std::move(avatarUrl))) {}
     Player(std::int32_t id, std::string nickName, std::int32_t score, SocialPlatform platform, std::string uid,
-           std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<const Models::Clan> clan);
+           std::int64_t lastActivityTimestamp, bool isVip, std::shared_ptr<const ::Clan> clan);
 
     static Player Create(const JsonPrefs& prefs);
+    // The same from a server object; anything else gives an empty player.
+    static Player Create(const Json& object);
     static Player Create(std::int32_t id, std::string nickName, std::int32_t score, SocialPlatform platform,
                          std::string uid, std::int64_t lastActivityTimestamp, bool isVip,
-                         std::shared_ptr<const Models::Clan> clan);
+                         std::shared_ptr<const ::Clan> clan);
 
     std::int32_t Id() const { return m_id; }
     void SetId(std::int32_t value) { m_id = value; }
@@ -82,6 +85,8 @@ public:
     void SetSocial(std::optional<Models::Social> value) { m_social = std::move(value); }
     const std::shared_ptr<const Models::Clan>& Clan() const { return m_clan; }
     void SetClan(std::shared_ptr<const Models::Clan> value) { m_clan = std::move(value); }
+    // The clan as the profile's record, for callers that compare it with the profile's.
+    std::shared_ptr<const ::Clan> ClanOf() const;
     // Active less than five minutes ago on the game clock; a time in the future counts too.
     bool IsOnline() const;
     std::string ToString() const;

@@ -38,7 +38,7 @@
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
-KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate));
+KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate), KR_FIELD(analyticsTemplate));
 
 namespace {
 
@@ -47,6 +47,7 @@ std::optional<std::string> g_loadScene;
 std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
 bool g_isAssetsManagerLoaded = false;
+bool g_isAnalyticsMade = false;
 
 bool g_watchingOpenedScenes = false;
 
@@ -163,6 +164,10 @@ void Loading::Start() { StartRoutine(StartUp()); }
 
 engine::Routine Loading::StartUp() {
     GameData::Init();
+    if (!g_isAnalyticsMade && analyticsTemplate) {
+        engine::Instantiate(*analyticsTemplate);
+        g_isAnalyticsMade = true;
+    }
     if (KrovalSplashScreen::Instance() == nullptr) {
         if (const auto splash = engine::Resources::Load<engine::ObjectTemplate>(TitleResources::Path("GUIPrefabs/Common", "Splash"))) {
             engine::Instantiate(*splash);

@@ -68,6 +68,8 @@ public:
     bool isUserAgreeToDownload = false;
     // The music player, made when none exists.
     std::shared_ptr<engine::ObjectTemplate> musicBoxTemplate;
+    // The analytics and services objects, made once a run and kept across scenes.
+    std::shared_ptr<engine::ObjectTemplate> analyticsTemplate;
 
     // The interface cameras on the controller's own object, taken when it wakes; the game data
     // reports them as the open scene's while the loading scene is open.

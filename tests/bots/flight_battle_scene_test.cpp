@@ -3,6 +3,7 @@
 // and the sea-level marker, and the title's interface with its flight controls; then the own
 // vehicle flown by the client's battle pilot, at full throttle and inside the map.
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
+#include "src/battle_state/battle_state.h"
 #include "src/fx/scenery/map.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/shell/battle_gui.h"
+#include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "tests/bots/battle_scene.h"
@@ -119,6 +122,32 @@ TEST_P(FlightBattleSceneTest, ThePilotFliesTheOwnVehicleAtFullThrottleInsideTheM
     EXPECT_GT(lowest, 0.0f) << "the vehicle went under the sea";
     const auto zone = Map::OutOfMapRespawnCol()->bounds();
     EXPECT_TRUE(zone.Contains(own->transform()->position())) << "the vehicle left the map";
+}
+
+// The Yorvath room with three bot aircraft and the pilot's plane: the bots fly, and shots hit.
+class BotAircraftBattleTest : public kr_test::EngineTest {};
+
+TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightDamagesSomebody) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 3, .pilot = true, .scene = "scnb_yv_island", .title = Interface::Yorvath});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
+    float travelled = 0.0f;
+    std::map<VehicleController*, engine::Vector3> last;
+    battle.Run(60.0f, [&] {
+        for (VehicleController* bot : kr_test::BattleScene::Bots()) {
+            const engine::Vector3 at = bot->transform()->position();
+            if (const auto found = last.find(bot); found != last.end()) travelled += (at - found->second).magnitude();
+            last[bot] = at;
+        }
+    });
+    for (VehicleController* bot : kr_test::BattleScene::Bots()) {
+        EXPECT_EQ(kr_test::RegisteredName(*bot), "AircraftBotController");
+        EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";
+    }
+    EXPECT_GT(travelled, 3.0f * 20.0f * 60.0f * 0.5f) << "the bots do not fly";
+    bool damaged = false;
+    for (const auto& [playerId, vehicle] : BattleState::allVehicles) damaged = damaged || vehicle->Armor() < vehicle->MaxArmor();
+    EXPECT_TRUE(damaged) << "no shot hit anybody";
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, FlightBattleSceneTest,

@@ -196,7 +196,7 @@ TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {
 }
 
 // Every title with content plays its own battle: its options, bundles, map and vehicles, against its
-// bots (the car and the flying titles have none: their player is alone without other clients), with
+// bots (the car and the space titles have none: their player is alone without other clients), with
 // its own controller at work in the log.
 struct TitleRun {
     const char* title;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
                                true},
                       TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false},
-                      TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", false},
+                      TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", true},
                       TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
                                false}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });

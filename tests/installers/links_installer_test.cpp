@@ -15,7 +15,6 @@
 #include "src/data/startup_services.h"
 #include "src/gui/pages/loading_overlay_link.h"
 #include "src/gui/pages/pager_hangar_link.h"
-#include "src/gui/pages/screen_analytics.h"
 #include "src/hangar/hangar_link.h"
 #include "src/server/profile_server_link.h"
 #include "src/startup/hangar_entry.h"
@@ -24,13 +23,13 @@
 
 namespace {
 
-std::array<const void*, 13> InstalledLinks() {
+std::array<const void*, 12> InstalledLinks() {
     return {UpwardLink<GameDataLink>::Installed(),     UpwardLink<TitleLookup>::Installed(),
             UpwardLink<ProfileServer>::Installed(),    UpwardLink<StartupServices>::Installed(),
             UpwardLink<ProfileLanguage>::Installed(),  UpwardLink<HangarEntry>::Installed(),
             UpwardLink<ProfileHangar>::Installed(),    UpwardLink<OfferRecordMakers>::Installed(),
             UpwardLink<PagerHangarLink>::Installed(),  UpwardLink<LoadingOverlayLink>::Installed(),
-            UpwardLink<ScreenAnalytics>::Installed(), UpwardLink<LoadingGuiCameras>::Installed(),
+            UpwardLink<LoadingGuiCameras>::Installed(),
             UpwardLink<HangarGuiCameras>::Installed()};
 }
 

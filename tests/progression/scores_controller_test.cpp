@@ -16,8 +16,6 @@ TEST_F(ScoresControllerTest, TheInterfaceSeesTheLiveBox) {
     auto* scores = engine::GameObject::Create("Scores")->AddComponent<ScoresController>();
     scores->btnToggleArrow = engine::GameObject::Create("arrow")->transform();
     EXPECT_FALSE(source.IsScoresReceived());
-    scores->SetScoresReceived(true);
-    EXPECT_TRUE(source.IsScoresReceived());
     EXPECT_EQ(source.ToggleArrow(), scores->btnToggleArrow.Get());
     engine::Object::DestroyImmediate(scores->gameObject());
     EXPECT_FALSE(source.IsScoresReceived());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "src/services/third_party_ads_service.h"
 
@@ -15,6 +16,8 @@ public:
     bool hasVideo = true;
     int initialized = 0;
     int terminated = 0;
+    // Counts terminations where the test outlives the network.
+    int* terminations = nullptr;
     int interstitials = 0;
     int videos = 0;
     std::vector<AdsSettings> setups;
@@ -24,7 +27,10 @@ public:
         ++initialized;
         return initializes;
     }
-    void Terminate() override { ++terminated; }
+    void Terminate() override {
+        ++terminated;
+        if (terminations != nullptr) ++*terminations;
+    }
     void ShowInterstitial() override { ++interstitials; }
     void ShowRewardedVideo() override { ++videos; }
     void Setup(const AdsSettings& settings) override {

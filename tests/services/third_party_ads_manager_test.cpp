@@ -97,4 +97,76 @@ TEST_F(ThirdPartyAdsManagerTest, FreeDaysThatAreNoNumberKeepTheirValueWithALine)
     EXPECT_EQ(GameData::adsFreeDaysQuantity, 6);
 }
 
+TEST_F(ThirdPartyAdsManagerTest, ShowFallsBackByPriorityAndContinuesOnce) {
+    Manager({"EngineAds", "PartnerAds", "Other"});
+    Place(networks[0], AdsShowingMode::AfterBattle, 20);
+    Place(networks[1], AdsShowingMode::Everywhere, 5);
+    Place(networks[2], AdsShowingMode::OnQuit, 1);
+    const auto closed = [this] { ++continued; };
+
+    ThirdPartyAdsManager::Show(AdsShowingMode::AfterBattle, closed);
+    EXPECT_TRUE(ThirdPartyAdsManager::IsShowing());
+    EXPECT_TRUE(log.Contains(LogLevel::Log, "Show Ads PartnerAds"));
+    ASSERT_EQ(networks[1]->interstitials, 1);
+    EXPECT_EQ(networks[0]->interstitials, 0);
+    networks[1]->EndInterstitial(false);  // a load failure: the next candidate is asked
+    ASSERT_EQ(networks[0]->interstitials, 1);
+    EXPECT_EQ(continued, 0);
+    networks[0]->EndInterstitial(false);
+    networks[0]->EndInterstitial(true);  // a second report of the network reaches nobody
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(ThirdPartyAdsManager::IsShowing());
+
+    ThirdPartyAdsManager::Show(AdsShowingMode::BeforeBattle, closed);
+    networks[1]->EndInterstitial(true);  // clicked, then dismissed
+    networks[1]->EndInterstitial(true);
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(networks[0]->interstitials, 1);
+}
+
+TEST_F(ThirdPartyAdsManagerTest, NoCandidateOrThePendingBattleTutorialContinuesAtOnce) {
+    Manager({"EngineAds"});
+    ThirdPartyAdsManager::Show(AdsShowingMode::OnQuit, [this] { ++continued; });
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "showingServices.Count = 0 for targetPlace OnQuit. Skip showing ads!"));
+
+    Place(networks[0], AdsShowingMode::Everywhere);
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    ThirdPartyAdsManager::Show(AdsShowingMode::OnQuit, [this] { ++continued; });
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(networks[0]->interstitials, 0);
+    EXPECT_FALSE(ThirdPartyAdsManager::IsShowing());
+}
+
+TEST_F(ThirdPartyAdsManagerTest, NetworksThatFailToStartAreDroppedAndEqualPrioritiesKeepSceneOrder) {
+    ProfileInfo::adsServicesByPriority = true;
+    engine::GameObject* object = engine::GameObject::Create("Ads");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<ThirdPartyAdsManager>();
+    for (const char* key : {"Broken", "First", "Second"}) {
+        auto* network = object->AddComponent<FakeAdsService>();
+        network->parsingKey = key;
+        network->initializes = std::string(key) != "Broken";
+        manager->services.emplace_back(network);
+        networks.push_back(network);
+    }
+    object->SetActive(true);
+    ASSERT_EQ(manager->services.size(), 2u);
+    EXPECT_EQ(ThirdPartyAdsManager::GetServiceWithName("Second"), networks[1]);
+
+    // A later manager removes its object; the first stays in charge.
+    engine::Ref<engine::GameObject> later = engine::GameObject::Create("Later");
+    later->AddComponent<ThirdPartyAdsManager>();
+    Frames(1);
+    EXPECT_FALSE(later);
+    EXPECT_EQ(ThirdPartyAdsManager::Instance(), manager);
+    int terminations = 0;
+    networks[1]->terminations = &terminations;
+    networks[2]->terminations = &terminations;
+    engine::Object::Destroy(object);
+    Frames(1);
+    EXPECT_EQ(terminations, 2);
+    EXPECT_EQ(ThirdPartyAdsManager::Instance(), nullptr);
+}
+
 }  // namespace

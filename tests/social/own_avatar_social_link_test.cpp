@@ -59,10 +59,10 @@ TEST_F(OwnAvatarTest, TheFirstLoggedInServiceInTheHubsOrderNamesThePlayer) {
     EXPECT_EQ(player.Id(), 51234);
     EXPECT_EQ(player.NickName(), ProfileInfo::PlayerName());
     ASSERT_TRUE(player.Social());
-    EXPECT_EQ(player.Social()->Platform(), SocialPlatform::Odnoklassniki);
-    EXPECT_EQ(player.Social()->Uid(), "ok-1");
+    EXPECT_EQ(player.Social()->Platform, SocialPlatform::Odnoklassniki);
+    EXPECT_EQ(player.Social()->Uid, "ok-1");
     ASSERT_TRUE(avatar->RequestedPicture());
-    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "ok-1");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid, "ok-1");
     EXPECT_FALSE(avatar->avatarTexture->gameObject()->activeSelf());
     EXPECT_TRUE(PlaceholderShown());  // until the picture arrives
 }
@@ -70,14 +70,14 @@ TEST_F(OwnAvatarTest, TheFirstLoggedInServiceInTheHubsOrderNamesThePlayer) {
 TEST_F(OwnAvatarTest, LogoutShowsThePlaceholderAndALoginBindsAnew) {
     vk->loggedIn = true;
     Frames(1);
-    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "vk-2");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid, "vk-2");
     vk->loggedIn = false;
     avatar->Hide();
     hub->LogoutSucceed.Invoke();
     EXPECT_TRUE(PlaceholderShown());
     ok->loggedIn = true;
     hub->LoginSucceed.Invoke();
-    EXPECT_EQ(avatar->RequestedPicture()->Uid(), "ok-1");
+    EXPECT_EQ(avatar->RequestedPicture()->Uid, "ok-1");
 }
 
 TEST_F(OwnAvatarTest, NobodyLoggedInShowsThePlaceholder) {

@@ -49,8 +49,8 @@ TEST(PlayerRecord, TheFirstNetworkInTheEnumerationsOrderGivesTheIdentity) {
     for (const Case& c : cases) {
         const KR::Models::Player player = Read(c.json);
         ASSERT_TRUE(player.Social()) << c.json;
-        EXPECT_EQ(player.Social()->Platform(), c.platform) << c.json;
-        EXPECT_EQ(player.Social()->Uid(), c.uid) << c.json;
+        EXPECT_EQ(player.Social()->Platform, c.platform) << c.json;
+        EXPECT_EQ(player.Social()->Uid, c.uid) << c.json;
     }
     EXPECT_FALSE(Read(R"({"vkontakte": "", "facebook": ""})").Social());
     EXPECT_EQ(Read(R"({"vkontakte": "55"})").Social()->ToString(), "[Social: Platform=Vkontakte, Uid=55]");

@@ -17,6 +17,7 @@
 
 #include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
+#include "tools/devserver/progression_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/random_hex.h"
@@ -82,7 +83,7 @@ constexpr int kInvalidParameters = 1000;
 
 constexpr const char* kPlainPaths[] = {
     "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
-    "/player/changeNickName", "/player/rejectNickName", "/shop/fuelForInvite", "/player/log",
+    "/shop/fuelForInvite", "/player/log",
     "/player/feedback",
 };
 
@@ -90,7 +91,9 @@ constexpr const char* kPlainPaths[] = {
 
 
 DevServer::DevServer(Options options)
-    : m_options(std::move(options)), m_battle(std::make_unique<BattleRoutes>()) {}
+    : m_options(std::move(options)),
+      m_battle(std::make_unique<BattleRoutes>()),
+      m_progression(std::make_unique<ProgressionRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -219,6 +222,11 @@ void DevServer::SetAnswerExtra(const std::string& path, Json members) {
     m_extras[path] = std::move(members);
 }
 
+void DevServer::SetPlayerCard(std::int64_t playerId, Json player) {
+    const std::lock_guard lock(m_lock);
+    m_playerCards[playerId] = std::move(player);
+}
+
 std::vector<DevServer::Received> DevServer::ReceivedRequests() const {
     const std::lock_guard lock(m_lock);
     return m_received;
@@ -315,6 +323,17 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         const std::optional<std::int64_t> player = transaction.players().Login(field("email"), field("password"));
         if (!player) return Json{{"status", 0}, {"error", kInvalidParameters}};
         answer["profile"] = transaction.players().Profile(*player);
+    } else if (path == "/player/info") {
+        const std::lock_guard lock(m_lock);
+        const auto card = m_playerCards.find(std::atoll(field("playerId").c_str()));
+        if (card == m_playerCards.end()) return Json{{"status", 0}, {"error", 1000}};
+        answer["player"] = card->second;
+    } else if (path == "/player/changeNickName") {
+        answer["profileChanges"] = {{"NickEntered", true}};
+    } else if (path == "/player/rejectNickName") {
+        answer["profileChanges"] = {{"NickRejected", true}};
+    } else if (ProgressionRoutes::Handles(path)) {
+        m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

@@ -27,6 +27,7 @@ struct Response;
 namespace devserver {
 
 class BattleRoutes;
+class ProgressionRoutes;
 class ContentServer;
 class Store;
 class StoreTransaction;
@@ -123,10 +124,14 @@ public:
     // An e-mail game account with a known password, of a new player whose saved profile data is
     // `data`; false when the address is taken.
     bool AddAccount(const std::string& email, const std::string& password, const nlohmann::ordered_json& data);
+    // The "player" that "/player/info" answers for `playerId`; an id without one is refused (1000).
+    void SetPlayerCard(std::int64_t playerId, nlohmann::ordered_json player);
     // The content server, while started with a bundles folder (else null).
     ContentServer* content() const { return m_content.get(); }
     // What the battle paths received, and their answers' settings.
     BattleRoutes& battle() const { return *m_battle; }
+    // The leaderboard paths' settings.
+    ProgressionRoutes& progression() const { return *m_progression; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -145,9 +150,11 @@ private:
     std::filesystem::path m_certificate;
     std::filesystem::path m_privateKey;
     std::unique_ptr<httplib::Server> m_server;
+    std::map<std::int64_t, nlohmann::ordered_json> m_playerCards;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
+    std::unique_ptr<ProgressionRoutes> m_progression;
     std::thread m_thread;
     int m_port = 0;
 

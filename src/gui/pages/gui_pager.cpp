@@ -18,8 +18,8 @@
 #include "src/gui/pages/message_box.h"
 #include "src/gui/pages/page_controller.h"
 #include "src/gui/pages/pager_hangar_link.h"
-#include "src/gui/pages/screen_analytics.h"
 #include "src/gui/pages/show_hide_gui_page.h"
+#include "src/services/base/analytics_wrapper.h"
 
 KR_RECORD(GUIPager::Page, KR_FIELD(name), KR_FIELD(hangarPage), KR_FIELD(awakeOnLoad), KR_FIELD(objects),
           KR_FIELD(queueablePage), KR_FIELD(prefab), KR_FIELD(parentForInstantiating),
@@ -209,7 +209,7 @@ void GUIPager::FinishOpening(std::size_t index, const std::string& pageName, std
     if (pageName == MAIN_MENU) ClearHistory();
     EventInfo_I voice(voiceEventId);
     Dispatcher::SendLocalEvent(EventId::VoiceRequired, &voice);
-    UpwardLink<ScreenAnalytics>::Get().LogScreen(pageName);
+    AnalyticsWrapper::LogScreen(pageName);
 }
 
 void GUIPager::Back() {

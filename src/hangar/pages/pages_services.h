@@ -33,6 +33,16 @@ public:
     // RewardedVideoController.ShowRewardedVideo: a video when the ads service has one.
     virtual void ShowRewardedVideo(RewardedVideo video) { (void)video; }
 
+    // FriendsManager.CanShowAddToFriendsButton and CanShowRemoveFromFriendsButton for a player.
+    virtual bool CanShowAddToFriendsButton(std::int32_t playerId) const {
+        (void)playerId;
+        return false;
+    }
+    virtual bool CanShowRemoveFromFriendsButton(std::int32_t playerId) const {
+        (void)playerId;
+        return false;
+    }
+
     // TutorialsController.Init of the hangar tutorial, when it exists.
     virtual void StartHangarTutorial() {}
 

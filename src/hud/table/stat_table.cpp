@@ -32,6 +32,7 @@
 #include "src/gui/widgets/counter.h"
 #include "src/hud/table/stat_table_row.h"
 #include "src/hud/table/table_services.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/hud/table/top_panel_values.h"
 #include "src/server/battle_server.h"
 #include "src/vehicles/base/vehicle_controller.h"
@@ -180,17 +181,16 @@ void StatTable::OnHasten() {
     if (!ProfileInfo::IsPlayerVIP() && !FreeSandboxRespawn()) {
         if (!ProfileInfo::CanBuy(price)) return;
         ProfileInfo::WriteoffBalance(price);
-        PurchaseAnalytics& analytics = UpwardLink<PurchaseAnalytics>::Get();
-        analytics.LogEvent(AnalyticsEventParameters()
-                               .SetCategory(AnalyticsCategory::RespawnHastenBuying)
-                               .SetAction(AnalyticsSubject::MapName, CurrentMap())
-                               .SetLabel(AnalyticsSubject::VehicleID, std::to_string(ProfileInfo::InstalledVehicle()))
-                               .SetValue(ProfileInfo::Level()));
-        analytics.LogBuying(AnalyticsBuyingParameters()
-                                .SetId(0)
-                                .SetType(AnalyticsCategory::RespawnHastenBuying)
-                                .SetAmount(1)
-                                .SetCurrencyAndPrice(price));
+        AnalyticsWrapper::LogEvent(AnalyticsEventParameters()
+                                       .SetCategory(AnalyticsEnums::Category::RespawnHastenBuying)
+                                       .SetAction(AnalyticsEnums::Subject::MapName, CurrentMap())
+                                       .SetLabel(AnalyticsEnums::Subject::VehicleID, ProfileInfo::InstalledVehicle())
+                                       .SetValue(ProfileInfo::Level()));
+        AnalyticsWrapper::LogBuying(AnalyticsBuyingParameters()
+                                        .SetId(0)
+                                        .SetType(AnalyticsEnums::Category::RespawnHastenBuying)
+                                        .SetAmount(1)
+                                        .SetCurrencyAndPrice(price));
     }
     if (counter) counter->MoveToEnd();
     // Also a free hasten, so the server counts it.
@@ -227,16 +227,18 @@ void StatTable::OnBuyBonusClick(ui::UIItem* button) {
     buyAttack.SetPrice(currentBonusPrice);
     buyReload.SetPrice(currentBonusPrice);
     if (Http::BattleServer* report = Http::BattleServer::Instance()) report->BuyRespawnBonus(type, price.value);
-    PurchaseAnalytics& analytics = UpwardLink<PurchaseAnalytics>::Get();
     AnalyticsEventParameters event;
-    event.SetCategory(AnalyticsCategory::RespawnBonusBuying)
-        .SetAction(AnalyticsSubject::MapName, CurrentMap())
+    event.SetCategory(AnalyticsEnums::Category::RespawnBonusBuying)
+        .SetAction(AnalyticsEnums::Subject::MapName, CurrentMap())
         .SetValue(ProfileInfo::Level())
-        .SetLabel(AnalyticsSubject::BonusType, std::string(EnumNames::Name(type)));
-    analytics.LogEvent(event);
-    analytics.LogEvent(event.SetLabel(AnalyticsSubject::VehicleID, std::to_string(ProfileInfo::InstalledVehicle())));
-    analytics.LogBuying(
-        AnalyticsBuyingParameters().SetId(0).SetType(AnalyticsCategory::RespawnBonusBuying).SetAmount(1).SetCurrencyAndPrice(price));
+        .SetLabel(AnalyticsEnums::Subject::BonusType, type);
+    AnalyticsWrapper::LogEvent(event);
+    AnalyticsWrapper::LogEvent(event.SetLabel(AnalyticsEnums::Subject::VehicleID, ProfileInfo::InstalledVehicle()));
+    AnalyticsWrapper::LogBuying(AnalyticsBuyingParameters()
+                                    .SetId(0)
+                                    .SetType(AnalyticsEnums::Category::RespawnBonusBuying)
+                                    .SetAmount(1)
+                                    .SetCurrencyAndPrice(price));
 }
 
 void StatTable::SetLoading(bool loading) {

@@ -26,6 +26,7 @@
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
 #include "src/hud/table/table_services.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/server/battle_server.h"
 #include "src/startup/localizer.h"
 
@@ -127,17 +128,16 @@ void TopPanelValues::OnProlongGameClick() {
     const ProfileInfo::Price price = ProfileInfo::Price::Gold(battle->CurrentProlongPrice());
     battle->ProlongGameForMoney();
     if (auto* report = Http::BattleServer::Instance()) report->BuyGameProlongation(price.value);
-    PurchaseAnalytics& analytics = UpwardLink<PurchaseAnalytics>::Get();
-    analytics.LogEvent(AnalyticsEventParameters()
-                           .SetCategory(AnalyticsCategory::GameProlongationBuying)
-                           .SetAction(AnalyticsSubject::MapName, std::to_string(GameManager::CurrentMap()))
-                           .SetLabel(AnalyticsSubject::VehicleID, std::to_string(ProfileInfo::InstalledVehicle()))
-                           .SetValue(ProfileInfo::Level()));
-    analytics.LogBuying(AnalyticsBuyingParameters()
-                            .SetId(0)
-                            .SetType(AnalyticsCategory::GameProlongationBuying)
-                            .SetAmount(1)
-                            .SetCurrencyAndPrice(price));
+    AnalyticsWrapper::LogEvent(AnalyticsEventParameters()
+                                   .SetCategory(AnalyticsEnums::Category::GameProlongationBuying)
+                                   .SetAction(AnalyticsEnums::Subject::MapName, GameManager::CurrentMap())
+                                   .SetLabel(AnalyticsEnums::Subject::VehicleID, ProfileInfo::InstalledVehicle())
+                                   .SetValue(ProfileInfo::Level()));
+    AnalyticsWrapper::LogBuying(AnalyticsBuyingParameters()
+                                    .SetId(0)
+                                    .SetType(AnalyticsEnums::Category::GameProlongationBuying)
+                                    .SetAmount(1)
+                                    .SetCurrencyAndPrice(price));
 }
 
 engine::Routine TopPanelValues::BlinkClock() {

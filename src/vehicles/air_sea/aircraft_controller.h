@@ -67,8 +67,9 @@ public:
     engine::Vector3 IndicatorDeltaOffset() const override { return engine::Vector3::up() * 5.0f; }
     void UpdateBotPrefabs() override {}
 
-    // "Fire Primary" or "Launch IRCM".
-    bool FireButtonPressed() override { return PrimaryOrDecoyPressed(); }
+    // "Fire Primary" or "Launch IRCM"; the bot's brain on a bot.
+    virtual bool FireInput() const { return PrimaryOrDecoyPressed(); }
+    bool FireButtonPressed() override { return FireInput(); }
     // A target is aimed, no window covers the battle and the aim point is within `MaxAimDistance`.
     bool IsRequirePrimaryFire() override;
     // The radar's range.
@@ -89,7 +90,7 @@ public:
     std::int32_t currentRocketLaunchPointIndex = 0;
     bool IsAimedSACLOSMissile() const;
     bool IsSuperWeaponAimed() const;
-    // A complete lock, the fire input and no window on screen.
+    // A complete lock, the fire input and, for a player, no window on screen.
     bool IsRequireSecondaryFire() const override;
     bool IsRequireSuperWeaponFire() const;
     // Seconds of a lock: the battle's missile lock; the super weapon's capture time + 0.001.

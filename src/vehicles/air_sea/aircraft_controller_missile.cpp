@@ -39,12 +39,13 @@ bool AircraftController::IsAimedSACLOSMissile() const { return std::fabs(Missile
 
 bool AircraftController::IsSuperWeaponAimed() const { return std::fabs(SuperWeaponAimProgress - 1.0f) <= kLockEpsilon; }
 
+// A window on the master's screen blocks no bot's launch.
 bool AircraftController::IsRequireSecondaryFire() const {
-    return IsAimedSACLOSMissile() && PrimaryOrDecoyPressed() && !UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen();
+    return IsAimedSACLOSMissile() && FireInput() && (IsBot() || !UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen());
 }
 
 bool AircraftController::IsRequireSuperWeaponFire() const {
-    return IsSuperWeaponAimed() && PrimaryOrDecoyPressed() && !UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen();
+    return IsSuperWeaponAimed() && FireInput() && (IsBot() || !UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen());
 }
 
 float AircraftController::MissileAimingDuration() const { return UpwardLink<FlightServices>::Get().MissileAimingDuration(); }

@@ -236,6 +236,10 @@ engine::Quaternion FlightController::LevelStep() {
 
 engine::Task<> FlightController::OnNetInstantiate(net::MessageInfo info) {
     const engine::Ref<FlightController> self(this);
+    // The base's muzzle list is no template setting: without one the cannon fires from its end.
+    if (shootEffectPoints.empty()) {
+        if (engine::Transform* muzzle = CannonEnd()) shootEffectPoints.push_back(muzzle);
+    }
     co_await VehicleController::OnNetInstantiate(info);
     if (!self) co_return;
     Dispatcher::Subscribe(EventId::TankRespawned, {this, &FlightController::OnTankRespawned}, 3);

@@ -14,10 +14,9 @@
 #include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/physics/rigidbody.h"
 #include "src/core/transform_extensions.h"
-#include "src/core/upward_link.h"
 #include "src/core/vector3_extensions.h"
 #include "src/data/game_data.h"
-#include "src/vehicles/parts/analytics_error_parameters.h"
+#include "src/services/base/analytics_wrapper.h"
 
 namespace {
 
@@ -25,12 +24,12 @@ std::string Text(engine::Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:
 
 void ReportError(AnalyticsErrorType type, std::string_view method, const engine::GameObject& object,
                  std::string_view message) {
-    UpwardLink<ErrorAnalytics>::Get().LogError(AnalyticsErrorParameters()
-                                                   .SetType(type)
-                                                   .SetScript("TransformValidate")
-                                                   .SetMethod(method)
-                                                   .SetObject(&object)
-                                                   .SetMessage(message));
+    AnalyticsWrapper::LogError(AnalyticsErrorParameters()
+                                   .SetType(type)
+                                   .SetScript("TransformValidate")
+                                   .SetMethod(method)
+                                   .SetObject(&object)
+                                   .SetMessage(message));
 }
 
 bool FarFromParent(engine::Vector3 local) {

@@ -13,8 +13,8 @@
 #include "src/gui/pages/message_box.h"
 #include "src/gui/pages/page_controller.h"
 #include "src/gui/pages/pager_hangar_link.h"
-#include "src/gui/pages/screen_analytics.h"
 #include "src/core/upward_link.h"
+#include "src/services/base/analytics_metrics.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ public:
     bool fail = false;
 };
 
-class RecordedScreens : public ScreenAnalytics {
+class RecordedScreens : public AnalyticsMetrics {
 public:
     void LogScreen(std::string_view title) override { screens.emplace_back(title); }
     std::vector<std::string> screens;
@@ -92,11 +92,11 @@ TEST_F(GUIPagerTest, PagesStartHiddenAndTheFirstChangeComesFromNothing) {
 
 TEST_F(GUIPagerTest, ReopeningTheActivePageChangesNothing) {
     RecordedScreens analytics;
-    UpwardLink<ScreenAnalytics>::Install(&analytics);
+    UpwardLink<AnalyticsMetrics>::Install(&analytics);
     GUIPager::ToMainMenu();
     GUIPager::SetActivePage("A");
     GUIPager::SetActivePage("A");
-    UpwardLink<ScreenAnalytics>::Install(nullptr);
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_EQ(GUIPager::PagesHistory().size(), 1u);
     EXPECT_EQ(analytics.screens, (std::vector<std::string>{"MainMenu", "A"}));

@@ -24,11 +24,13 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/download_newer_version.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/hangar/pages/rate_this_game.h"
 #include "src/hangar/pages/support_button.h"
+#include "src/hangar/settings_page.h"
 #include "src/installers/links_installer.h"
 #include "src/startup/localizer.h"
 #include "tests/hangar/support/server_data_received.h"
@@ -57,13 +59,16 @@ protected:
         kr_test::MarkServerDataReceived(*gameData, runtime);
         ProfileInfo::SetImportantUpdate(false);
         ProfileInfo::SetVersion("0");
-        Localizer::Load({{"FeedbackMessageValidationError", "no message"}, {"EmailValidationError", "no address"}});
+        Localizer::Load({{"FeedbackMessageValidationError", "no message"},
+                         {"EmailValidationError", "no address"},
+                         {"lblNotEnoughGoldForNick", "no gold"},
+                         {"lblBadNickName", "bad nick"}});
         engine::GameObject::Create("Localizer")->AddComponent<Localizer>();
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
         pagerObject->SetActive(false);
         auto* pager = pagerObject->AddComponent<GUIPager>();
         for (const char* name : {"MainMenu", "Other", FeedbackForm::kPageName, DownloadNewerVersion::kPageName,
-                                 EULAInfoPage::kPageName}) {
+                                 EULAInfoPage::kPageName, EnterNickName::kPageName}) {
             pager->pages.emplace_back();
             pager->pages.back().name = name;
         }
@@ -91,6 +96,16 @@ protected:
     template <class T>
     static T* Make(const std::string& name) {
         return engine::GameObject::Create(name)->AddComponent<T>();
+    }
+    // A hangar page on an object with its wrapper; its fields may be set until the hangar starts.
+    template <class Page>
+    static Page* MakePage(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
+        auto* page = object->AddComponent<Page>();
+        object->SetActive(true);
+        return page;
     }
 
     // The support page carries the login token, so it opens only from an HTTPS server.
@@ -271,17 +286,13 @@ class EulaPageTest : public AccountPagesTest {
 protected:
     void SetUp() override {
         AccountPagesTest::SetUp();
-        engine::GameObject* object = engine::GameObject::Create("EULAInfoPage");
-        object->SetActive(false);
-        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
-        page = object->AddComponent<EULAInfoPage>();
+        page = MakePage<EULAInfoPage>(EULAInfoPage::kPageName);
         page->iAgreeCheckBox = Make<ui::ToggleButton>("iAgree");
         engine::GameObject* accept = engine::GameObject::Create("btnAccept");
         accept->AddComponent<ui::UIItem>();
         page->btnAccept = accept->AddComponent<ActivatedUpDownButton>();
         page->urlEULAEnglish = "https://eula.invalid/en";
         page->urlEULARussian = "https://eula.invalid/ru";
-        object->SetActive(true);
         Make<HangarController>("HangarController");
         runtime.RunFrames(3, 0.02f);
         GUIPager::SetActivePage(EULAInfoPage::kPageName);
@@ -336,6 +347,90 @@ TEST_F(EulaPageTest, TheLinksFollowTheLanguage) {
     page->UpdateLanguage();
     page->OnEulaClick();
     EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://eula.invalid/en");
+}
+
+class EnterNickNameTest : public AccountPagesTest {
+protected:
+    void SetUp() override {
+        AccountPagesTest::SetUp();
+        MakePage<SettingsPage>("Settings");
+        page = MakePage<EnterNickName>(EnterNickName::kPageName);
+        page->playerName = Make<ui::TextMesh>("lblPlayerName");
+        page->thisUiItem = Make<ui::TextInput>("NickInput");
+        page->nickChangePrice = Make<ui::TextMesh>("lblNickChangePrice");
+        Make<HangarController>("HangarController");
+        runtime.RunFrames(3, 0.02f);
+        ProfileInfo::nickEntered = false;
+        ProfileInfo::nickRejected = false;
+    }
+    static void DoneTutorials(int count) {
+        int index = 0;
+        for (auto& [tutorial, done] : ProfileInfo::accomplishedTutorials) done = index++ < count;
+    }
+    EnterNickName* page = nullptr;
+};
+
+TEST_F(EnterNickNameTest, ThePageIsOfferedOnlyRightAfterTheBattleTutorial) {
+    for (int done : {0, 2}) {
+        DoneTutorials(done);
+        page->PopUpNicknameWindow();
+        EXPECT_EQ(Active(), "MainMenu") << done;
+    }
+    DoneTutorials(1);
+    ProfileInfo::nickRejected = true;
+    page->PopUpNicknameWindow();
+    EXPECT_EQ(Active(), "MainMenu");
+    ProfileInfo::nickRejected = false;
+    GameData::changeNickPrice = ProfileInfo::Price::Silver(1500);
+    page->PopUpNicknameWindow();
+    EXPECT_EQ(Active(), EnterNickName::kPageName);
+    EXPECT_EQ(page->nickChangePrice->text(), ProfileInfo::Price::Silver(1500).LocalizedValue());
+}
+
+TEST_F(EnterNickNameTest, ASubmitLogsThenChangesTheNameOnceAndClosesThePage) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->thisUiItem->SetText("Abcdefghijklmnopqrst");
+    EXPECT_EQ(page->playerName->text(), "Abcdefghijklmn");
+    page->Submit();
+    page->Submit();
+    ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+    EXPECT_EQ(Posts("/player/changeNickName"), 1u);
+    // The log line and the change travel on connections of their own, so either may arrive first.
+    std::string change;
+    std::string logged;
+    for (const auto& request : server->ReceivedRequests()) {
+        if (request.path == "/player/changeNickName") change = request.body;
+        if (request.path == "/player/log" && request.fields.contains("nickname")) logged = request.fields.at("nickname");
+    }
+    EXPECT_EQ(logged, "Abcdefghijklmn");
+    EXPECT_EQ(change.rfind("nick=Abcdefghijklmn&", 0), 0u) << change;
+    EXPECT_TRUE(ProfileInfo::nickEntered);
+    EXPECT_EQ(Active(), "MainMenu");
+}
+
+TEST_F(EnterNickNameTest, ARefusedNameShowsItsMessageAndKeepsThePage) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->thisUiItem->SetText("Bad");
+    for (const auto& [code, message] : {std::pair{3000, "no gold"}, std::pair{1001, "bad nick"}}) {
+        server->SetFault("/player/changeNickName", {Kind::Status0, code});
+        messages.clear();
+        page->Submit();
+        ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+        EXPECT_EQ(messages, std::vector<std::string>{message}) << code;
+        EXPECT_EQ(Active(), EnterNickName::kPageName);
+        MessageBox::Instance()->OnButtonPushed(nullptr);
+    }
+}
+
+TEST_F(EnterNickNameTest, LaterMarksTheNameRefused) {
+    DoneTutorials(1);
+    page->PopUpNicknameWindow();
+    page->EnterNickLater();
+    ASSERT_TRUE(Pump([&] { return !page->IsBusy(); }));
+    EXPECT_TRUE(ProfileInfo::nickRejected);
+    EXPECT_EQ(Active(), "MainMenu");
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/after_battle_statistic_frame.h"
 #include "src/hangar/pages/download_newer_version.h"
+#include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
 #include "src/hangar/pages/fuel_bar_manager.h"
 #include "src/hangar/pages/map_selection.h"
+#include "src/hangar/pages/player_info.h"
 #include "src/hangar/pages/rate_this_game.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/support_button.h"
@@ -94,7 +96,8 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
 TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     scene = kr_test::OpenHangarScene(GetParam(), project, hangarInstaller, runtime);
     ASSERT_NE(scene, nullptr);
-    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName}) {
+    for (const char* name : {EULAInfoPage::kPageName, FeedbackForm::kPageName, EnterNickName::kPageName,
+                             PlayerInfo::kPageName}) {
         bool found = false;
         for (const GUIPager::Page& page : GUIPager::Instance()->pages) found = found || (page.name == name && page.hangarPage);
         EXPECT_TRUE(found) << name;
@@ -111,6 +114,11 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     ASSERT_NE(eula, nullptr);
     EXPECT_TRUE(eula->btnAccept && eula->btnDecline && eula->iAgreeCheckBox && eula->shakeTween && eula->flashTween);
     EXPECT_EQ(eula->UrlEULA().rfind("https://", 0), 0u);
+    ASSERT_NE(PlayerInfo::Instance(), nullptr);
+    EXPECT_TRUE(PlayerInfo::Instance()->tanksValueLabel && PlayerInfo::Instance()->deathsValueLabel &&
+                PlayerInfo::Instance()->btnFriend && PlayerInfo::Instance()->clanInfoBtn);
+    ASSERT_NE(EnterNickName::Instance(), nullptr);
+    EXPECT_TRUE(EnterNickName::Instance()->thisUiItem && EnterNickName::Instance()->playerName);
     ASSERT_NE(FeedbackForm::Instance(), nullptr);
     EXPECT_TRUE(FeedbackForm::Instance()->emailTextInput && FeedbackForm::Instance()->messageTextInput);
     auto* rating = engine::FindObjectOfType<RateThisGame>(true);

@@ -7,13 +7,14 @@
 #include "src/core/upward_link.h"
 #include "src/hud/table/table_services.h"
 #include "src/hud/table/top_panel_values.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/server/battle_server.h"
 #include "tests/hud/table/stat_table_fixture.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
 
-struct RecordedAnalytics : PurchaseAnalytics {
+struct RecordedAnalytics : AnalyticsMetrics {
     void LogEvent(const AnalyticsEventParameters& event) override { events.push_back(event); }
     void LogBuying(const AnalyticsBuyingParameters& purchase) override { purchases.push_back(purchase); }
     std::vector<AnalyticsEventParameters> events;
@@ -23,11 +24,11 @@ struct RecordedAnalytics : PurchaseAnalytics {
 class BattlePurchasesTest : public kr_test::StatTableTest, public kr_test::DevServerClient {
 protected:
     BattlePurchasesTest() : DevServerClient(runtime, dataDir.Path()) {
-        UpwardLink<PurchaseAnalytics>::Install(&analytics);
+        UpwardLink<AnalyticsMetrics>::Install(&analytics);
         report = manager->gameObject()->GetComponent<Http::BattleServer>();
     }
     void TearDown() override {
-        UpwardLink<PurchaseAnalytics>::Install(nullptr);
+        UpwardLink<AnalyticsMetrics>::Install(nullptr);
         StopServer();
         StatTableTest::TearDown();
     }
@@ -86,13 +87,13 @@ TEST_F(BattlePurchasesTest, AVipHastenIsFreeAndBonusesAndAProlongationGoOutAtThe
     EXPECT_EQ(prolongation[0]["price"]["value"], "4") << "the price the player was offered";
 
     ASSERT_EQ(analytics.purchases.size(), 3u);
-    EXPECT_EQ(analytics.purchases[0].price, 1);
-    EXPECT_EQ(analytics.purchases[1].price, 2);
-    EXPECT_EQ(analytics.purchases[2].price, 4);
-    EXPECT_EQ(analytics.purchases[2].type, AnalyticsCategory::GameProlongationBuying);
+    EXPECT_EQ(analytics.purchases[0].GetPrice(), 1);
+    EXPECT_EQ(analytics.purchases[1].GetPrice(), 2);
+    EXPECT_EQ(analytics.purchases[2].GetPrice(), 4);
+    EXPECT_EQ(analytics.purchases[2].GetType_(), "Game Prolongation");
     ASSERT_EQ(analytics.events.size(), 5u) << "two per bonus, one for the prolongation";
-    EXPECT_EQ(analytics.events[0].label.first, AnalyticsSubject::BonusType);
-    EXPECT_EQ(analytics.events[1].label.first, AnalyticsSubject::VehicleID);
+    EXPECT_EQ(analytics.events[0].aEParameters[2].param, "Bonus Type Attack");
+    EXPECT_TRUE(analytics.events[1].aEParameters[2].param.starts_with("Vehicle ID "));
 }
 
 TEST_F(BattlePurchasesTest, APaidHastenWritesOffTheGoldAndTheNextOneWaitsForEnoughGold) {
@@ -103,7 +104,7 @@ TEST_F(BattlePurchasesTest, APaidHastenWritesOffTheGoldAndTheNextOneWaitsForEnou
     Click(hastenItem);
     EXPECT_EQ(ProfileInfo::Gold(), 1);
     ASSERT_EQ(analytics.purchases.size(), 1u);
-    EXPECT_EQ(analytics.purchases[0].type, AnalyticsCategory::RespawnHastenBuying);
+    EXPECT_EQ(analytics.purchases[0].GetType_(), "Respawn Hasten");
     StatTable::Show(BattleState::GameStat, battle->myPlayerId, StatTable::TableState::AfterDeath);
     EXPECT_FALSE(table->btnHasten->Activated()) << "1 gold does not pay 2";
 }

@@ -13,21 +13,22 @@
 #include "platform/physics/rigidbody.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
-#include "src/vehicles/parts/analytics_error_parameters.h"
+#include "src/services/base/analytics_error_parameters.h"
+#include "src/services/base/analytics_metrics.h"
 #include "src/vehicles/parts/transform_validate.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
-struct RecordedReports : ErrorAnalytics {
+struct RecordedReports : AnalyticsMetrics {
     void LogError(const AnalyticsErrorParameters& report) override { reports.push_back(report); }
     std::vector<AnalyticsErrorParameters> reports;
 };
 
 class TransformValidateTest : public kr_test::EngineTest {
 protected:
-    TransformValidateTest() { UpwardLink<ErrorAnalytics>::Install(&analytics); }
-    ~TransformValidateTest() override { UpwardLink<ErrorAnalytics>::Install(nullptr); }
+    TransformValidateTest() { UpwardLink<AnalyticsMetrics>::Install(&analytics); }
+    ~TransformValidateTest() override { UpwardLink<AnalyticsMetrics>::Install(nullptr); }
 
     TransformValidate* Validated(TypeObjectValidate type) {
         auto* object = engine::GameObject::Create("Tank");

@@ -1,0 +1,225 @@
+#include "src/progression/scores_animation_manager.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "platform/engine/ascii.h"
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "src/battle/battle_statistics_manager.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_info.h"
+#include "src/fx/audio/voice_event_key.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/progression/leagues.h"
+#include "src/progression/scores_controller.h"
+#include "src/progression/scores_friends.h"
+#include "src/progression/scores_item.h"
+#include "src/progression/scores_page_players.h"
+#include "src/progression/scores_row_records.h"
+#include "src/startup/hangar_entry.h"
+
+namespace Kroval::Scores::Animation {
+
+KR_COMPONENT(ScoresAnimationManager, KR_FIELD(debug));
+
+namespace {
+
+constexpr const char* kFriendsArea = "friends";
+
+LeaderboardItem ItemOf(const ScoresItem& row) {
+    const auto* scored = dynamic_cast<const ICanHazScore*>(&row);
+    return {row.Place(), scored != nullptr ? scored->Score().value_or(0) : 0};
+}
+
+const Json& EmptyList() {
+    static const Json empty = Json::array();
+    return empty;
+}
+
+// The rows of the delta's leaderboard in the answer; with leagues on, those of the player's (or
+// the clan's) current league, which is the list the box showed.
+const Json& RowsOf(const LeaderboardDelta& delta, const Json* stats, const Json* friendsRows) {
+    if (delta.area == kFriendsArea) return friendsRows != nullptr && friendsRows->is_array() ? *friendsRows : EmptyList();
+    if (stats == nullptr || !stats->is_object() || !delta.time) return EmptyList();
+    const auto span = stats->find(*delta.time);
+    if (span == stats->end() || !span->is_object()) return EmptyList();
+    const auto area = span->find(delta.area);
+    if (area == span->end() || !area->is_object()) return EmptyList();
+    const auto found = area->find("leaderBoard");
+    if (found == area->end()) return EmptyList();
+    const Json* board = &*found;
+    if (Leagues::Enabled() && board->is_object()) {
+        const auto list = board->find(engine::ToAsciiLower(EnumNames::Name(Leagues::CurrentPlayerOrClanLeague())));
+        if (list == board->end()) return EmptyList();
+        board = &*list;
+    }
+    return board->is_array() ? *board : EmptyList();
+}
+
+}  // namespace
+
+void ScoresAnimationManager::Awake() {
+    s_instance = this;
+    Dispatcher::Subscribe(EventId::ScoresHighlightedItemsReady,
+                          Dispatcher::EventSubscribeHandler(this, &ScoresAnimationManager::OnScoresHighlightedItemsReady),
+                          Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::FriendsScoresHighlightedItemsReady,
+                          Dispatcher::EventSubscribeHandler(this, &ScoresAnimationManager::OnFriendsScoresHighlightedItemReady),
+                          Dispatcher::NORMAL_PRIORITY);
+}
+
+void ScoresAnimationManager::OnDestroy() {
+    Dispatcher::Unsubscribe(EventId::ScoresHighlightedItemsReady,
+                            Dispatcher::EventSubscribeHandler(this, &ScoresAnimationManager::OnScoresHighlightedItemsReady));
+    Dispatcher::Unsubscribe(EventId::FriendsScoresHighlightedItemsReady,
+                            Dispatcher::EventSubscribeHandler(this, &ScoresAnimationManager::OnFriendsScoresHighlightedItemReady));
+    if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void ScoresAnimationManager::Trace(const std::string& line) const {
+    if (debug) engine::Debug::LogError(line);
+}
+
+void ScoresAnimationManager::SaveOldLeaderboardItemByAreaByTime() {
+    const ScoresController* box = ScoresController::Instance();
+    if (box == nullptr) return;
+    s_oldItems = Snapshot{};
+    for (const auto& [span, areas] : box->HighlightedItemByAreaByTime()) {
+        for (const auto& [area, row] : areas) {
+            if (!row) continue;
+            const LeaderboardItem item = ItemOf(*row);
+            (*s_oldItems)[span].insert_or_assign(area, item);
+            Trace(fmt::format("oldLeaderboardItemByAreaByTime[\"{0}\"][\"{1}\"]: {2}", span, area, item.ToString()));
+        }
+    }
+}
+
+void ScoresAnimationManager::SaveOldFriendsLeaderboardItem() {
+    const ScoresController* box = ScoresController::Instance();
+    if (box == nullptr || !box->friendsScores || box->friendsScores->HighlightedItem() == nullptr) return;
+    s_oldFriendsItem = ItemOf(*box->friendsScores->HighlightedItem());
+    Trace("oldFriendsLeaderboardItem: " + s_oldFriendsItem->ToString());
+}
+
+void ScoresAnimationManager::SaveOldLeaderboardItems() {
+    Trace("ScoresAnimationManager.SaveOldLeaderboardItems()");
+    SaveOldLeaderboardItemByAreaByTime();
+    SaveOldFriendsLeaderboardItem();
+}
+
+void ScoresAnimationManager::OnScoresHighlightedItemsReady(EventId, EventInfo*) {
+    m_scoresHighlightedItemsReady = true;
+    if (UpwardLink<HangarEntry>::Get().FirstEnter() || m_safeToSaveOldLeaderboardItems) {
+        SaveOldLeaderboardItemByAreaByTime();
+        return;
+    }
+    CheckBothReady();
+}
+
+void ScoresAnimationManager::OnFriendsScoresHighlightedItemReady(EventId, EventInfo*) {
+    m_friendsScoresHighlightedItemReady = true;
+    if (UpwardLink<HangarEntry>::Get().FirstEnter() || m_safeToSaveOldLeaderboardItems) {
+        SaveOldFriendsLeaderboardItem();
+        return;
+    }
+    CheckBothReady();
+}
+
+std::vector<LeaderboardDelta> ScoresAnimationManager::LeaderboardDeltas() const {
+    std::vector<LeaderboardDelta> deltas;
+    const ScoresController* box = ScoresController::Instance();
+    if (box == nullptr || !s_oldItems) return deltas;
+    for (const auto& [span, areas] : box->HighlightedItemByAreaByTime()) {
+        const auto oldAreas = s_oldItems->find(span);
+        if (oldAreas == s_oldItems->end()) continue;
+        for (const auto& [area, row] : areas) {
+            const auto old = oldAreas->second.find(area);
+            if (!row || old == oldAreas->second.end()) continue;
+            if (old->second.place - row->Place() >= 1) deltas.emplace_back(span, area, old->second, ItemOf(*row), std::nullopt);
+        }
+    }
+    const ScoresItem* friendsRow = box->friendsScores ? box->friendsScores->HighlightedItem() : nullptr;
+    if (s_oldFriendsItem && friendsRow != nullptr && s_oldFriendsItem->place - friendsRow->Place() > 0) {
+        deltas.emplace_back(std::nullopt, kFriendsArea, *s_oldFriendsItem, ItemOf(*friendsRow), std::nullopt);
+    }
+    return deltas;
+}
+
+std::vector<LeaderboardDelta> ScoresAnimationManager::GetDeltasToShow(const std::vector<LeaderboardDelta>& deltas,
+                                                                      const Json* stats, const Json* friendsRows) {
+    std::map<float, LeaderboardDelta, std::greater<>> placeChanges;
+    std::map<float, LeaderboardDelta, std::greater<>> numberTransitions;
+    for (const LeaderboardDelta& delta : deltas) {
+        if (delta.PlaceDelta() < 1) continue;
+        const Json& rows = RowsOf(delta, stats, friendsRows);
+        std::int64_t index = -1;
+        if (delta.area == "clans") {
+            if (ProfileInfo::clan == nullptr) continue;
+            for (std::size_t i = 0; i < rows.size() && index < 0; ++i) {
+                if (ScoresRowRecords::ClanFrom(rows[i]).id == ProfileInfo::clan->id) index = static_cast<std::int64_t>(i);
+            }
+        } else {
+            for (std::size_t i = 0; i < rows.size() && index < 0; ++i) {
+                if (ScoresRowRecords::PlayerFrom(rows[i]).Id() == ProfileInfo::profileId) index = static_cast<std::int64_t>(i);
+            }
+        }
+        const float key = static_cast<float>(delta.PlaceDelta()) / static_cast<float>(delta.oldLeaderboardItem.place);
+        LeaderboardDelta shown = delta;
+        if (index == static_cast<std::int64_t>(rows.size()) - 1) {
+            shown.animation = Animation::TransitionNumbers;
+            numberTransitions.insert_or_assign(key, shown);
+        } else {
+            shown.animation = Animation::ChangePlace;
+            placeChanges.insert_or_assign(key, shown);
+        }
+    }
+    std::vector<LeaderboardDelta> ordered;
+    for (const auto& [key, delta] : placeChanges) ordered.push_back(delta);
+    for (const auto& [key, delta] : numberTransitions) ordered.push_back(delta);
+    if (const ScoresController* box = ScoresController::Instance()) {
+        const auto [span, area] = box->GetPreferredScoresPage();
+        const auto preferred = std::find_if(ordered.begin(), ordered.end(), [&](const LeaderboardDelta& delta) {
+            return delta.time.value_or("") == span && delta.area == area;
+        });
+        if (preferred != ordered.end()) std::rotate(ordered.begin(), preferred, preferred + 1);
+    }
+    return ordered;
+}
+
+bool ScoresAnimationManager::CheckScoresDataForDelta(const LeaderboardDelta& delta, const Json* stats, const Json* friendsRows) {
+    return delta.animation != Animation::ChangePlace || RowsOf(delta, stats, friendsRows).size() >= 2;
+}
+
+void ScoresAnimationManager::CheckBothReady() {
+    if (!m_scoresHighlightedItemsReady || !m_friendsScoresHighlightedItemReady || ScoresController::Instance() == nullptr) return;
+    const std::vector<LeaderboardDelta> deltas = LeaderboardDeltas();
+    SaveOldLeaderboardItems();
+    if (deltas.empty()) return;
+    const Json* friendsRows = UpwardLink<ScoresFriends>::Get().FriendsScoresData();
+    for (const LeaderboardDelta& delta : GetDeltasToShow(deltas, ScoresController::ScoresData(), friendsRows)) {
+        if (!CheckScoresDataForDelta(delta, ScoresController::ScoresData(), friendsRows)) continue;
+        m_safeToSaveOldLeaderboardItems = true;
+        m_deltaToShow = delta;
+        const auto& stats = BattleStatisticsManager::BattleStats();
+        const auto failed = stats.find("ConnectionFailed");
+        if (failed != stats.end() && failed->second == 1) return;
+        const VoiceEventKey voice = ProfileInfo::IsPlayerVIP() ? VoiceEventKey::LeaderBoardWindowVIP : VoiceEventKey::LeaderBoardWindow;
+        GUIPager::EnqueuePage(kPageName, false, static_cast<std::int32_t>(voice));
+        return;
+    }
+}
+
+void ScoresAnimationManager::Activated() {
+    Trace("ScoresAnimationManager.Activated()");
+    if (!m_deltaToShow) {
+        Trace("Got no deltas :(");
+        return;
+    }
+    // Without a climb window to set up for the change, the pager goes back.
+    GUIPager::SetActivePage("MainMenu");
+}
+
+}  // namespace Kroval::Scores::Animation

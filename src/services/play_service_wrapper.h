@@ -1,0 +1,21 @@
+// `PlayServiceWrapper`: reports each change of the player's silver and gold totals to the
+// play-games service as increments of its four balance events (silver and gold, gained and
+// spent), whose ids are the `PlayService` entries of `ServiceSettings`. Store builds (Amazon,
+// Xiaomi) report nothing. The first totals of a run are only remembered. Static; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class PlayServiceWrapper {
+public:
+    // The new totals after a money change of the profile.
+    static void LogBalanceChange(std::int32_t silverTotal, std::int32_t goldTotal);
+
+private:
+    static void Report(std::int32_t silverTotal, std::int32_t goldTotal);
+
+    // Unknown until the first report; a known 0 is a balance like any other.
+    inline static std::optional<std::int32_t> s_previousSilver;
+    inline static std::optional<std::int32_t> s_previousGold;
+};

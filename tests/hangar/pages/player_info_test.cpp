@@ -1,0 +1,176 @@
+// The player card over a client wired to an in-process devserver: what an answer fills (level,
+// vehicles, statistics per title, clan, friendship buttons), the answers that leave the card
+// closed with a message, and a late answer for an earlier player that is dropped.
+#include "src/hangar/pages/player_info.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "src/core/json_prefs.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/pages/message_box.h"
+#include "src/gui/widgets/activated_up_down_button.h"
+#include "src/installers/links_installer.h"
+#include "src/startup/localizer.h"
+#include "tests/server/support/server_fixture.h"
+
+namespace {
+
+using Kind = devserver::Fault::Kind;
+
+class PlayerInfoTest : public kr_test::ServerTest {
+protected:
+    void SetUp() override {
+        LinksInstaller::Install();
+        StartServer();
+        ProfileInfo::LoadDefaults();
+        Localizer::Load({{"NoData", "no data"},
+                         {"Level", "Lvl"},
+                         {"OnlineStatus", "online"},
+                         {"OfflineStatus", "offline"},
+                         {"PlayerInfoLoadingError", "can't load"}});
+        GameData::vehiclesSortedByPosition.clear();
+        for (std::int32_t id : {3, 12}) {
+            Json record = {{"id", id}, {"tankName", "V" + std::to_string(id)}};
+            GameData::vehiclesSortedByPosition.push_back(std::make_shared<VehicleInfo>(JsonPrefs(&record)));
+        }
+        engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
+        pagerObject->SetActive(false);
+        auto* pager = pagerObject->AddComponent<GUIPager>();
+        for (const char* name : {"MainMenu", PlayerInfo::kPageName}) {
+            pager->pages.emplace_back();
+            pager->pages.back().name = name;
+        }
+        pagerObject->SetActive(true);
+        engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
+        MessageBox::shown.Add({this, &PlayerInfoTest::OnShown});
+        GUIPager::SetActivePage("MainMenu");
+        card = engine::GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
+        for (engine::Ref<ui::TextMesh>* label :
+             {&card->nicknameValueLabel, &card->levelValueLabel, &card->statusValueLabel, &card->countryValueLabel,
+              &card->regionValueLabel, &card->tanksValueLabel, &card->shootsValueLabel, &card->deathsValueLabel,
+              &card->clanName}) {
+            *label = engine::GameObject::Create("label")->AddComponent<ui::TextMesh>();
+        }
+        card->clanInfoBtn = engine::GameObject::Create("btnClanInfo");
+        card->btnFriend = engine::GameObject::Create("btnFriend")->AddComponent<ActivatedUpDownButton>();
+        card->btnUnfriend = engine::GameObject::Create("btnUnfriend")->AddComponent<ActivatedUpDownButton>();
+    }
+    void TearDown() override {
+        MessageBox::shown.Remove({this, &PlayerInfoTest::OnShown});
+        ServerTest::TearDown();
+    }
+    void OnShown(const MessageBox::Data& message) { messages.push_back(message.text); }
+
+    // Fills the card from one answer's player.
+    void Fill(Json player) {
+        card->Show(7, "Seven");  // fetches the no-data text; its answer is refused
+        Pump([&] { return !messages.empty(); });
+        if (!messages.empty()) MessageBox::Instance()->OnButtonPushed(nullptr);
+        messages.clear();
+        card->FillData(Json{{"player", std::move(player)}}, 7, "Seven");
+    }
+    static std::string Active() {
+        const std::string* name = GUIPager::ActivePageName();
+        return name != nullptr ? *name : "";
+    }
+
+    PlayerInfo* card = nullptr;
+    std::vector<std::string> messages;
+};
+
+TEST_F(PlayerInfoTest, TheCardShowsWhatTheAnswerHolds) {
+    struct Case {
+        const char* name;
+        Json player;
+        const char* level;
+        const char* tanks;
+        const char* shoots;
+        const char* deaths;
+    };
+    const Case cases[] = {
+        {"beginner", {{"experience", 0}, {"tanks", Json::array()}, {"battleStats", {{"totalShoots", 5}}}}, "1 Lvl",
+         "no data", "5", "0"},
+        {"veteran", {{"experience", 2000000000}, {"tanks", {12, "12"}}}, "", "V12,V12", "no data", "no data"},
+        {"unknown vehicles", {{"tanks", {99}}, {"battleStats", Json::object()}}, "", "", "0", "0"},
+        {"in list order", {{"tanks", {12, 3}}}, "", "V12,V3", "no data", "no data"},
+    };
+    // The top of the level table, and never above 50.
+    const std::string topLevel =
+        std::to_string(std::clamp(ProfileInfo::LevelForExperience(2000000000), 1, PlayerInfo::kMaxLevel)) + " Lvl";
+    for (const Case& c : cases) {
+        Fill(c.player);
+        EXPECT_EQ(card->levelValueLabel->text(), std::string(c.name) == "veteran" ? topLevel : c.level) << c.name;
+        EXPECT_EQ(card->tanksValueLabel->text(), c.tanks) << c.name;
+        EXPECT_EQ(card->shootsValueLabel->text(), c.shoots) << c.name;
+        EXPECT_EQ(card->deathsValueLabel->text(), c.deaths) << c.name;
+        EXPECT_EQ(card->nicknameValueLabel->text(), "Seven") << c.name;
+        EXPECT_EQ(card->countryValueLabel->text(), "no data") << c.name;
+        EXPECT_EQ(Active(), PlayerInfo::kPageName);
+    }
+}
+
+TEST_F(PlayerInfoTest, TheGuidedWeaponTitlesReadTheirOwnShotsAndTheClanButtonFollowsTheClan) {
+    GameData::SetCurrentGame(Game::Dunmire);
+    Fill({{"battleStats", {{"totalShoots", 5}, {"totalShootsSaclos", 8}}}, {"clan", {{"name", "Wolves"}}}});
+    EXPECT_EQ(card->shootsValueLabel->text(), "8");
+    EXPECT_TRUE(card->clanInfoBtn->activeSelf());
+    EXPECT_EQ(card->clanName->text(), "[Wolves]");
+    Fill({{"battleStats", {{"totalShoots", 5}}}});
+    EXPECT_EQ(card->shootsValueLabel->text(), "0");
+    EXPECT_FALSE(card->clanInfoBtn->activeSelf());
+    EXPECT_FALSE(card->btnFriend->Activated());
+    EXPECT_FALSE(card->btnUnfriend->Activated());
+}
+
+TEST_F(PlayerInfoTest, AnAnswerWithoutAPlayerLeavesTheCardClosed) {
+    struct Case {
+        const char* name;
+        devserver::Fault fault;
+        Json extra;
+    };
+    const Case cases[] = {
+        {"a player that is null", {}, nullptr},
+        {"a player that is text", {}, {{"player", "nobody"}}},
+        {"status 0", {Kind::Status0, 1000}, nullptr},
+        {"bad JSON", {Kind::BadJson}, nullptr},
+    };
+    for (const Case& c : cases) {
+        server->ClearFaults();
+        server->SetFault(PlayerInfo::kInfoPath, c.fault);
+        server->SetPlayerCard(42, c.extra.is_null() ? Json("") : c.extra["player"]);
+        if (c.extra.is_null() && c.fault.kind == Kind::None) server->SetPlayerCard(42, nullptr);
+        messages.clear();
+        card->Show(42, "Answer");
+        ASSERT_TRUE(Pump([&] { return !messages.empty(); })) << c.name;
+        EXPECT_EQ(messages, std::vector<std::string>{"can't load"}) << c.name;
+        EXPECT_EQ(Active(), "MainMenu") << c.name;
+        MessageBox::Instance()->OnButtonPushed(nullptr);
+    }
+    const auto requests = server->ReceivedRequests();
+    EXPECT_EQ(requests.back().body.rfind("playerId=42&", 0), 0u) << requests.back().body;
+}
+
+TEST_F(PlayerInfoTest, OnlyTheNewestRequestFillsTheCard) {
+    server->SetPlayerCard(1, {{"experience", 0}});
+    server->SetPlayerCard(2, {{"experience", 0}});
+    server->SetFault(PlayerInfo::kInfoPath, {Kind::Delay, 0, 400});
+    card->Show(1, "First");
+    ASSERT_TRUE(Pump([&] { return server->ReceivedRequests().size() == 1; }));
+    server->ClearFaults();
+    card->Show(2, "Second");
+    ASSERT_TRUE(Pump([&] { return card->nicknameValueLabel->text() == "Second"; }));
+    EXPECT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Log, "the answer of an earlier request is dropped"); }));
+    EXPECT_EQ(card->nicknameValueLabel->text(), "Second");
+    EXPECT_EQ(card->ShownPlayer().Id(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The loading scene's start-up makes the analytics and services objects once a run.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/application.h"
+#include "platform/engine/scene_manager.h"
+#include "src/installers/links_installer.h"
+#include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
+
+namespace {
+
+class AnalyticsPlacement : public kr_test::EngineTest {
+protected:
+    AnalyticsPlacement() {
+        engine::Application::SetStreamingAssetsPath(std::filesystem::path(KR_SOURCE_DIR) / "content");
+        LinksInstaller::Install();
+    }
+
+    std::multimap<std::string, engine::Component*> Placed() {
+        return kr_test::PlacedComponents(engine::AllRootObjects());
+    }
+};
+
+TEST_F(AnalyticsPlacement, StartUpMakesEachAnalyticsComponentOnceForTheRun) {
+    constexpr const char* kPlaced[] = {"AnalyticsWrapper", "MetricsWrapper", "AnalyticsDispatcher", "ServiceSettings"};
+    engine::SceneManager::LoadScene("LoadingScene");
+    Frames(1);
+    for (const char* type : kPlaced) EXPECT_EQ(Placed().count(type), 1u) << type;
+    engine::SceneManager::LoadScene("LoadingScene");
+    Frames(1);
+    for (const char* type : kPlaced) EXPECT_EQ(Placed().count(type), 1u) << type << " after a second visit";
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "src/services/play_service_wrapper.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/sdk/play_games_events.h"
+#include "src/data/game_titles.h"
+#include "src/services/service_settings.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+using Key = ServiceSettingsKeys::Field;
+using Increments = std::vector<std::pair<std::string, std::uint32_t>>;
+
+class BalanceEvents : public kr_test::EngineTest {
+protected:
+    BalanceEvents() {
+        sdk::PlayGamesEvents::SetCurrent(&playGames);
+        settings = engine::GameObject::Create("Settings")->AddComponent<ServiceSettings>();
+        settings->services = {{ServiceSettingsKeys::Service::PlayService,
+                               {{Key::GettingSilverEventKey, "silver+"},
+                                {Key::SpendingSilverEventKey, "silver-"},
+                                {Key::GettingGoldEventKey, "gold+"},
+                                {Key::SpendingGoldEventKey, "gold-"}}}};
+    }
+    ~BalanceEvents() override { sdk::PlayGamesEvents::SetCurrent(nullptr); }
+
+    sdk::FakePlayGamesEvents playGames;
+    ServiceSettings* settings = nullptr;
+};
+
+TEST_F(BalanceEvents, ChangesIncrementTheirEventsByTheDifferenceAfterTheFirstTotals) {
+    PlayServiceWrapper::LogBalanceChange(1000, 0);
+    EXPECT_TRUE(playGames.increments.empty());
+    PlayServiceWrapper::LogBalanceChange(750, 0);
+    EXPECT_EQ(playGames.increments, (Increments{{"silver-", 250}}));
+    // A known zero is a balance: its next change is reported.
+    PlayServiceWrapper::LogBalanceChange(750, 100);
+    PlayServiceWrapper::LogBalanceChange(900, 40);
+    EXPECT_EQ(playGames.increments, (Increments{{"silver-", 250}, {"gold+", 100}, {"silver+", 150}, {"gold-", 60}}));
+}
+
+TEST_F(BalanceEvents, StoreBuildsAndSignedOutUsersReportNothing) {
+    playGames.signedIn = false;
+    PlayServiceWrapper::LogBalanceChange(1000, 10);
+    PlayServiceWrapper::LogBalanceChange(500, 10);
+    EXPECT_TRUE(playGames.increments.empty());
+
+    playGames.signedIn = true;
+    GameTitles::SetCurrentGame(Game::UgrastanAmazon);
+    PlayServiceWrapper::LogBalanceChange(1000, 10);
+    PlayServiceWrapper::LogBalanceChange(500, 10);
+    EXPECT_TRUE(playGames.increments.empty());
+}
+
+TEST_F(BalanceEvents, MissingSettingsAreLoggedAndTheSecondSettingsObjectRemovesItself) {
+    settings->services[0].fields.pop_back();
+    PlayServiceWrapper::LogBalanceChange(10, 10);
+    PlayServiceWrapper::LogBalanceChange(10, 5);
+    EXPECT_EQ(playGames.increments, (Increments{{"", 5}}));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "no field SpendingGoldEventKey"));
+    EXPECT_EQ((*settings)[ServiceSettingsKeys::Service::Steam], nullptr);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "no service Steam"));
+
+    engine::Ref<engine::GameObject> later = engine::GameObject::Create("Later");
+    later->AddComponent<ServiceSettings>();
+    Frames(1);
+    EXPECT_EQ(ServiceSettings::Services(), settings);
+    EXPECT_FALSE(later);
+}
+
+}  // namespace
