@@ -6,6 +6,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/data/records/vehicle_info.h"
+#include "src/hangar/vehicle_shop.h"
 
 KR_COMPONENT(VehicleStorage);
 
@@ -46,9 +47,13 @@ void VehicleStorage::OnDestroy() {
 void VehicleStorage::OnVehicleSelected(EventId, EventInfo* info) {
     const auto* selected = dynamic_cast<const EventInfo_I*>(info);
     if (selected == nullptr || !hangarVehicles) return;
+    const auto chosen = hangarVehicles->find(selected->int1);
+    VehicleShop::SetHangarVehicleInView(chosen != hangarVehicles->end() ? chosen->second.Get() : nullptr);
+    // The others first, so the chosen model's load never overlaps the previous model.
     for (const auto& [id, placeholder] : *hangarVehicles) {
-        if (HangarVehicle* vehicle = placeholder.Get()) vehicle->gameObject()->SetActive(id == selected->int1);
+        if (HangarVehicle* vehicle = placeholder.Get(); vehicle != nullptr && id != selected->int1) vehicle->gameObject()->SetActive(false);
     }
+    if (chosen != hangarVehicles->end() && chosen->second) chosen->second->gameObject()->SetActive(true);
 }
 
 HangarVehicle* VehicleStorageLink::Find(std::int32_t vehicleId) const {

@@ -1,8 +1,8 @@
 // `VehicleStorage`: the hangar's store of its vehicle models by vehicle id, and its side of the
 // profile's `HangarVehicles` (`VehicleStorageLink`, stateless, installed by `LinksInstaller`). Once
 // the server data is there it makes one inactive placeholder per catalogue vehicle under itself
-// and, on `VehicleSelected`, activates only the selected one. One per hangar scene, ending with it;
-// main thread only.
+// and, on `VehicleSelected`, activates only the selected one and puts it in view. One per hangar
+// scene, ending with it; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -21,6 +21,7 @@
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/fx/effects/material_switchers_link.h"
 #include "src/hangar/battle_entry_link.h"
+#include "src/hangar/camouflage_refresh_link.h"
 #include "src/hangar/hangar_bottom_bar.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
@@ -93,6 +94,7 @@ InventoryPanelsLink g_inventoryPanels;
 MainVehicleLookupLink g_mainVehicleLookup;
 OwnAvatarSocialLink g_ownAvatar;
 VehicleStorageLink g_vehicleStorage;
+CamouflageRefreshLink g_camouflageRefresh;
 TextureBundlesLink g_textureBundles;
 VehicleFlagsLink g_vehicleFlags;
 CountdownBattleLink g_countdownBattle;
@@ -160,7 +162,9 @@ void LinksInstaller::Install() {
     UpwardLink<MainVehicleLookup>::Install(&g_mainVehicleLookup);
     UpwardLink<OwnAvatarLink>::Install(&g_ownAvatar);
     UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
+    UpwardLink<CamouflageRefresh>::Install(&g_camouflageRefresh);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
+    UpwardLink<PatternTextures>::Install(&g_textureBundles);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);
     UpwardLink<BattleHud>::Install(&g_battleHud);

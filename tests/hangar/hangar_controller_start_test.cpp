@@ -24,6 +24,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_kit_info.h"
+#include "src/data/records/vehicle_info.h"
 #include "src/data/records/discount_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"

@@ -17,11 +17,12 @@
 
 #include "tools/devserver/ads_routes.h"
 #include "tools/devserver/battle_routes.h"
-#include "tools/devserver/progression_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
+#include "tools/devserver/progression_routes.h"
 #include "tools/devserver/random_hex.h"
 #include "tools/devserver/self_signed_certificate.h"
+#include "tools/devserver/shop_routes.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -341,7 +342,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);
         if (changes.is_null()) return Json{{"status", 0}, {"error", kNotEnoughMoney}};
         answer["profileChanges"] = std::move(changes);
-    } else if (!AnswerAdsWatching(path, received.fields, answer) &&
+    } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), static_cast<double>(std::time(nullptr)),
+                                   transaction, answer) &&
+               !AnswerAdsWatching(path, received.fields, answer) &&
                !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;

@@ -137,6 +137,41 @@ PlayerTable::Json PlayerTable::Credit(std::int64_t player, std::int64_t silver, 
     return {{kSilver, row.Integer(0)}, {kExperience, row.Integer(1)}};
 }
 
+PlayerTable::Json PlayerTable::Data(std::int64_t player) {
+    auto row = m_database.Prepare("SELECT profile FROM players WHERE id = ?");
+    row.Bind(1, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    Json data = StoredData(row, 0);
+    return data.is_object() ? data : NewPlayerData(player);
+}
+
+void PlayerTable::StoreData(std::int64_t player, const Json& data) {
+    // A profile never saved gets stamp 0, the stamp a client that knows none sends.
+    m_database.Prepare("UPDATE players SET profile = ?, timestamp = COALESCE(timestamp, 0) WHERE id = ?")
+        .Bind(1, data.dump())
+        .Bind(2, player)
+        .Run();
+}
+
+PlayerTable::Money PlayerTable::Balance(std::int64_t player) {
+    auto row = m_database.Prepare("SELECT silver, gold FROM players WHERE id = ?");
+    row.Bind(1, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    return {row.Integer(0), row.Integer(1)};
+}
+
+std::optional<PlayerTable::Money> PlayerTable::Pay(std::int64_t player, std::int64_t silver, std::int64_t gold) {
+    auto row = m_database.Prepare(
+        "UPDATE players SET silver = silver - ?1, gold = gold - ?2 WHERE id = ?3 AND silver >= ?1 AND gold >= ?2 "
+        "RETURNING silver, gold");
+    row.Bind(1, silver).Bind(2, gold).Bind(3, player);
+    if (!row.Step())
+        return std::nullopt;
+    return Money{row.Integer(0), row.Integer(1)};
+}
+
 bool PlayerTable::Import(const std::string& device, std::int64_t id, const std::string& token, const Json& profile) {
     const bool saved = profile.is_object() && profile.contains("data") && profile["data"].is_object() &&
                        profile.contains("timestamp") && profile["timestamp"].is_number_integer();

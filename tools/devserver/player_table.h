@@ -21,6 +21,10 @@ public:
         std::int64_t id = 0;
         std::string token;
     };
+    struct Money {
+        std::int64_t silver = 0;
+        std::int64_t gold = 0;
+    };
 
     // A new player's money: what the client's own profile starts with.
     static constexpr std::int64_t kStartSilver = 5000;
@@ -56,6 +60,15 @@ public:
     // Adds a battle's award and gives the new totals as an answer's "profileChanges"
     // ({"Silver", "Experience"}).
     Json Credit(std::int64_t player, std::int64_t silver, std::int64_t experience);
+
+    // The player's stored data without the money and experience; a new player's when none was saved.
+    Json Data(std::int64_t player);
+    // Replaces the stored data (the columns stay); the time stamp of the stored profile stays too, so
+    // the client's next save, which knows it, is taken.
+    void StoreData(std::int64_t player, const Json& data);
+    Money Balance(std::int64_t player);
+    // Takes the amounts when the player has them both; the new totals, or nothing (nothing taken).
+    std::optional<Money> Pay(std::int64_t player, std::int64_t silver, std::int64_t gold);
 
     // A player kept by an earlier store, with its id, token and profile document (or null); its
     // money and experience come out of the document's data. False, storing nothing, when the device

@@ -1,0 +1,113 @@
+// The devserver's shop against the served options: prices with group prices and discount offers,
+// the money taken in the store, rentals installed, and the refusals that change nothing.
+#include "tools/devserver/shop_routes.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/devserver/signed_post.h"
+#include "tests/devserver/stored_player.h"
+#include "tests/testing/temp_dir.h"
+#include "tools/devserver/dev_server.h"
+#include "tools/devserver/store.h"
+
+namespace {
+
+using devserver_test::Fields;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kShopKey = "shop-key";
+constexpr const char* kDevice = "shop-device";
+
+// A devserver whose player `kDevice` owns vehicle 2 (group 1 in the options) and has 50,000 silver.
+class ShopRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            devserver::Store store(folder / "devserver");
+            devserver::StoreTransaction transaction = store.Begin();
+            const Json data = {{"Silver", 50000}, {"Gold", 10}, {"CurrentTank", 1},
+                               {"Tanks", {{"1", {{"tankId", 1}}}, {"2", {{"tankId", 2}}}}}};
+            ASSERT_TRUE(transaction.players().Import(kDevice, 42, "token", {{"data", data}, {"timestamp", 1}}));
+            transaction.Commit();
+        }
+        devserver::Options options;
+        options.dataDir = folder / "devserver";
+        options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
+        options.authKey = kShopKey;
+        server = std::make_unique<devserver::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(error)) << error;
+    }
+
+    Json Post(const std::string& path, Fields fields) {
+        fields.emplace_back("device", kDevice);
+        return devserver_test::PostSigned(server->url() + path, kShopKey, fields);
+    }
+    devserver_test::StoredPlayer Stored() const { return devserver_test::ReadStoredPlayer(folder / "devserver", kDevice); }
+
+    kr_test::TempDir folder;
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(ShopRoutesTest, AVehicleIsBoughtAtItsDiscountedPriceAndThenInstalled) {
+    const Json bought = Post("/shop/buyTank", {{"tankId", "3"}});  // 40,000 less the offer's 30 %
+    ASSERT_EQ(bought.value("status", 0), 1) << bought.dump();
+    EXPECT_EQ(bought["profileChanges"]["Silver"], 50000 - 28000);
+    EXPECT_TRUE(bought["profileChanges"]["Tanks"].contains("3"));
+    EXPECT_EQ(Stored().silver, 22000);
+
+    const Json installed = Post("/shop/installTank", {{"tankId", "3"}});
+    EXPECT_EQ(installed["profileChanges"]["CurrentTank"], 3);
+    EXPECT_EQ(Stored().data["CurrentTank"], 3);
+    EXPECT_EQ(Stored().data["Tanks"]["3"]["tankId"], 3);
+}
+
+TEST_F(ShopRoutesTest, ARentedCamouflageOrDecalIsPaidByTheVehiclesGroupAndWorn) {
+    const Json camouflage = Post("/shop/buyCamouflage", {{"tankId", "2"}, {"camouflageId", "7"}});  // 5,000 less 40 %
+    ASSERT_EQ(camouflage.value("status", 0), 1) << camouflage.dump();
+    const Json& entry = camouflage["profileChanges"]["Tanks"]["2"];
+    EXPECT_EQ(entry["camouflageId"], 7);
+    ASSERT_EQ(entry["ownedCamouflages"].size(), 1u);
+    EXPECT_EQ(entry["ownedCamouflages"][0]["lifetime"], 24.0);
+    const Json decal = Post("/shop/buyDecal", {{"tankId", "2"}, {"decalId", "4"}});  // 3,000 less 15 %
+    EXPECT_EQ(decal["profileChanges"]["Tanks"]["2"]["decalId"], 4);
+    EXPECT_EQ(Stored().silver, 50000 - 3000 - 2550);
+
+    EXPECT_EQ(Post("/shop/buyCamouflage", {{"tankId", "2"}, {"camouflageId", "1"}})["profileChanges"]["Tanks"]["2"]["camouflageId"], 1);
+    const Json back = Post("/shop/installCamouflage", {{"tankId", "2"}, {"camouflageId", "7"}});
+    EXPECT_EQ(back["profileChanges"]["Tanks"]["2"]["camouflageId"], 7);
+    EXPECT_EQ(Stored().data["Tanks"]["2"]["camouflageId"], 7);
+}
+
+TEST_F(ShopRoutesTest, RefusalsTakeNoMoneyAndChangeNoGarage) {
+    Post("/shop/buyCamouflage", {{"tankId", "2"}, {"camouflageId", "7"}});
+    const devserver_test::StoredPlayer before = Stored();
+    const struct {
+        const char* path;
+        Fields fields;
+        int error;
+    } cases[] = {
+        {"/shop/buyTank", {{"tankId", "99"}}, 1000},                             // unknown
+        {"/shop/buyTank", {{"tankId", "2"}}, 1000},                              // owned
+        {"/shop/buyTank", {{"tankId", "x"}}, 1000},                              // no id
+        {"/shop/installTank", {{"tankId", "5"}}, 1000},                          // not owned
+        {"/shop/buyCamouflage", {{"tankId", "2"}, {"camouflageId", "7"}}, 1000},  // still rented
+        {"/shop/buyCamouflage", {{"tankId", "5"}, {"camouflageId", "2"}}, 1000},  // vehicle not owned
+        {"/shop/installDecal", {{"tankId", "2"}, {"decalId", "3"}}, 1000},        // never bought
+        {"/shop/buyTank", {{"tankId", "8"}}, 3000},                              // short of gold
+    };
+    for (const auto& c : cases) {
+        const Json answer = Post(c.path, c.fields);
+        EXPECT_EQ(answer.value("status", 1), 0) << c.path << " " << c.fields.front().second;
+        EXPECT_EQ(answer.value("error", 0), c.error) << c.path << " " << c.fields.front().second;
+    }
+    const devserver_test::StoredPlayer after = Stored();
+    EXPECT_EQ(after.silver, before.silver);
+    EXPECT_EQ(after.gold, before.gold);
+    EXPECT_EQ(after.data["Tanks"], before.data["Tanks"]);
+}
+
+}  // namespace
