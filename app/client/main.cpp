@@ -33,7 +33,6 @@
 #include "platform/net/network.h"
 #include "platform/net/relay_backend.h"
 #include "platform/web/web_service.h"
-#include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/settings.h"
@@ -154,8 +153,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: the loading scene has no game data\n");
         return 1;
     }
-    // No social services in this build: the web platform is ready at once.
-    Dispatcher::SendLocalEvent(EventId::AfterWebPlatformDefined);
 
     int exitCode = 0;
     // A limit of nothing runs no frame at all (RunRealtime reads 0 s as "no limit").

@@ -14,8 +14,10 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
 }
 
 // Names that are secrets although they do not say so: the "device" id that stands for the player's
-// account and the option keys of the ads and push services.
-constexpr std::array<std::string_view, 5> kSecretNames = {"device", "gameId", "appCode", "gcmId", "androidGcmSenderId"};
+// account, the option keys of the ads and push services and the social networks' login signatures.
+constexpr std::array<std::string_view, 11> kSecretNames = {"device",    "gameId",      "appCode", "gcmId",
+                                                           "androidGcmSenderId", "signature", "session_key",
+                                                           "params",    "sig",         "auth_sig", "auth_key"};
 // Endings that make any name a secret.
 constexpr std::array<std::string_view, 7> kSecretEndings = {"token", "password", "secret", "sdkkey",
                                                              "appkey", "apikey", "devkey"};

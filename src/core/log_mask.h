@@ -1,8 +1,9 @@
 // Masks the secrets in the request and answer texts the client logs: "password", "token", the
 // "device" id that stands for the player's account, and the third-party services' credentials of
 // the options (any name ending in "token", "password" or "secret", sdk, app, api and dev keys, and
-// the ads and push services' ids: "gameId", "appCode", "gcmId", "androidGcmSenderId"). The one
-// table of secret names is in the source. Stateless; any thread.
+// the ads and push services' ids: "gameId", "appCode", "gcmId", "androidGcmSenderId", and the
+// social networks' login signatures: "signature", "session_key", "params", "sig", "auth_sig",
+// "auth_key"). The one table of secret names is in the source. Stateless; any thread.
 #pragma once
 
 #include <string>

@@ -33,9 +33,10 @@ void HangarServicesLink::ShowRefillGasTankWindow() {
 }
 
 bool HangarServicesLink::IsHangarReloadRequired() const {
-    return VIPManager::IsHangarReloadRequired();
+    return VIPManager::IsHangarReloadRequired() || SocialSettings::IsHangarReloadRequired();
 }
 
 void HangarServicesLink::ClearHangarReloadRequired() {
     VIPManager::SetIsHangarReloadRequired(false);
+    SocialSettings::SetIsHangarReloadRequired(false);
 }

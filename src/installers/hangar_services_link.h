@@ -1,8 +1,8 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
-// between screens; the nickname and after-battle pages, the fuel window and the VIP reload flag are
-// the hangar pages'. The rest keep the defaults of `HangarServices`. Stateless; installed by
-// `LinksInstaller`; main thread only.
+// between screens; the nickname and after-battle pages and the fuel window are the hangar pages';
+// the reload flag is the VIP manager's or the social hub's. The rest keep the defaults of
+// `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/hangar_services.h"

@@ -41,13 +41,14 @@
 #include "src/installers/interface_sound_source.h"
 #include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
+#include "src/installers/profile_prompts_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
-#include "src/services/ads_profile_prompts.h"
 #include "src/services/metrics_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
+#include "src/social/social_login_link.h"
 #include "src/social/social_post_link.h"
 #include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
@@ -118,8 +119,9 @@ CameraBattleLink g_cameraBattle;
 StatTableBattleLink g_statTable;
 FriendsTableLink g_tableFriends;
 SocialPostLink g_socialPost;
+SocialLoginLink g_socialLogin;
+ProfilePromptsLink g_profilePrompts;
 HangarCameraLink g_hangarCamera;
-AdsProfilePrompts g_profilePrompts;
 MetricsAnalyticsLink g_metrics;
 MetricsRecordLink g_metricsRecord;
 
@@ -187,8 +189,9 @@ void LinksInstaller::Install() {
     UpwardLink<StatTableLink>::Install(&g_statTable);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
-    UpwardLink<CameraHangar>::Install(&g_hangarCamera);
+    UpwardLink<Http::SocialLogin>::Install(&g_socialLogin);
     UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
+    UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     UpwardLink<AnalyticsMetrics>::Install(&g_metrics);
     UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
     MatchMaker::RegisterOptionsReaders();

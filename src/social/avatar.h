@@ -25,9 +25,9 @@ public:
 
     const std::optional<KR::Models::Player>& BoundPlayer() const { return player; }
     // The identity whose picture was asked for last, until it is shown.
-    const std::optional<KR::Models::SocialIdentity>& RequestedPicture() const { return m_requested; }
+    const std::optional<KR::Models::Social>& RequestedPicture() const { return m_requested; }
 
 private:
     std::optional<KR::Models::Player> player;
-    std::optional<KR::Models::SocialIdentity> m_requested;
+    std::optional<KR::Models::Social> m_requested;
 };

@@ -10,10 +10,12 @@ namespace {
 
 TEST(LogMaskTest, SecretNamesAndTheirNeighbours) {
     for (const char* secret : {"token", "authToken", "password", "device", "clientSecret", "androidSdkKey", "appKey",
-                               "apiKey", "devKey", "gameId", "appCode", "gcmId", "androidGcmSenderId"}) {
+                               "apiKey", "devKey", "gameId", "appCode", "gcmId", "androidGcmSenderId", "signature",
+                               "session_key", "params", "sig", "auth_sig", "auth_key"}) {
         EXPECT_TRUE(LogMask::IsSecret(secret)) << secret;
     }
-    for (const char* plain : {"localizationKey", "AnalyticsQuestsKey", "deviceModel", "tokens", "playerId", "gameIds", ""}) {
+    for (const char* plain : {"localizationKey", "AnalyticsQuestsKey", "deviceModel", "tokens", "playerId", "gameIds", "signatures", "",
+                              "vkontakte"}) {
         EXPECT_FALSE(LogMask::IsSecret(plain)) << plain;
     }
 }

@@ -72,6 +72,8 @@
 #include "src/installers/hangar_installer.h"
 #include "src/installers/links_installer.h"
 #include "src/installers/project_installer.h"
+#include "src/social/game_account.h"
+#include "src/social/link_account_page.h"
 #include "src/startup/loading.h"
 #include "tests/data/support/event_log.h"
 #include "tests/hangar/support/hangar_scene_files.h"
@@ -213,6 +215,11 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             }
             std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
                                                  "AdvancedInputSettings", "BattleInterfacePage"};
+            if (hangars.title == Game::Ugrastan) {
+                expected.insert(expected.end(), {"LinkAccountPage", "GameAccount"});
+                EXPECT_NE(engine::FindObjectOfType<LinkAccountPage>(true), nullptr);
+                EXPECT_NE(engine::FindObjectOfType<GameAccount>(true), nullptr);
+            }
             if (hangars.quitPage) expected.push_back("QuitGame");
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(),

@@ -10,22 +10,12 @@
 #include "src/gui/widgets/show_avatar.h"
 #include "src/social/avatar.h"
 #include "src/social/social_settings.h"
+#include "tests/social/fake_social_service.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
-class FakeService : public ISocialService {
-public:
-    FakeService(SocialPlatform platform, std::string uid) : m_platform(platform), m_uid(std::move(uid)) {}
-    bool IsLoggedIn() const override { return loggedIn; }
-    SocialPlatform Platform() const override { return m_platform; }
-    std::string Uid() const override { return m_uid; }
-    bool loggedIn = false;
-
-private:
-    SocialPlatform m_platform;
-    std::string m_uid;
-};
+using FakeService = kr_test::FakeSocialService;
 
 // The hub with an OK and a VK service, the own-avatar view and its widget with a placeholder.
 class OwnAvatarTest : public kr_test::EngineTest {
@@ -95,12 +85,6 @@ TEST_F(OwnAvatarTest, NobodyLoggedInShowsThePlaceholder) {
     Frames(1);
     EXPECT_FALSE(avatar->BoundPlayer());
     EXPECT_TRUE(PlaceholderShown());
-}
-
-TEST(Player, TheSocialIdentityNeedsANetworkAndAUid) {
-    EXPECT_FALSE(KR::Models::Player(1, "a", 0, SocialPlatform::Undefined, "x", 0, false, nullptr).Social());
-    EXPECT_FALSE(KR::Models::Player(1, "a", 0, SocialPlatform::Facebook, "", 0, false, nullptr).Social());
-    EXPECT_TRUE(KR::Models::Player(1, "a", 0, SocialPlatform::Facebook, "x", 0, false, nullptr).Social());
 }
 
 }  // namespace

@@ -79,8 +79,11 @@ void ShutDownConnections(int port) {
 constexpr int kNotEnoughMoney = 3000;
 
 // The paths that answer with the plain envelope.
+// The server's error for parameters it cannot take (Http::Error::InternalInvalidParameters).
+constexpr int kInvalidParameters = 1000;
+
 constexpr const char* kPlainPaths[] = {
-    "/player/registration/register", "/player/login", "/player/rateGame", "/player/rateGameCancel",
+    "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
     "/shop/fuelForInvite", "/player/log",
     "/player/feedback",
 };
@@ -245,6 +248,16 @@ void DevServer::Route() {
     }
 }
 
+bool DevServer::AddAccount(const std::string& email, const std::string& password, const Json& data) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    const std::int64_t player = players.Register(players.NewDevice()).id;
+    players.Save(player, data, 1, 0);
+    if (!players.AddAccount(email, player, password)) return false;
+    transaction.Commit();
+    return true;
+}
+
 Json DevServer::OptionsFixture() const {
     const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
     Json fixture = Json::parse(ReadFile(file), nullptr, false);
@@ -301,6 +314,16 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+    } else if (path == "/player/registration/register") {
+        // A real server mails the password; this one keeps a random one nobody knows.
+        const std::string email = field("email");
+        PlayerTable& players = transaction.players();
+        if (email.empty() || !players.AddAccount(email, players.Register(device).id, RandomHex(16)))
+            return Json{{"status", 0}, {"error", kInvalidParameters}};
+    } else if (path == "/player/login") {
+        const std::optional<std::int64_t> player = transaction.players().Login(field("email"), field("password"));
+        if (!player) return Json{{"status", 0}, {"error", kInvalidParameters}};
+        answer["profile"] = transaction.players().Profile(*player);
     } else if (path == "/player/info") {
         const std::lock_guard lock(m_lock);
         const auto card = m_playerCards.find(std::atoll(field("playerId").c_str()));

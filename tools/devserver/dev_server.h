@@ -121,6 +121,9 @@ public:
     // Members merged into every successful answer of `path` ("profileChanges", "device", ...).
     void SetAnswerExtra(const std::string& path, nlohmann::ordered_json members);
     std::vector<Received> ReceivedRequests() const;
+    // An e-mail game account with a known password, of a new player whose saved profile data is
+    // `data`; false when the address is taken.
+    bool AddAccount(const std::string& email, const std::string& password, const nlohmann::ordered_json& data);
     // The "player" that "/player/info" answers for `playerId`; an id without one is refused (1000).
     void SetPlayerCard(std::int64_t playerId, nlohmann::ordered_json player);
     // The content server, while started with a bundles folder (else null).

@@ -1,5 +1,6 @@
 #include "tools/devserver/player_table.h"
 
+#include "platform/engine/sha512.h"
 #include "tools/devserver/random_hex.h"
 #include "tools/devserver/sqlite_database.h"
 
@@ -191,6 +192,48 @@ bool PlayerTable::Import(const std::string& device, std::int64_t id, const std::
     }
     insert.Run();
     return m_database.Changes() == 1;
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+namespace {
+
+std::string PasswordHash(const std::string& email, const std::string& password) {
+    return engine::Sha512Hex(email + "\n" + password);
+}
+
+}  // namespace
+
+bool PlayerTable::AddAccount(const std::string& email, std::int64_t player, const std::string& password) {
+    m_database.Prepare("INSERT OR IGNORE INTO accounts (email, player, password) VALUES (?, ?, ?)")
+        .Bind(1, email)
+        .Bind(2, player)
+        .Bind(3, PasswordHash(email, password))
+        .Run();
+    return m_database.Changes() == 1;
+}
+
+std::optional<std::int64_t> PlayerTable::Login(const std::string& email, const std::string& password) {
+    auto row = m_database.Prepare("SELECT player, password FROM accounts WHERE email = ?");
+    row.Bind(1, email);
+    if (!row.Step() || row.Text(1) != PasswordHash(email, password)) return std::nullopt;
+    return row.Integer(0);
+}
+
+PlayerTable::Json PlayerTable::Profile(std::int64_t player) {
+    auto row = m_database.Prepare("SELECT profile, timestamp, silver, gold, experience FROM players WHERE id = ?");
+    row.Bind(1, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    Json data = StoredData(row, 0);
+    if (!data.is_object())
+        data = NewPlayerData(player);
+    data[kSilver] = row.Integer(2);
+    data[kGold] = row.Integer(3);
+    data[kExperience] = row.Integer(4);
+    return {{"data", std::move(data)}, {"timestamp", row.IsNull(1) ? 0 : row.Integer(1)}, {"playerId", player}};
 }
 
 }  // namespace devserver

@@ -75,6 +75,14 @@ public:
     // or the id is taken.
     bool Import(const std::string& device, std::int64_t id, const std::string& token, const Json& profile);
 
+    // An e-mail game account of the player; the password is kept as its SHA-512 with the address.
+    // False, storing nothing, when the address is taken.
+    bool AddAccount(const std::string& email, std::int64_t player, const std::string& password);
+    // The player of the account whose address and password these are.
+    std::optional<std::int64_t> Login(const std::string& email, const std::string& password);
+    // The player's profile document as a save that is behind gets it ({"data", "timestamp", "playerId"}).
+    Json Profile(std::int64_t player);
+
 private:
     SqliteDatabase& m_database;
 };

@@ -33,6 +33,11 @@ void CreateSchema(SqliteDatabase& database) {
             event TEXT NOT NULL
         );
         CREATE INDEX IF NOT EXISTS battle_events_of_battle ON battle_events(battle);
+        CREATE TABLE IF NOT EXISTS accounts (
+            email TEXT PRIMARY KEY,
+            player INTEGER NOT NULL REFERENCES players(id),
+            password TEXT NOT NULL
+        );
     )");
 }
 
