@@ -109,6 +109,13 @@ void BotAI::StartBotAICoroutines() {
     RoutineExtensions::StartRoutineEx(host, FindingPosition(), findingPositionController);
 }
 
+engine::Routine BotAI::FindingPosition() {
+    while (true) {
+        FindPositionToMove();
+        co_yield engine::WaitSeconds{CurrentBehaviour() != nullptr ? CurrentBehaviour()->FindingPosDelay() : 1.0f};
+    }
+}
+
 engine::Routine BotAI::DelayAndStartBot() {
     m_started = false;
     return DelayedStart(m_life);

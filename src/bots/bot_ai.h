@@ -108,7 +108,8 @@ public:
 
     // --- The vehicle kind's slots ---
     virtual engine::Routine CheckingIfStuck() = 0;
-    virtual engine::Routine FindingPosition() = 0;
+    // Looks for a destination again after each behaviour's delay (1 s without a behaviour).
+    virtual engine::Routine FindingPosition();
     virtual void OnStateChange() = 0;
     virtual engine::Vector3 FindRandomPointNearPosition(engine::Vector3 position, std::int32_t radius) = 0;
     virtual void Move(bool forwards) = 0;

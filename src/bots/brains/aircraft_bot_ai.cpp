@@ -112,13 +112,6 @@ engine::Routine AircraftBotAI::StuckStateUpdating() { co_return; }
 
 engine::Routine AircraftBotAI::Fire() { co_return; }
 
-engine::Routine AircraftBotAI::FindingPosition() {
-    while (true) {
-        FindPositionToMove();
-        co_yield engine::WaitSeconds{CurrentBehaviour() != nullptr ? CurrentBehaviour()->FindingPosDelay() : 1.0f};
-    }
-}
-
 engine::Routine AircraftBotAI::MovingEveryFrame() {
     while (true) {
         Move(true);

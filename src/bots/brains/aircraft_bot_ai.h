@@ -30,7 +30,6 @@ public:
     static engine::Vector3 FindRandomPointInsideCollider(const physics::Collider& collider, float accuracy);
 
     engine::Routine CheckingIfStuck() override;
-    engine::Routine FindingPosition() override;
     void OnStateChange() override {}
     // Whole offsets from -radius to radius - 1 on each axis, pulled into the warning volume.
     engine::Vector3 FindRandomPointNearPosition(engine::Vector3 position, std::int32_t radius) override;

@@ -22,7 +22,6 @@ public:
     explicit TankBotAI(VehicleController& vehicle);
 
     engine::Routine CheckingIfStuck() override;
-    engine::Routine FindingPosition() override;
     void OnStateChange() override;
     engine::Vector3 FindRandomPointNearPosition(engine::Vector3 position, std::int32_t radius) override;
     void Move(bool forwards) override;

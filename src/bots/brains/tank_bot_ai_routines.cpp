@@ -27,13 +27,6 @@ void SetObstacle(VehicleController& vehicle, bool enabled) {
 
 }  // namespace
 
-engine::Routine TankBotAI::FindingPosition() {
-    while (true) {
-        FindPositionToMove();
-        co_yield engine::WaitSeconds{CurrentBehaviour() != nullptr ? CurrentBehaviour()->FindingPosDelay() : 1.0f};
-    }
-}
-
 engine::Routine TankBotAI::MovingForwards() {
     while (true) {
         Move(true);
