@@ -412,7 +412,8 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoItsH
     ASSERT_NE(held, std::string::npos) << a.err;
     EXPECT_NE(a.err.find("[Autopilot] held seats 0", held), std::string::npos) << a.err;
     // It is back in the master's room under its new session, with the row it had: both tables
-    // hold it alike, and its kills did not fall below those before the drop.
+    // hold it, the master's never ahead of its own, and its kills did not fall below those before
+    // the drop.
     const Table seenByA = ReadTable(a.out);
     const Table seenByB = ReadTable(b.out);
     std::smatch rejoined;
@@ -422,9 +423,10 @@ TEST_F(ClientRelayBattleTest, AClientFrozenPastTheRelaysTimeoutComesBackIntoItsH
     const int player = std::stoi(rejoined[1]);
     ASSERT_TRUE(seenByB.contains(player)) << b.out;
     ASSERT_TRUE(seenByA.contains(player)) << a.out;
-    EXPECT_EQ(seenByA.at(player).kills, seenByB.at(player).kills) << a.out << b.out;
-    EXPECT_EQ(seenByA.at(player).deaths, seenByB.at(player).deaths) << a.out << b.out;
-    // A hit in the battle's last moments may reach the other table after that client's end.
+    // A hit, kill or death in the battle's last moments may reach the other table after that
+    // client's end.
+    EXPECT_LE(seenByA.at(player).kills, seenByB.at(player).kills) << a.out << b.out;
+    EXPECT_LE(seenByA.at(player).deaths, seenByB.at(player).deaths) << a.out << b.out;
     EXPECT_LE(seenByA.at(player).score, seenByB.at(player).score) << a.out << b.out;
     const std::map<int, int> before = KillsBy(b.err, frozenAt);
     EXPECT_GE(TimedOutBattleKills(b.out), before.contains(2) ? before.at(2) : 0);
