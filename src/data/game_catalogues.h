@@ -37,7 +37,10 @@ public:
     // The camouflage assets of the bundle "patterns" by camouflage id, their drawing data, and
     // their catalogue records in shop order; filled by the loading scene.
     inline static std::map<std::int32_t, std::shared_ptr<PatternEntity>> patternEntities;
-    inline static std::map<std::int32_t, std::shared_ptr<Pattern>> patternTextureParams;
+    // Never destroyed: a pattern let go leaves the scene manager's unload event, which the
+    // program's exit may have destroyed before this table.
+    inline static std::map<std::int32_t, std::shared_ptr<Pattern>>& patternTextureParams =
+        *new std::map<std::int32_t, std::shared_ptr<Pattern>>();
     inline static std::vector<std::shared_ptr<PatternData>> patternsSortedByPosition;
     inline static Catalogue<std::int32_t, DecalData> decalInfos;
     inline static std::vector<std::shared_ptr<DecalData>> decalsSortedByPosition;
