@@ -12,9 +12,11 @@
 #include "src/battle/i_match_maker.h"
 #include "src/battle/map_id.h"
 #include "src/battle/match_maker.h"
+#include "src/battle/profile_balance_log.h"
 #include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_payloads.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
@@ -86,6 +88,7 @@ void GameManager::Awake() {
     Dispatcher::Subscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster}, 2);
     Dispatcher::Subscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListEvent}, 3);
     Dispatcher::Subscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom}, 3);
+    Dispatcher::Subscribe(EventId::ProfileMoneyChange, {this, &GameManager::OnProfileMoneyChange}, 3);
     Dispatcher::Subscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed}, 3);
     Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged}, 3);
     Dispatcher::Subscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged}, 3);
@@ -104,12 +107,19 @@ void GameManager::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster});
     Dispatcher::Unsubscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListEvent});
     Dispatcher::Unsubscribe(EventId::NetJoinedRoom, {this, &GameManager::OnNetJoinedRoom});
+    Dispatcher::Unsubscribe(EventId::ProfileMoneyChange, {this, &GameManager::OnProfileMoneyChange});
     Dispatcher::Unsubscribe(EventId::JoinRoomFailed, {this, &GameManager::OnJoinFailed});
     Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &GameManager::OnVehiclesChanged});
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged});
     Dispatcher::Unsubscribe(EventId::FirstRequestToMaster, {this, &GameManager::OnFirstRequestToMaster});
     Dispatcher::Unsubscribe(EventId::TakeYourTeamId, {this, &GameManager::OnTeamIdReceived});
     if (g_instance == this) g_instance = nullptr;
+}
+
+void GameManager::OnProfileMoneyChange(EventId /*id*/, EventInfo* info) {
+    const auto* totals = dynamic_cast<const EventInfo_II*>(info);
+    if (totals == nullptr) return;
+    UpwardLink<ProfileBalanceLog>::Get().LogBalanceChange(totals->int2, totals->int1);
 }
 
 void GameManager::DisconnectFor(const std::string& cause) {

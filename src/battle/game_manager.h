@@ -118,6 +118,8 @@ private:
     void OnNetJoinedRoom(EventId id, EventInfo* info);
     void OnImMaster(EventId id, EventInfo* info);
     void OnJoinFailed(EventId id, EventInfo* info);
+    // Passes the new totals (gold, silver) to the play service's balance log.
+    void OnProfileMoneyChange(EventId id, EventInfo* info);
     // The master's answer to a newcomer's request for a team, sent to the one who asked.
     void OnFirstRequestToMaster(EventId id, EventInfo* info);
     void OnTeamIdReceived(EventId id, EventInfo* info);

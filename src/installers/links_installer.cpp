@@ -7,6 +7,7 @@
 #include "src/battle/battle_statistics_links.h"
 #include "src/battle/countdown_battle_link.h"
 #include "src/battle/main_vehicle_lookup_link.h"
+#include "src/battle/profile_balance_log.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/vehicle_battle_link.h"
 #include "src/battle/vehicle_flags_link.h"
@@ -46,6 +47,7 @@
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
 #include "src/services/metrics_wrapper.h"
+#include "src/services/play_service_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
 #include "src/social/social_login_link.h"
@@ -124,6 +126,7 @@ ProfilePromptsLink g_profilePrompts;
 HangarCameraLink g_hangarCamera;
 MetricsAnalyticsLink g_metrics;
 MetricsRecordLink g_metricsRecord;
+PlayServiceBalanceLog g_balanceLog;
 
 }  // namespace
 
@@ -194,6 +197,7 @@ void LinksInstaller::Install() {
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     UpwardLink<AnalyticsMetrics>::Install(&g_metrics);
     UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
+    UpwardLink<ProfileBalanceLog>::Install(&g_balanceLog);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

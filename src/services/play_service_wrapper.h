@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "src/battle/profile_balance_log.h"
+
 class PlayServiceWrapper {
 public:
     // The new totals after a money change of the profile.
@@ -18,4 +20,12 @@ private:
     // Unknown until the first report; a known 0 is a balance like any other.
     inline static std::optional<std::int32_t> s_previousSilver;
     inline static std::optional<std::int32_t> s_previousGold;
+};
+
+// The balance log the game manager reaches through `UpwardLink`; installed by `LinksInstaller`.
+class PlayServiceBalanceLog : public ProfileBalanceLog {
+public:
+    void LogBalanceChange(std::int32_t silverTotal, std::int32_t goldTotal) override {
+        PlayServiceWrapper::LogBalanceChange(silverTotal, goldTotal);
+    }
 };

@@ -16,6 +16,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"
+#include "src/battle/profile_balance_log.h"
 #include "src/battle/room_country_info.h"
 #include "src/battle/stat_table_link.h"
 #include "src/battle_state/player_stat.h"
@@ -68,6 +69,17 @@ private:
     }
 };
 
+// The totals the game manager passed on.
+class RecordedBalances : public ProfileBalanceLog {
+public:
+    RecordedBalances() { UpwardLink<ProfileBalanceLog>::Install(this); }
+    ~RecordedBalances() override { UpwardLink<ProfileBalanceLog>::Install(nullptr); }
+    void LogBalanceChange(std::int32_t silverTotal, std::int32_t goldTotal) override {
+        totals.emplace_back(silverTotal, goldTotal);
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> totals;
+};
+
 class GameManagerTest : public kr_test::VehicleTest {
 protected:
     GameManagerTest() {
@@ -115,6 +127,18 @@ TEST_F(GameManagerTest, TheRoomListLeadsIntoTheRoomTheMatchMakerChose) {
     EXPECT_EQ(matchMaker->newAsked, 1);
     EXPECT_GT(manager->MyJoinRoomTime, 0.0);
     EXPECT_EQ(net::Network::AppId(), GameManager::netAppIds[8]);
+}
+
+TEST_F(GameManagerTest, MoneyChangesReachTheBalanceLogAsSilverThenGoldWhileTheManagerLives) {
+    RecordedBalances log;
+    OpenScene();
+    EventInfo_II goldThenSilver(7, 300);
+    Dispatcher::SendLocalEvent(EventId::ProfileMoneyChange, &goldThenSilver);
+    EXPECT_EQ(log.totals, (std::vector<std::pair<std::int32_t, std::int32_t>>{{300, 7}}));
+
+    engine::GameObject::DestroyImmediate(manager->gameObject());
+    Dispatcher::SendLocalEvent(EventId::ProfileMoneyChange, &goldThenSilver);
+    EXPECT_EQ(log.totals.size(), 1u);
 }
 
 TEST_F(GameManagerTest, APreviousRoomFromTheHangarIsLookedForAndWithoutItTheBattleIsLeft) {

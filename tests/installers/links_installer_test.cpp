@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "src/battle/profile_balance_log.h"
 #include "src/core/game_data_link.h"
 #include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
@@ -17,6 +18,7 @@
 #include "src/gui/pages/pager_hangar_link.h"
 #include "src/hangar/hangar_link.h"
 #include "src/server/profile_server_link.h"
+#include "src/services/play_service_wrapper.h"
 #include "src/startup/hangar_entry.h"
 #include "src/startup/localizer_profile_link.h"
 #include "src/startup/startup_services_link.h"
@@ -42,6 +44,7 @@ TEST(LinksInstallerTest, EveryLinkOfThisBuildGetsItsImplementationOnceForAll) {
     EXPECT_NE(dynamic_cast<LocalizerProfileLink*>(UpwardLink<ProfileLanguage>::Installed()), nullptr);
     EXPECT_NE(dynamic_cast<HangarLink*>(UpwardLink<ProfileHangar>::Installed()), nullptr);
     EXPECT_NE(dynamic_cast<HangarLink*>(UpwardLink<HangarGuiCameras>::Installed()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayServiceBalanceLog*>(UpwardLink<ProfileBalanceLog>::Installed()), nullptr);
 
     LinksInstaller::Install();
     EXPECT_EQ(InstalledLinks(), first);
