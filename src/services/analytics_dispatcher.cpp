@@ -4,7 +4,6 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
-#include "src/battle/battle_controller.h"
 #include "src/battle/battle_tutorial.h"
 #include "src/battle/game_manager.h"
 #include "src/battle_state/battle_state.h"
@@ -19,6 +18,8 @@
 #include "src/data/records/entity_types.h"
 #include "src/data/tutorials.h"
 #include "src/services/base/analytics_wrapper.h"
+#include "src/services/expected_payload.h"
+#include "src/services/leave_battle_action.h"
 #include "src/services/metrics_wrapper.h"
 
 KR_COMPONENT(AnalyticsDispatcher);
@@ -29,7 +30,6 @@ using AnalyticsEnums::Action;
 using AnalyticsEnums::Category;
 using AnalyticsEnums::Subject;
 using Lessons = BattleTutorial::BattleLessons;
-using Cause = BattleController::EndBattleCause;
 
 constexpr EventId kHandled[] = {
     EventId::BattleLessonStarted, EventId::BattleLessonAccomplished, EventId::BattleTutorialSkipping,
@@ -40,18 +40,6 @@ constexpr EventId kHandled[] = {
     EventId::ConsumableKitBought, EventId::SettingsSubmited,         EventId::CamouflageBought,
     EventId::StickerBought,
 };
-
-Action LeaveAction(std::int32_t cause) {
-    switch (static_cast<Cause>(cause)) {
-        case Cause::Timeouted: return Action::LeftBattleTimeouted;
-        case Cause::Inactivity: return Action::LeftBattleInactive;
-        case Cause::ApplicationPaused: return Action::LeftBattlePaused;
-        case Cause::AlreadyInBattle: return Action::LeftBattleForSecondEnter;
-        case Cause::FinishedTutorial: return Action::LeftBattleCompletedTutorial;
-        case Cause::Manually: break;
-    }
-    return Action::LeftBattleUnknownCause;
-}
 
 std::string Friendly(Lessons lesson) { return EnumExtensions::ToFriendlyString(lesson); }
 
@@ -122,15 +110,6 @@ std::optional<AnalyticsBuyingParameters> KitPrice(std::int32_t id) {
     return AnalyticsBuyingParameters().SetCurrencyAndPrice(*price);
 }
 
-template <class Payload>
-const Payload* As(EventId id, EventInfo* info) {
-    const auto* payload = dynamic_cast<const Payload*>(info);
-    if (payload == nullptr) {
-        engine::Debug::LogError(fmt::format("AnalyticsDispatcher: {0} came without its payload", EnumNames::Name(id)));
-    }
-    return payload;
-}
-
 }  // namespace
 
 void AnalyticsDispatcher::Awake() {
@@ -160,7 +139,7 @@ void AnalyticsDispatcher::OnEvent(EventId id, EventInfo* info) {
         case EventId::SettingsSubmited: MetricsWrapper::SetDataUser(); return;
         case EventId::NetDisconnectWithCause:
         case EventId::RewardedVideoClicked: {
-            const auto* text = As<EventInfo_S>(id, info);
+            const auto* text = ExpectedPayload<EventInfo_S>("AnalyticsDispatcher", id, info);
             if (text == nullptr) return;
             AnalyticsEventParameters event;
             if (id == EventId::NetDisconnectWithCause) {
@@ -177,7 +156,7 @@ void AnalyticsDispatcher::OnEvent(EventId id, EventInfo* info) {
             return;
         }
         case EventId::ConsumableUsed: {
-            const auto* used = As<EventInfo_II>(id, info);
+            const auto* used = ExpectedPayload<EventInfo_II>("AnalyticsDispatcher", id, info);
             if (used == nullptr || used->int1 != BattleState::MyPlayerId()) return;
             AnalyticsEventParameters event;
             event.SetCategory(Category::ConsumableUsage)
@@ -190,7 +169,7 @@ void AnalyticsDispatcher::OnEvent(EventId id, EventInfo* info) {
         }
         default: break;
     }
-    const auto* number = As<EventInfo_I>(id, info);
+    const auto* number = ExpectedPayload<EventInfo_I>("AnalyticsDispatcher", id, info);
     if (number == nullptr) return;
     const std::int32_t value = number->int1;
     switch (id) {
@@ -208,7 +187,7 @@ void AnalyticsDispatcher::OnEvent(EventId id, EventInfo* info) {
             Completed(Category::Tutorials, Subject::Tutorial, EnumExtensions::ToFriendlyString(static_cast<Tutorials>(value)));
             AnalyticsWrapper::LogEndTutorialStep(Subject::Tutorial, static_cast<Tutorials>(value));
             return;
-        case EventId::BattleEnd: LeaveBattle(LeaveAction(value), !tutorial.IsCompleted()); return;
+        case EventId::BattleEnd: LeaveBattle(LeaveBattleAction(value), !tutorial.IsCompleted()); return;
         case EventId::ConsumableBought: Purchase(Category::ConsumableBuying, value, ConsumablePrice(value)); return;
         case EventId::ConsumableKitBought: Purchase(Category::ConsumableKitBuying, value, KitPrice(value)); return;
         case EventId::DailyBonusTaken:

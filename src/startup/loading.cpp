@@ -38,7 +38,7 @@
 #include "src/startup/localizer.h"
 #include "src/startup/title_resources.h"
 
-KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate), KR_FIELD(analyticsTemplate));
+KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate), KR_FIELD(attributionCallbacksTemplate), KR_FIELD(analyticsTemplate));
 
 namespace {
 
@@ -164,6 +164,9 @@ void Loading::Start() { StartRoutine(StartUp()); }
 
 engine::Routine Loading::StartUp() {
     GameData::Init();
+    if (attributionCallbacksTemplate && engine::GameObject::Find(kAttributionCallbacksName) == nullptr) {
+        engine::Instantiate(*attributionCallbacksTemplate)->SetName(kAttributionCallbacksName);
+    }
     if (!g_isAnalyticsMade && analyticsTemplate) {
         engine::Instantiate(*analyticsTemplate);
         g_isAnalyticsMade = true;

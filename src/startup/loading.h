@@ -35,6 +35,8 @@ public:
     static constexpr const char* kPatternsBundle = "patterns";
     static constexpr const char* kOtherBundle = "other";
     static constexpr const char* kAtlasesManagerAsset = "AtlasesManager";
+    // The object the install-attribution service delivers its callbacks to.
+    static constexpr const char* kAttributionCallbacksName = "AppsFlyerTrackerCallbacks";
 
     // The content host's HTTPS address ("https://host:port"); a setting of the program.
     static inline std::string contentHost;
@@ -68,6 +70,8 @@ public:
     bool isUserAgreeToDownload = false;
     // The music player, made when none exists.
     std::shared_ptr<engine::ObjectTemplate> musicBoxTemplate;
+    // The install-attribution service's callback object, made when none exists.
+    std::shared_ptr<engine::ObjectTemplate> attributionCallbacksTemplate;
     // The analytics and services objects, made once a run and kept across scenes.
     std::shared_ptr<engine::ObjectTemplate> analyticsTemplate;
 

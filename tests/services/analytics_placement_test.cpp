@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(AnalyticsPlacement, StartUpMakesEachAnalyticsComponentOnceForTheRun) {
-    constexpr const char* kPlaced[] = {"AnalyticsWrapper", "MetricsWrapper", "AnalyticsDispatcher", "ServiceSettings"};
+    constexpr const char* kPlaced[] = {"AnalyticsWrapper",      "MetricsWrapper",  "AnalyticsDispatcher",
+                                       "AttributionDispatcher", "ServiceSettings", "AttributionImpl"};
     engine::SceneManager::LoadScene("LoadingScene");
     Frames(1);
     for (const char* type : kPlaced) EXPECT_EQ(Placed().count(type), 1u) << type;
