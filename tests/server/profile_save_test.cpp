@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "src/core/upward_link.h"
+#include "src/server/client_services.h"
 #include "src/data/profile_info.h"
 #include "src/server/profile_server_link.h"
 #include "src/server/response.h"
@@ -13,6 +14,13 @@
 namespace {
 
 using Kind = devserver::Fault::Kind;
+
+struct CountedRecord : Http::AnalyticsRecord {
+    void Identify() override { ++identified; }
+    void Refresh() override { ++refreshed; }
+    int identified = 0;
+    int refreshed = 0;
+};
 
 class ProfileSaveServer : public kr_test::ServerTest {
 protected:
@@ -25,6 +33,7 @@ protected:
     void TearDown() override {
         kr_test::ServerTest::TearDown();
         UpwardLink<ProfileServer>::Install(nullptr);
+        UpwardLink<Http::AnalyticsRecord>::Install(nullptr);
     }
 
     Http::ProfileServerLink link;
@@ -117,6 +126,24 @@ TEST_F(ProfileSaveServer, AnswerWithoutProfileKeepsTheSentStampForTheNextSave) {
     SaveAndWait("second");
     EXPECT_EQ(Received("/player/save").at(1).fields.at("lastTimestamp"), "1000");
     EXPECT_EQ(ProfileInfo::lastProfileSaveTimestamp, 1500);
+}
+
+TEST_F(ProfileSaveServer, ASaveThatBringsTheStoredProfileIdentifiesThePlayerAndProfileChangesOnlyRefresh) {
+    CountedRecord record;
+    UpwardLink<Http::AnalyticsRecord>::Install(&record);
+    SaveAndWait("new player");
+    EXPECT_EQ(record.identified, 0) << "nothing came back to load";
+    ProfileInfo::lastProfileSaveTimestamp = 0;
+    GameData::SetCurrentTimeStamp(2000.0);
+    SaveAndWait("stale client");
+    EXPECT_EQ(record.identified, 1);
+
+    server->SetAnswerExtra("/player/rateGame", {{"profileChanges", {{"Silver", 1}}}});
+    bool answered = false;
+    manager->RateThisGame([&](Http::Response&) { answered = true; }, nullptr);
+    ASSERT_TRUE(Pump([&] { return answered; }));
+    EXPECT_EQ(record.refreshed, 1);
+    EXPECT_EQ(record.identified, 1);
 }
 
 TEST_F(ProfileSaveServer, RestartedClientAndServerGetTheSavedProfileBack) {
