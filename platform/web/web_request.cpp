@@ -24,6 +24,12 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WWWForm& for
     return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+    std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url), std::move(body)));
+    request->SetRequestHeader("Content-Type", std::move(contentType));
+    return request;
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url), {}));
 }

@@ -29,6 +29,8 @@ class WWWForm;
 class WebRequest : public engine::AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     static std::shared_ptr<WebRequest> Post(std::string url, const WWWForm& form);
+    // A POST of a ready body of the given content type.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
     static std::shared_ptr<WebRequest> Get(std::string url);
 
     ~WebRequest() override;

@@ -339,7 +339,6 @@ bool GameData::LoadServerOptions(JsonPrefs& options) {
         GroupScope group(o, "PushSettings");
         ReadKey(o, "appCode", pushAppCode, "Push");
         ReadKey(o, "gcmId", pushFCMSenderId, "Push");
-        ReadKey(o, "authToken", pushApiToken, {});
     }
     if (!Require(o, "ClanSettings", "There is no 'ClanSettings' section in options from server")) return false;
     {

@@ -51,7 +51,6 @@ public:
     inline static std::string offerWallIosSdkKey;
     inline static std::string pushAppCode;
     inline static std::string pushFCMSenderId;
-    inline static std::string pushApiToken;
 
     // The maker's other titles, in the options' order.
     inline static std::vector<std::shared_ptr<GameOffer>> gamesOffers;

@@ -43,6 +43,7 @@
 #include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
+#include "src/installers/push_hangar_state_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
@@ -127,6 +128,7 @@ HangarCameraLink g_hangarCamera;
 MetricsAnalyticsLink g_metrics;
 MetricsRecordLink g_metricsRecord;
 PlayServiceBalanceLog g_balanceLog;
+PushHangarStateLink g_pushHangarState;
 
 }  // namespace
 
@@ -198,6 +200,7 @@ void LinksInstaller::Install() {
     UpwardLink<AnalyticsMetrics>::Install(&g_metrics);
     UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
     UpwardLink<ProfileBalanceLog>::Install(&g_balanceLog);
+    UpwardLink<PushHangarState>::Install(&g_pushHangarState);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

@@ -31,7 +31,7 @@ TEST(LogMaskTest, TheOptionsDocumentKeepsNoneOfItsServiceKeysWhenLogged) {
     const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string logged = LogMask::JsonText(document);
     for (const char* secret : {"dev-engine-ads-game", "dev-partner-ads-key", "dev-offerwall-android-key", "100000000001",
-                               "dev-offerwall-ios-key", "DEV01-UGRST", "100000000002", "dev-push-api-token"}) {
+                               "dev-offerwall-ios-key", "DEV01-UGRST", "100000000002"}) {
         EXPECT_NE(document.find(secret), std::string::npos) << secret;
         EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
     }

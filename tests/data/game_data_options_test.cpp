@@ -178,7 +178,6 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"iosSdkKey", GameData::offerWallIosSdkKey, "dev-offerwall-ios-key"},
         {"appCode", GameData::pushAppCode, "DEV01-UGRST"},
         {"gcmId", GameData::pushFCMSenderId, "100000000002"},
-        {"authToken", GameData::pushApiToken, "dev-push-api-token"},
         {"ClanSettings/maxMembers", fmt::format("{}", GameData::maxClanMembers), "25"},
         {"allowBackgroundConnection", fmt::format("{}", GameData::AllowBackgroundConnection), "true"},
         {"ClientLocalization/current", GameData::localizationStamp, "20240315-1"},
@@ -230,6 +229,13 @@ TEST_F(GameDataOptionsTest, TheServiceKeysAreNeverLogged) {
     }
     EXPECT_TRUE(log.Contains(LogLevel::Log, "Push: There is no \"appCode\" section in option from server!"));
     EXPECT_TRUE(log.Contains(LogLevel::Log, "Push: There is no \"gcmId\" section in option from server!"));
+}
+
+TEST_F(GameDataOptionsTest, APushApiTokenInTheOptionsIsIgnoredAndNeverLogged) {
+    document["PushSettings"]["authToken"] = "left-over-push-token";
+    ASSERT_TRUE(Load(document));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find("left-over-push-token"), std::string::npos) << entry.text;
+    EXPECT_EQ(GameData::pushAppCode, "DEV01-UGRST");
 }
 
 TEST_F(GameDataOptionsTest, AMissingRequiredSectionStopsAndKeepsWhatWasRead) {

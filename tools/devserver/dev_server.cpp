@@ -20,6 +20,7 @@
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/progression_routes.h"
+#include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
 #include "tools/devserver/self_signed_certificate.h"
 #include "tools/devserver/shop_routes.h"
@@ -94,7 +95,9 @@ constexpr const char* kPlainPaths[] = {
 DevServer::DevServer(Options options)
     : m_options(std::move(options)),
       m_battle(std::make_unique<BattleRoutes>()),
-      m_progression(std::make_unique<ProgressionRoutes>()) {}
+      m_progression(std::make_unique<ProgressionRoutes>()),
+      m_pushApiToken(m_options.pushApiToken.empty() ? RandomHex(16) : m_options.pushApiToken),
+      m_push(std::make_unique<PushApi>(m_pushApiToken)) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -237,6 +240,15 @@ void DevServer::Route() {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Answer(request, response);
     };
+    m_server->Post(std::string(PushApi::kRoot) + "/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::lock_guard lock(m_lock);
+            m_received.push_back({request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")});
+        }
+        Json answer;
+        response.status = m_push->Answer(request.path.substr(std::string_view(PushApi::kRoot).size()), request.body, answer);
+        response.set_content(answer.dump(), "application/json");
+    });
     m_server->Post(R"(/.*)", handler);
     m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
         const Json answer = {{"region", m_options.netRegion}};
@@ -359,7 +371,7 @@ void DevServer::Send(httplib::Response& response, const std::string& requestSign
 }
 
 void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    Received received{request.path, request.body, {}, request.remote_port};
+    Received received{request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")};
     for (const auto& [name, value] : request.params) received.fields[name] = value;
     Fault fault;
     Json extra;

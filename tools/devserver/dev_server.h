@@ -28,6 +28,7 @@ namespace devserver {
 
 class BattleRoutes;
 class ProgressionRoutes;
+class PushApi;
 class ContentServer;
 class Store;
 class StoreTransaction;
@@ -81,6 +82,8 @@ struct Options {
     std::int64_t startGold = 0;
     // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
     nlohmann::ordered_json optionsPatch;
+    // The push API's token, which creating and deleting messages need; empty: made at random.
+    std::string pushApiToken;
 };
 
 class DevServer {
@@ -95,6 +98,7 @@ public:
         std::string body;
         std::map<std::string, std::string> fields;  // the last value of each name
         int remotePort = 0;                         // tells the client's connections apart
+        std::string contentType;
     };
 
     explicit DevServer(Options options);
@@ -132,6 +136,9 @@ public:
     BattleRoutes& battle() const { return *m_battle; }
     // The leaderboard paths' settings.
     ProgressionRoutes& progression() const { return *m_progression; }
+    // The push service's remote-API stand-in, served under its root.
+    PushApi& push() const { return *m_push; }
+    const std::string& pushApiToken() const { return m_pushApiToken; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -155,6 +162,8 @@ private:
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
     std::unique_ptr<ProgressionRoutes> m_progression;
+    std::string m_pushApiToken;
+    std::unique_ptr<PushApi> m_push;
     std::thread m_thread;
     int m_port = 0;
 
