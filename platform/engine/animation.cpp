@@ -117,7 +117,16 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
     return true;
 }
 
+bool Animation::PlayQueued(std::string_view name) {
+    AnimationState* state = Find(name);
+    if (state == nullptr) return false;
+    if (m_queue.empty() && !isPlaying()) return Play(name);
+    m_queue.push_back(state);
+    return true;
+}
+
 void Animation::Stop() {
+    m_queue.clear();
     for (const auto& state : m_states) Stop(state->name());
 }
 
@@ -193,6 +202,11 @@ void Animation::Update() {
     // By index: a handler may add clips.
     for (size_t i = 0; i < m_states.size(); ++i) {
         if (m_states[i]->m_enabled && !Advance(*m_states[i], dt)) return;
+    }
+    if (!m_queue.empty() && !isPlaying()) {
+        AnimationState* next = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        Play(next->name());
     }
 }
 

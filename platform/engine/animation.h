@@ -82,7 +82,11 @@ public:
     bool Play(std::string_view name);
     // Fades the named state in over `fadeLength` seconds and every other one out.
     bool CrossFade(std::string_view name, float fadeLength = kDefaultFadeLength);
-    // Stops and rewinds every state, or the named one.
+    // Plays the named clip once every state playing or queued before it has finished (at once when
+    // nothing plays). False when there is no such clip.
+    bool PlayQueued(std::string_view name);
+    std::size_t QueuedCount() const { return m_queue.size(); }
+    // Stops and rewinds every state, or the named one; stopping every state empties the queue.
     void Stop();
     void Stop(std::string_view name);
     void Rewind();
@@ -104,6 +108,7 @@ private:
     bool m_playAutomatically = true;
     WrapMode m_wrapMode = WrapMode::Default;
     std::vector<std::unique_ptr<AnimationState>> m_states;
+    std::vector<AnimationState*> m_queue;
 
     static const bool s_registered;
 };

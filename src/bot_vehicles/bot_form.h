@@ -1,6 +1,7 @@
-// `BotForm<Title>`: the bot form of a title's tank controller, which the bot controllers of the
-// hit-scan tank and of the Zundrak and Lokmara titles derive from. It holds the brain (a real
-// `TankBotAI` on the master from `ReanimateBot`, a placeholder elsewhere after the set-up), reads
+// `BotForm<Title, Brain>`: the bot form of a title's vehicle controller that sails or drives on the
+// navigation mesh, which the bot controllers of the hit-scan tank, of the Zundrak and Lokmara
+// titles and of the ship derive from. It holds the brain (a real `Brain` on the master from
+// `ReanimateBot`, a placeholder elsewhere after the set-up), reads
 // the controls from it, lets only consumables' effects act, keeps the full turn under zoom and
 // takes the bot's spawn event back when the bot goes. Each title supplies its own frame, in which
 // `RunBrain` stands in for the vehicle's common upkeep. Owned by its object; main thread only.
@@ -15,7 +16,7 @@
 #include "src/bots/brains/tank_bot_ai.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
-template <class Title>
+template <class Title, class Brain = TankBotAI>
 class BotForm : public Title {
 public:
     float TurretRotationSpeedQualifier() const override { return this->turretRotationSpeedQualifier; }
@@ -37,7 +38,7 @@ public:
     }
 
     void ReanimateBot() override {
-        tankBotAI = std::make_unique<TankBotAI>(*this);
+        tankBotAI = std::make_unique<Brain>(*this);
         tankBotAI->Init(BotVehicle::BehaviourOf(this->instantiationData));
         VehicleController::ReanimateBot();
     }

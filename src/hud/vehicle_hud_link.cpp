@@ -75,3 +75,5 @@ bool VehicleHudLink::FireButtonPressed(ShellType type) {
 void VehicleHudLink::SimulateReloading(ShellType type) {
     if (FireButtonBase* button = FireButtonOf(type)) button->SimulateReloading();
 }
+
+void VehicleHudLink::MoveIndicatorRotationTurret(float deltaAngle) { BattleGUI::MoveIndicatorRotationTurret(deltaAngle); }

@@ -30,4 +30,5 @@ public:
     bool FireButtonPressed(ShellType type) override;
     // `FireButtonBase.SimulateReloading` of that shell type's button, when there is one.
     void SimulateReloading(ShellType type) override;
+    void MoveIndicatorRotationTurret(float deltaAngle) override;
 };

@@ -24,8 +24,8 @@ bool IsNumber(engine::Vector3 v) { return !std::isnan(v.x) && !std::isnan(v.y) &
 
 }  // namespace
 
-TankBotAI::TankBotAI(VehicleController& vehicle)
-    : BotAI(vehicle), walkableMask(1 << (nav::NavArea::FromName("Walkable") % 32)) {}
+TankBotAI::TankBotAI(VehicleController& vehicle, const Values& values)
+    : BotAI(vehicle), values(values), walkableMask(1 << (nav::NavArea::FromName("Walkable") % 32)) {}
 
 void TankBotAI::MyBotUpdate() {
     BotAI::MyBotUpdate();
@@ -41,7 +41,7 @@ bool TankBotAI::FindPath() {
     SetCurrentWaypoint(0);
     if (!IsNumber(positionToMove)) {
         const VehicleController* aim = Target();
-        positionToMove = FindRandomPointNearPosition(aim != nullptr ? aim->transform()->position() : own, 25);
+        positionToMove = FindRandomPointNearPosition(aim != nullptr ? aim->transform()->position() : own, values.notANumberRadius);
     }
     nav::NavMesh::CalculatePath(own, positionToMove, walkableMask, m_path);
     if (!m_path.corners().empty()) m_path.corners()[0] = own;
@@ -53,19 +53,19 @@ void TankBotAI::FindPositionToMove() {
     const engine::Vector3 own = vehicle.transform()->position();
     if (CurrentState() == TakingBonusState()) {
         if (FindPath()) return;
-        positionToMove = FindRandomPointNearPosition(own, 30);
+        positionToMove = FindRandomPointNearPosition(own, values.bonusRadius);
         if (engine::Component* bonus = ClosestBonus()) MarkBonusInaccessible(*bonus);
         SetState(NormalState(), false);
         return;
     }
     engine::Vector3 centre = own;
-    std::int32_t radius = 40;
+    std::int32_t radius = values.ownRadius;
     if (const VehicleController* aim = Target()) {
         centre = aim->transform()->position();
-        radius = 25;
+        radius = values.targetRadius;
     } else if (GameData::IsTeamMode()) {
         centre = vehicle.IsMainsFriend() ? BotDispatcher::EnemiesEpicenter() : BotDispatcher::FriendsEpicenter();
-        radius = 30;
+        radius = values.epicentreRadius;
     }
     positionToMove = FindRandomPointNearPosition(centre, radius);
     FindPath();
@@ -78,7 +78,7 @@ engine::Vector3 TankBotAI::FindRandomPointNearPosition(engine::Vector3 position,
             position + own.forward() * static_cast<float>(MiscTools::random.Next(0, radius)) +
             own.right() * static_cast<float>(MiscTools::random.Next(-radius, radius));
         nav::NavMeshHit hit;
-        if (nav::NavMesh::SamplePosition(candidate, hit, kProjectionDistance, walkableMask)) return hit.position;
+        if (nav::NavMesh::SamplePosition(candidate, hit, values.projectionDistance, walkableMask)) return hit.position;
     }
     SpawnPoints* spawns = SpawnPoints::Instance();
     const engine::Transform* point =
@@ -122,6 +122,7 @@ void TankBotAI::Move(bool forwards) {
         y = std::clamp(1.0f - std::fabs(d), 0.0f, 1.0f);
     } else {
         x = d > 0.0f ? 1.0f : -1.0f;
+        y = values.cornerBehindThrottle;
     }
     if (!forwards) {
         x = -x;
@@ -132,9 +133,9 @@ void TankBotAI::Move(bool forwards) {
     const engine::Vector3 front = own.TransformPoint(body.center) + own.forward() * extents.z;
     const std::int32_t others = Vehicle().OthersLayerMask();
     const engine::Vector3 side = x > 0.0f ? own.right() : -own.right();
-    if (physics::Physics::Raycast(front, side, extents.x + extents.z, others)) x = 0.0f;
+    if (physics::Physics::Raycast(front, side, extents.x + extents.z, others)) x = values.sideBlockedX;
     physics::RaycastHit hit;
-    if (physics::Physics::SphereCast(front, extents.x, own.forward(), hit, extents.z, others)) y = 0.0f;
+    if (physics::Physics::SphereCast(front, extents.x, own.forward(), hit, extents.z, others)) y = values.aheadBlockedY;
     botXAxisControl = x;
     botYAxisControl = y;
 }
@@ -153,6 +154,6 @@ bool TankBotAI::RotateToWaypoint() {
     const engine::Transform& own = *Vehicle().transform();
     const float d = engine::Vector3::Dot((CurrentWaypointPos() - own.position()).normalized(), own.right());
     botXAxisControl = d >= 0.0f ? 1.0f : -1.0f;
-    botYAxisControl = 0.0f;
+    botYAxisControl = values.rotateToWaypointY;
     return std::fabs(d) < 0.1f;
 }

@@ -11,15 +11,40 @@
 #include "platform/nav/nav_mesh_path.h"
 #include "src/bots/bot_ai.h"
 
+// The distances and reactions by which the brain's kinds differ; the ground vehicle's by
+// default. A vessel keeps going where a tank stops or turns on the spot.
+struct GroundBrainValues {
+    // Throttle while turning at full rudder towards a corner abeam or behind.
+    float cornerBehindThrottle = 0.0f;
+    // The X axis once the ray towards the turn's side meets another vehicle.
+    float sideBlockedX = 0.0f;
+    // The Y axis once the sphere swept ahead meets another vehicle.
+    float aheadBlockedY = 0.0f;
+    // Throttle while turning towards the waypoint after backing out.
+    float rotateToWaypointY = 0.0f;
+    // Another vehicle this close makes the path update look again, with the own obstacle off.
+    float crowdRadius = 10.0f;
+    // Radii of the random destinations: in place of one that is no number, instead of an
+    // unreachable bonus, around the target, the chosen side's epicentre, the own position.
+    std::int32_t notANumberRadius = 25;
+    std::int32_t bonusRadius = 30;
+    std::int32_t targetRadius = 25;
+    std::int32_t epicentreRadius = 30;
+    std::int32_t ownRadius = 40;
+    // How far from a candidate destination the navigation mesh may lie.
+    float projectionDistance = 60.0f;
+};
+
 class TankBotAI : public BotAI {
 public:
     static constexpr int kProjectionTries = 10;
-    static constexpr float kProjectionDistance = 60.0f;
     // The obstacle ray: raised this much over the vehicle's origin, this long.
     static constexpr float kObstacleRayHeight = 1.5f;
     static constexpr float kObstacleRayLength = 4.0f;
 
-    explicit TankBotAI(VehicleController& vehicle);
+    using Values = GroundBrainValues;
+
+    explicit TankBotAI(VehicleController& vehicle, const Values& values = Values{});
 
     engine::Routine CheckingIfStuck() override;
     void OnStateChange() override;
@@ -43,6 +68,7 @@ public:
 
     nav::NavMeshPath& Path() { return m_path; }
     std::int32_t WalkableMask() const { return walkableMask; }
+    const Values& KindValues() const { return values; }
 
 protected:
     // The state's every-frame drive: `Move` forwards, then the turret.
@@ -54,6 +80,7 @@ protected:
     // Something the vehicle's shots hit lies close along `direction` (its forward: the nose).
     bool ObstacleAlong(engine::Vector3 direction) const;
 
+    const Values values;
     std::int32_t walkableMask = 0;
     nav::NavMeshPath m_path;
 };

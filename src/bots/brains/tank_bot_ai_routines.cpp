@@ -18,9 +18,6 @@
 
 namespace {
 
-// Another vehicle this close makes the path update look again, with its own obstacle switched off.
-constexpr float kCrowdRadius = 10.0f;
-
 void SetObstacle(VehicleController& vehicle, bool enabled) {
     if (nav::NavMeshObstacle* obstacle = vehicle.SelfObstacle()) obstacle->SetEnabled(enabled);
 }
@@ -43,7 +40,7 @@ engine::Routine TankBotAI::PathUpdating() {
     const float period = BrainSettings().pathUpdateDelays.RandWithinRange();
     VehicleController& vehicle = Vehicle();
     while (true) {
-        if (physics::Physics::CheckSphere(vehicle.transform()->position(), kCrowdRadius, vehicle.OthersLayerMask()) ||
+        if (physics::Physics::CheckSphere(vehicle.transform()->position(), values.crowdRadius, vehicle.OthersLayerMask()) ||
             m_path.corners().empty()) {
             SetObstacle(vehicle, false);
             co_yield engine::NextFrame{};

@@ -44,6 +44,8 @@ public:
 
     // `FireButtonBase.SimulateReloading` of the battle's fire button for that shell type.
     virtual void SimulateReloading(ShellType /*type*/) {}
+    // `BattleGUI.MoveIndicatorRotationTurret`: the naval sight's turret indicator by the aiming error.
+    virtual void MoveIndicatorRotationTurret(float /*deltaAngle*/) {}
 
     // `Notifier.ShowBonus`.
     virtual void ShowBonus(BonusType /*type*/, std::int32_t /*amount*/) {}
