@@ -18,7 +18,11 @@
 #include "src/data/profile_server.h"
 #include "src/data/profile_social.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/social/callback_processor.h"
+#include "src/social/facebook/facebook.h"
+#include "src/social/ok/ok_mobile.h"
 #include "src/social/social_service.h"
+#include "src/social/vk/vk_mobile.h"
 #include "src/startup/loading.h"
 
 KR_COMPONENT(SocialSettings);
@@ -101,10 +105,19 @@ void SocialSettings::Start() {
     engine::SceneManager::activeSceneChanged.Add({this, &SocialSettings::OnActiveSceneChanged});
     m_loggedOut = std::make_unique<SocialService>();
     service = m_loggedOut.get();
+    if (services.empty()) AddPlatformServices();
     m_started = true;
     for (ISocialService* each : services) Listen(*each, true);
     // Nobody will report: the platform is settled now.
     if (services.empty()) SendPlatformDefinedIfSettled();
+}
+
+void SocialSettings::AddPlatformServices() {
+    engine::GameObject& object = *gameObject();
+    services.push_back(object.AddComponent<VkMobile>());
+    if (object.GetComponent<CallbackProcessor>() == nullptr) object.AddComponent<CallbackProcessor>();
+    services.push_back(object.AddComponent<SocialNetworks::Facebook>());
+    services.push_back(object.AddComponent<SocialNetworks::OkMobile>());
 }
 
 void SocialSettings::OnDestroy() {

@@ -27,6 +27,7 @@ struct Response;
 namespace devserver {
 
 class BattleRoutes;
+class VkApiRoutes;
 class ProgressionRoutes;
 class ContentServer;
 class Store;
@@ -132,6 +133,8 @@ public:
     BattleRoutes& battle() const { return *m_battle; }
     // The leaderboard paths' settings.
     ProgressionRoutes& progression() const { return *m_progression; }
+    // The VK API stand-in's scripts.
+    VkApiRoutes& vk() const { return *m_vk; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
     std::unique_ptr<ProgressionRoutes> m_progression;
+    std::unique_ptr<VkApiRoutes> m_vk;
     std::thread m_thread;
     int m_port = 0;
 
