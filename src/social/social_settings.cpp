@@ -23,6 +23,10 @@
 #include "src/social/ok/ok_mobile.h"
 #include "src/social/social_service.h"
 #include "src/social/vk/vk_mobile.h"
+#include "src/social/web/moimir.h"
+#include "src/social/web/odnoklassniki.h"
+#include "src/social/web/vk_manager.h"
+#include "src/social/web_tools.h"
 #include "src/startup/loading.h"
 
 KR_COMPONENT(SocialSettings);
@@ -112,8 +116,18 @@ void SocialSettings::Start() {
     if (services.empty()) SendPlatformDefinedIfSettled();
 }
 
+bool SocialSettings::IsWebPlatform() { return WebTools::GetPlatform() != SocialPlatform::Undefined; }
+
 void SocialSettings::AddPlatformServices() {
     engine::GameObject& object = *gameObject();
+    // In the browser build, only the service of the network whose page hosts the client.
+    switch (WebTools::GetPlatform()) {
+        case SocialPlatform::Vkontakte: services.push_back(object.AddComponent<VKManager>()); return;
+        case SocialPlatform::Mail: services.push_back(object.AddComponent<Moimir>()); return;
+        case SocialPlatform::Odnoklassniki: services.push_back(object.AddComponent<SocialNetworks::Odnoklassniki>()); return;
+        case SocialPlatform::Facebook: return;
+        case SocialPlatform::Undefined: break;
+    }
     services.push_back(object.AddComponent<VkMobile>());
     if (object.GetComponent<CallbackProcessor>() == nullptr) object.AddComponent<CallbackProcessor>();
     services.push_back(object.AddComponent<SocialNetworks::Facebook>());

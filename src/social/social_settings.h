@@ -40,7 +40,8 @@ public:
     static bool PlatformOdnoklassniki() { return s_platform == SocialPlatform::Odnoklassniki; }
     static bool PlatformMoimir() { return s_platform == SocialPlatform::Mail; }
     static bool PlatformUndefined() { return s_platform == SocialPlatform::Undefined; }
-    static bool IsWebPlatform() { return false; }
+    // A hosting page names its network: the browser build.
+    static bool IsWebPlatform();
     static bool IsHangarReloadRequired() { return s_isHangarReloadRequired; }
     static void SetIsHangarReloadRequired(bool value) { s_isHangarReloadRequired = value; }
     static bool IsBonusForInviteAvailable();
