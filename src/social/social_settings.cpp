@@ -19,7 +19,9 @@
 #include "src/data/profile_social.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/social/callback_processor.h"
+#include "platform/sdk/facebook_store.h"
 #include "src/social/facebook/facebook.h"
+#include "src/social/facebook/facebook_uwp.h"
 #include "src/social/ok/ok_mobile.h"
 #include "src/social/social_service.h"
 #include "src/social/vk/vk_mobile.h"
@@ -127,6 +129,11 @@ void SocialSettings::AddPlatformServices() {
         case SocialPlatform::Odnoklassniki: services.push_back(object.AddComponent<SocialNetworks::Odnoklassniki>()); return;
         case SocialPlatform::Facebook: return;
         case SocialPlatform::Undefined: break;
+    }
+    // The Windows-store build: its own Facebook service.
+    if (sdk::FacebookStore::Current().Available()) {
+        services.push_back(object.AddComponent<SocialNetworks::FacebookUWP>());
+        return;
     }
     services.push_back(object.AddComponent<VkMobile>());
     if (object.GetComponent<CallbackProcessor>() == nullptr) object.AddComponent<CallbackProcessor>();
