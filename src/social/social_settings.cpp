@@ -18,7 +18,17 @@
 #include "src/data/profile_server.h"
 #include "src/data/profile_social.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/social/callback_processor.h"
+#include "platform/sdk/facebook_store.h"
+#include "src/social/facebook/facebook.h"
+#include "src/social/facebook/facebook_uwp.h"
+#include "src/social/ok/ok_mobile.h"
 #include "src/social/social_service.h"
+#include "src/social/vk/vk_mobile.h"
+#include "src/social/web/moimir.h"
+#include "src/social/web/odnoklassniki.h"
+#include "src/social/web/vk_manager.h"
+#include "src/social/web_tools.h"
 #include "src/startup/loading.h"
 
 KR_COMPONENT(SocialSettings);
@@ -101,10 +111,34 @@ void SocialSettings::Start() {
     engine::SceneManager::activeSceneChanged.Add({this, &SocialSettings::OnActiveSceneChanged});
     m_loggedOut = std::make_unique<SocialService>();
     service = m_loggedOut.get();
+    if (services.empty()) AddPlatformServices();
     m_started = true;
     for (ISocialService* each : services) Listen(*each, true);
     // Nobody will report: the platform is settled now.
     if (services.empty()) SendPlatformDefinedIfSettled();
+}
+
+bool SocialSettings::IsWebPlatform() { return WebTools::GetPlatform() != SocialPlatform::Undefined; }
+
+void SocialSettings::AddPlatformServices() {
+    engine::GameObject& object = *gameObject();
+    // In the browser build, only the service of the network whose page hosts the client.
+    switch (WebTools::GetPlatform()) {
+        case SocialPlatform::Vkontakte: services.push_back(object.AddComponent<VKManager>()); return;
+        case SocialPlatform::Mail: services.push_back(object.AddComponent<Moimir>()); return;
+        case SocialPlatform::Odnoklassniki: services.push_back(object.AddComponent<SocialNetworks::Odnoklassniki>()); return;
+        case SocialPlatform::Facebook: return;
+        case SocialPlatform::Undefined: break;
+    }
+    // The Windows-store build: its own Facebook service.
+    if (sdk::FacebookStore::Current().Available()) {
+        services.push_back(object.AddComponent<SocialNetworks::FacebookUWP>());
+        return;
+    }
+    services.push_back(object.AddComponent<VkMobile>());
+    if (object.GetComponent<CallbackProcessor>() == nullptr) object.AddComponent<CallbackProcessor>();
+    services.push_back(object.AddComponent<SocialNetworks::Facebook>());
+    services.push_back(object.AddComponent<SocialNetworks::OkMobile>());
 }
 
 void SocialSettings::OnDestroy() {

@@ -40,7 +40,8 @@ public:
     static bool PlatformOdnoklassniki() { return s_platform == SocialPlatform::Odnoklassniki; }
     static bool PlatformMoimir() { return s_platform == SocialPlatform::Mail; }
     static bool PlatformUndefined() { return s_platform == SocialPlatform::Undefined; }
-    static bool IsWebPlatform() { return false; }
+    // A hosting page names its network: the browser build.
+    static bool IsWebPlatform();
     static bool IsHangarReloadRequired() { return s_isHangarReloadRequired; }
     static void SetIsHangarReloadRequired(bool value) { s_isHangarReloadRequired = value; }
     static bool IsBonusForInviteAvailable();
@@ -56,7 +57,9 @@ public:
     // The exact, case-sensitive name of an action; any other text is logged and sends nothing.
     void ReportSocialActivity(std::string_view actionName);
 
-    // Adds a service before the hub starts; the hub listens to it from its start.
+    // Adds a service before the hub starts; the hub listens to it from its start. Services added
+    // before the start take the place of the platform's (VK, Facebook, OK), which the hub
+    // otherwise adds to its own object at its start, with the callback queue after VK.
     void AddService(std::unique_ptr<ISocialService> service);
 
     void Start() override;
@@ -68,6 +71,7 @@ private:
     void OnLogoutSucceed();
     void OnActiveSceneChanged(engine::Scene previous, engine::Scene next);
     void SendPlatformDefinedIfSettled();
+    void AddPlatformServices();
     void Listen(ISocialService& service, bool listen);
     static void UpdateSocialActivityInHangar();
 

@@ -224,7 +224,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
-                                 "RateThisGame", "EnterName", "PlayerInfo"});
+                                 "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -97,7 +97,8 @@ TEST_F(SocialHubTest, AFailedServiceIsDroppedAndThePlatformIsSettledOnceTheRestH
 }
 
 TEST_F(SocialHubTest, WithoutServicesThePlatformIsSettledAtTheStart) {
-    Frames(1);
+    // The platform's services, without their SDKs, are dropped at their start.
+    Frames(2);
     EXPECT_EQ(events.entries.size(), 1u);
     EXPECT_FALSE(SocialSettings::GetSocialService().IsLoggedIn());
     EXPECT_EQ(SocialSettings::GetSocialService().Uid(), "");

@@ -25,6 +25,7 @@
 #include "tools/devserver/self_signed_certificate.h"
 #include "tools/devserver/shop_routes.h"
 #include "tools/devserver/store.h"
+#include "tools/devserver/vk_api_routes.h"
 
 namespace devserver {
 
@@ -85,7 +86,7 @@ constexpr int kInvalidParameters = 1000;
 
 constexpr const char* kPlainPaths[] = {
     "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
-    "/shop/fuelForInvite", "/player/log",
+    "/player/log",
     "/player/feedback",
 };
 
@@ -97,7 +98,8 @@ DevServer::DevServer(Options options)
       m_battle(std::make_unique<BattleRoutes>()),
       m_progression(std::make_unique<ProgressionRoutes>()),
       m_pushApiToken(m_options.pushApiToken.empty() ? RandomHex(16) : m_options.pushApiToken),
-      m_push(std::make_unique<PushApi>(m_pushApiToken)) {}
+      m_push(std::make_unique<PushApi>(m_pushApiToken)),
+      m_vk(std::make_unique<VkApiRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -347,6 +349,15 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"] = {{"NickRejected", true}};
     } else if (ProgressionRoutes::Handles(path)) {
         m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
+    } else if (path == "/shop/fuelForInvite") {
+        // The invite fuel on top of the saved tank; the reward is then used up.
+        PlayerTable& players = transaction.players();
+        const Json data = players.Data(players.Register(device).id);
+        const Json options = OptionsFixture();
+        const std::int64_t saved = data.is_object() ? data.value("Fuel", std::int64_t{0}) : 0;
+        const Json* game = options.is_object() && options.contains("GameData") ? &options["GameData"] : nullptr;
+        const std::int64_t reward = game != nullptr && game->is_object() ? game->value("fuelForInvite", std::int64_t{0}) : 0;
+        answer["profileChanges"] = {{"Fuel", saved + reward}, {"IsFuelForInviteAvailable", false}};
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {
@@ -401,6 +412,11 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
             const Json body = {{"status", 0}, {"error", 1503}, {"message", "The server is being deployed"}};
             response.set_content(body.dump(), "application/json");
         }
+        return;
+    }
+    // The VK API is another host's, unsigned.
+    if (VkApiRoutes::Handles(request.path)) {
+        m_vk->Answer(request.path, response);
         return;
     }
     const std::string signature = request.get_header_value("X-SIGNATURE");

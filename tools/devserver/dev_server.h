@@ -27,6 +27,7 @@ struct Response;
 namespace devserver {
 
 class BattleRoutes;
+class VkApiRoutes;
 class ProgressionRoutes;
 class PushApi;
 class ContentServer;
@@ -139,6 +140,8 @@ public:
     // The push service's remote-API stand-in, served under its root.
     PushApi& push() const { return *m_push; }
     const std::string& pushApiToken() const { return m_pushApiToken; }
+    // The VK API stand-in's scripts.
+    VkApiRoutes& vk() const { return *m_vk; }
 
 private:
     bool PrepareKey(std::string& error);
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<ProgressionRoutes> m_progression;
     std::string m_pushApiToken;
     std::unique_ptr<PushApi> m_push;
+    std::unique_ptr<VkApiRoutes> m_vk;
     std::thread m_thread;
     int m_port = 0;
 

@@ -1,0 +1,143 @@
+#include "src/social/web/vk_manager.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/scene_manager.h"
+#include "src/data/game_titles.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/social/answer_json.h"
+#include "src/social/callback_pool.h"
+#include "src/social/invite_reward.h"
+#include "src/social/web_tools.h"
+
+KR_COMPONENT(VKManager);
+
+using SocialAnswer::At;
+using SocialAnswer::Text;
+
+const std::string& VKData::FormatName() const {
+    if (_formatNameCache.empty()) {
+        std::string name = FirstName + " " + LastName;
+        if (name.size() > 20) name = name.substr(0, 17) + "...";
+        _formatNameCache = std::move(name);
+    }
+    return _formatNameCache;
+}
+
+void VKManager::Awake() {
+    if (s_instance == nullptr) s_instance = this;
+    callbackPool = CallbackPool::instance();
+    if (callbackPool != nullptr) callbackPool->initialize();
+    engine::SceneManager::activeSceneChanged.Add({this, &VKManager::OnActiveSceneChanged});
+    StartRoutine(Init());
+}
+
+void VKManager::OnDestroy() {
+    engine::SceneManager::activeSceneChanged.Remove({this, &VKManager::OnActiveSceneChanged});
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void VKManager::OnActiveSceneChanged(engine::Scene, engine::Scene) {
+    if (GameTitles::IsHangarScene()) StartRoutine(GetFriendsList());
+}
+
+std::string VKManager::UrlVar(const std::string& key) const {
+    const auto found = url_vars.find(key);
+    return found != url_vars.end() ? found->second : std::string();
+}
+
+void VKManager::GetUrlVars(const std::string& address) {
+    m_protocol = address.starts_with("https") ? "https" : "http";
+    const std::size_t question = address.find('?');
+    if (question == std::string::npos) return;
+    const std::size_t next = address.find('?', question + 1);
+    const std::string query = address.substr(question + 1, next == std::string::npos ? std::string::npos : next - question - 1);
+    for (std::size_t start = 0; start <= query.size();) {
+        const std::size_t amp = std::min(query.find('&', start), query.size());
+        const std::string piece = query.substr(start, amp - start);
+        const std::size_t equals = piece.find('=');
+        // A piece without "=" names nothing; a value keeps its text up to a second "=".
+        if (equals != std::string::npos) {
+            const std::string value = piece.substr(equals + 1);
+            url_vars[piece.substr(0, equals)] = value.substr(0, value.find('='));
+        }
+        start = amp + 1;
+    }
+}
+
+std::string VKManager::AvatarUrl() const {
+    if (!MyData) return {};
+    const std::string& photo = MyData->Photo;
+    return photo.starts_with("http://") ? "https://" + photo.substr(7) : photo;
+}
+
+const std::vector<std::shared_ptr<SocialNetworkGroup>>& VKManager::AllSocialGroups() const {
+    m_noGroups.clear();
+    return m_noGroups;
+}
+
+void VKManager::VKApiCall(const std::string& method, const std::map<std::string, std::string>& parameters, Answer answered) {
+    if (callbackPool == nullptr) return;
+    const std::shared_ptr<Callback> callback = callbackPool->getCallback(CallbackType::DISPOSABLE);
+    callback->action = [method, answered = std::move(answered)](const Json* answer, Callback&) {
+        // The page hands the API's answer over as JSON text.
+        std::optional<Json> parsed = answer != nullptr && answer->is_string() ? SocialAnswer::Parse(answer->get<std::string>())
+                                                                                : std::nullopt;
+        if (!parsed || !parsed->is_object()) {
+            engine::Debug::LogError(fmt::format("VKManager: the answer to {0} is no JSON object", method));
+            parsed = Json::object();
+        }
+        answered(*parsed);
+    };
+    Json params = Json::object();
+    for (const auto& [key, value] : parameters) params[key] = value;
+    WebTools::Call("VKApiCall", Json{{"method", method}, {"params", params}, {"callbackId", callback->id()}}.dump());
+}
+
+engine::Routine VKManager::Call(std::string method, std::map<std::string, std::string> parameters, Answer answered) {
+    // No time-out: a page that never answers leaves the step waiting.
+    auto finished = std::make_shared<bool>(false);
+    VKApiCall(method, parameters, [finished, answered = std::move(answered)](const Json& answer) {
+        answered(answer);
+        *finished = true;
+    });
+    while (!*finished) co_yield engine::NextFrame{};
+}
+
+engine::Routine VKManager::Init() {
+    GetUrlVars(WebTools::GetUrlVars());
+    engine::Routine step = Call("users.get", {{"user_ids", UserId()}, {"fields", "first_name, photo, last_name"}}, [](const Json& answer) {
+        MyData = VKData{Text(At(answer, "response/0/uid")), Text(At(answer, "response/0/first_name")),
+                        Text(At(answer, "response/0/last_name")), Text(At(answer, "response/0/photo"))};
+    });
+    co_yield step;
+    step = GetFriendsList();
+    co_yield step;
+    m_player = KR::Models::Player(SocialPlatform::Vkontakte, UserId(), MyData->FirstName, MyData->LastName, AvatarUrl());
+    LoginSucceed.Invoke(this);
+    VKApiCall("account.getAppPermissions", {}, [](const Json& answer) {
+        const Json* granted = At(answer, "response");
+        const std::int64_t bits = granted != nullptr && granted->is_number_integer() ? granted->get<std::int64_t>() : 0;
+        if ((bits & kNeededPermissions) != kNeededPermissions) WebTools::LogToConsole("Init: needed permissions denied.");
+    });
+}
+
+engine::Routine VKManager::GetFriendsList() {
+    engine::Routine step = Call("friends.getAppUsers", {}, [this](const Json& answer) {
+        std::vector<std::string> ids;
+        if (const Json* list = At(answer, "response"); list != nullptr && list->is_array()) {
+            for (const Json& id : *list) ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
+        }
+        ids.push_back(UserId());
+        friends_app_users = std::move(ids);
+    });
+    co_yield step;
+}
+
+void VKManager::FriendInviteCallback() {
+    InviteReward::Claim(AnalyticsEnums::Action::GotViaVKWebGLInvitation, [](bool success) {
+        if (success) GUIPager::Back();
+    });
+}
