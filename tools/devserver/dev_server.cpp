@@ -19,6 +19,7 @@
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
+#include "tools/devserver/friends_routes.h"
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/random_hex.h"
 #include "tools/devserver/self_signed_certificate.h"
@@ -94,7 +95,8 @@ constexpr const char* kPlainPaths[] = {
 DevServer::DevServer(Options options)
     : m_options(std::move(options)),
       m_battle(std::make_unique<BattleRoutes>()),
-      m_progression(std::make_unique<ProgressionRoutes>()) {}
+      m_progression(std::make_unique<ProgressionRoutes>()),
+      m_friends(std::make_unique<FriendsRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -258,6 +260,19 @@ bool DevServer::AddAccount(const std::string& email, const std::string& password
     return true;
 }
 
+void DevServer::SetFriendship(std::int64_t from, std::int64_t to, int status) {
+    StoreTransaction transaction = m_store->Begin();
+    transaction.friends().Set(from, to, status);
+    transaction.Commit();
+}
+
+std::int64_t DevServer::PlayerOf(const std::string& device) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::int64_t player = transaction.players().Register(device).id;
+    transaction.Commit();
+    return player;
+}
+
 Json DevServer::OptionsFixture() const {
     const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
     Json fixture = Json::parse(ReadFile(file), nullptr, false);
@@ -335,6 +350,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"] = {{"NickRejected", true}};
     } else if (ProgressionRoutes::Handles(path)) {
         m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
+    } else if (FriendsRoutes::Handles(path)) {
+        m_friends->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
+                          static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

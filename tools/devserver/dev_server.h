@@ -27,6 +27,7 @@ struct Response;
 namespace devserver {
 
 class BattleRoutes;
+class FriendsRoutes;
 class ProgressionRoutes;
 class ContentServer;
 class Store;
@@ -132,6 +133,10 @@ public:
     BattleRoutes& battle() const { return *m_battle; }
     // The leaderboard paths' settings.
     ProgressionRoutes& progression() const { return *m_progression; }
+    // Stores a friendship of two players as it stands (0 pending, 1 accepted, 2 declined, 3 blocked).
+    void SetFriendship(std::int64_t from, std::int64_t to, int status);
+    // The player id of a device, registered on first sight.
+    std::int64_t PlayerOf(const std::string& device);
 
 private:
     bool PrepareKey(std::string& error);
@@ -155,6 +160,7 @@ private:
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
     std::unique_ptr<ProgressionRoutes> m_progression;
+    std::unique_ptr<FriendsRoutes> m_friends;
     std::thread m_thread;
     int m_port = 0;
 
