@@ -17,6 +17,9 @@ public:
     virtual ui::ScrollableArea* ScrollableArea() const = 0;
     // The cards of the list, in list order.
     virtual const std::vector<engine::Ref<MapSelectorItem>>& MapSelectors() const = 0;
+    // The strip shows the maps a platoon can be created on in place of the maps.
+    virtual bool PlatoonCreationMode() const { return false; }
+    virtual void SetPlatoonCreationMode(bool on) { (void)on; }
     // Raised once the list has been built.
     engine::Event<> mapsListReady;
 };

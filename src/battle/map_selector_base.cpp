@@ -138,7 +138,10 @@ void MapSelectorBase::SetLocker() {
 void MapSelectorBase::OnClick() {
     if (!IsMapAvailableForPlay()) return;
     ProfileInfo::lastMapId = mapInfo->id;
-    const std::shared_ptr<IMatchMaker> handedOver = matchMaker;
+    EnterMap(mapInfo->id, matchMaker);
+}
+
+void MapSelectorBase::EnterMap(std::int32_t mapId, std::shared_ptr<IMatchMaker> handedOver) {
     di::ExtraBindings extraBindings = [handedOver](di::Context& context) {
         engine::Debug::Log(fmt::format("matchMaker.PreviousRoom in Callback: {0}",
                                        handedOver ? handedOver->PreviousRoom() : std::string()));
@@ -147,9 +150,9 @@ void MapSelectorBase::OnClick() {
     if (GameData::IsGame(static_cast<Game>(kConsumablesPageTitles)) && GameData::isConsumableEnabled) {
         AudioDispatcher::PlayClip(UIHangarSoundEnum::PageConsumableKit, false, false);
         ParamDict windowData;
-        windowData.Add("mapId", mapInfo->id).Add("extraBindings", std::move(extraBindings));
+        windowData.Add("mapId", mapId).Add("extraBindings", std::move(extraBindings));
         GUIPager::SetActivePage("ConsumablesPage", true, -1, std::move(windowData));
         return;
     }
-    UpwardLink<BattleEntry>::Get().EnterBattle(mapInfo->id, std::move(extraBindings));
+    UpwardLink<BattleEntry>::Get().EnterBattle(mapId, std::move(extraBindings));
 }

@@ -52,10 +52,16 @@ public:
 
     // Enters the map when it can be played.
     void OnClick() override;
+    // Into the battle on `mapId` with `handedOver` bound for the battle scene: through the
+    // consumables page where the title has it on, else straight.
+    static void EnterMap(std::int32_t mapId, std::shared_ptr<IMatchMaker> handedOver);
     void Despawn() override;
 
     void Awake() override;
     void OnDestroy() override;
+
+protected:
+    IMapSelection* Selection() const { return mapSelection.get(); }
 
 private:
     void StopListeningToLanguage();

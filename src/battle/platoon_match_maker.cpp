@@ -1,6 +1,7 @@
 #include "src/battle/platoon_match_maker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -82,13 +83,22 @@ bool PlatoonMatchMaker::CreateRoom(std::int32_t mapId) const {
 }
 
 std::vector<std::int32_t> PlatoonMatchMaker::PlatoonIdsOf(const net::Player& player) {
-    std::vector<std::int32_t> ids;
     const net::Value* value = player.CustomProperties.Find("pl");
-    if (value == nullptr || value->AsString().empty()) return ids;
-    const Json list = Json::parse(value->AsString(), nullptr, false);
-    if (!list.is_array()) return ids;
+    if (value == nullptr) return {};
+    return ParsePlatoonIds(value->AsString()).value_or(std::vector<std::int32_t>{});
+}
+
+std::optional<std::vector<std::int32_t>> PlatoonMatchMaker::ParsePlatoonIds(std::string_view text) {
+    if (text.empty() || text.size() > kMaxPlatoonIdsText) return std::nullopt;
+    const Json list = Json::parse(text, nullptr, false);
+    if (!list.is_array() || list.empty()) return std::nullopt;
+    std::vector<std::int32_t> ids;
     for (const Json& id : list) {
-        if (id.is_number_integer()) ids.push_back(id.get<std::int32_t>());
+        if (ids.size() == kMaxPlatoonIds) break;
+        if (!id.is_number_integer()) continue;
+        const auto wide = id.get<std::int64_t>();
+        if (wide < INT32_MIN || wide > INT32_MAX || (id.is_number_unsigned() && id.get<std::uint64_t>() > INT32_MAX)) continue;
+        ids.push_back(static_cast<std::int32_t>(wide));
     }
     return ids;
 }

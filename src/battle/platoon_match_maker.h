@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/di/injectable.h"
@@ -53,6 +54,12 @@ public:
     static std::pair<std::int32_t, std::int32_t> CountTeamReservedPlaces(const net::Hashtable& properties);
     // The platoon ids of that player's "pl" (a JSON list); none for a missing, empty or unreadable one.
     static std::vector<std::int32_t> PlatoonIdsOf(const net::Player& player);
+    // A peer's "pl" is read up to this size, and this many of its ids at the most.
+    static constexpr std::size_t kMaxPlatoonIdsText = 1024;
+    static constexpr std::size_t kMaxPlatoonIds = 32;
+    // The ids of a "pl" text; nothing for an empty, longer or unreadable text or one that is no
+    // non-empty JSON list. Elements that are no 32-bit integers are skipped.
+    static std::optional<std::vector<std::int32_t>> ParsePlatoonIds(std::string_view text);
 
 private:
     template <class... Args>

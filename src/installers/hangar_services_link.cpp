@@ -1,11 +1,16 @@
 #include "src/installers/hangar_services_link.h"
 
+#include "src/friends/friends_manager.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
+
+void HangarServicesLink::UpdateFriends() { FriendsManager::UpdateFriends(); }
+
+void HangarServicesLink::ForceUpdateFriends() { FriendsManager::ForceUpdateFriends(); }
 
 void HangarServicesLink::ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) {
     ::AdsShowingMode place = ::AdsShowingMode::AfterBattle;

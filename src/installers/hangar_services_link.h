@@ -1,7 +1,8 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
 // between screens; the nickname and after-battle pages and the fuel window are the hangar pages';
-// the reload flag is the VIP manager's or the social hub's. The rest keep the defaults of
+// the reload flag is the VIP manager's or the social hub's; the friend list is the friends
+// manager's. The rest keep the defaults of
 // `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
@@ -9,6 +10,8 @@
 
 class HangarServicesLink : public HangarServices {
 public:
+    void UpdateFriends() override;
+    void ForceUpdateFriends() override;
     void ShowAdvertisement(AdsShowingMode mode, std::function<void()> closed) override;
     bool IsWebPlatform() const override;
     void PopUpNicknameWindow() override;

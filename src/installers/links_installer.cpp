@@ -18,6 +18,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data_core_link.h"
 #include "src/friends/friends_manager.h"
+#include "src/friends/platoon_membership_link.h"
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/fx/effects/material_switchers_link.h"
@@ -121,6 +122,7 @@ BattleGuiCamerasLink g_battleGuiCameras;
 CameraBattleLink g_cameraBattle;
 StatTableBattleLink g_statTable;
 FriendsTableLink g_tableFriends;
+PlatoonMembershipLink g_platoonMembership;
 SocialPostLink g_socialPost;
 SocialLoginLink g_socialLogin;
 ProfilePromptsLink g_profilePrompts;
@@ -193,6 +195,7 @@ void LinksInstaller::Install() {
     UpwardLink<BattleCameraState>::Install(&g_cameraBattle);
     UpwardLink<StatTableLink>::Install(&g_statTable);
     UpwardLink<TableFriends>::Install(&g_tableFriends);
+    UpwardLink<PlatoonMembership>::Install(&g_platoonMembership);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<Http::SocialLogin>::Install(&g_socialLogin);
     UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);

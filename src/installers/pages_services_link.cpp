@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "src/battle/map_id.h"
+#include "src/core/enum_names.h"
+#include "src/friends/platoon_settings.h"
+#include "src/friends/platoons_controller.h"
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/rewarded_video_maintainer.h"
 
@@ -20,4 +24,34 @@ void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
     controller->ShowRewardedVideo(std::make_shared<RewardedVideoMaintainer>(
         video.stateTag, ActionOf(std::move(video.finished)), RewardedVideoMaintainer::Action{},
         ActionOf(std::move(video.closed)), ActionOf(std::move(video.serverResponse))));
+}
+
+bool PagesServicesLink::PlatoonsEnabled() const { return PlatoonSettings::isEnabled; }
+
+bool PagesServicesLink::HasMyPlatoons() const {
+    const PlatoonsController* controller = PlatoonsController::Instance();
+    return controller != nullptr && controller->MyPlatoons().has_value();
+}
+
+std::vector<PagesServices::OpenPlatoon> PagesServicesLink::OpenPlatoons() const {
+    std::vector<OpenPlatoon> open;
+    const PlatoonsController* controller = PlatoonsController::Instance();
+    if (controller == nullptr || !controller->Platoons()) return open;
+    for (const Platoon& platoon : *controller->Platoons()) {
+        const auto map = EnumNames::FindName<MapId>(platoon.MapName(), false);
+        open.push_back({map ? static_cast<std::int32_t>(*map) : -1, platoon.ExpirationTime(), platoon});
+    }
+    return open;
+}
+
+void PagesServicesLink::ListenToPlatoons(const engine::Delegate<void()>& handler, bool listen) {
+    PlatoonsController* controller = PlatoonsController::Instance();
+    if (controller == nullptr) return;
+    if (listen) {
+        controller->myPlatoonsDataChanged += handler;
+        controller->platoonsDataChanged += handler;
+    } else {
+        controller->myPlatoonsDataChanged -= handler;
+        controller->platoonsDataChanged -= handler;
+    }
 }

@@ -239,7 +239,8 @@ TEST_F(SettingsPageTest, SubmitOnTheGyroscopeTabOnlyCalibrates) {
     page->Submit(nullptr);
     Pump([] { return false; }, 40);
 
-    EXPECT_EQ(server->ReceivedRequests().size(), 0u);
+    // The hangar's tick reloads the friend list; nothing else goes out.
+    for (const auto& request : server->ReceivedRequests()) EXPECT_EQ(request.path, "/statistics/friends");
     EXPECT_EQ(submitted, 0);
     EXPECT_EQ(page->CurrentTab(), static_cast<int>(Tab::Configuration));
     EXPECT_FALSE(Settings::isCalibrating);

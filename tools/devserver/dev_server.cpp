@@ -19,6 +19,7 @@
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
+#include "tools/devserver/friends_routes.h"
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
@@ -99,7 +100,8 @@ DevServer::DevServer(Options options)
       m_progression(std::make_unique<ProgressionRoutes>()),
       m_pushApiToken(m_options.pushApiToken.empty() ? RandomHex(16) : m_options.pushApiToken),
       m_push(std::make_unique<PushApi>(m_pushApiToken)),
-      m_vk(std::make_unique<VkApiRoutes>()) {}
+      m_vk(std::make_unique<VkApiRoutes>()),
+      m_friends(std::make_unique<FriendsRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -272,6 +274,19 @@ bool DevServer::AddAccount(const std::string& email, const std::string& password
     return true;
 }
 
+void DevServer::SetFriendship(std::int64_t from, std::int64_t to, int status) {
+    StoreTransaction transaction = m_store->Begin();
+    transaction.friends().Set(from, to, status);
+    transaction.Commit();
+}
+
+std::int64_t DevServer::PlayerOf(const std::string& device) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::int64_t player = transaction.players().Register(device).id;
+    transaction.Commit();
+    return player;
+}
+
 Json DevServer::OptionsFixture() const {
     const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
     Json fixture = Json::parse(ReadFile(file), nullptr, false);
@@ -358,6 +373,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         const Json* game = options.is_object() && options.contains("GameData") ? &options["GameData"] : nullptr;
         const std::int64_t reward = game != nullptr && game->is_object() ? game->value("fuelForInvite", std::int64_t{0}) : 0;
         answer["profileChanges"] = {{"Fuel", saved + reward}, {"IsFuelForInviteAvailable", false}};
+    } else if (FriendsRoutes::Handles(path)) {
+        m_friends->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
+                          static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {

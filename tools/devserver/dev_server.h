@@ -28,6 +28,7 @@ namespace devserver {
 
 class BattleRoutes;
 class VkApiRoutes;
+class FriendsRoutes;
 class ProgressionRoutes;
 class PushApi;
 class ContentServer;
@@ -142,6 +143,10 @@ public:
     const std::string& pushApiToken() const { return m_pushApiToken; }
     // The VK API stand-in's scripts.
     VkApiRoutes& vk() const { return *m_vk; }
+    // Stores a friendship of two players as it stands (0 pending, 1 accepted, 2 declined, 3 blocked).
+    void SetFriendship(std::int64_t from, std::int64_t to, int status);
+    // The player id of a device, registered on first sight.
+    std::int64_t PlayerOf(const std::string& device);
 
 private:
     bool PrepareKey(std::string& error);
@@ -168,6 +173,7 @@ private:
     std::string m_pushApiToken;
     std::unique_ptr<PushApi> m_push;
     std::unique_ptr<VkApiRoutes> m_vk;
+    std::unique_ptr<FriendsRoutes> m_friends;
     std::thread m_thread;
     int m_port = 0;
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "tools/devserver/battle_table.h"
+#include "tools/devserver/friend_table.h"
 #include "tools/devserver/player_table.h"
 #include "tools/devserver/sqlite_database.h"
 
@@ -31,6 +32,7 @@ private:
     SqliteDatabase m_database;
     PlayerTable m_players{m_database};
     BattleTable m_battles{m_database};
+    FriendTable m_friends{m_database};
     std::mutex m_lock;
 };
 
@@ -42,6 +44,7 @@ public:
 
     PlayerTable& players() { return m_store.m_players; }
     BattleTable& battles() { return m_store.m_battles; }
+    FriendTable& friends() { return m_store.m_friends; }
     // Throws StoreError when the commit fails; nothing of the transaction is kept then.
     void Commit();
 

@@ -33,6 +33,20 @@ void CreateSchema(SqliteDatabase& database) {
             event TEXT NOT NULL
         );
         CREATE INDEX IF NOT EXISTS battle_events_of_battle ON battle_events(battle);
+        CREATE TABLE IF NOT EXISTS friendships (
+            requester INTEGER NOT NULL REFERENCES players(id),
+            target INTEGER NOT NULL REFERENCES players(id),
+            status INTEGER NOT NULL,
+            PRIMARY KEY (requester, target)
+        );
+        CREATE TABLE IF NOT EXISTS platoons (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            creator INTEGER NOT NULL REFERENCES players(id),
+            map_name TEXT NOT NULL,
+            room_level INTEGER NOT NULL,
+            create_time INTEGER NOT NULL,
+            expiration_time INTEGER NOT NULL
+        );
         CREATE TABLE IF NOT EXISTS accounts (
             email TEXT PRIMARY KEY,
             player INTEGER NOT NULL REFERENCES players(id),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <exception>
 
 #include "platform/di/injector.h"
@@ -17,10 +18,14 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
+#include "src/core/upward_link.h"
 #include "src/gui/pages/gui_controller.h"
+#include "src/hangar/pages/pages_services.h"
 #include "src/startup/label_localization_agent.h"
 
-KR_COMPONENT(MapSelection, KR_FIELD(mapSelectorTemplate), KR_FIELD(randomMapSelectorTemplate), KR_FIELD(mapsContainer),
+KR_COMPONENT(MapSelection, KR_FIELD(mapSelectorTemplate), KR_FIELD(randomMapSelectorTemplate),
+             KR_FIELD(createPlatoonMapSelectorTemplate), KR_FIELD(platoonCreationMapSelectorTemplate),
+             KR_FIELD(platoonMapSelectorTemplate), KR_FIELD(mapsContainer),
              KR_FIELD(firstFramePos), KR_FIELD(mapFramesOffset), KR_FIELD(scrollableArea), KR_FIELD(modeButtonGroup),
              KR_FIELD(teamBattleModeLabelLocalizationAgents));
 
@@ -39,6 +44,7 @@ void MapSelection::Awake() {
     Dispatcher::Subscribe(EventId::PlayerLevelChanged, {this, &MapSelection::OnPlayerLevelChanged}, kEventPriority);
     Dispatcher::Subscribe(EventId::GameModeChanged, {this, &MapSelection::OnGameModeChanged}, kEventPriority);
     if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) modes->OnChange.Add({this, &MapSelection::OnGameModeSelect});
+    UpwardLink<PagesServices>::Get().ListenToPlatoons({this, &MapSelection::PlatoonsDataChanged}, true);
     UpdateGameModeButtons();
 }
 
@@ -47,6 +53,7 @@ void MapSelection::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::PlayerLevelChanged, {this, &MapSelection::OnPlayerLevelChanged});
     Dispatcher::Unsubscribe(EventId::GameModeChanged, {this, &MapSelection::OnGameModeChanged});
     if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) modes->OnChange.Remove({this, &MapSelection::OnGameModeSelect});
+    UpwardLink<PagesServices>::Get().ListenToPlatoons({this, &MapSelection::PlatoonsDataChanged}, false);
     for (const engine::Ref<MapSelectorItem>& item : mapSelectors) {
         if (item) item->OnDespawn.Remove({this, &MapSelection::OnItemDespawned});
     }
@@ -73,6 +80,8 @@ void MapSelection::SetMapsList() {
             engine::Debug::LogError(std::string("MapSelection: a card failed to despawn: ") + error.what());
         }
     }
+    platoonBattleMapSelector = nullptr;
+    m_platoonEntries.clear();
     if (!mapSelectorItemPool) {
         engine::Debug::LogError("MapSelection: no map card pool in the hangar context");
         return;
@@ -88,8 +97,10 @@ void MapSelection::SetMapsList() {
     engine::Transform* parent = mapsContainer ? mapsContainer->transform() : transform();
     for (const std::shared_ptr<MapInfo>& map : maps) {
         const bool random = map->id == kRandomMap;
-        if (random && oneAvailable) continue;
-        const std::shared_ptr<engine::ObjectTemplate>& card = random ? randomMapSelectorTemplate : mapSelectorTemplate;
+        if (random && (oneAvailable || m_platoonCreationMode)) continue;
+        const std::shared_ptr<engine::ObjectTemplate>& card = m_platoonCreationMode ? platoonCreationMapSelectorTemplate
+                                                              : random             ? randomMapSelectorTemplate
+                                                                                   : mapSelectorTemplate;
         if (!card) continue;
         auto* selector = dynamic_cast<MapSelectorBase*>(&mapSelectorItemPool->Spawn(card, parent));
         if (selector == nullptr) continue;
@@ -97,6 +108,8 @@ void MapSelection::SetMapsList() {
         selector->Initialize(parameters);
         mapSelectors.emplace_back(selector);
     }
+    UpdateCreatePlatoonItemState();
+    UpdatePlatoonMapSelectionItems(false);
     if (mapSelectors.empty()) return;
     for (const engine::Ref<MapSelectorItem>& item : mapSelectors) item->OnDespawn.Add({this, &MapSelection::OnItemDespawned});
     Reposition();
@@ -138,7 +151,7 @@ void MapSelection::UpdateGameModeButtons() {
         if (!show || i != kTeamModeButton) continue;
         for (const engine::Ref<LabelLocalizationAgent>& label : teamBattleModeLabelLocalizationAgents) {
             if (!label) continue;
-            label->key = "lblTeamMode";
+            label->key = m_platoonCreationMode ? "lblTeamModePlatoon" : "lblTeamMode";
             label->LocalizeLabel();
         }
     }
@@ -151,6 +164,7 @@ void MapSelection::OnGameModeSelect(ui::ToggleButtonGroup* group) {
 }
 
 void MapSelection::OnGameModeChanged(EventId, EventInfo*) {
+    if (GameData::Mode() != GameData::GameMode::Team) SetPlatoonCreationMode(false);
     if (ui::ToggleButtonGroup* modes = modeButtonGroup.Get()) {
         modes->SetSelectedIndex(std::max(0, static_cast<std::int32_t>(GameData::Mode()) - 1));
     }
@@ -161,5 +175,89 @@ void MapSelection::OnGameModeChanged(EventId, EventInfo*) {
 void MapSelection::OnItemDespawned(MapSelectorItem* item) {
     item->OnDespawn.Remove({this, &MapSelection::OnItemDespawned});
     std::erase_if(mapSelectors, [item](const engine::Ref<MapSelectorItem>& entry) { return entry.Get() == item; });
+    std::erase_if(m_platoonEntries, [item](const engine::Ref<MapSelectorItem>& entry) { return entry.Get() == item; });
     Reposition();
+}
+
+void MapSelection::SetPlatoonCreationMode(bool on) {
+    if (on == m_platoonCreationMode) return;
+    m_platoonCreationMode = on;
+    UpdateGameModeButtons();
+    SetMapsList();
+}
+
+bool MapSelection::IsPlatoonEntry(const MapSelectorItem* item) const {
+    return item != nullptr && std::ranges::any_of(m_platoonEntries, [item](const auto& entry) { return entry.Get() == item; });
+}
+
+void MapSelection::UpdateCreatePlatoonItemState() {
+    const PagesServices& services = UpwardLink<PagesServices>::Get();
+    const bool team = GameData::Mode() == GameData::GameMode::Team;
+    const bool mine = services.HasMyPlatoons();
+    engine::Transform* parent = mapsContainer ? mapsContainer->transform() : transform();
+    if (services.PlatoonsEnabled() && !mine && !m_platoonCreationMode && !mapSelectors.empty() && team &&
+        !platoonBattleMapSelector && createPlatoonMapSelectorTemplate && mapSelectorItemPool) {
+        MapSelectorItem& entry = mapSelectorItemPool->Spawn(createPlatoonMapSelectorTemplate, parent);
+        platoonBattleMapSelector = &entry;
+        const auto* first = dynamic_cast<const MapSelectorBase*>(mapSelectors.front().Get());
+        const bool randomFirst = first != nullptr && first->MapInfo() && first->MapInfo()->id == kRandomMap;
+        mapSelectors.insert(mapSelectors.begin() + (randomFirst ? 1 : 0), engine::Ref<MapSelectorItem>(&entry));
+    }
+    if (team && !mine) return;
+    if (MapSelectorItem* entry = platoonBattleMapSelector.Get()) {
+        std::erase_if(mapSelectors, [entry](const auto& item) { return item.Get() == entry; });
+        platoonBattleMapSelector = nullptr;
+        entry->Despawn();
+        Reposition();
+    }
+}
+
+void MapSelection::UpdatePlatoonMapSelectionItems(bool subscribeToOnDespawnEvent) {
+    const std::vector<PagesServices::OpenPlatoon> platoons = UpwardLink<PagesServices>::Get().OpenPlatoons();
+    if (platoons.empty() || m_platoonCreationMode || GameData::Mode() != GameData::GameMode::Team) return;
+    if (mapSelectors.empty() || !mapSelectorItemPool) return;
+    std::size_t position = 0;
+    const auto firstEntry = std::ranges::find_if(mapSelectors, [this](const auto& item) { return IsPlatoonEntry(item.Get()); });
+    if (firstEntry != mapSelectors.end()) {
+        position = static_cast<std::size_t>(firstEntry - mapSelectors.begin());
+    } else {
+        // Back from the last entry to the second: after the last playable map, else on top.
+        for (std::size_t i = mapSelectors.size() - 1; i >= 1; --i) {
+            const auto* card = dynamic_cast<const MapSelectorBase*>(mapSelectors[i].Get());
+            if (card != nullptr && card->MapInfo() && card->MapInfo()->isEnabled && card->MapInfo()->IsAvailableByLevel()) {
+                position = i + 1;
+                break;
+            }
+        }
+    }
+    const auto now = static_cast<std::int64_t>(std::floor(GameData::CorrectedCurrentTimeStamp()));
+    engine::Transform* parent = mapsContainer ? mapsContainer->transform() : transform();
+    for (const PagesServices::OpenPlatoon& platoon : platoons) {
+        if (platoon.expirationTime < now || platoon.mapId < 0) continue;
+        const auto map = GameData::allMapsDic.find(platoon.mapId);
+        if (map == GameData::allMapsDic.end() || !map->second) continue;
+        const bool reused = position < mapSelectors.size() && IsPlatoonEntry(mapSelectors[position].Get());
+        MapSelectorItem* entry = nullptr;
+        if (reused) {
+            entry = mapSelectors[position].Get();
+        } else if (platoonMapSelectorTemplate) {
+            entry = &mapSelectorItemPool->Spawn(platoonMapSelectorTemplate, parent);
+        }
+        auto* card = dynamic_cast<MapSelectorBase*>(entry);
+        if (card == nullptr) continue;
+        const std::any parameters[] = {map->second, platoon.platoon};
+        card->Initialize(parameters);
+        if (!reused) {
+            if (subscribeToOnDespawnEvent) card->OnDespawn.Add({this, &MapSelection::OnItemDespawned});
+            mapSelectors.insert(mapSelectors.begin() + static_cast<std::ptrdiff_t>(position), engine::Ref<MapSelectorItem>(card));
+            m_platoonEntries.emplace_back(card);
+        }
+        ++position;
+    }
+    Reposition();
+}
+
+void MapSelection::PlatoonsDataChanged() {
+    UpdateCreatePlatoonItemState();
+    UpdatePlatoonMapSelectionItems(true);
 }

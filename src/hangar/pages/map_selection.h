@@ -4,8 +4,11 @@
 // order, with the random-map card unless exactly one map is available; it places them along the
 // strip and raises `mapsListReady`. Above the strip, the game-mode buttons show the modes the
 // server allows (button i is mode i + 1) and set the game mode; a mode change rebuilds the strip.
-// The cards and their scroll bar read the scroll area and the cards. Platoon entries come with the
-// platoons. A component of the page's template, injected by the hangar context; main thread only.
+// The cards and their scroll bar read the scroll area and the cards. In team battles the strip also
+// offers the create-platoon entry (platoons on, the player in none) and the open platoons' entries
+// after the last playable map; in platoon-creation mode it shows a creation card per map instead.
+// The platoons come through `PagesServices`. A component of the page's template, injected by the
+// hangar context; main thread only.
 #pragma once
 
 #include <memory>
@@ -34,6 +37,9 @@ public:
     // Set in the page's template.
     std::shared_ptr<engine::ObjectTemplate> mapSelectorTemplate;
     std::shared_ptr<engine::ObjectTemplate> randomMapSelectorTemplate;
+    std::shared_ptr<engine::ObjectTemplate> createPlatoonMapSelectorTemplate;
+    std::shared_ptr<engine::ObjectTemplate> platoonCreationMapSelectorTemplate;
+    std::shared_ptr<engine::ObjectTemplate> platoonMapSelectorTemplate;
     engine::Ref<engine::GameObject> mapsContainer;
     engine::Ref<engine::Transform> firstFramePos;
     float mapFramesOffset = kDefaultMapFramesOffset;
@@ -44,8 +50,16 @@ public:
     ui::ScrollableArea* ScrollableArea() const override { return scrollableArea.Get(); }
     const std::vector<engine::Ref<MapSelectorItem>>& MapSelectors() const override { return mapSelectors; }
 
+    bool PlatoonCreationMode() const override { return m_platoonCreationMode; }
+    // A change rebuilds the strip.
+    void SetPlatoonCreationMode(bool on) override;
+
     // Despawns the cards and builds the strip anew.
     void SetMapsList();
+    // Adds or removes the create-platoon entry.
+    void UpdateCreatePlatoonItemState();
+    // Adds or refreshes the open platoons' entries.
+    void UpdatePlatoonMapSelectionItems(bool subscribeToOnDespawnEvent);
     // Places the shown cards one offset apart from the first frame and lengthens the strip.
     void Reposition();
     // Shows the button of every allowed mode, and the group only when more than one is shown.
@@ -62,8 +76,14 @@ private:
     void OnGameModeChanged(EventId id, EventInfo* info);
     void OnGameModeSelect(ui::ToggleButtonGroup* group);
     void OnItemDespawned(MapSelectorItem* item);
+    void PlatoonsDataChanged();
+    bool IsPlatoonEntry(const MapSelectorItem* item) const;
 
     std::vector<engine::Ref<MapSelectorItem>> mapSelectors;
     std::shared_ptr<MapSelectorItemPool> mapSelectorItemPool;
+    engine::Ref<MapSelectorItem> platoonBattleMapSelector;
+    // The open platoons' entries of the strip.
+    std::vector<engine::Ref<MapSelectorItem>> m_platoonEntries;
+    bool m_platoonCreationMode = false;
     bool m_built = false;
 };

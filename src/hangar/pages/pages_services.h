@@ -4,9 +4,13 @@
 // (nobody is logged in, no platoon exists, nothing is posted or reported). Main thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/engine/delegate.h"
 
 class PagesServices {
 public:
@@ -41,6 +45,24 @@ public:
     virtual bool CanShowRemoveFromFriendsButton(std::int32_t playerId) const {
         (void)playerId;
         return false;
+    }
+
+    // PlatoonSettings.Enabled.
+    virtual bool PlatoonsEnabled() const { return false; }
+    // PlatoonsController.MyPlatoons holds a platoon.
+    virtual bool HasMyPlatoons() const { return false; }
+    // One platoon of PlatoonsController.Platoons: its map (-1 when its name names no map), its
+    // expiry in Unix seconds and the record an open-platoon entry is initialised with.
+    struct OpenPlatoon {
+        std::int32_t mapId = -1;
+        std::int64_t expirationTime = 0;
+        std::any platoon;
+    };
+    virtual std::vector<OpenPlatoon> OpenPlatoons() const { return {}; }
+    // Adds or removes a listener of both platoon lists' changes.
+    virtual void ListenToPlatoons(const engine::Delegate<void()>& handler, bool listen) {
+        (void)handler;
+        (void)listen;
     }
 
     // TutorialsController.Init of the hangar tutorial, when it exists.

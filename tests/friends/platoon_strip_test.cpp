@@ -1,0 +1,121 @@
+// The platoon entries of a hangar's map strip: the create-platoon entry, the open platoons'
+// tiles after the last playable map with their creator, time left and expiry, and the creation
+// cards of platoon-creation mode.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "src/battle/map_id.h"
+#include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
+#include "src/data/map_info.h"
+#include "src/data/profile_info.h"
+#include "src/friends/create_platoon_map_selector_item.h"
+#include "src/friends/platoon_creation_map_selector_item.h"
+#include "src/friends/platoon_map_selector_item.h"
+#include "src/friends/platoon_settings.h"
+#include "src/friends/platoons_controller.h"
+#include "src/hangar/pages/map_selection.h"
+#include "src/installers/links_installer.h"
+#include "tests/hangar/support/hangar_placement_fixture.h"
+
+namespace {
+
+constexpr auto kArizonaMap = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
+constexpr auto kDesertMap = static_cast<std::int32_t>(MapId::scnb_desert);
+constexpr auto kRandomMap = static_cast<std::int32_t>(MapId::random_map);
+
+class PlatoonStripTest : public kr_test::HangarPlacementTest {
+protected:
+    PlatoonStripTest() {
+        LinksInstaller::Install();
+        // Arizona open at level 1, the desert from level 3, the random card.
+        GameData::allMapsDic = {{kDesertMap, std::make_shared<MapInfo>(kDesertMap, true, 3, false, 2)},
+                                {kArizonaMap, std::make_shared<MapInfo>(kArizonaMap, true, 1, false, 2)},
+                                {kRandomMap, std::make_shared<MapInfo>(kRandomMap, true, 1, false, 2)}};
+        ProfileInfo::level = 1;
+        GameData::UpdateAvailableMaps();
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        GameData::gameModes = std::vector<GameData::GameMode>{GameData::GameMode::Deathmatch, GameData::GameMode::Team};
+        GameData::SetMode(GameData::GameMode::Team);
+        PlatoonSettings::isEnabled = true;
+        now = static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp());
+    }
+    ~PlatoonStripTest() override {
+        GameData::allMapsDic.clear();
+        GameData::availableMapsDic.clear();
+    }
+
+    MapSelection* OpenStrip() {
+        Open("scnh_ug_standart");
+        auto selection = scene->Resolve<MapSelection>();
+        return selection.get();
+    }
+    // The open list as the server answered it: Arizona's platoon and an expired one.
+    void ListPlatoons(std::int64_t expiry) {
+        const Json answer = {
+            {"status", 1},
+            {"platoons", Json::array({{{"id", 5}, {"mapName", "scnb_ug_arizona"}, {"expirationTime", expiry},
+                                       {"player", {{"id", 9}, {"nickName", "Creator"}}}},
+                                      {{"id", 6}, {"mapName", "scnb_ug_arizona"}, {"expirationTime", now - 5}}})}};
+        PlatoonsController::Instance()->OnPlatoonsList(&answer, true);
+    }
+    template <class T>
+    static T* At(const MapSelection& strip, std::size_t index) {
+        return index < strip.MapSelectors().size() ? dynamic_cast<T*>(strip.MapSelectors()[index].Get()) : nullptr;
+    }
+
+    std::int64_t now = 0;
+};
+
+TEST_F(PlatoonStripTest, TheCreateEntryComesFirstAndOpenPlatoonsFollowTheLastPlayableMap) {
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->MapSelectors().size(), 3u) << "create, Arizona, the locked desert";
+    EXPECT_NE(At<CreatePlatoonMapSelectorItem>(*strip, 0), nullptr);
+
+    ListPlatoons(now + 125);
+    ASSERT_EQ(strip->MapSelectors().size(), 4u) << "the expired platoon is left out";
+    PlatoonMapSelectorItem* tile = At<PlatoonMapSelectorItem>(*strip, 2);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->gameObject()->name(), "Platoon scnb_ug_arizona");
+    EXPECT_EQ(tile->creator->text(), "Creator");
+    EXPECT_FALSE(tile->remainingTime->text().empty());
+    EXPECT_FLOAT_EQ(tile->transform()->localPosition().x - strip->MapSelectors()[1]->transform()->localPosition().x, 560.0f);
+    // A second answer with the same platoon refreshes the tile in place.
+    ListPlatoons(now + 300);
+    EXPECT_EQ(strip->MapSelectors().size(), 4u);
+    EXPECT_EQ(At<PlatoonMapSelectorItem>(*strip, 2), tile);
+}
+
+TEST_F(PlatoonStripTest, ATeamModeOnlyEntryAndCreationModeShowsACreationCardPerMap) {
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    GameData::SetMode(GameData::GameMode::Deathmatch);
+    Frames(1);
+    for (const auto& entry : strip->MapSelectors()) EXPECT_EQ(dynamic_cast<CreatePlatoonMapSelectorItem*>(entry.Get()), nullptr);
+
+    GameData::SetMode(GameData::GameMode::Team);
+    Frames(1);
+    strip->SetPlatoonCreationMode(true);
+    ASSERT_EQ(strip->MapSelectors().size(), 2u) << "Arizona and the desert, no random card";
+    for (const auto& entry : strip->MapSelectors()) {
+        EXPECT_NE(dynamic_cast<PlatoonCreationMapSelectorItem*>(entry.Get()), nullptr);
+    }
+    GameData::SetMode(GameData::GameMode::Deathmatch);
+    Frames(1);
+    EXPECT_FALSE(strip->PlatoonCreationMode()) << "leaving team battles leaves the mode";
+}
+
+TEST_F(PlatoonStripTest, WithoutAFriendTheCreateEntryOnlySaysSo) {
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    CreatePlatoonMapSelectorItem* create = At<CreatePlatoonMapSelectorItem>(*strip, 0);
+    ASSERT_NE(create, nullptr);
+    create->OnClick();
+    EXPECT_FALSE(strip->PlatoonCreationMode());
+}
+
+}  // namespace
