@@ -15,10 +15,14 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/game_manager.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
@@ -132,6 +136,7 @@ protected:
     BattleTutorialBattleTest()
         : scene(dataDir.Path() / "arizona", {.seed = 1, .bots = 3, .pilot = false, .scene = "scnb_ug_arizona"}) {
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+        TakeTutorialVehicle();
         engine::Input::SetTouchSupported(GetParam());
         for (const EventId id : kWatched) Dispatcher::Subscribe(id, {this, &BattleTutorialBattleTest::OnEvent}, 3);
     }
@@ -140,6 +145,7 @@ protected:
     }
 
     void OnEvent(EventId id, EventInfo* info) {
+        if (id == EventId::TankKilled) ++kills;
         const auto* value = dynamic_cast<const EventInfo_I*>(info);
         if (value == nullptr) return;
         if (id == EventId::BattleLessonStarted) started.push_back(static_cast<Lesson>(value->int1));
@@ -147,10 +153,32 @@ protected:
         if (id == EventId::BattleEnd) endCause = value->int1;
     }
 
+    // What the hangar hands a new player's battle: the title's tutorial vehicle, fully upgraded.
+    static void TakeTutorialVehicle() {
+        const std::int32_t id = GameData::CurrentTutorialVehicleId();
+        const auto found = GameData::vehicleInfos->find(id);
+        ASSERT_NE(found, GameData::vehicleInfos->end()) << "no tutorial vehicle " << id;
+        const VehicleInfo& info = *found->second;
+        GameManager::vehicleTemplateName = info.PrefabNameBattle();
+        GameManager::mainVehicleId = id;
+        GameManager::vehicleGroup = info.vehicleGroup;
+        GameManager::mainVehicleParameters = info.baseParams;
+        GameManager::vehicleUpgrades = VehicleUpgrades::GetFullModuleUpgrades(id);
+    }
+
     bool Ended() const { return endCause >= 0; }
+    // The warnings and errors of the run, for a failure's message.
+    std::string Problems() const {
+        std::string lines;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level != engine::LogLevel::Log) lines += "\n" + entry.text;
+        }
+        return lines;
+    }
 
     static constexpr EventId kWatched[] = {EventId::BattleLessonStarted, EventId::BattleLessonAccomplished,
-                                           EventId::BattleEnd};
+                                           EventId::BattleEnd, EventId::TankKilled};
+    int kills = 0;
     BattleScene scene;
     Student student;
     std::vector<Lesson> started;
@@ -179,6 +207,7 @@ TEST_P(BattleTutorialBattleTest, ANewPlayersLessonsRunInOrderAndEndTheBattle) {
     EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
     EXPECT_TRUE(BattleTutorial::IsCompleted());
     EXPECT_EQ(BattleTutorial::CurrentBattleLesson(), Lesson::killEnemies) << "the last lesson stays current";
+    EXPECT_GE(kills, 2) << "Ugrastan's kill lesson takes two";
 }
 
 TEST_P(BattleTutorialBattleTest, ASkipEndsTheBattleAndStopsTheLessonUnderWay) {
@@ -189,7 +218,8 @@ TEST_P(BattleTutorialBattleTest, ASkipEndsTheBattleAndStopsTheLessonUnderWay) {
             return BattleTutorial::CurrentBattleLesson() == Lesson::turret && BattleTutorial::Instance() != nullptr &&
                    BattleTutorial::Instance()->TutorMessageVisible();
         },
-        120.0f));
+        120.0f))
+        << "lessons started: " << started.size() << ", done: " << accomplished.size() << Problems();
     BattleTutorial::Instance()->Skip(nullptr);
     // The message slides out first.
     EXPECT_FALSE(Ended());

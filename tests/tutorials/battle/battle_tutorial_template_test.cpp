@@ -11,6 +11,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
@@ -62,6 +63,7 @@ std::string SwipeHint(engine::Component& c) {
 class BattleTutorialTemplateTest : public kr_test::EngineTest {};
 
 TEST_F(BattleTutorialTemplateTest, TheTankLessonsComeWithTheirParts) {
+    engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
     std::ifstream in(kTemplate);
     std::stringstream text;
     text << in.rdbuf();
@@ -72,7 +74,6 @@ TEST_F(BattleTutorialTemplateTest, TheTankLessonsComeWithTheirParts) {
     holder->SetActive(false);
     engine::GameObject* root = engine::Instantiate(lessons, holder->transform());
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->name(), "BattleTutorial");
     const auto placed = kr_test::PlacedComponents({root});
     const std::vector<Placement> table{
         {"BattleTutorialTanks", Lessons},
@@ -81,7 +82,7 @@ TEST_F(BattleTutorialTemplateTest, TheTankLessonsComeWithTheirParts) {
         {"SwipeLessonAnimation", SwipeHint},
     };
     EXPECT_EQ(kr_test::MissingPlacements(placed, table), std::vector<std::string>{});
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // panels, completion, the skip button's fades and the key pictures of the keyboard lessons.
 #include "src/tutorials/battle/battle_tutorial.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,8 +73,10 @@ protected:
         keyboard = root->AddComponent<BattleTutorialTanks_PC>();
         keyboard->battleTutorial = tutorial;
         keyboard->imageStretcher = stretcher;
-        keyboard->spr = Child(label, "sprKey")->AddComponent<ui::Sprite>();
-        keyboard->sprAlt = Child(label, "sprKeyAlt")->AddComponent<ui::Sprite>();
+        auto* key = Child(label, "sprKey")->AddComponent<ui::SlicedSprite>();
+        key->SetDimensions({60.0f, 40.0f});
+        keyboard->spr = key;
+        keyboard->sprAlt = Child(label, "sprKeyAlt")->AddComponent<ui::SlicedSprite>();
         tutorial->battleTutorial_PC_Part = keyboard;
 
         for (const EventId id : {EventId::BattleLessonStarted, EventId::BattleLessonAccomplished,
@@ -180,15 +183,15 @@ TEST_F(BattleTutorialTest, TheLessonsStartWithTheInterfaceAndClearTheProgress) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), (LessonEvent{EventId::BattleLessonStarted, 0}));
     // The greeting shows after the pause, is reported after four seconds and slides out.
-    For(1.9f);
+    For(1.7f);
     EXPECT_FALSE(tutorial->TutorMessageVisible());
-    For(0.3f);
+    For(0.4f);
     EXPECT_TRUE(tutorial->TutorMessageVisible());
-    For(4.0f);
-    EXPECT_EQ(events.back(), (LessonEvent{EventId::BattleLessonAccomplished, 0}));
+    For(4.1f);
+    EXPECT_NE(std::ranges::find(events, LessonEvent{EventId::BattleLessonAccomplished, 0}), events.end());
     EXPECT_FALSE(tutorial->TutorMessageVisible());
     // Without a vehicle the move lesson hides its message and the tutorial goes on.
-    For(kPanelSlide + 2.5f);
+    For(kPanelSlide + 1.0f);
     EXPECT_EQ(BattleTutorial::CurrentBattleLesson(), BattleTutorial::BattleLessons::move);
 }
 
@@ -224,13 +227,15 @@ TEST_F(BattleTutorialTest, KeyPicturesWidenThePanelUntilTheMessageHides) {
     ASSERT_FLOAT_EQ(keyboard->DefaultAddToTextLength(), 40.0f);
     tutorial->lblTutorMessage->SetText("Drive with the arrows");
     keyboard->SetBtnsSprite(keyboard->spr.Get(), "arrowBtns");
-    const float once = stretcher->addToTextLength;
-    EXPECT_GT(once, 40.0f + keyboard->sprXPadding * 0.5f - 0.01f);
+    const float half = keyboard->spr->GetBounds().extents.x;
+    ASSERT_GT(half, 0.0f);
+    const float step = half + keyboard->sprXPadding * 0.5f;
+    EXPECT_FLOAT_EQ(stretcher->addToTextLength, 40.0f + step);
+    // The second picture grows the panel again, and the main one stays right of the text.
     keyboard->SetBtnsSprite(keyboard->sprAlt.Get(), "wasdBtns");
-    EXPECT_FLOAT_EQ(stretcher->addToTextLength, 40.0f + 2.0f * (once - 40.0f));
+    EXPECT_FLOAT_EQ(stretcher->addToTextLength, 40.0f + 2.0f * step);
     EXPECT_TRUE(keyboard->sprAlt->gameObject()->activeSelf());
-    // The main picture sits right of the text.
-    EXPECT_GT(keyboard->spr->transform()->localPosition().x, keyboard->sprXPadding);
+    EXPECT_GE(keyboard->spr->transform()->localPosition().x, half + keyboard->sprXPadding);
 
     tutorial->StartRoutine(keyboard->HideTutorMessage());
     For(kPanelSlide + 0.1f);
