@@ -30,7 +30,7 @@
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/bonus_dispatcher.h"
 #include "src/weapons/bonus_item.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
