@@ -27,7 +27,7 @@
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 
 namespace {
 

@@ -141,6 +141,8 @@ engine::Routine BattleController::AddBattleTutorialComponent() {
     }
     engine::GameObject* made = engine::Instantiate(*lessons.Result(), UpwardLink<BattleHud>::Get().Root());
     if (made != nullptr) made->SetName("BattleTutorial");
+    if (!UpwardLink<BattleTutorial>::Get().IsRunning())
+        engine::Debug::LogError("BattleController: the template BattleTutorial carries no lessons");
 }
 
 void BattleController::Update() {

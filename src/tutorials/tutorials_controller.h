@@ -1,5 +1,5 @@
-// `TutorialsController`: the controller of the battle tutorial's lessons, which the battle controller
-// puts on an object of its own in the battle tutorial. One per battle scene; main thread only.
+// `TutorialsController`: the controller of the hangar tutorials, which the battle controller also
+// puts on an object of its own in the battle tutorial. One per scene at most; main thread only.
 #pragma once
 
 #include "platform/engine/behaviour.h"

@@ -30,7 +30,7 @@
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 

@@ -37,7 +37,7 @@
 #include "src/weapons/bonus_info.h"
 #include "src/weapons/ie_cell.h"
 #include "src/weapons/ie_panel.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/weapons/ie_panel.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 

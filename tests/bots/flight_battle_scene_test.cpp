@@ -20,7 +20,7 @@
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 

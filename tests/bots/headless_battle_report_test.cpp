@@ -10,7 +10,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/battle_routes.h"
 

@@ -26,7 +26,7 @@
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 
 #include <fstream>
 #include <memory>

@@ -1,0 +1,246 @@
+// A brand-new player's lesson battle on the title's map, opened from its bundles, in driven time:
+// the "tutorials" bundle's "BattleTutorial" comes under the battle interface, and a student plays
+// the lessons on the keyboard keys (drive, turn the turret, drive to the arrow's target, fire) on
+// both the touch and the keyboard branch, until the tutorial ends the battle.
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/mathf.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/base_sprite.h"
+#include "src/battle/battle_controller.h"
+#include "src/battle/game_manager.h"
+#include "src/battle_state/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
+#include "src/data/tutorials.h"
+#include "src/tutorials/battle/battle_tutorial.h"
+#include "src/tutorials/battle/battle_tutorial_tanks.h"
+#include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/bonus_dispatcher.h"
+#include "src/weapons/bonus_item.h"
+#include "tests/bots/support/battle_scene.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+using kr_test::BattleScene;
+using tutorials::BattleTutorial;
+using Lesson = BattleTutorial::BattleLessons;
+using engine::KeyCode;
+
+constexpr float kTurnDeadZone = 8.0f;
+// The whole lesson battle takes some minutes of driven time at the options' damage.
+constexpr float kLongestTutorial = 900.0f;
+
+// The player's part, on the keys a player presses.
+class Student {
+public:
+    ~Student() { Press({}); }
+
+    void Play() {
+        VehicleController* own = BattleState::MyVehicle();
+        if (BattleTutorial::Instance() == nullptr || own == nullptr || !own->IsAvailable()) {
+            Press({});
+            return;
+        }
+        std::set<KeyCode> keys;
+        switch (BattleTutorial::CurrentBattleLesson()) {
+            case Lesson::move: keys = {KeyCode::W}; break;
+            case Lesson::turret: keys = {KeyCode::E}; break;
+            case Lesson::pickUpBonus:
+                if (const engine::Transform* bonus = NearestBonus(*own)) keys = Towards(*own, bonus->position());
+                break;
+            case Lesson::fire: keys = {}; break;
+            case Lesson::killEnemies:
+                if (const VehicleController* enemy = NearestBot(*own)) keys = Towards(*own, enemy->transform()->position());
+                break;
+            default: break;
+        }
+        const Lesson lesson = BattleTutorial::CurrentBattleLesson();
+        // The gun back over the hull, which the student steers at the enemy.
+        if (lesson != m_lesson && lesson == Lesson::killEnemies) engine::Input::InjectKeyTap(KeyCode::C);
+        m_lesson = lesson;
+        if ((lesson == Lesson::fire || lesson == Lesson::killEnemies) && (++m_frame % 2) == 0) keys.insert(KeyCode::Space);
+        Press(keys);
+    }
+
+private:
+    static std::set<KeyCode> Towards(const VehicleController& own, engine::Vector3 target) {
+        const engine::Vector3 local = own.transform()->InverseTransformDirection(target - own.transform()->position());
+        const float angle = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+        std::set<KeyCode> keys{KeyCode::W};
+        if (angle > kTurnDeadZone) keys.insert(KeyCode::D);
+        if (angle < -kTurnDeadZone) keys.insert(KeyCode::A);
+        return keys;
+    }
+
+    static const engine::Transform* NearestBonus(const VehicleController& own) {
+        const BonusDispatcher* bonuses = BonusDispatcher::Instance();
+        if (bonuses == nullptr) return nullptr;
+        const engine::Transform* nearest = nullptr;
+        float best = 1e30f;
+        for (BonusItem* item : bonuses->BonusItems()) {
+            if (item == nullptr || !item->IsMapBonus()) continue;
+            const float distance = (item->transform()->position() - own.transform()->position()).sqrMagnitude();
+            if (distance < best) {
+                best = distance;
+                nearest = item->transform();
+            }
+        }
+        return nearest;
+    }
+
+    static const VehicleController* NearestBot(const VehicleController& own) {
+        const VehicleController* nearest = nullptr;
+        float best = 1e30f;
+        for (VehicleController* bot : BattleScene::Bots()) {
+            if (!bot->IsAvailable()) continue;
+            const float distance = (bot->transform()->position() - own.transform()->position()).sqrMagnitude();
+            if (distance < best) {
+                best = distance;
+                nearest = bot;
+            }
+        }
+        return nearest;
+    }
+
+    void Press(const std::set<KeyCode>& keys) {
+        for (const KeyCode key : m_held) {
+            if (!keys.contains(key)) engine::Input::InjectKey(key, false);
+        }
+        for (const KeyCode key : keys) {
+            if (!m_held.contains(key)) engine::Input::InjectKey(key, true);
+        }
+        m_held = keys;
+    }
+
+    std::set<KeyCode> m_held;
+    int m_frame = 0;
+    Lesson m_lesson = Lesson::greetings;
+};
+
+class BattleTutorialBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    BattleTutorialBattleTest()
+        : scene(dataDir.Path() / "arizona", {.seed = 1, .bots = 3, .pilot = false, .scene = "scnb_ug_arizona"}) {
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+        TakeTutorialVehicle();
+        engine::Input::SetTouchSupported(GetParam());
+        for (const EventId id : kWatched) Dispatcher::Subscribe(id, {this, &BattleTutorialBattleTest::OnEvent}, 3);
+    }
+    ~BattleTutorialBattleTest() override {
+        for (const EventId id : kWatched) Dispatcher::Unsubscribe(id, {this, &BattleTutorialBattleTest::OnEvent});
+    }
+
+    void OnEvent(EventId id, EventInfo* info) {
+        if (id == EventId::TankKilled) ++kills;
+        const auto* value = dynamic_cast<const EventInfo_I*>(info);
+        if (value == nullptr) return;
+        if (id == EventId::BattleLessonStarted) started.push_back(static_cast<Lesson>(value->int1));
+        if (id == EventId::BattleLessonAccomplished) accomplished.push_back(static_cast<Lesson>(value->int1));
+        if (id == EventId::BattleEnd) endCause = value->int1;
+    }
+
+    // What the hangar hands a new player's battle: the title's tutorial vehicle, fully upgraded.
+    static void TakeTutorialVehicle() {
+        const std::int32_t id = GameData::CurrentTutorialVehicleId();
+        const auto found = GameData::vehicleInfos->find(id);
+        ASSERT_NE(found, GameData::vehicleInfos->end()) << "no tutorial vehicle " << id;
+        const VehicleInfo& info = *found->second;
+        GameManager::vehicleTemplateName = info.PrefabNameBattle();
+        GameManager::mainVehicleId = id;
+        GameManager::vehicleGroup = info.vehicleGroup;
+        GameManager::mainVehicleParameters = info.baseParams;
+        GameManager::vehicleUpgrades = VehicleUpgrades::GetFullModuleUpgrades(id);
+    }
+
+    bool Ended() const { return endCause >= 0; }
+    // The warnings and errors of the run, for a failure's message.
+    std::string Problems() const {
+        std::string lines;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level != engine::LogLevel::Log) lines += "\n" + entry.text;
+        }
+        return lines;
+    }
+
+    static constexpr EventId kWatched[] = {EventId::BattleLessonStarted, EventId::BattleLessonAccomplished,
+                                           EventId::BattleEnd, EventId::TankKilled};
+    int kills = 0;
+    BattleScene scene;
+    Student student;
+    std::vector<Lesson> started;
+    std::vector<Lesson> accomplished;
+    std::int32_t endCause = -1;
+};
+
+TEST_P(BattleTutorialBattleTest, ANewPlayersLessonsRunInOrderAndEndTheBattle) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleTutorial::Instance() != nullptr; }, 10.0f))
+        << "no lessons came from the tutorials bundle";
+    EXPECT_EQ(BattleTutorial::Instance()->gameObject()->name(), "BattleTutorial");
+    EXPECT_NE(engine::GameObject::Find("TutorialsController"), nullptr);
+    ASSERT_TRUE(scene.RunUntil(
+        [this] {
+            student.Play();
+            return Ended();
+        },
+        kLongestTutorial))
+        << "the lesson battle did not end; lessons started: " << started.size() << ", done: " << accomplished.size();
+
+    const std::vector<Lesson> lessons{Lesson::greetings,   Lesson::move, Lesson::turret,
+                                      Lesson::pickUpBonus, Lesson::fire, Lesson::killEnemies};
+    EXPECT_EQ(started, lessons);
+    EXPECT_EQ(accomplished, lessons) << "the reminder reports nothing";
+    EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
+    EXPECT_TRUE(BattleTutorial::IsCompleted());
+    EXPECT_EQ(BattleTutorial::CurrentBattleLesson(), Lesson::killEnemies) << "the last lesson stays current";
+    EXPECT_GE(kills, 2) << "Ugrastan's kill lesson takes two";
+}
+
+TEST_P(BattleTutorialBattleTest, ASkipEndsTheBattleAndStopsTheLessonUnderWay) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil(
+        [this] {
+            student.Play();
+            return BattleTutorial::CurrentBattleLesson() == Lesson::turret && BattleTutorial::Instance() != nullptr &&
+                   BattleTutorial::Instance()->TutorMessageVisible();
+        },
+        120.0f))
+        << "lessons started: " << started.size() << ", done: " << accomplished.size() << Problems();
+    BattleTutorial::Instance()->Skip(nullptr);
+    // The message slides out first.
+    EXPECT_FALSE(Ended());
+    ASSERT_TRUE(scene.RunUntil([this] { return Ended(); }, 2.0f));
+    EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
+    // Turning the turret now reports nothing.
+    scene.Run(5.0f, [] { engine::Input::InjectKey(KeyCode::E, true); });
+    engine::Input::InjectKey(KeyCode::E, false);
+    EXPECT_EQ(accomplished, (std::vector<Lesson>{Lesson::greetings, Lesson::move}));
+    EXPECT_FALSE(BattleTutorial::IsCompleted()) << "a skip leaves the marking to the exit";
+}
+
+TEST_P(BattleTutorialBattleTest, ASkipWithoutAMessageEndsTheBattleAtOnce) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleTutorial::Instance() != nullptr; }, 10.0f));
+    ASSERT_FALSE(BattleTutorial::Instance()->TutorMessageVisible());
+    BattleTutorial::Instance()->Skip(nullptr);
+    EXPECT_TRUE(Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, BattleTutorialBattleTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Touch" : "Keyboard"; });
+
+}  // namespace
