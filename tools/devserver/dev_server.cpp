@@ -288,10 +288,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     if (device.empty()) {
         device = transaction.players().NewDevice();
         answer["device"] = device;
-        if (m_options.startGold > 0) {
-            PlayerTable& players = transaction.players();
-            players.RaiseGold(players.Register(device).id, m_options.startGold);
-        }
+        PlayerTable& players = transaction.players();
+        if (m_options.startGold > 0) players.RaiseGold(players.Register(device).id, m_options.startGold);
+        if (m_options.startSilver > 0) players.RaiseSilver(players.Register(device).id, m_options.startSilver);
     }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
