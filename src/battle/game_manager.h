@@ -116,6 +116,8 @@ private:
 
     void OnRoomListEvent(EventId id, EventInfo* info);
     void OnNetJoinedRoom(EventId id, EventInfo* info);
+    // The consumables and super weapons chosen in the hangar, with their counts, as the battle's.
+    static void BuildBattleInventory();
     void OnImMaster(EventId id, EventInfo* info);
     void OnJoinFailed(EventId id, EventInfo* info);
     // The master's answer to a newcomer's request for a team, sent to the one who asked.
