@@ -306,6 +306,12 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
             answer["profileChanges"]["Experience"] =
                 transaction.players().RaiseExperience(player.id, m_options.startExperience);
         }
+        // A seeded purse is the client's to know before it shops.
+        if (m_options.startGold > 0 || m_options.startSilver > 0) {
+            const PlayerTable::Money money = transaction.players().Balance(player.id);
+            answer["profileChanges"]["Gold"] = money.gold;
+            answer["profileChanges"]["Silver"] = money.silver;
+        }
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
