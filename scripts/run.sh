@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds, starts the devserver over HTTPS with its content server in the background (a 60 s battle,
-# every tutorial done), runs the client's autopilot against it with the devserver's CA and signing
+# every tutorial done, players of level 2 with 30,000 silver and 50 gold), runs the client's autopilot against it with the devserver's CA and signing
 # key, at graphics level 2, through one battle and back to the hangar (with --hangar-only: up to the
 # hangar), stops the devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
 # and N clients, each with its own data folder and device, one after another once the one before is
@@ -52,10 +52,9 @@ run="$build/run"
 port="${KR_DEVSERVER_PORT:-8781}"
 mkdir -p "$run"
 log="$run/devserver.log"
-# Several players start at level 2, so each goes through the map selection, where the later ones
-# see the room counts of the rooms already open (a level-1 player goes straight to the first map).
-devserver_args=()
-((players > 0)) && devserver_args=(--start-experience 500)
+# Players start at level 2, so each goes through the map selection (where the later ones see the
+# room counts of the rooms already open) and the consumables page, with money to shop there.
+devserver_args=(--start-experience 500 --start-gold 50 --start-silver 30000)
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
     --options "$options" --bundles "$build/bundles" --battle-duration 60 --tutorials-done "${devserver_args[@]}" 2>"$log" &
 devserver=$!

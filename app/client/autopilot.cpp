@@ -20,11 +20,14 @@
 #include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/profile_garage.h"
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/containers/i_item.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hangar/consumables_page.h"
+#include "src/hangar/hangar_consumable_item.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/map_selection.h"
@@ -205,6 +208,7 @@ bool Autopilot::WalkToTheBattle() {
         }
         next = card != nullptr ? card->UiItem() : nullptr;
     } else if (page == ConsumablesPage::kPageName) {
+        if (ShopOnTheConsumablesPage()) return true;
         next = ShownButton(HangarController::kBattleButtonName);
     }
     if (next == nullptr) {
@@ -224,6 +228,30 @@ bool Autopilot::WalkToTheBattle() {
     }
     Tap(*next);
     return true;
+}
+
+bool Autopilot::ShopOnTheConsumablesPage() {
+    const ConsumablesPage* page = ConsumablesPage::Instance();
+    if (page == nullptr || page->IsWaitingServerAnswer()) return page != nullptr;
+    if (m_buyingRepairKit) {
+        m_buyingRepairKit = false;
+        if (ProfileGarage::HaveConsumable(kRepairKit)) m_purchases.push_back("repair-kit pack");
+        engine::Debug::Log(fmt::format("[Autopilot] consumables page: repair-kit pack {0}",
+                                       ProfileGarage::HaveConsumable(kRepairKit) ? "bought" : "not bought"));
+        return false;
+    }
+    if (m_shopped || !page->consumablesFactory) return false;
+    m_shopped = true;
+    auto* row = dynamic_cast<HangarConsumableItem*>(page->consumablesFactory->GetItemByUniqId(std::to_string(kRepairKit)));
+    ui::UIItem* buy = row != nullptr && row->btnBuy ? row->btnBuy->gameObject()->GetComponent<ui::UIItem>() : nullptr;
+    if (buy == nullptr) {
+        engine::Debug::Log("[Autopilot] consumables page: no repair kit on sale");
+        return false;
+    }
+    engine::Debug::Log("[Autopilot] consumables page: buying a repair-kit pack");
+    Tap(*buy);
+    m_buyingRepairKit = page->IsWaitingServerAnswer();
+    return m_buyingRepairKit;
 }
 
 void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {

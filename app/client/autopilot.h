@@ -2,7 +2,8 @@
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
 // plays `battles` battles from the hangar (the main menu's battle button, then, when the level asks
-// for it, the centred card of the map selection page and the consumables page's battle button;
+// for it, the centred card of the map selection page and, on the consumables page, one repair-kit
+// pack a run before its battle button;
 // the battle through its battle hands, the stat table's end button); a hangar that does not lead
 // to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
 // it sees and the rows of the final table,
@@ -77,6 +78,8 @@ public:
     std::vector<std::string> then;
 
     const std::vector<BattleRecord>& Battles() const { return m_battles; }
+    // What the run bought in the hangar, in order.
+    const std::vector<std::string>& Purchases() const { return m_purchases; }
 
     bool HangarReached() const { return m_hangar.has_value(); }
     const std::string& HangarScene() const { return *m_hangar; }
@@ -101,6 +104,8 @@ private:
     // The way through the hangar's pages after the battle button, until the battle scene opens;
     // false once it gave up.
     bool WalkToTheBattle();
+    // One repair-kit pack a run on the consumables page; true while its purchase is under way.
+    bool ShopOnTheConsumablesPage();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();
     void NoteMissingBundle();
@@ -138,6 +143,10 @@ private:
     float m_buttonFor = 0.0f;
     bool m_pressBattle = false;
     std::vector<BattleRecord> m_battles;
+    static constexpr std::int32_t kRepairKit = 1;
+    bool m_shopped = false;
+    bool m_buyingRepairKit = false;
+    std::vector<std::string> m_purchases;
 };
 
 }  // namespace client

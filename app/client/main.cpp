@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/client/autopilot.h"
 #include "app/client/background_signal.h"
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
             std::printf("%s\n", fmt::format("client: reached {0} in {1:.3f} s, player id {2}", autopilot->HangarScene(),
                                             autopilot->HangarReachedAfter(), ProfileInfo::profileId)
                                     .c_str());
+            if (!autopilot->Purchases().empty()) {
+                std::printf("%s\n", fmt::format("client: bought {0}", fmt::join(autopilot->Purchases(), ", ")).c_str());
+            }
             for (const client::Autopilot::BattleRecord& battle : autopilot->Battles()) {
                 std::printf("%s\n", fmt::format("client: battle on {0} ended ({1}) after {2:.0f} s: {3} kills, {4} deaths, "
                                                 "{5} experience, {6} silver; back in {7}",

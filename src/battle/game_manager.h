@@ -116,6 +116,8 @@ private:
 
     void OnRoomListEvent(EventId id, EventInfo* info);
     void OnNetJoinedRoom(EventId id, EventInfo* info);
+    // The consumables and super weapons chosen in the hangar, with their counts, as the battle's.
+    static void BuildBattleInventory();
     void OnImMaster(EventId id, EventInfo* info);
     void OnJoinFailed(EventId id, EventInfo* info);
     // Passes the new totals (gold, silver) to the play service's balance log.

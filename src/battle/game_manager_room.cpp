@@ -19,8 +19,10 @@
 #include "src/battle/room_info_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/consumables_inventory.h"
 #include "src/data/game_data.h"
 #include "src/data/game_titles.h"
+#include "src/data/super_weapons_inventory.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/localizer.h"
@@ -116,7 +118,24 @@ engine::Routine GameManager::JoinRoomRoutine(std::string roomName) {
 
 void GameManager::OnNetJoinedRoom(EventId /*id*/, EventInfo* /*info*/) {
     MyJoinRoomTime = net::Network::Time();
+    const BattleConnectManager* connect = BattleConnectManager::Instance();
+    // A rejoin after a drop keeps what the first join took along, counted down since.
+    if (connect == nullptr || connect->FirstConnect) BuildBattleInventory();
     StartRoutine(OwnFirstSpawn());
+}
+
+void GameManager::BuildBattleInventory() {
+    auto& inventory = BattleState::battleInventory;
+    inventory.clear();
+    const auto merge = [&inventory](const CarriedConsumables::Carried& carried) {
+        for (const auto& [id, count] : carried) {
+            const auto same = std::ranges::find(inventory, id, &std::pair<std::int32_t, std::int32_t>::first);
+            if (same != inventory.end()) same->second = count;
+            else inventory.emplace_back(id, count);
+        }
+    };
+    merge(ConsumablesInventory::GetBattleInventoryDic());
+    merge(SuperWeaponsInventory::GetSuperWeaponsInventoryDic());
 }
 
 void GameManager::OnImMaster(EventId /*id*/, EventInfo* info) {

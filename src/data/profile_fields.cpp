@@ -70,11 +70,22 @@ const JsonField kProgress[] = {
 
 std::string Key(std::string_view key) { return std::string(key); }
 
+void WriteIdList(Json& object, std::string_view key, const std::vector<std::int32_t>* ids) {
+    Json list = Json::array();
+    if (ids != nullptr) {
+        for (const std::int32_t item : *ids) list.push_back(item);
+    }
+    object[Key(key)] = std::move(list);
+}
+
 template <std::vector<std::int32_t>& member>
 void WriteIds(Json& object, std::string_view key) {
-    Json list = Json::array();
-    for (const std::int32_t item : member) list.push_back(item);
-    object[Key(key)] = std::move(list);
+    WriteIdList(object, key, &member);
+}
+
+template <InventorySlots& member>
+void WriteSlots(Json& object, std::string_view key) {
+    WriteIdList(object, key, member.get());
 }
 
 // Every tutorial by name, done or not.
@@ -135,8 +146,8 @@ std::span<const JsonField> Saved() {
             kLaunchesCount,
             JsonField::Custom("TutorialIndex", nullptr, WriteTutorialIndex),
             kAchievements,
-            JsonField::Custom("ConsumableInventoryPanelItems", nullptr, WriteIds<P::consumableInventoryPanelItems>),
-            JsonField::Custom("SuperWeaponsInventoryPanelItems", nullptr, WriteIds<P::superWeaponsInventoryPanelItems>),
+            JsonField::Custom("ConsumableInventoryPanelItems", nullptr, WriteSlots<P::consumableInventoryPanelItems>),
+            JsonField::Custom("SuperWeaponsInventoryPanelItems", nullptr, WriteSlots<P::superWeaponsInventoryPanelItems>),
         };
         rows.insert(rows.end(), std::begin(kControls), std::end(kControls));
         rows.insert(rows.end(), {

@@ -19,6 +19,7 @@
 #include "src/data/social_action.h"
 #include "src/data/tutorials.h"
 #include "src/data/world_region.h"
+#include "src/data/carried_consumables.h"
 #include "src/data/clan.h"
 #include "src/data/league.h"
 
@@ -91,8 +92,9 @@ public:
     // ---- garage and inventory ----
     inline static std::int32_t currentVehicle = 0;
     inline static std::vector<std::int32_t> doubleExpVehicles;
-    inline static std::vector<std::int32_t> consumableInventoryPanelItems;
-    inline static std::vector<std::int32_t> superWeaponsInventoryPanelItems;
+    // The saved battle slots; the consumables page makes them the panels' own lists, not copies.
+    inline static InventorySlots consumableInventoryPanelItems = std::make_shared<std::vector<std::int32_t>>();
+    inline static InventorySlots superWeaponsInventoryPanelItems = std::make_shared<std::vector<std::int32_t>>();
 
     // ---- tutorials, every one listed in ascending order ----
     inline static std::map<Tutorials, bool> accomplishedTutorials = {

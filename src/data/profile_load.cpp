@@ -37,8 +37,10 @@ bool Fail(const char* error) {
 bool HangarInitialized() { return UpwardLink<ProfileHangar>::Get().HangarInitialized(); }
 
 // The panel slots of one inventory panel: exactly `capacity` ids, -1 for an empty slot.
-void LoadPanel(std::vector<std::int32_t>& panel, const Json* list, std::int32_t capacity) {
-    panel.clear();
+// A fresh list: the one a hangar panel shares stays the panel's until the page saves again.
+void LoadPanel(InventorySlots& slots, const Json* list, std::int32_t capacity) {
+    slots = std::make_shared<std::vector<std::int32_t>>();
+    std::vector<std::int32_t>& panel = *slots;
     const std::size_t items = list != nullptr && list->is_array() ? list->size() : 0;
     for (std::int32_t slot = 0; slot < capacity; ++slot) {
         const auto index = static_cast<std::size_t>(slot);

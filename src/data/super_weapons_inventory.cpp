@@ -1,68 +1,7 @@
 #include "src/data/super_weapons_inventory.h"
 
-#include <algorithm>
-#include <string>
-
-#include <fmt/format.h>
-
-#include "platform/engine/debug.h"
-#include "src/data/game_catalogues.h"
-#include "src/data/profile_garage.h"
-#include "src/data/records/consumable_info.h"
-#include "src/data/records/consumable_profile_data.h"
-
-namespace {
-
-template <class Range, class IdOf>
-std::string JoinIds(const Range& range, IdOf idOf) {
-    std::string joined;
-    for (const auto& entry : range) joined += (joined.empty() ? "" : ", ") + std::to_string(idOf(entry));
-    return joined;
-}
-
-const ConsumableInfo* CatalogueRecord(std::int32_t id) {
-    if (!GameCatalogues::consumableInfos) return nullptr;
-    for (const auto& [key, info] : *GameCatalogues::consumableInfos) {
-        if (key == id) return info.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 SuperWeaponsInventory::Carried SuperWeaponsInventory::GetSuperWeaponsInventoryDic() {
-    Carried carried;
-    const auto& owned = ProfileGarage::consumableInventory;
-    for (std::int32_t& id : inventoryList) {
-        if (id == -1) continue;
-        const auto holding = owned.find(id);
-        if (holding == owned.end() || !holding->second) {
-            engine::Debug::LogError(fmt::format(
-                "GetSuperWeaponsInventoryDic(): ProfileInfo.consumableInventory ({0}) doesn't contain {1} key",
-                JoinIds(owned, [](const auto& entry) { return entry.first; }), id));
-            id = -1;
-            continue;
-        }
-        const ConsumableInfo* info = CatalogueRecord(id);
-        if (info == nullptr) {
-            const std::string known = GameCatalogues::consumableInfos
-                                          ? JoinIds(*GameCatalogues::consumableInfos,
-                                                    [](const auto& entry) { return entry.first; })
-                                          : std::string();
-            engine::Debug::LogError(fmt::format(
-                "GetSuperWeaponsInventoryDic(): GameData.consumableInfos ({0}) doesn't contain {1} key", known, id));
-            id = -1;
-            continue;
-        }
-        const std::int32_t count = std::clamp(holding->second->count, 0, std::max(info->maxInBattle, 0));
-        const auto same = std::find_if(carried.begin(), carried.end(), [id](const auto& entry) { return entry.first == id; });
-        if (same != carried.end()) {
-            same->second = count;
-        } else {
-            carried.emplace_back(id, count);
-        }
-    }
-    return carried;
+    return CarriedConsumables::FromSlots(*inventoryList, "GetSuperWeaponsInventoryDic");
 }
 
 std::int32_t SuperWeaponsInventory::GetFirstWeaponId() {

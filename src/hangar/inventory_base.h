@@ -10,6 +10,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 
+class EventInfo;
 class Factory;
 class IInventoryItem;
 
@@ -39,13 +40,16 @@ public:
     // A placing (`status` true) or clearing request for one of this panel's items, reported.
     void SetContentToInventory(std::int32_t contentId, bool status, std::int32_t slot);
 
+    // Puts the saved slot choice and then owned content into the cells; the page runs it again
+    // when it opens for a battle.
+    virtual void FillInventory() {}
+
     // Overrides call the base hook first.
     void Awake() override;
     void Start() override;
 
 protected:
     virtual void SendEventToApplyChanges(std::int32_t /*contentId*/, bool /*state*/, std::int32_t /*slot*/) {}
-    virtual void FillInventory() {}
     virtual bool HaveContent(std::int32_t /*contentId*/) { return false; }
     virtual bool IsMyItem(std::int32_t /*id*/) { return false; }
     virtual std::int32_t GetCapacity() { return 0; }
@@ -53,6 +57,22 @@ protected:
 
     // The cells in grid order, without destroyed ones.
     std::vector<IInventoryItem*> Cells() const;
+
+    // Shared by the slot panels, which answer the same requests for their own items.
+    // Asks every panel, through `ChangeConsumableInventoryState`, to place `contentId`.
+    static void RequestPlacing(std::int32_t contentId, std::int32_t slot);
+    // A slot request [id, state, slot]; false (logged) for anything else.
+    static bool ReadSlotRequest(const EventInfo* info, std::int32_t& contentId, bool& state, std::int32_t& slot);
+    // Announces a handled request with `ConsumableInventoryStateChanged`.
+    static void AnnounceChange(std::int32_t contentId, bool state, std::int32_t slot);
+    // The saved slot choice slot by slot, then the owned ids of the page's list into the empty cells.
+    void FillFrom(const std::vector<std::int32_t>& saved, const std::vector<std::int32_t>& pageList);
+    // The cells' contents in grid order into `slots`, -1 for an empty cell.
+    void WriteContents(std::vector<std::int32_t>& slots) const;
+    // Empties every cell whose id has no holding at all in the profile.
+    void RemoveUnheld();
+    // A bought pack goes into the first empty cell unless a cell holds it already.
+    void PlaceBought(const EventInfo* info);
 
     bool isAwaked = false;
 

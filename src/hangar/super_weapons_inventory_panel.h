@@ -18,11 +18,11 @@ class SuperWeaponsInventoryPanel : public InventoryBase {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // The saved slot choice, then the owned super weapons of the page's list into the empty slots.
+    void FillInventory() override;
 
 protected:
     void SendEventToApplyChanges(std::int32_t contentId, bool state, std::int32_t slot) override;
-    // The saved slot choice, then the owned super weapons of the page's list into the empty slots.
-    void FillInventory() override;
     bool HaveContent(std::int32_t contentId) override;
     bool IsMyItem(std::int32_t id) override;
     std::int32_t GetCapacity() override;
@@ -34,5 +34,4 @@ private:
     void OnConsumableBought(EventId id, EventInfo* info);
     void OnWentToBattle(EventId id, EventInfo* info);
     void OnProfileInfoLoadedFromServer(EventId id, EventInfo* info);
-    static void RequestPlacing(std::int32_t contentId, std::int32_t slot);
 };

@@ -23,10 +23,15 @@
 #include "src/battle/spawn_points.h"
 #include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
+#include "src/data/consumables_inventory.h"
 #include "src/data/game_data.h"
 #include "src/data/game_settings.h"
+#include "src/data/profile_garage.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/consumable_info.h"
+#include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_upgrades.h"
+#include "src/data/super_weapons_inventory.h"
 #include "src/data/tutorials.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
@@ -246,6 +251,30 @@ TEST_F(OwnSpawnTest, AfterADropTheRecordAndTheRowComeBackAtTheSavedPlace) {
     EXPECT_EQ(*net::Network::LocalPlayer().CustomProperties.Find("sc"), net::Value(12));
     EXPECT_EQ(server->battle().Starts().size(), 1u) << "the start is reported once";
     EXPECT_EQ(mainTankAppeared, 2);
+}
+
+TEST_F(OwnSpawnTest, TheFirstJoinTakesTheHangarsSlotsAlongAndARejoinKeepsWhatIsLeft) {
+    SetMode(1);
+    using Catalogue = std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>;
+    GameData::consumableInfos = std::make_unique<Catalogue>(Catalogue{
+        {1, std::make_shared<ConsumableInfo>(Json{{"id", 1}, {"maxInBattle", 2}})},
+        {40, std::make_shared<ConsumableInfo>(Json{{"id", 40}, {"maxInBattle", 1}, {"isSuperWeapon", true}})}});
+    for (const std::int32_t id : {1, 40}) {
+        ProfileGarage::consumableInventory[id] =
+            std::make_shared<ConsumableProfileData>(Json{{"id", id}, {"count", 5}, {"deathTime", 2000000000}});
+    }
+    *ConsumablesInventory::inventoryList = {1, -1, -1};
+    *SuperWeaponsInventory::inventoryList = {40};
+    ASSERT_NO_FATAL_FAILURE(InPlayWithAnotherPlayer());
+    using Carried = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(BattleState::battleInventory, (Carried{{1, 2}, {40, 1}}));
+    ASSERT_EQ(server->battle().Starts().size(), 1u);
+    EXPECT_EQ(server->battle().Starts()[0]["consumablesInBattle"].dump(), R"({"1":"2","40":"1"})");
+
+    // One repair kit used; the hangar's lists would give the whole share again.
+    BattleState::battleInventory[0].second = 1;
+    ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
+    EXPECT_EQ(BattleState::battleInventory, (Carried{{1, 1}, {40, 1}}));
 }
 
 TEST_F(OwnSpawnTest, AShipComesBackOnTheWaterUpright) {

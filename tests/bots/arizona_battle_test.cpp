@@ -1,6 +1,6 @@
 // A battle on the title's map and templates, opened from its bundles, driven time and seeded: the
 // placed services serve it, the spawn points of the battle's mode among them. The camera follows
-// the own tank. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
+// the own tank; a shield laid from its battle slot appears and ends. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
 // come from the pool, the tracks lay skid marks, and a tank that falls under the ground is put back
 // on a spawn point.
 #include <algorithm>
@@ -15,13 +15,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
 #include "src/battle_state/battle_state.h"
+#include "src/data/consumables_inventory.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_garage.h"
+#include "src/data/records/consumable_profile_data.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/cameras/battle_camera.h"
@@ -30,6 +34,8 @@
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/battle_consumable.h"
+#include "src/weapons/shield_item.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
@@ -130,6 +136,31 @@ TEST_F(ArizonaBattleTest, ATankUnderTheGroundIsPutBack) {
     body->SetVelocity(engine::Vector3::zero());
     EXPECT_TRUE(scene.RunUntil([own] { return own->transform()->position().y > -2.0f; }, 3.0f))
         << "still at " << own->transform()->position().y;
+}
+
+// A shield taken into battle from the hangar's slots and laid from the own tank's first slot: the
+// battle item appears in the room, its spawn cached there, and ends with its duration, its cached
+// spawn leaving the room.
+TEST_F(ArizonaBattleTest, AShieldLaidFromItsBattleSlotAppearsAndEnds) {
+    constexpr std::int32_t kShield = 2;
+    ProfileGarage::consumableInventory[kShield] =
+        std::make_shared<ConsumableProfileData>(Json{{"id", kShield}, {"count", 5}, {"deathTime", 2000000000}});
+    *ConsumablesInventory::inventoryList = {kShield, -1, -1};
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f));
+    VehicleController* own = BattleScene::Own();
+    EXPECT_EQ(BattleState::battleInventory, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kShield, 2}}))
+        << "at most its share of the held five";
+    ASSERT_TRUE(scene.RunUntil([own] { return own->GetConsumable(kShield) != nullptr; }, 5.0f)) << "no battle slot";
+    BattleConsumable* slot = own->GetConsumable(kShield);
+    // Ready after the consumable's first delay.
+    bool used = false;
+    ASSERT_TRUE(scene.RunUntil([own, &used] { return used = used || own->UseConsumableByIndex(0); }, 20.0f));
+    EXPECT_EQ(slot->Amount(), 1);
+    ASSERT_TRUE(scene.RunUntil([] { return engine::FindObjectOfType<ShieldItem>() != nullptr; }, 1.0f)) << "never laid";
+    EXPECT_TRUE(slot->IsSubscribed()) << "its spawn is cached in the room";
+    EXPECT_TRUE(scene.RunUntil([] { return engine::FindObjectOfType<ShieldItem>() == nullptr; }, 30.0f)) << "never ended";
+    EXPECT_TRUE(scene.RunUntil([slot] { return !slot->IsSubscribed(); }, 1.0f)) << "the room still caches it";
 }
 
 // The map's spawn-point set of the battle's mode is the one shown and used: the own tank and the

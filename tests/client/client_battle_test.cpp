@@ -164,6 +164,32 @@ TEST_F(ClientBattleTest, APlayerPastTheFirstLevelPassesTheMapSelectionAndSeesThe
     EXPECT_EQ(server->battle().Starts().size(), 2u);
 }
 
+// A player seeded past the first level with money buys one repair-kit pack on the consumables page
+// the map card opens, once, and takes its share of it into the battle.
+TEST_F(ClientBattleTest, ASeededPlayerBuysARepairKitPackBeforeItsBattleAndTakesItAlong) {
+    StartServer([](devserver::Options& options) {
+        options.battleDuration = 10;
+        options.tutorialsDone = true;
+        options.startExperience = 500;
+        options.startGold = 50;
+        options.startSilver = 30000;
+    });
+    const ClientRun run = StartClient({}, {"--fast", "--battles", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("client: bought repair-kit pack\n"), std::string::npos) << run.out;
+    std::vector<std::string> shop;
+    for (const devserver::DevServer::Received& received : server->ReceivedRequests()) {
+        if (received.path.rfind("/shop/", 0) == 0) shop.push_back(received.path + " " + received.body.substr(0, 15));
+    }
+    EXPECT_EQ(shop, (std::vector<std::string>{"/shop/buyConsumable consumableId=1&"}));
+    ASSERT_EQ(server->battle().Starts().size(), 1u);
+    EXPECT_EQ(server->battle().Starts()[0]["consumablesInBattle"].dump(), R"({"1":"2"})");
+    const std::vector<Json> saves = Saves(*server);
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back().value("Gold", 0), 30) << "50 less the pack's 20";
+    EXPECT_EQ(saves.back()["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
+}
+
 // A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself
 // after a minute of driven time, naming the page it stayed on.
 TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {

@@ -100,8 +100,8 @@ TEST_F(ProfileLoad, FixtureLoadsWithItsEventsInOrder) {
     // The second consumable lacks "count": it and all after it are dropped.
     ASSERT_EQ(ProfileInfo::consumableInventory.size(), 1u);
     EXPECT_EQ(ProfileInfo::consumableInventory.at(4)->count, 2);
-    EXPECT_THAT(ProfileInfo::consumableInventoryPanelItems, ElementsAre(5, -1, -1));
-    EXPECT_THAT(ProfileInfo::superWeaponsInventoryPanelItems, ElementsAre(1));
+    EXPECT_THAT(*ProfileInfo::consumableInventoryPanelItems, ElementsAre(5, -1, -1));
+    EXPECT_THAT(*ProfileInfo::superWeaponsInventoryPanelItems, ElementsAre(1));
     ASSERT_TRUE(ProfileInfo::vehicleUpgrades);
     EXPECT_EQ(ProfileInfo::vehicleUpgrades->size(), 2u);
     ASSERT_TRUE(ProfileInfo::InstalledUserVehicle);

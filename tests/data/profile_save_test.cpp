@@ -59,7 +59,7 @@ TEST_F(ProfileSave, FreshProfileFormInOrder) {
 
 TEST_F(ProfileSave, SavedDataFollowsTheProfileAndChangesNothing) {
     ProfileInfo::LoadDefaults();
-    ProfileInfo::consumableInventoryPanelItems = {4, -1, -1};
+    *ProfileInfo::consumableInventoryPanelItems = {4, -1, -1};
     ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
     ProfileInfo::accomplishedTutorials[Tutorials::goToBattle] = true;
     ProfileInfo::savedAchievements = Json::parse(R"({"a1":{"p":2}})");

@@ -108,7 +108,7 @@ TEST_F(SuperWeaponsPanelTest, WithoutASavedChoiceTheSlotsTakeTheOwnedSuperWeapon
 }
 
 TEST_F(SuperWeaponsPanelTest, TheSavedChoiceComesFirstAndTheRestFillsTheEmptySlots) {
-    ProfileInfo::superWeaponsInventoryPanelItems = {-1, 42};
+    *ProfileInfo::superWeaponsInventoryPanelItems = {-1, 42};
     MakePanel();
     EXPECT_EQ(Contents(), (Slots{41, 42}));
 }
@@ -148,7 +148,7 @@ TEST_F(SuperWeaponsPanelTest, APurchaseLandsInTheFirstFreeSlotAndAnExpiredItemIs
 TEST_F(SuperWeaponsPanelTest, GoingToBattleWritesTheSlotListAndAReloadedProfileClearsWhatIsNoLongerHeld) {
     MakePanel();
     Dispatcher::SendLocalEvent(EventId::WentToBattle);
-    EXPECT_EQ(SuperWeaponsInventory::inventoryList, (Slots{41, 40}));
+    EXPECT_EQ(*SuperWeaponsInventory::inventoryList, (Slots{41, 40}));
 
     ProfileGarage::consumableInventory.erase(41);
     Hold(40, 0);

@@ -44,7 +44,11 @@
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/data/battle_interface_layout.h"
+#include "src/data/consumables_inventory.h"
+#include "src/data/profile_garage.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/consumable_info.h"
+#include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/screen_extensions.h"
 #include "src/fx/cameras/camera_hangar.h"
@@ -213,8 +217,9 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                 pages.push_back(page.name);
                 EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
             }
-            std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage", "Settings",
-                                                 "AdvancedInputSettings", "BattleInterfacePage"};
+            std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage"};
+            if (hangars.title == Game::Ugrastan) expected.push_back("ConsumableKitInfoPage");
+            expected.insert(expected.end(), {"Settings", "AdvancedInputSettings", "BattleInterfacePage"});
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(), {"LinkAccountPage", "GameAccount"});
                 EXPECT_NE(engine::FindObjectOfType<LinkAccountPage>(true), nullptr);
@@ -439,6 +444,29 @@ TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPa
     ASSERT_TRUE(Tap(HangarController::kBattleButtonName)) << "the consumables page's";
     Frames(2);
     EXPECT_EQ(Loading::PreviousScene(), "scnb_ug_arizona");
+}
+
+// The slots chosen on the consumables page are what the battle entry saves: the profile's slot list
+// is the list the panel refills when the player goes to battle.
+TEST_F(HangarSceneTest, TheBattleEntrySavesTheSlotsTheConsumablesPageRefills) {
+    using Catalogue = std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>;
+    GameData::consumableInfos = std::make_unique<Catalogue>(
+        Catalogue{{1, std::make_shared<ConsumableInfo>(Json{{"id", 1}, {"maxInBattle", 2}, {"icon", "cons_repair"}})}});
+    ProfileGarage::consumableInventory[1] =
+        std::make_shared<ConsumableProfileData>(Json{{"id", 1}, {"count", 5}, {"deathTime", 2000000000}});
+    *ProfileInfo::consumableInventoryPanelItems = {-1, -1, -1};
+    Open("scnh_ug_standart");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
+    Frames(5);
+    ASSERT_TRUE(Tap("scnb_ug_arizona"));
+    Frames(1);
+    ASSERT_EQ(ActivePageName(), "ConsumablesPage");
+    ASSERT_TRUE(Tap(HangarController::kBattleButtonName)) << "the consumables page's";
+    Frames(2);
+    EXPECT_EQ(ProfileInfo::consumableInventoryPanelItems, ConsumablesInventory::inventoryList) << "one list, not a copy";
+    EXPECT_EQ(*ConsumablesInventory::inventoryList, (std::vector<std::int32_t>{1, -1, -1}));
+    const Json saved = Json::parse(ProfileInfo::PrepareForSave());
+    EXPECT_EQ(saved["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
 }
 
 TEST_F(HangarSceneTest, TheOpenHangarServesThePagersQueue) {

@@ -317,10 +317,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     if (device.empty()) {
         device = transaction.players().NewDevice();
         answer["device"] = device;
-        if (m_options.startGold > 0) {
-            PlayerTable& players = transaction.players();
-            players.RaiseGold(players.Register(device).id, m_options.startGold);
-        }
+        PlayerTable& players = transaction.players();
+        if (m_options.startGold > 0) players.RaiseGold(players.Register(device).id, m_options.startGold);
+        if (m_options.startSilver > 0) players.RaiseSilver(players.Register(device).id, m_options.startSilver);
     }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
@@ -335,6 +334,12 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         if (m_options.startExperience > 0) {
             answer["profileChanges"]["Experience"] =
                 transaction.players().RaiseExperience(player.id, m_options.startExperience);
+        }
+        // A seeded purse is the client's to know before it shops.
+        if (m_options.startGold > 0 || m_options.startSilver > 0) {
+            const PlayerTable::Money money = transaction.players().Balance(player.id);
+            answer["profileChanges"]["Gold"] = money.gold;
+            answer["profileChanges"]["Silver"] = money.silver;
         }
     } else if (path == "/player/save") {
         Json profile = Json::parse(field("data"), nullptr, false);

@@ -82,6 +82,8 @@ struct Options {
     std::int64_t startExperience = 0;
     // Above 0: the gold of every player this server gives a new device, in place of none.
     std::int64_t startGold = 0;
+    // Above 0: the silver of such a player, in place of the client's own start amount.
+    std::int64_t startSilver = 0;
     // Merged over the served options (a JSON merge patch) after the battle duration; null changes nothing.
     nlohmann::ordered_json optionsPatch;
     // The push API's token, which creating and deleting messages need; empty: made at random.

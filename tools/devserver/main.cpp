@@ -26,7 +26,7 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]\n"
                  "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
-                 "                 [--tutorials-done] [--start-experience N]\n";
+                 "                 [--tutorials-done] [--start-experience N] [--start-gold N] [--start-silver N]\n";
     return 2;
 }
 
@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--start-experience") {
             options.startExperience = std::atoll(argv[++i]);
             if (options.startExperience <= 0) return Usage();
+        } else if (arg == "--start-gold") {
+            options.startGold = std::atoll(argv[++i]);
+            if (options.startGold <= 0) return Usage();
+        } else if (arg == "--start-silver") {
+            options.startSilver = std::atoll(argv[++i]);
+            if (options.startSilver <= 0) return Usage();
         } else {
             return Usage();
         }

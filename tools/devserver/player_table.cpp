@@ -109,7 +109,15 @@ std::int64_t PlayerTable::RaiseExperience(std::int64_t player, std::int64_t atLe
 }
 
 std::int64_t PlayerTable::RaiseGold(std::int64_t player, std::int64_t atLeast) {
-    auto row = m_database.Prepare("UPDATE players SET gold = MAX(gold, ?) WHERE id = ? RETURNING gold");
+    return Raise("UPDATE players SET gold = MAX(gold, ?) WHERE id = ? RETURNING gold", player, atLeast);
+}
+
+std::int64_t PlayerTable::RaiseSilver(std::int64_t player, std::int64_t atLeast) {
+    return Raise("UPDATE players SET silver = MAX(silver, ?) WHERE id = ? RETURNING silver", player, atLeast);
+}
+
+std::int64_t PlayerTable::Raise(Sql update, std::int64_t player, std::int64_t atLeast) {
+    auto row = m_database.Prepare(update);
     row.Bind(1, atLeast).Bind(2, player);
     if (!row.Step())
         throw StoreError("no player " + std::to_string(player));

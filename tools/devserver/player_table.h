@@ -12,6 +12,7 @@
 namespace devserver {
 
 class SqliteDatabase;
+class Sql;
 
 class PlayerTable {
 public:
@@ -52,6 +53,8 @@ public:
 
     // The player's gold, raised to `atLeast` when below it; the player's total.
     std::int64_t RaiseGold(std::int64_t player, std::int64_t atLeast);
+    // The same for silver.
+    std::int64_t RaiseSilver(std::int64_t player, std::int64_t atLeast);
 
     // A full tank for `price` gold: the "profileChanges" ({"Gold", "Fuel"}, the fuel being the
     // saved "MaxFuel", else the standard tank), or null when the player's gold is below the price.
@@ -84,6 +87,9 @@ public:
     Json Profile(std::int64_t player);
 
 private:
+    // Runs an update of one money column that returns the new amount.
+    std::int64_t Raise(Sql update, std::int64_t player, std::int64_t atLeast);
+
     SqliteDatabase& m_database;
 };
 

@@ -18,6 +18,8 @@ constexpr int kInvalid = 1000;
 constexpr int kNotEnoughMoney = 3000;
 // The profile keeps item ends on the game clock, counted from 1971.
 constexpr double kSecondsFrom1970To1971 = 31536000.0;
+// The game-clock end of a holding that never runs out.
+constexpr double kForGood = 2147483647.0;
 
 struct Price {
     std::int64_t value = 0;
@@ -161,8 +163,74 @@ public:
         return Changed();
     }
 
+    // A pack: its price, then "countToBuy" more pieces; a super weapon lives its "lifetime" from now.
+    Json BuyConsumable() {
+        const Json* record = SoldRecord("consumables", "consumableId");
+        const std::optional<Price> price = record != nullptr ? ListedPrice(*record) : std::nullopt;
+        if (!price) return Refusal(kInvalid);
+        if (!Pay(*price)) return Refusal(kNotEnoughMoney);
+        AddConsumable(*record, record->value("countToBuy", 0), record->value("lifetime", 0.0));
+        return Changed();
+    }
+
+    // A kit at its discounted price; its consumables and money are added. A kit holding anything
+    // else is refused whole rather than paid for and half delivered.
+    Json BuyKit() {
+        const Json* kit = SoldRecord("kits", "kitId");
+        if (kit == nullptr) return Refusal(kInvalid);
+        const std::optional<Price> price = ListedPrice(*kit);
+        const Json& items = kit->contains("items") ? (*kit)["items"] : kNoList;
+        if (!price || !items.is_array() || !std::all_of(items.begin(), items.end(), [&](const Json& item) { return Deliverable(item); })) {
+            return Refusal(kInvalid);
+        }
+        if (!Pay(Discounted(*price, DiscountOf(m_options, "KitOffers", kit->value("id", -1), m_now)))) return Refusal(kNotEnoughMoney);
+        for (const Json& item : items) {
+            if (item["type"] == "money") {
+                const std::optional<Price> money = ReadPrice(item["money"]);
+                m_money = m_players.Pay(m_player, money->gold ? 0 : -money->value, money->gold ? -money->value : 0);
+                continue;
+            }
+            const Json& piece = item["consumable"];
+            const Json* record = FindById(Catalogue("consumables"), piece["id"].get<int>());
+            const double amount = piece["amount"].get<double>();
+            // A super weapon's amount is hours of life.
+            if (Flag(*record, "isSuperWeapon", "isSuperWeapon")) AddConsumable(*record, 1, amount * 3600.0);
+            else AddConsumable(*record, static_cast<int>(amount), record->value("lifetime", 0.0));
+        }
+        return Changed();
+    }
+
 private:
     static Json Refusal(int code) { return {{"status", 0}, {"error", code}}; }
+
+    // The catalogue's record that the field `field` names, when it is for sale.
+    const Json* SoldRecord(const char* catalogue, const char* field) const {
+        const std::optional<int> id = IntField(m_fields, field);
+        const Json* record = id ? FindById(Catalogue(catalogue), *id) : nullptr;
+        return record != nullptr && ForSale(*record) ? record : nullptr;
+    }
+    static std::optional<Price> ListedPrice(const Json& record) {
+        return record.contains("price") ? ReadPrice(record["price"]) : std::nullopt;
+    }
+    bool Deliverable(const Json& item) const {
+        if (!item.is_object()) return false;
+        const std::string type = item.value("type", "");
+        if (type == "money") return item.contains("money") && ReadPrice(item["money"]).has_value();
+        if (type != "consumable" || !item.contains("consumable") || !item["consumable"].is_object()) return false;
+        const Json& piece = item["consumable"];
+        return piece.contains("id") && piece["id"].is_number_integer() && piece.contains("amount") && piece["amount"].is_number() &&
+               piece["amount"].get<double>() > 0 && FindById(Catalogue("consumables"), piece["id"].get<int>()) != nullptr;
+    }
+    // Pieces on top of the held ones; a timed one lives `lifetime` seconds from now, else for good.
+    void AddConsumable(const Json& record, int count, double lifetime) {
+        Json& held = m_data["Consumables"];
+        if (!held.is_object()) held = Json::object();
+        const int id = record.value("id", 0);
+        Json& holding = held[std::to_string(id)];
+        const int before = holding.is_object() ? holding.value("count", 0) : 0;
+        const double deathTime = lifetime > 0 ? GameClock() + lifetime : kForGood;
+        holding = {{"id", id}, {"count", before + count}, {"deathTime", static_cast<std::int64_t>(deathTime)}};
+    }
 
     const Json& Catalogue(const char* name) const {
         const auto data = m_options.find("TanksData");
@@ -192,6 +260,7 @@ private:
         m_players.StoreData(m_player, m_data);
         if (!m_money) m_money = m_players.Balance(m_player);
         Json changes = {{"Silver", m_money->silver}, {"Gold", m_money->gold}, {"Tanks", m_data["Tanks"]}};
+        if (m_data.contains("Consumables")) changes["Consumables"] = m_data["Consumables"];
         changes["CurrentTank"] = m_data.value("CurrentTank", 1);
         return {{"status", 1}, {"profileChanges", std::move(changes)}};
     }
@@ -221,6 +290,8 @@ bool ShopRoutes::Answer(const std::string& path, const Fields& fields, const std
     }
     if (path == "/shop/buyDecal") return handled(Purchase(fields, device, options, now, transaction).BuyBodykit(kDecal));
     if (path == "/shop/installDecal") return handled(Purchase(fields, device, options, now, transaction).InstallBodykit(kDecal));
+    if (path == "/shop/buyConsumable") return handled(Purchase(fields, device, options, now, transaction).BuyConsumable());
+    if (path == "/shop/buyKit") return handled(Purchase(fields, device, options, now, transaction).BuyKit());
     return false;
 }
 

@@ -1,10 +1,12 @@
 // The devserver's shop: "/shop/buyTank" and "/shop/installTank" ("tankId"), "/shop/buyCamouflage"
 // and "/shop/installCamouflage" ("tankId", "camouflageId"), "/shop/buyDecal" and "/shop/installDecal"
-// ("tankId", "decalId") against the served options' catalogue and the player's stored garage.
+// ("tankId", "decalId"), "/shop/buyConsumable" ("consumableId") and "/shop/buyKit" ("kitId")
+// against the served options' catalogue and the player's stored garage and consumables.
 // Prices are the client's: the vehicle's price or the bodykit's price for the vehicle's group, less
 // an active discount offer, in single precision cut toward zero. A rental also installs the item.
 // Unknown, unsold, VIP-only and owned items are refused with 1000, short money with 3000; an
-// answer carries the money, the whole "Tanks" and "CurrentTank" in "profileChanges". Stateless;
+// answer carries the money, the whole "Tanks", "CurrentTank" and the held "Consumables" in
+// "profileChanges". Stateless;
 // called from the devserver's handler threads inside the request's store transaction.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "src/data/records/consumable_kit_info.h"
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json.h"
 
 ConsumableKitInfo::ConsumableKitInfo(const JsonPrefs& prefs)
     : EntityData(prefs), icon(prefs.ValueString("icon")), localizationKey(prefs.ValueString("localizationKey")) {
@@ -10,4 +11,7 @@ ConsumableKitInfo::ConsumableKitInfo(const JsonPrefs& prefs)
             break;
         }
     }
+    const Json* list = prefs.Value("items");
+    if (list == nullptr || !list->is_array()) return;
+    for (const Json& element : *list) items.emplace_back(element);
 }

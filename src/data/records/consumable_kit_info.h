@@ -1,11 +1,12 @@
-// `ConsumableKitInfo`: a priced bundle of rewards from the options' "kits" list, with its icon
-// and the localization key of its title. The kit catalogue owns the records. Main thread.
-//
-// The rewards of "items" wait for the reward entities of the offer pages.
+// `ConsumableKitInfo`: a priced bundle of rewards from the options' "kits" list, with its icon,
+// the localization key of its title and its rewards in order. The kit catalogue owns the records;
+// read after the consumable catalogue, which the rewards look up. Main thread.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "src/data/records/entity.h"
 #include "src/data/records/entity_data.h"
 
 class ConsumableKitInfo : public EntityData {
@@ -18,4 +19,6 @@ public:
     // Sprite name.
     std::string icon;
     std::string localizationKey;
+    // None without "items".
+    std::vector<Kroval::Entity> items;
 };

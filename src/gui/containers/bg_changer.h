@@ -10,12 +10,9 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
-#include "src/core/enum_names.h"
+#include "src/data/records/bg_type.h"
 
 namespace Kroval {
-
-enum class BgType : int32_t { none = 0, silver = 1, gold = 2, green = 3, red = 4 };
-KR_ENUM_NAMES(BgType, none, silver, gold, green, red)
 
 struct BgTypePair {
     BgType bgType = BgType::none;

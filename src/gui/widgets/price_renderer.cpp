@@ -19,7 +19,7 @@ void PriceRenderer::UpdateElements() {
 }
 
 void PriceRenderer::DrawCoins() {
-    if (!sprCoins) return;
+    if (!sprCoins || !sprCoins->Collection()) return;
     sprCoins->SetSprite(GameData::IsGame(Game::Polvane) ? price->SpriteName() + "_b" : price->SpriteName());
 }
 

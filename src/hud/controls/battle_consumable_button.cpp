@@ -44,7 +44,7 @@ void BattleConsumableButton::Init(std::int32_t consumableId, std::int32_t slotIn
     }
     inputName = data->Info().isSuperWeapon ? std::string("Use Super Weapon") : fmt::format("Use Consumable {0}", btnIndex + 1);
     ShowCount(*data);
-    if (sprite) sprite->SetSprite(data->Info().icon);
+    if (sprite && sprite->Collection()) sprite->SetSprite(data->Info().icon);
     SetBarPercentage(data->ReloadProgress());
     SetState(ActualState());
     if (bgForAlarm) bgForAlarm->gameObject()->SetActive(false);

@@ -40,7 +40,7 @@ constexpr engine::Color kMin{0.2f, 0.0f, 0.0f, 1.0f};
 class SlotLists : public InventoryPanels {
 public:
     std::span<const std::int32_t> ConsumableIds() const override { return consumables; }
-    std::span<const std::int32_t> SuperWeaponIds() const override { return SuperWeaponsInventory::inventoryList; }
+    std::span<const std::int32_t> SuperWeaponIds() const override { return *SuperWeaponsInventory::inventoryList; }
     std::vector<std::int32_t> consumables;
 };
 
@@ -69,7 +69,7 @@ protected:
     }
     ~ConsumableModulesTest() override {
         UpwardLink<InventoryPanels>::Install(nullptr);
-        SuperWeaponsInventory::inventoryList.clear();
+        SuperWeaponsInventory::inventoryList->clear();
         ProfileGarage::consumableInventory.clear();
         BattleState::battleInventory.clear();
         ProfileInfo::accomplishedTutorials = savedTutorials;
@@ -87,7 +87,7 @@ protected:
     void Carry(std::vector<std::int32_t> consumableSlots, const Carried& carried,
                std::vector<std::int32_t> superWeaponSlots) {
         slots.consumables = std::move(consumableSlots);
-        SuperWeaponsInventory::inventoryList = std::move(superWeaponSlots);
+        *SuperWeaponsInventory::inventoryList = std::move(superWeaponSlots);
         for (const auto& [id, count] : carried) {
             const std::string record = fmt::format(R"({{"id": {0}, "count": {1}, "deathTime": 0}})", id, count);
             ProfileGarage::consumableInventory[id] = std::make_shared<ConsumableProfileData>(Json::parse(record));

@@ -21,7 +21,7 @@ TEST_F(EngineTest, TheSwitcherShowsTheSuperWeaponGroupOnlyWhenOneIsCarried) {
     ProfileGarage::consumableInventory[40] =
         std::make_shared<ConsumableProfileData>(Json{{"id", 40}, {"count", 0}, {"deathTime", 0}});
     for (const bool carried : {false, true}) {
-        SuperWeaponsInventory::inventoryList = {carried ? 40 : -1};
+        *SuperWeaponsInventory::inventoryList = {carried ? 40 : -1};
         engine::GameObject* fire = engine::GameObject::Create("Fire");
         engine::GameObject* super = engine::GameObject::Create("Super");
         engine::GameObject* object = engine::GameObject::Create("Switch");

@@ -6,7 +6,7 @@
 #include "src/data/game_data.h"
 #include "src/data/super_weapons_inventory.h"
 #include "src/data/records/consumable_info.h"
-#include "src/hangar/consumables_inventory_panel.h"
+#include "src/data/consumables_inventory.h"
 #include "src/weapons/battle_consumable.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -25,12 +25,10 @@ protected:
         GameData::consumableInfos = std::make_unique<std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>>(
             std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>{{3, Record(3)}, {8, Record(8)}, {50, Record(50)}});
         vehicle = Spawn(1);
-        panel = engine::GameObject::Create("Consumables")->AddComponent<ConsumablesInventoryPanel>();
-        panel->inventoryList = {8, 4, 3};
-        SuperWeaponsInventory::inventoryList = {50};
+        *ConsumablesInventory::inventoryList = {8, 4, 3};
+        *SuperWeaponsInventory::inventoryList = {50};
     }
     TestVehicle* vehicle = nullptr;
-    ConsumablesInventoryPanel* panel = nullptr;
 };
 
 TEST_F(ConsumablesTest, OneSlotPerCatalogueIdAndMissingIdsSkipped) {

@@ -17,7 +17,7 @@
 #include "src/data/game_data.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/super_weapons_inventory.h"
-#include "src/hangar/consumables_inventory_panel.h"
+#include "src/data/consumables_inventory.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/battle_consumable.h"
 #include "src/weapons/vehicle_weapons_link.h"
@@ -167,8 +167,8 @@ TEST_F(VehicleUpkeepTest, TheConsumableKeysUseTheirSlotsInOneFrame) {
         records.emplace_back(id, std::make_shared<ConsumableInfo>(Json::parse("{\"id\": " + std::to_string(id) + "}")));
     }
     GameData::consumableInfos = std::make_unique<Catalogue>(records);
-    engine::GameObject::Create("Consumables")->AddComponent<ConsumablesInventoryPanel>()->inventoryList = {8, 3, 9};
-    SuperWeaponsInventory::inventoryList = {50};
+    *ConsumablesInventory::inventoryList = {8, 3, 9};
+    *SuperWeaponsInventory::inventoryList = {50};
 
     Join(false);
     TestVehicle* mine = Ready(Spawn(net::Network::LocalPlayer().ActorNumber));
