@@ -42,6 +42,7 @@
 #include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
+#include "src/progression/league_awards_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
@@ -74,6 +75,7 @@ HangarServicesLink g_hangarServices;
 PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
+LeagueAwardsLink g_leagueAwards;
 FriendsScoresLink g_scoresFriends;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
@@ -141,6 +143,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<LeagueAwards>::Install(&g_leagueAwards);
     UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);
