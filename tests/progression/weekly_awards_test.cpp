@@ -106,6 +106,7 @@ protected:
     WeeklyAwardsInfo* info = nullptr;
 };
 
+// Mended: an award that failed to read ended the queuing and the page never opened; it is skipped.
 TEST_F(WeeklyAwardsTest, AnnouncedAwardsShowOneAfterTheOtherAndTheLastAcknowledgeReturnsToTheMainMenu) {
     ProfileInfo::weeklyAwardsDict = {{"clans", Json::array({Award(3, 30)})},
                                      {"world", Json::array({Award(1, 100), Award(0, 5), Award(2, 50)})},
@@ -152,7 +153,8 @@ TEST_F(WeeklyAwardsTest, ACountryAwardNamesItsRegionAndALeagueAwardShowsTheLeagu
 TEST_F(WeeklyAwardsTest, TheInfoPageShowsUpToFourRowsTheLastForPlacesFourToTen) {
     Json six = Json::array();
     for (int place = 1; place <= 6; ++place) six.push_back(Award(place, 100 - place));
-    Offer({{"endTime", 1}, {"region", Json::array({Award(1, 10), Award(2, 5)})}, {"world", six}});
+    Offer({{"endTime", 1}, {"region", Json::array({Award(1, 10), Award(2, 5)})}, {"world", six},
+           {"country", Json::array({Award(1, 7), Award(-1, 1), Award(2, 6)})}});
 
     info->ShowWeeklyAwardsInfoPage(7, "REGION", "Bavaria", std::nullopt);
     Frames(1);
@@ -163,6 +165,11 @@ TEST_F(WeeklyAwardsTest, TheInfoPageShowsUpToFourRowsTheLastForPlacesFourToTen) 
     info->ShowWeeklyAwardsInfoPage(std::nullopt, "world", "World", std::nullopt);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1 99", "2 98", "3 97", "4 - 10 96"}));
     EXPECT_FALSE(info->playerPlace->gameObject()->activeSelf());
+
+    // Mended: one bad award kept the page shut; it is skipped with its error line.
+    info->ShowWeeklyAwardsInfoPage(std::nullopt, "country", "Germany", std::nullopt);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1 7", "2 6"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot be zero or negative!"));
 }
 
 TEST_F(WeeklyAwardsTest, AClanMemberSeesHisPlaceOnlyOnTheClansBoard) {

@@ -88,16 +88,16 @@ TEST_F(QuestsTest, NewQuestsCountUntilThePageWasShownAndANewDayCountsAgain) {
     const auto end = static_cast<std::int64_t>(kNow) + 3600;
     QuestsButton* button = MakeButton();
 
-    Receive(Set({Task(13, end), Task(18, end), Task(6, end)}, end));
+    Receive(Set({Task(13, end), Task(18, end), Task(16, end)}, end));
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 3);
     EXPECT_EQ(button->questsIndicator->lblValue->text(), "3");
     ShowPage();
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 0);
     EXPECT_FALSE(button->questsIndicator->gameObject()->activeSelf()) << "a badge below 1 is hidden";
 
-    Receive(Set({Task(13, end), Task(18, end), Task(6, end)}, end));
+    Receive(Set({Task(13, end), Task(18, end), Task(16, end)}, end));
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 0) << "the saved hashes outlive the page";
-    Receive(Set({Task(13, end + 86400), Task(18, end + 86400), Task(6, end + 86400)}, end + 86400));
+    Receive(Set({Task(13, end + 86400), Task(18, end + 86400), Task(16, end + 86400)}, end + 86400));
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 3);
 
     QuestsButton* late = MakeButton();
@@ -106,9 +106,9 @@ TEST_F(QuestsTest, NewQuestsCountUntilThePageWasShownAndANewDayCountsAgain) {
 
 TEST_F(QuestsTest, AQuestBeyondTheSavedHashesCountsAsNewAndAJunkStoreAsNoHashes) {
     const auto end = static_cast<std::int64_t>(kNow) + 3600;
-    Receive(Set({Task(13, end), Task(18, end), Task(6, end)}, end));
+    Receive(Set({Task(13, end), Task(18, end), Task(16, end)}, end));
     ShowPage();
-    Receive(Set({Task(13, end), Task(18, end), Task(6, end), Task(19, end)}, end));
+    Receive(Set({Task(13, end), Task(18, end), Task(16, end), Task(19, end)}, end));
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 1);
 
     prefs->SetString(QuestsPage::SavedQuestHashesKey, "{\"not\": \"a list\"}");
@@ -119,7 +119,7 @@ TEST_F(QuestsTest, AQuestBeyondTheSavedHashesCountsAsNewAndAJunkStoreAsNoHashes)
 TEST_F(QuestsTest, ClaimableRewardsCountWhileTheirQuestRunsAndTheSetsOnceAllArePaid) {
     const auto end = static_cast<std::int64_t>(kNow) + 3600;
     const auto past = static_cast<std::int64_t>(kNow) - 10;
-    Receive(Set({Task(13, past, 3, 3), Task(18, end, 3, 3), Task(6, end, 1, 3)}, end));
+    Receive(Set({Task(13, past, 3, 3), Task(18, end, 3, 3), Task(16, end, 1, 3)}, end));
     ShowPage();
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 1) << "the done quest past its time counts nothing";
     page->SetActive(true);
@@ -131,7 +131,7 @@ TEST_F(QuestsTest, ClaimableRewardsCountWhileTheirQuestRunsAndTheSetsOnceAllAreP
     EXPECT_FALSE(page->btnReceiveAllQuestsReward->Activated());
 
     page->SetActive(false);
-    Receive(Set({Task(13, end, 3, 3, true), Task(18, end, 3, 3, true), Task(6, end, 3, 3, true), Task(8, end, 3, 3, true)}, end));
+    Receive(Set({Task(13, end, 3, 3, true), Task(18, end, 3, 3, true), Task(16, end, 3, 3, true), Task(8, end, 3, 3, true)}, end));
     EXPECT_EQ(QuestsPage::CachedBadgeNumber(), 3) << "the whole set, the first quest renewed and a fourth";
     page->SetActive(true);
     EXPECT_TRUE(page->btnReceiveAllQuestsReward->Activated());
