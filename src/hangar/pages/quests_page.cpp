@@ -208,8 +208,9 @@ void QuestsPage::ReceiveReward(std::optional<std::int32_t> slotId, ActivatedUpDo
     }
     std::shared_ptr<Http::Request> request = manager->CreateRequest(kRewardPath);
     if (slotId) request->Form().AddField("slot", std::to_string(*slotId));
-    const engine::Ref<ActivatedUpDownButton> tapped(button);
+    engine::Ref<ActivatedUpDownButton> tapped(button);
     // The page changes through the answer's new "DailyTasks" only.
-    Http::Manager::StartAsyncRequest(std::move(request), [](Http::Response&) {},
-                                     [tapped](Http::Response&) { SetButtonActive(tapped.Get(), true); });
+    Http::Manager::StartAsyncRequest(
+        request, [](Http::Response&) {},
+        [tapped](Http::Response&) { SetButtonActive(tapped.Get(), true); });
 }
