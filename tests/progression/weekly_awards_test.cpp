@@ -113,7 +113,7 @@ TEST_F(WeeklyAwardsTest, AnnouncedAwardsShowOneAfterTheOtherAndTheLastAcknowledg
                                      {"country", Json::array({"no object"})}};
     Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
     EXPECT_TRUE(ProfileInfo::weeklyAwardsDict.empty()) << "shown once per load of the profile";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot be zero or negative!"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Cannot be zero or negative!"));
     Frames(3);
     ASSERT_EQ(Active(), WeeklyAwards::kPageName);
 
@@ -169,7 +169,7 @@ TEST_F(WeeklyAwardsTest, TheInfoPageShowsUpToFourRowsTheLastForPlacesFourToTen) 
     // Mended: one bad award kept the page shut; it is skipped with its error line.
     info->ShowWeeklyAwardsInfoPage(std::nullopt, "country", "Germany", std::nullopt);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1 7", "2 6"}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot be zero or negative!"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Cannot be zero or negative!"));
 }
 
 TEST_F(WeeklyAwardsTest, AClanMemberSeesHisPlaceOnlyOnTheClansBoard) {

@@ -118,7 +118,7 @@ protected:
 
 TEST_F(AwardsServerTest, TwoLevelsAreAwardedOneAfterTheOtherThenTheMainMenuOpens) {
     SaveOnServer({{"LastLevelUpAward", 3}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5));
+    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(6) - 1);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
     ASSERT_EQ(Active(), LevelUpAward::kPageName);
@@ -148,7 +148,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
         "playerLeagues": [{"league": "Gold", "award": {"value": 100, "currency": "Gold"}}]})");
     Leagues::Load(&leagues);
     SaveOnServer({{"LastLevelUpAward", 4}, {"League", "Gold"}, {"LastLeague", "Silver"}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5));
+    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(6) - 1);
     ProfileInfo::lastLevelUpAward = 4;
     ProfileInfo::League = League::Gold;
     ProfileInfo::LastLeague = League::Silver;
@@ -165,7 +165,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
 
 TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
     SaveOnServer({{"LastLevelUpAward", 3}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(4));
+    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5) - 1);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
     Ok();
@@ -210,6 +210,8 @@ protected:
         page->SetActive(true);
         Frames(1);
     }
+    // What the hangar's profile announces after the answer's changes (no hangar runs here).
+    static void Announce() { Dispatcher::SendLocalEvent(EventId::ProfileInfoLoadedFromServer); }
     QuestsItemQuest* Card(std::size_t slot) const {
         return dynamic_cast<QuestsItemQuest*>(page->factory->Items().at(slot).Get());
     }
@@ -222,6 +224,7 @@ TEST_F(QuestsServerTest, AClaimNamesItsSlotAndTheNewSetRebuildsThePage) {
     Card(2)->OnClick();
     EXPECT_FALSE(Card(2)->btnReceiveReward->Activated());
     ASSERT_TRUE(Pump([] { return ProfileInfo::Silver() == PlayerTable::kStartSilver + 100; }));
+    Announce();
     EXPECT_EQ(Received(QuestsPage::kRewardPath).front().body.rfind("slot=2&", 0), 0u);
     EXPECT_TRUE(page->Model()->Quests()->at(2).IsRewardReceived());
     EXPECT_FALSE(Card(2)->btnReceiveReward->Activated());
@@ -244,6 +247,7 @@ TEST_F(QuestsServerTest, TheWholeSetsClaimCarriesNoSlot) {
     page->btnReceiveAllQuestsReward->gameObject()->GetComponent<ui::UIItem>()->OnClick.Invoke();
     EXPECT_FALSE(page->btnReceiveAllQuestsReward->Activated());
     ASSERT_TRUE(Pump([] { return ProfileInfo::Gold() == PlayerTable::kStartGold + 10; }));
+    Announce();
     const auto claims = Received(QuestsPage::kRewardPath);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims.front().body.find("slot="), std::string::npos);

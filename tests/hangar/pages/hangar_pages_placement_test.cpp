@@ -146,7 +146,7 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAwardAndQuestPages) {
     QuestsPage* page = QuestsPage::Instance();
     EXPECT_TRUE(page->factory && page->allQuestsReward && page->btnReceiveAllQuestsReward && page->btnBack && page->timer);
     ASSERT_TRUE(page->factory->prefab);
-    auto* button = engine::FindObjectOfType<QuestsButton>();
+    auto* button = engine::FindObjectOfType<QuestsButton>(true);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->questsIndicator && button->questsIndicator->lblValue);
 
