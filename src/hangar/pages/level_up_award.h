@@ -32,6 +32,8 @@ public:
     static constexpr const char* kLevelUpPath = "/player/getLevelUpAward";
     static constexpr const char* kLeagueUpPath = "/player/getLeagueUpAward";
     static constexpr const char* kClanLeagueUpPath = "/clan/getLeagueUpAward";
+    // The OK button's object in the scene.
+    static constexpr const char* kOkButton = "btnOK";
 
     enum class Award : std::int32_t { Gold, Silver, Fuel, League };
     KR_ENUM_NAMES_IN_CLASS(Award, Gold, Silver, Fuel, League)
