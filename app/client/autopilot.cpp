@@ -30,6 +30,7 @@
 #include "src/hangar/hangar_consumable_item.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/after_battle_statistic.h"
+#include "src/hangar/pages/level_up_award.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
 #include "src/startup/asset_bundle_downloader.h"
@@ -163,6 +164,15 @@ void Autopilot::PressBattleButton() {
             const AfterBattleStatistic* results = AfterBattleStatistic::Instance();
             const ui::TextMesh* line = results != nullptr ? results->lblBattleResult.Get() : nullptr;
             engine::Debug::Log("[Autopilot] after the battle: \"" + (line != nullptr ? line->text() : std::string()) + "\"");
+            m_buttonFor = 0.0f;
+            Tap(*ok);
+            return;
+        }
+    }
+    if (ActivePage() == LevelUpAward::kPageName) {
+        // An award waits: each step's OK leads on, the last one to the main menu.
+        if (ui::UIItem* ok = ShownButton(LevelUpAward::kOkButton)) {
+            engine::Debug::Log("[Autopilot] award");
             m_buttonFor = 0.0f;
             Tap(*ok);
             return;

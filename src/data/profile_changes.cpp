@@ -11,6 +11,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/json_prefs.h"
 #include "src/core/upward_link.h"
+#include "src/data/clan_info.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_hangar.h"
 #include "src/data/profile_info.h"
@@ -98,7 +99,7 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
     if (has("UnreadMessages")) unreadMessages = prefs.ValueInt("UnreadMessages", 0);
     if (has(notificationsJsonObjectName)) notificationsList = prefs.ValueObjectList(notificationsJsonObjectName);
     if (has("NickEntered")) nickEntered = prefs.ValueBool("NickEntered", false);
-    if (has("ClanInfo")) clanInfoDict = prefs.ValueObjectDict("ClanInfo");
+    if (has("ClanInfo")) ClanInfo::Load(prefs.ValueObjectDict("ClanInfo"));
     if (has("Platoons")) {
         const Json* platoons = prefs.Value("Platoons");
         myPlatoonsObjectList = JsonPrefs::IsList(platoons) ? *platoons : Json();

@@ -14,6 +14,7 @@
 #include "platform/engine/json_text.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
+#include "src/data/clan_info.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_fields.h"
 #include "src/data/profile_info.h"
@@ -145,7 +146,7 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     }
     if (prefs.Contains("WheelOfFortune")) LoadRoulettParamsFromDict(prefs.Value("WheelOfFortune"));
     if (prefs.Contains("weeklyAwards")) weeklyAwardsDict = prefs.ValueObjectDict("weeklyAwards");
-    if (prefs.Contains("ClanInfo")) clanInfoDict = prefs.ValueObjectDict("ClanInfo");
+    if (prefs.Contains("ClanInfo")) ClanInfo::Load(prefs.ValueObjectDict("ClanInfo"));
     if (prefs.Contains(notificationsJsonObjectName)) {
         notificationsList = prefs.ValueObjectList(notificationsJsonObjectName);
     }

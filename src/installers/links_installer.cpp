@@ -45,6 +45,7 @@
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
 #include "src/installers/push_hangar_state_link.h"
+#include "src/progression/league_awards_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/server/profile_server_link.h"
@@ -78,6 +79,7 @@ HangarServicesLink g_hangarServices;
 PagesServicesLink g_pagesServices;
 HangarBottomBarSource g_hangarBottomBar;
 ScoresSource g_scores;
+LeagueAwardsLink g_leagueAwards;
 FriendsScoresLink g_scoresFriends;
 TitleLabelSource g_titleLabels;
 InterfaceSoundSource g_interfaceSound;
@@ -148,6 +150,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<LeagueAwards>::Install(&g_leagueAwards);
     UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);
     UpwardLink<InterfaceSoundLink>::Install(&g_interfaceSound);

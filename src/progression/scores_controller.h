@@ -51,13 +51,6 @@ public:
         float position = 0.0f;
         bool isFirstOpen = true;
     };
-    // What the weekly awards info page is opened with.
-    struct WeeklyAwardsInfoRequest {
-        std::optional<std::int32_t> place;
-        std::string areaKey;
-        std::string areaName;
-        std::optional<League> league;
-    };
     using HighlightedItems = std::map<std::string, std::map<std::string, engine::Ref<ScoresItem>>>;
 
     static constexpr const char* REGKEY_SCORES_BOX_STATE = "ScoresBoxState";
@@ -89,9 +82,6 @@ public:
     engine::Ref<render::Renderer> mainBackground;
     float overrideBottomPanelHeight = 0.0f;
     engine::Ref<ui::TextMesh> timer;
-
-    // Told whenever the weekly awards info is asked for on the "week" time span.
-    engine::Event<const WeeklyAwardsInfoRequest&> WeeklyAwardsInfoRequested;
 
     // The live one, or null.
     static ScoresController* Instance() { return s_instance.Get(); }

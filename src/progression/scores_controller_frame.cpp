@@ -19,10 +19,12 @@
 #include "src/gui/containers/panel_switch.h"
 #include "src/gui/containers/screen_bottom.h"
 #include "src/gui/pages/gui_controller.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/activation_script.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
+#include "src/progression/weekly_awards_info.h"
 #include "src/startup/hangar_entry.h"
 #include "src/startup/localizer.h"
 
@@ -124,6 +126,11 @@ void ScoresController::ScoresWeeklyBonus() {
         RequestTournamentInfo();
     }
     const std::string text = Clock::GetTimerString(left, false);
+    const std::string* active = GUIPager::ActivePageName();
+    WeeklyAwardsInfo* info = WeeklyAwardsInfo::Instance();
+    if (active != nullptr && *active == WeeklyAwardsInfo::kPageName && info != nullptr && info->lblTimer) {
+        info->lblTimer->SetText(text);
+    }
     if (!timer || text.empty()) return;
     if (Leagues::Enabled()) {
         timer->SetText(Localizer::GetText("lbl" + EnumNames::Name(Leagues::CurrentPlayerOrClanLeague()) + "League") + ": " + text);
@@ -158,14 +165,12 @@ void ScoresController::ShowWeeklyAwardsInfoPage(std::optional<League> league) {
     if (!leftSwitcher || !topSwitcher) return;
     const PanelSwitch::PanelOpts* span = leftSwitcher->CurrentPanel();
     if (span == nullptr || span->key != "week") return;
-    WeeklyAwardsInfoRequest request;
-    request.place = MyPlace();
-    if (Leagues::Enabled() && (!league || *league != Leagues::CurrentPlayerOrClanLeague())) request.place.reset();
-    if (const PanelSwitch::PanelOpts* area = topSwitcher->CurrentPanel()) {
-        request.areaKey = area->key;
-        request.areaName = area->secondLabel;
+    std::optional<std::int32_t> place = MyPlace();
+    if (Leagues::Enabled() && (!league || *league != Leagues::CurrentPlayerOrClanLeague())) place.reset();
+    const PanelSwitch::PanelOpts* area = topSwitcher->CurrentPanel();
+    if (WeeklyAwardsInfo* info = WeeklyAwardsInfo::Instance()) {
+        info->ShowWeeklyAwardsInfoPage(place, area != nullptr ? area->key : std::string(),
+                                       area != nullptr ? area->secondLabel : std::string(), league);
     }
-    request.league = league;
-    WeeklyAwardsInfoRequested.Invoke(request);
     ScoresWeeklyBonus();
 }

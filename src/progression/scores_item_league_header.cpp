@@ -7,10 +7,12 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
+#include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/startup/localizer.h"
 
-KR_DERIVED_COMPONENT(ScoresItemLeagueHeader, ScoresItem, KR_FIELD(lblLeagueHeader), KR_FIELD(leagueCupSprite));
+KR_DERIVED_COMPONENT(ScoresItemLeagueHeader, ScoresItem, KR_FIELD(lblLeagueHeader), KR_FIELD(leagueCupSprite),
+                     KR_FIELD(leaguesSettings));
 KR_DERIVED_COMPONENT(ScoresItemCreateClan, ScoresItem);
 
 void ScoresItemLeagueHeader::Awake() {
@@ -36,7 +38,11 @@ ScoresItemLeagueHeader* ScoresItemLeagueHeader::Init(League value) {
     } else {
         Localize();
     }
-    if (!leagueCupSprite) engine::Debug::LogError("leagueCupSprite is null");
+    if (!leagueCupSprite) {
+        engine::Debug::LogError("leagueCupSprite is null");
+    } else if (Leagues::Enabled()) {
+        if (const auto color = leaguesSettings.CupColor(m_league)) leagueCupSprite->SetColor(*color);
+    }
     return this;
 }
 

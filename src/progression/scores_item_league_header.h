@@ -1,11 +1,12 @@
 // `ScoresItemLeagueHeader`: the row above a league's rows on a page with leagues: the league's
-// localized title and its cup. A click opens the weekly awards info for that league. It follows
+// localized title and its cup in the league's colour. A click opens the weekly awards info for that league. It follows
 // language changes while its title is set. A component of a row object, owned by its page; main
 // thread only.
 #pragma once
 
 #include "src/core/dispatcher.h"
 #include "src/data/league.h"
+#include "src/progression/leagues_settings.h"
 #include "src/progression/scores_item.h"
 
 namespace ui {
@@ -17,6 +18,7 @@ public:
     // Set in the template.
     engine::Ref<ui::TextMesh> lblLeagueHeader;
     engine::Ref<ui::BaseSprite> leagueCupSprite;
+    KR::Models::Leagues::Settings leaguesSettings;
 
     ScoresItemLeagueHeader* Init(League value);
     League LeagueOf() const { return m_league; }

@@ -2,21 +2,14 @@
 
 #include "platform/engine/json.h"
 #include "src/core/json_prefs.h"
+#include "src/data/clan_info.h"
 
 namespace KR::Models {
 
 Clan Clan::Create(const JsonPrefs& prefs) {
     Clan clan;
-    clan.id = prefs.ValueInt("id", 0);
-    clan.name = prefs.ValueString("name");
-    clan.slogan = prefs.ValueString("slogan");
-    clan.image = prefs.ValueString("image");
-    clan.place = prefs.ValueInt("place", 0);
-    clan.score = prefs.ValueInt("score", 0);
-    clan.membersCount = prefs.ValueInt("membersCount", 0);
-    clan.league = static_cast<League>(prefs.ValueInt("league", 0));
-    clan.lastLeague = static_cast<League>(prefs.ValueInt("lastLeague", 0));
-    clan.playerRank = EnumNames::FindName<Rank>(prefs.ValueString("rank"), true).value_or(Rank::None);
+    static_cast<::Clan&>(clan) = ClanInfo::Create(prefs);
+    clan.playerRank = static_cast<Rank>(ClanInfo::PlayerRank(prefs));
     return clan;
 }
 

@@ -164,7 +164,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"KitOffers/2", fmt::format("{}", GameData::consumableKitInfos->at(2)->DiscountVal()), "35"},
         {"WheelOfFortune/attempts", fmt::format("{}", GameData::roulettAttemptsCount), "3"},
         {"TournamentAwards/endTime", fmt::format("{}", GameData::weeklyTournamentEndTime), "4102444800"},
-        {"TournamentAwards/places", fmt::format("{}", GameData::tournamentAwardsJSONPrefs->ValueObjectList("places").size()), "3"},
+        {"TournamentAwards/world", fmt::format("{}", GameData::tournamentAwardsJSONPrefs->ValueObjectList("world").size()), "4"},
         {"Chat/minAccessLevel", fmt::format("{}", GameData::chatMinAccessLevel), "4"},
         {"Chat/minComplainLevel", fmt::format("{}", GameData::chatMinComplainLevel), "8"},
         {"Chat/isComplaintsEnabled", fmt::format("{}", GameData::chatIsComplaintsEnabled), "true"},

@@ -157,6 +157,7 @@ protected:
         GameData::SetCurrentGame(Game::Ugrastan);  // a test walking every title leaves the last one set
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         ProfileInfo::level = 2;
+        ProfileInfo::lastLevelUpAward = 3;  // every level's award taken, here and for the tests' higher levels
         ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
         ProfileInfo::fuel = 10.0;
         // Half the width of the interface camera the hangar's screens are laid out for.
@@ -229,7 +230,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
-                                 "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation"});
+                                  "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
+                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -9,17 +9,24 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_layout.h"
 #include "src/core/event_payloads.h"
+#include "src/core/json_prefs.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_server.h"
 #include "src/gui/containers/panel_switch.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_item_league_header.h"
 #include "src/progression/scores_page.h"
+#include "src/progression/weekly_awards_info.h"
+#include "src/startup/label_localization_agent.h"
+#include "src/startup/localizer.h"
 #include "src/startup/hangar_entry.h"
 #include "tests/progression/scores_box_fixture.h"
 
@@ -137,13 +144,27 @@ TEST_F(ScoresFrameTest, AMessageBoxAndEveryHideRequestKeepTheBoxHidden) {
     EXPECT_TRUE(box->gameObject()->activeSelf());
 }
 
-TEST_F(ScoresFrameTest, AHeaderOfAnotherLeagueOpensTheInfoWithoutThePlace) {
+TEST_F(ScoresFrameTest, AHeaderTakesItsLeaguesCupColourAndOpensTheInfoWithoutThePlaceForAnotherLeague) {
     Leagues::isEnabled = true;
     ProfileInfo::League = League::Gold;
+    const Json prices = Json::array({{{"league", "Silver"}, {"price", {{"value", 5}, {"currency", "Gold"}}}},
+                                     {{"league", "Gold"}, {"price", {{"value", 9}, {"currency", "Gold"}}}}});
+    GameData::tournamentAwardsJSONPrefs = std::make_shared<JsonPrefs>(
+        std::make_shared<const Json>(Json{{"world", Json::array({{{"place", 1}, {"prices", prices}}})}}));
+    WeeklyAwardsInfo::ResetWeeklyAwards();
+    engine::GameObject* pagerObject = engine::GameObject::Create("Pager");
+    pagerObject->SetActive(false);
+    auto* pager = pagerObject->AddComponent<GUIPager>();
+    pager->pages.resize(2);
+    pager->pages[0].name = "MainMenu";
+    pager->pages[1].name = WeeklyAwardsInfo::kPageName;
+    pagerObject->SetActive(true);
+    auto* info = engine::GameObject::Create("WeeklyAwardsInfo")->AddComponent<WeeklyAwardsInfo>();
+    Localizer::Load({{"lblPlace", "%%0"}});
+    info->playerPlace = engine::GameObject::Create("lblPlace")->AddComponent<ui::TextMesh>()->gameObject()->AddComponent<LabelLocalizationAgent>();
+    info->playerPlace->key = "lblPlace";
+    info->awardsForPlaces[0].awardAmount = engine::GameObject::Create("lblAmount")->AddComponent<ui::TextMesh>();
     MakeBox();
-    std::vector<ScoresController::WeeklyAwardsInfoRequest> requests;
-    box->WeeklyAwardsInfoRequested += engine::Delegate<void(const ScoresController::WeeklyAwardsInfoRequest&)>(
-        [&](const ScoresController::WeeklyAwardsInfoRequest& request) { requests.push_back(request); });
     const Json goldBoard = {{"world", Leaf("World", Json::array({PlayerRow(kOwnId, 2)}))}};
     const Json silverBoard = {{"world", Leaf("World", Json::array({PlayerRow(5, 1)}))}};
     Receive({{"gold", {{"week", goldBoard}, {"allTime", goldBoard}}}, {"silver", {{"week", silverBoard}, {"allTime", silverBoard}}}});
@@ -155,20 +176,28 @@ TEST_F(ScoresFrameTest, AHeaderOfAnotherLeagueOpensTheInfoWithoutThePlace) {
         if (auto* header = dynamic_cast<ScoresItemLeagueHeader*>(item.Get())) (header->LeagueOf() == League::Gold ? gold : silver) = header;
     }
     ASSERT_TRUE(silver && gold);
+    EXPECT_FLOAT_EQ(gold->leagueCupSprite->color().b, 0.0f) << "the gold cup of the template's settings";
+    EXPECT_FLOAT_EQ(silver->leagueCupSprite->color().b, 0.75f);
     box->leftSwitcher->SwitchTo("week");
     silver->UiItem()->OnClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(*GUIPager::ActivePageName(), WeeklyAwardsInfo::kPageName);
+    EXPECT_EQ(info->AreaKey(), KR::Models::WeeklyAwardsArea::World);
+    EXPECT_EQ(info->awardsForPlaces[0].awardAmount->text(), "5");
+    EXPECT_FALSE(info->playerPlace->gameObject()->activeSelf()) << "not the player's league";
     gold->UiItem()->OnClick.Invoke();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].league, League::Silver);
-    EXPECT_FALSE(requests[0].place.has_value());
-    EXPECT_EQ(requests[0].areaKey, "world");
-    EXPECT_EQ(requests[0].areaName, "World");
-    EXPECT_EQ(requests[1].place, 2);
+    EXPECT_EQ(info->awardsForPlaces[0].awardAmount->text(), "9");
+    EXPECT_EQ(info->playerPlace->gameObject()->GetComponent<ui::TextMesh>()->text(), "2");
 
+    GUIPager::SetActivePage("MainMenu");
+    Frames(1);
     box->leftSwitcher->SwitchTo("allTime");
     ASSERT_EQ(box->leftSwitcher->CurrentPanel()->key, "allTime");
-    gold->UiItem()->OnClick.Invoke();
-    EXPECT_EQ(requests.size(), 2u) << "nothing off the week";
+    silver->UiItem()->OnClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(*GUIPager::ActivePageName(), "MainMenu") << "nothing off the week";
+    WeeklyAwardsInfo::ResetWeeklyAwards();
+    GameData::tournamentAwardsJSONPrefs.reset();
 }
 
 // Mended: with the end past, every refresh sent another request however many were under way.

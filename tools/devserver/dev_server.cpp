@@ -16,6 +16,7 @@
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/ads_routes.h"
+#include "tools/devserver/award_routes.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
@@ -388,6 +389,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);
         if (changes.is_null()) return Json{{"status", 0}, {"error", kNotEnoughMoney}};
         answer["profileChanges"] = std::move(changes);
+    } else if (IsAwardPath(path)) {
+        AnswerAward(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
+                    answer);
     } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), static_cast<double>(std::time(nullptr)),
                                    transaction, answer) &&
                !AnswerAdsWatching(path, received.fields, answer) &&

@@ -170,6 +170,14 @@ PlayerTable::Money PlayerTable::Balance(std::int64_t player) {
     return {row.Integer(0), row.Integer(1)};
 }
 
+PlayerTable::Money PlayerTable::Award(std::int64_t player, std::int64_t silver, std::int64_t gold) {
+    auto row = m_database.Prepare("UPDATE players SET silver = silver + ?, gold = gold + ? WHERE id = ? RETURNING silver, gold");
+    row.Bind(1, silver).Bind(2, gold).Bind(3, player);
+    if (!row.Step())
+        throw StoreError("no player " + std::to_string(player));
+    return Money{row.Integer(0), row.Integer(1)};
+}
+
 std::optional<PlayerTable::Money> PlayerTable::Pay(std::int64_t player, std::int64_t silver, std::int64_t gold) {
     auto row = m_database.Prepare(
         "UPDATE players SET silver = silver - ?1, gold = gold - ?2 WHERE id = ?3 AND silver >= ?1 AND gold >= ?2 "

@@ -76,6 +76,16 @@ public:
         (void)yes;
     }
 
+    // ISocialService.PostNewLevelToWall of the current service.
+    virtual void PostNewLevelToWall() {}
+    // The level-up analytics: the level events (vehicle, gold and silver balances) and the report of
+    // the award for `awardedLevel`.
+    virtual void LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) {
+        (void)awardedLevel;
+        (void)silver;
+        (void)gold;
+    }
+
     // The fuel window's analytics: a full tank bought, the window closed.
     virtual void LogFuelBought(std::int32_t level, std::int32_t gold, std::int32_t price) {
         (void)level;

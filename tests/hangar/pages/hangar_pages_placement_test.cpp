@@ -1,6 +1,6 @@
 // The four Ugrastan hangars as the client opens them: each holds the map selection, the
-// after-battle page with its frames, the fuel window, the fuel gauge of the top panel and the VIP
-// state, with their references set.
+// after-battle page with its frames, the fuel window, the fuel gauge of the top panel, the VIP
+// state and the award, quest and tournament pages, with their references set.
 #include <memory>
 #include <string>
 
@@ -12,9 +12,13 @@
 #include "platform/engine/scene_manager.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/gui/containers/factory.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/i_queueable_page.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/give_me_5ve_stars.h"
+#include "src/gui/widgets/price_renderer.h"
+#include "src/gui/widgets/indicator.h"
 #include "src/gui/widgets/tween_alpha.h"
 #include "src/gui/widgets/tween_shake.h"
 #include "src/hangar/hangar_controller.h"
@@ -25,14 +29,24 @@
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
+#include "src/hangar/pages/level_up_award.h"
 #include "src/hangar/pages/fuel_bar_manager.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hangar/pages/player_info.h"
+#include "src/hangar/pages/quests_button.h"
+#include "src/hangar/pages/quests_page.h"
 #include "src/hangar/pages/rate_this_game.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/support_button.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/project_installer.h"
+#include "src/startup/label_localization_agent.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/base_sprite.h"
+#include "platform/ui/ui_item.h"
+#include "platform/ui/text_mesh.h"
+#include "src/progression/weekly_awards.h"
+#include "src/progression/weekly_awards_info.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
@@ -108,6 +122,44 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     auto* support = engine::FindObjectOfType<SupportButton>();
     ASSERT_NE(support, nullptr);
     EXPECT_TRUE(support->unreadIndicator);
+}
+
+TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAwardAndQuestPages) {
+    Open(GetParam());
+    ASSERT_NE(scene, nullptr);
+    for (const char* name : {LevelUpAward::kPageName, WeeklyAwards::kPageName}) {
+        bool queueable = false;
+        for (const GUIPager::Page& page : GUIPager::Instance()->pages) {
+            queueable = queueable || (page.name == name && page.queueablePage &&
+                                      page.queueablePage->GetComponent<IQueueablePage>() != nullptr);
+        }
+        EXPECT_TRUE(queueable) << name;
+    }
+    bool quests = false;
+    for (const GUIPager::Page& page : GUIPager::Instance()->pages) quests = quests || (page.name == QuestsPage::kPageName && page.hangarPage);
+    EXPECT_TRUE(quests);
+
+    auto* levelUp = engine::FindObjectOfType<LevelUpAward>(true);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_TRUE(levelUp->sprCurrency && levelUp->levelUpAwardValue && levelUp->lblHeader && levelUp->sprFuel && levelUp->okBtn);
+    ASSERT_NE(QuestsPage::Instance(), nullptr);
+    QuestsPage* page = QuestsPage::Instance();
+    EXPECT_TRUE(page->factory && page->allQuestsReward && page->btnReceiveAllQuestsReward && page->btnBack && page->timer);
+    ASSERT_TRUE(page->factory->prefab);
+    auto* button = engine::FindObjectOfType<QuestsButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->questsIndicator && button->questsIndicator->lblValue);
+
+    WeeklyAwards* awards = WeeklyAwards::Instance();
+    ASSERT_NE(awards, nullptr);
+    EXPECT_TRUE(awards->awardLabel && awards->layoutToBeResized && awards->awardForPlace.awardPlace &&
+                awards->awardForPlace.awardAmount && awards->awardForPlace.moneyIcon.sprMoney && awards->btnTake);
+    WeeklyAwardsInfo* info = WeeklyAwardsInfo::Instance();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->awardsForPlaces.size(), 4u);
+    for (const KR::Models::AwardForPlace& row : info->awardsForPlaces) EXPECT_TRUE(row.awardContainer && row.awardPlace && row.awardAmount);
+    EXPECT_TRUE(info->lblTimer && info->playerPlace && info->cupSprite && info->btnOK);
+    EXPECT_TRUE(info->leaguesSettings.CupColor(League::Gold).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, HangarPagesPlacementTest,
