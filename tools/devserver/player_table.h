@@ -67,6 +67,8 @@ public:
     // the client's next save, which knows it, is taken.
     void StoreData(std::int64_t player, const Json& data);
     Money Balance(std::int64_t player);
+    // Replaces the player's money (a test's seeding; no request reaches it).
+    void SetBalance(std::int64_t player, Money money);
     // Takes the amounts when the player has them both; the new totals, or nothing (nothing taken).
     std::optional<Money> Pay(std::int64_t player, std::int64_t silver, std::int64_t gold);
 
