@@ -102,6 +102,10 @@ void ActionBoxModule::OnPageChanged(EventId, EventInfo* info) {
             return;
         }
     }
+    // Off the shop pages the panel shows no box.
+    for (const auto& [type, box] : boxes) {
+        if (box) box->SetActive(false);
+    }
 }
 
 void ActionBoxModule::OnTimerTick(EventId, EventInfo*) {

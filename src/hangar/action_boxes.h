@@ -10,9 +10,9 @@
 #include "platform/engine/ref.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hangar/action_box_interfaces.h"
 
-class ActivatedUpDownButton;
 class OldPriceRenderer;
 class PriceRenderer;
 class ProgressBar;

@@ -104,6 +104,7 @@ public:
     float ScrollPosition() const { return scrollPosition; }
 
     void Awake() override {
+        ShowWindow(false);
         s_instance = static_cast<TShop*>(this);
         Dispatcher::Subscribe(EventId::PageChanged, {this, &ShopBase::PageChanged}, Dispatcher::NORMAL_PRIORITY);
     }
@@ -187,11 +188,19 @@ private:
         const auto* changed = dynamic_cast<const EventInfo_U*>(info);
         if (changed == nullptr || changed->objects.size() < 2) return;
         const std::string page = GuiPageName();
+        ShowWindow(changed->objects[1].AsString() == page);
         if (changed->objects[1].AsString() == page) OnOpen();
         if (changed->objects[0].AsString() == page) {
             const EntityData* selected = SelectedItemData();
             lastClickedItemIdBeforeHidingWindow = selected != nullptr ? selected->Id() : 0;
             OnClose();
+        }
+    }
+
+    // The shop lives with the scene; its strip shows only on its page.
+    void ShowWindow(bool shown) {
+        for (engine::Behaviour* part : {static_cast<engine::Behaviour*>(scrollableArea.Get()), static_cast<engine::Behaviour*>(toggleButtonGroup.Get())}) {
+            if (part != nullptr && part->gameObject() != gameObject()) part->gameObject()->SetActive(shown);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "tests/hangar/shops_rig.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -11,21 +12,19 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "src/data/game_data.h"
+#include "src/data/records/pattern_data.h"
 #include "tests/hangar/bodykit_fixture.h"
 
 namespace kr_test {
 
 namespace {
 
-// The page object: an inactive wrapper holding the template, as the scenes place them.
-engine::GameObject* Place(const std::string& name, engine::Transform* parent) {
+// A wrapper holding the template, as the scenes place them.
+void Place(const std::string& name) {
     engine::GameObject* wrapper = engine::GameObject::Create(name);
-    wrapper->SetActive(false);
-    wrapper->transform()->SetParent(parent, false);
     const auto asset = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/" + name);
     EXPECT_NE(asset, nullptr) << name;
     if (asset) engine::Instantiate(*asset, wrapper->transform());
-    return wrapper;
 }
 
 }  // namespace
@@ -36,19 +35,24 @@ ShopsRig::ShopsRig(engine::Runtime& runtime) : runtime(runtime) {
     for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
     OpenEmptyScene(GameData::HangarSceneName());
     runtime.RunFrames(1, 0.02f);
+    // The loading scene lists the camouflages once their bundle is there; here every one is.
+    if (GameData::patternInfos) {
+        GameData::patternsSortedByPosition.clear();
+        for (const auto& [id, pattern] : *GameData::patternInfos) GameData::patternsSortedByPosition.push_back(pattern);
+        std::stable_sort(GameData::patternsSortedByPosition.begin(), GameData::patternsSortedByPosition.end(),
+                         [](const auto& a, const auto& b) { return a->Position() < b->Position(); });
+    }
     engine::GameObject* root = engine::GameObject::Create("GUIPager");
     root->SetActive(false);
     pager = root->AddComponent<GUIPager>();
-    engine::GameObject* panelObject = Place("ActionPanel", root->transform());
     pager->pages.resize(4);
     pager->pages[0].name = "MainMenu";
     const char* shops[] = {"VehicleShopWindow", "PatternShop", "DecalShop"};
     for (int i = 0; i < 3; ++i) {
-        GUIPager::Page& page = pager->pages[i + 1];
-        page.name = shops[i];
-        page.awakeOnLoad = true;
-        page.objects = {Place(shops[i], root->transform()), panelObject};
+        pager->pages[i + 1].name = shops[i];
+        Place(shops[i]);
     }
+    Place("ActionPanel");
     root->SetActive(true);
     hangar = engine::GameObject::Create("HangarController")->AddComponent<HangarController>();
     runtime.RunFrames(3, 0.02f);

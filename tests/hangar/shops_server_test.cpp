@@ -62,6 +62,7 @@ protected:
         (*ProfileInfo::vehicleUpgrades)[1] = std::make_shared<VehicleUpgrades>(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
         ProfileInfo::SetInstalledVehicle(1);
         for (const EventId id : kHeard) Dispatcher::Subscribe(id, {this, &ShopsServerTest::Heard}, Dispatcher::NORMAL_PRIORITY);
+        engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
         MessageBox::shown.Add({this, &ShopsServerTest::Shown});
         rig.emplace(runtime);
     }
@@ -167,7 +168,7 @@ TEST_F(ShopsServerTest, ASaleIsPaidAtItsDiscountedPrice) {
     EXPECT_EQ(ProfileInfo::Silver(), 50000 - 28000);
 }
 
-TEST_F(ShopsServerTest, DISABLED_CamouflagesAndDecalsAreRentedAndInstalledForTheInstalledVehicle) {
+TEST_F(ShopsServerTest, CamouflagesAndDecalsAreRentedAndInstalledForTheInstalledVehicle) {
     BuyAndInstallVehicle2();
     const std::int64_t before = StoredSilver();
     rig->Open("PatternShop");
@@ -248,7 +249,7 @@ TEST_F(ShopsServerTest, FailedAnswersChangeNothingAndUnlockThePanel) {
     EXPECT_TRUE(ShownButton()->Activated());
 }
 
-TEST_F(ShopsServerTest, DISABLED_TheServersRefusalOfARentalIsShown) {
+TEST_F(ShopsServerTest, TheServersRefusalOfARentalIsShown) {
     rig->Open("PatternShop");
     rig->patterns->SelectItem(1);
     server->SetFault("/shop/buyCamouflage", {Kind::Status0, 3000});
@@ -271,14 +272,17 @@ TEST_F(ShopsServerTest, ThePurchaseKeepsToTheVehicleClickedWhenTheSelectionMoves
     EXPECT_EQ(analytics.purchases[0].GetPrice(), 15000);
 }
 
-TEST_F(ShopsServerTest, DISABLED_AnAnswerAfterTheHangarWentAwayChangesNoShop) {
+TEST_F(ShopsServerTest, AnAnswerAfterTheHangarWentAwayChangesNoShop) {
+    server->SetFault("/shop/buyTank", {Kind::Delay, 0, 300});
     rig->Open("VehicleShopWindow");
     rig->vehicles->SelectItem(2);
     rig->Press();
     engine::Object::Destroy(rig->hangar->gameObject());
     engine::Object::Destroy(rig->pager->gameObject());
-    ASSERT_TRUE(Pump([&] { return !Received("/shop/buyTank").empty(); }));
-    Pump([] { return false; }, 30);
+    runtime.RunFrames(1, 0.02f);
+    ASSERT_EQ(HangarController::Instance(), nullptr);
+    ASSERT_TRUE(Pump([&] { return Owns(2); }));
+    Pump([] { return false; }, 10);
     EXPECT_FALSE(WasHeard(EventId::VehicleBought, 2));
     EXPECT_TRUE(Owns(2)) << "the profile still takes the server's changes";
 }
