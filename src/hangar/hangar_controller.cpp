@@ -28,7 +28,10 @@
 #include "src/gui/widgets/activation_script.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/sale_sticker.h"
+#include "src/hangar/decal_shop.h"
 #include "src/hangar/hangar_services.h"
+#include "src/hangar/pattern_shop.h"
+#include "src/hangar/vehicle_shop.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 
@@ -118,6 +121,12 @@ void HangarController::Start() {
     StartRoutine(RealStart());
 }
 
+void HangarController::FillShops() {
+    if (VehicleShop* shop = VehicleShop::Instance()) shop->FillPanel();
+    if (PatternShop* shop = PatternShop::Instance()) shop->FillPanel();
+    if (DecalShop* shop = DecalShop::Instance()) shop->FillPanel();
+}
+
 engine::Routine HangarController::RealStart() {
     engine::Debug::Log("HangarController.RealStart()");
     ShowUserInfo();
@@ -139,6 +148,7 @@ engine::Routine HangarController::RealStart() {
         }
     }
     RefuelByTime(GameData::CurrentTimeStamp() - ProfileInfo::lastVisit);
+    FillShops();
     Dispatcher::Subscribe(EventId::TimerTick, {this, &HangarController::HangarTimerTick}, Dispatcher::NORMAL_PRIORITY);
     m_tickSubscribed = true;
     BindMainMenuButtons(true);

@@ -153,6 +153,8 @@ public:
 
 private:
     engine::Routine RealStart();
+    // The vehicle, camouflage and decal shops of the scene, in this order.
+    static void FillShops();
     void OpeningStep();
     engine::Routine BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings);
     void TakeMainMenuParts();

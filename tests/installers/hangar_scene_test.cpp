@@ -216,7 +216,9 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             std::vector<std::string> pages;
             for (const GUIPager::Page& page : pager->pages) {
                 pages.push_back(page.name);
-                EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty()) << page.name;
+                // The shops live with the scene and show their strips on their pages themselves.
+                const bool shop = page.name == "VehicleShopWindow" || page.name == "PatternShop" || page.name == "DecalShop";
+                EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty() || shop) << page.name;
             }
             std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage"};
             if (hangars.title == Game::Ugrastan) expected.push_back("ConsumableKitInfoPage");
@@ -231,7 +233,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
-                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests"});
+                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "VehicleShopWindow", "PatternShop",
+                                  "DecalShop"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -288,6 +288,29 @@ std::int64_t DevServer::PlayerOf(const std::string& device) {
     return player;
 }
 
+void DevServer::SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    players.SetBalance(players.Register(device).id, {silver, gold});
+    transaction.Commit();
+}
+
+PlayerTable::Money DevServer::StoredMoney(const std::string& device) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    const PlayerTable::Money money = players.Balance(players.Register(device).id);
+    transaction.Commit();
+    return money;
+}
+
+Json DevServer::StoredData(const std::string& device) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    Json data = players.Data(players.Register(device).id);
+    transaction.Commit();
+    return data;
+}
+
 Json DevServer::OptionsFixture() const {
     const std::filesystem::path file = m_options.optionsFile.empty() ? m_options.contentDir / kOptionsFixture : m_options.optionsFile;
     Json fixture = Json::parse(ReadFile(file), nullptr, false);
@@ -331,6 +354,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["playerPrivilege"] = 0;
         answer["token"] = player.token;
         answer["options"] = OptionsFixture();
+        // The server owns the money: the client starts from the stored amounts.
+        const PlayerTable::Money money = transaction.players().Balance(player.id);
+        answer["profileChanges"]["Silver"] = money.silver;
+        answer["profileChanges"]["Gold"] = money.gold;
         if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
         if (m_options.startExperience > 0) {
             answer["profileChanges"]["Experience"] =

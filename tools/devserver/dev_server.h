@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/devserver/player_table.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -132,6 +134,12 @@ public:
     // An e-mail game account with a known password, of a new player whose saved profile data is
     // `data`; false when the address is taken.
     bool AddAccount(const std::string& email, const std::string& password, const nlohmann::ordered_json& data);
+    // The money of the device's player, registered when new: how a test seeds a profile.
+    void SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold);
+    // What the store keeps of the device's player: its money and its data (a new player's when
+    // none was saved).
+    PlayerTable::Money StoredMoney(const std::string& device);
+    nlohmann::ordered_json StoredData(const std::string& device);
     // The "player" that "/player/info" answers for `playerId`; an id without one is refused (1000).
     void SetPlayerCard(std::int64_t playerId, nlohmann::ordered_json player);
     // The content server, while started with a bundles folder (else null).

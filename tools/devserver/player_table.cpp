@@ -178,6 +178,14 @@ PlayerTable::Money PlayerTable::Award(std::int64_t player, std::int64_t silver, 
     return Money{row.Integer(0), row.Integer(1)};
 }
 
+void PlayerTable::SetBalance(std::int64_t player, Money money) {
+    m_database.Prepare("UPDATE players SET silver = ?, gold = ? WHERE id = ?")
+        .Bind(1, money.silver)
+        .Bind(2, money.gold)
+        .Bind(3, player)
+        .Run();
+}
+
 std::optional<PlayerTable::Money> PlayerTable::Pay(std::int64_t player, std::int64_t silver, std::int64_t gold) {
     auto row = m_database.Prepare(
         "UPDATE players SET silver = silver - ?1, gold = gold - ?2 WHERE id = ?3 AND silver >= ?1 AND gold >= ?2 "

@@ -72,6 +72,8 @@ public:
     Money Balance(std::int64_t player);
     // Adds an award of both currencies; the new totals.
     Money Award(std::int64_t player, std::int64_t silver, std::int64_t gold);
+    // Replaces the player's money (a test's seeding; no request reaches it).
+    void SetBalance(std::int64_t player, Money money);
     // Takes the amounts when the player has them both; the new totals, or nothing (nothing taken).
     std::optional<Money> Pay(std::int64_t player, std::int64_t silver, std::int64_t gold);
 
