@@ -8,6 +8,7 @@
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/air_sea/helicopter_controller.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
 #include "src/vehicles/tanks/tank_controller_zk.h"
 
@@ -49,7 +50,9 @@ void VehicleNotes::NoteGroundCounter(const TankControllerZK& tank) {
 void VehicleNotes::NoteFullSpeed(const FlightController& flight) {
     if (m_fullSpeedNoted || flight.currentSpeed < flight.MaxSpeed()) return;
     m_fullSpeedNoted = true;
-    const char* kind = dynamic_cast<const AircraftController*>(&flight) != nullptr ? "aircraft" : "spaceship";
+    const char* kind = dynamic_cast<const AircraftController*>(&flight) != nullptr       ? "aircraft"
+                       : dynamic_cast<const HelicopterController*>(&flight) != nullptr ? "helicopter"
+                                                                                       : "spaceship";
     engine::Debug::Log(fmt::format("[Autopilot] the own {0} flies at its full speed {1}", kind, flight.currentSpeed));
 }
 
