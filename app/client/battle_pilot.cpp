@@ -169,7 +169,10 @@ void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, Vehicle
     const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     const float distance = toEnemy.magnitude();
     PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f), distance > kHoverDistance ? 1.0f : 0.0f);
-    HoldFire(gui, own.Target() == enemy && distance <= kFlightFireRange);
+    // The helicopter captures whatever lies nearest in its cone, which need not be the one it chases.
+    const VehicleController* aimed = own.Target();
+    HoldFire(gui, aimed != nullptr &&
+                      (aimed->transform()->position() - own.transform()->position()).magnitude() <= kFlightFireRange);
 }
 
 void BattlePilot::HoldFire(const BattleGUI& gui, bool aimed) {

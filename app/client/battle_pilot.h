@@ -4,7 +4,7 @@
 // vehicle's aim holds that enemy. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
 // enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
-// nearest enemy and flies at it until near, holding fire while its aim holds that enemy. It reads
+// nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
 // the battle to decide but touches only what a player could. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
@@ -66,7 +66,7 @@ private:
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
-    // The nose at `enemy`, forward while far, fire held while the aim holds it.
+    // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
     void Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy);
     // Holds the fire button down while `aimed`, lifts it otherwise.
     void HoldFire(const BattleGUI& gui, bool aimed);

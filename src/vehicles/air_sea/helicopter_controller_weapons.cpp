@@ -35,11 +35,6 @@ constexpr float kSoundMaxDistance = 65.0f;
 
 bool WindowOnScreen() { return UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen(); }
 
-void SendBool(EventId id, bool value) {
-    EventInfo_B payload(value);
-    Dispatcher::Send(id, &payload, Dispatcher::EventTargetType::Local);
-}
-
 float Spread() {
     return engine::Random::Range(-HelicopterController::AIM_MAX_INACCURACY_ANGLE, HelicopterController::AIM_MAX_INACCURACY_ANGLE);
 }
@@ -249,13 +244,16 @@ engine::Task<> HelicopterController::DoSecondaryFireAsync(ShellType shellType, s
 
 void HelicopterController::OnTargetAimed(EventId /*id*/, EventInfo* /*info*/) {
     if (!IsMain()) return;
-    SendBool(EventId::SACLOSLaunchRequired, TargetAimed() && ReadyWeapon(ShellType::Missile_SACLOS) != nullptr);
+    EventInfo_B required(TargetAimed() && ReadyWeapon(ShellType::Missile_SACLOS) != nullptr);
+    Dispatcher::Send(EventId::SACLOSLaunchRequired, &required, Dispatcher::EventTargetType::Local);
 }
 
 void HelicopterController::OnSACLOSReloaded(EventId /*id*/, EventInfo* info) {
     const auto* reloaded = dynamic_cast<const EventInfo_I*>(info);
     if (reloaded == nullptr || reloaded->int1 != static_cast<std::int32_t>(ShellType::Missile_SACLOS) || !IsMain()) return;
-    if (TargetAimed() && ReadyWeapon(ShellType::Missile_SACLOS) != nullptr) SendBool(EventId::SACLOSLaunchRequired, true);
+    if (!TargetAimed() || ReadyWeapon(ShellType::Missile_SACLOS) == nullptr) return;
+    EventInfo_B required(true);
+    Dispatcher::Send(EventId::SACLOSLaunchRequired, &required, Dispatcher::EventTargetType::Local);
 }
 
 void HelicopterController::OnShellStateChanged(EventId /*id*/, EventInfo* info) {
@@ -270,13 +268,19 @@ void HelicopterController::OnShellStateChanged(EventId /*id*/, EventInfo* info) 
     if (!known && state->bool1) {
         threats[shellId] = state->int2;
         if (!mine) return;
-        SendBool(EventId::MissileThreat, true);
-        if (ReadyWeapon(ShellType::IRCM) != nullptr) SendBool(EventId::IRCMLaunchRequired, true);
+        EventInfo_B threat(true);
+        Dispatcher::Send(EventId::MissileThreat, &threat, Dispatcher::EventTargetType::Local);
+        if (ReadyWeapon(ShellType::IRCM) == nullptr) return;
+        EventInfo_B flares(true);
+        Dispatcher::Send(EventId::IRCMLaunchRequired, &flares, Dispatcher::EventTargetType::Local);
     } else if (known && !state->bool1) {
         threats.erase(shellId);
         if (!mine) return;
-        SendBool(EventId::IRCMLaunchRequired, false);
-        if (threats.empty()) SendBool(EventId::MissileThreat, false);
+        EventInfo_B flares(false);
+        Dispatcher::Send(EventId::IRCMLaunchRequired, &flares, Dispatcher::EventTargetType::Local);
+        if (!threats.empty()) return;
+        EventInfo_B threat(false);
+        Dispatcher::Send(EventId::MissileThreat, &threat, Dispatcher::EventTargetType::Local);
     }
 }
 
