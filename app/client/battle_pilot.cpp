@@ -21,6 +21,7 @@
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/air_sea/helicopter_controller.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 namespace client {
@@ -84,6 +85,11 @@ void BattlePilot::Update() {
     const bool alive = own != nullptr && Alive(*own);
     VehicleController* enemy = alive ? NearestEnemy(*own) : nullptr;
     BattleGUI* gui = BattleGUI::Instance();
+    auto* helicopter = alive ? dynamic_cast<HelicopterController*>(own) : nullptr;
+    if (helicopter != nullptr && gui != nullptr && FindControls(*gui)) {
+        Hover(*gui, *helicopter, enemy);
+        return;
+    }
     auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
     if (flight != nullptr && gui != nullptr && FindControls(*gui) && m_throttle) {
         Fly(*gui, *flight, enemy);
@@ -149,6 +155,34 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
               engine::Mathf::Clamp(-pitch / kFullTurnAngle, -1.0f, 1.0f));
     const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
     TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
+}
+
+void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
+    LiftThrottle();
+    if (enemy == nullptr) {
+        LiftStick();
+        HoldFire(gui, false);
+        return;
+    }
+    const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
+    const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
+    const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+    const float distance = toEnemy.magnitude();
+    PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f), distance > kHoverDistance ? 1.0f : 0.0f);
+    // The helicopter captures whatever lies nearest in its cone, which need not be the one it chases.
+    const VehicleController* aimed = own.Target();
+    HoldFire(gui, aimed != nullptr &&
+                      (aimed->transform()->position() - own.transform()->position()).magnitude() <= kFlightFireRange);
+}
+
+void BattlePilot::HoldFire(const BattleGUI& gui, bool aimed) {
+    if (aimed && !m_fireDown) {
+        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
+        m_fireDown = true;
+    } else if (!aimed && m_fireDown) {
+        engine::Input::InjectTouchEnd(kFireFinger);
+        m_fireDown = false;
+    }
 }
 
 void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {

@@ -3,7 +3,9 @@
 // enemy along a path of the navigation mesh, backing out when stuck, tapping fire while the
 // vehicle's aim holds that enemy. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
-// enemy is near the nose. It reads the battle to decide but touches only what a player could. A
+// enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
+// nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
+// the battle to decide but touches only what a player could. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
 
@@ -14,6 +16,7 @@
 
 class BattleGUI;
 class FlightController;
+class HelicopterController;
 class JoystickController;
 class VehicleController;
 
@@ -42,6 +45,8 @@ public:
     // A flying vehicle fires at an enemy this near and this many degrees off its nose.
     static constexpr float kFlightFireRange = 600.0f;
     static constexpr float kFlightFireAngle = 10.0f;
+    // A helicopter closes in on its enemy down to this distance.
+    static constexpr float kHoverDistance = 80.0f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
     // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
@@ -61,6 +66,10 @@ private:
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
+    // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
+    void Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy);
+    // Holds the fire button down while `aimed`, lifts it otherwise.
+    void HoldFire(const BattleGUI& gui, bool aimed);
     // Drags the throttle's thumb to the top and lifts the finger there; again after each respawn.
     void HoldFullThrottle(const BattleGUI& gui);
     // Holds the stick deflected by (x, y), each in [-1, 1].

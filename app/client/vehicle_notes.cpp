@@ -8,6 +8,7 @@
 #include "src/fx/scenery/skidmarks.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/air_sea/helicopter_controller.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
 #include "src/vehicles/tanks/tank_controller_zk.h"
 
@@ -47,7 +48,16 @@ void VehicleNotes::NoteGroundCounter(const TankControllerZK& tank) {
 }
 
 void VehicleNotes::NoteFullSpeed(const FlightController& flight) {
-    if (m_fullSpeedNoted || flight.currentSpeed < flight.MaxSpeed()) return;
+    if (m_fullSpeedNoted) return;
+    // A helicopter's speed follows its stick, which never quite reaches full: half of its top
+    // speed shows it flying.
+    if (dynamic_cast<const HelicopterController*>(&flight) != nullptr) {
+        if (flight.currentSpeed < 0.5f * flight.MaxSpeed()) return;
+        m_fullSpeedNoted = true;
+        engine::Debug::Log(fmt::format("[Autopilot] the own helicopter flies forward at {0}", flight.currentSpeed));
+        return;
+    }
+    if (flight.currentSpeed < flight.MaxSpeed()) return;
     m_fullSpeedNoted = true;
     const char* kind = dynamic_cast<const AircraftController*>(&flight) != nullptr ? "aircraft" : "spaceship";
     engine::Debug::Log(fmt::format("[Autopilot] the own {0} flies at its full speed {1}", kind, flight.currentSpeed));

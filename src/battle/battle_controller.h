@@ -192,6 +192,8 @@ private:
     // The effects panel's countdowns of the own vehicle's effects (every frame, in battle).
     void CheckMyEffects();
     void OnVehicleKilled(EventId id, EventInfo* info);
+    // The helicopter title credits a kill when the crash begins; the later `TankKilled` only explodes.
+    void OnHelicopterKilled(EventId id, EventInfo* info);
     void OnDeathAnimationDone(EventId id, EventInfo* info);
     void OnVehicleRespawned(EventId id, EventInfo* info);
     void OnItemTaken(EventId id, EventInfo* info);

@@ -24,6 +24,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/server/battle_server.h"
 #include "src/vehicles/base/tank_data.h"
@@ -66,6 +67,7 @@ void BattleController::SubscribeRoomHandlers(bool on) {
         {EventId::TankEffectCancelled, &BattleController::OnVehicleEffectChanges, 3},
         {EventId::ShellEffect, &BattleController::OnShellEffect, 3},
         {EventId::TankKilled, &BattleController::OnVehicleKilled, 1},
+        {EventId::HelicopterKilled, &BattleController::OnHelicopterKilled, 1},
         {EventId::DeathAnimationDone, &BattleController::OnDeathAnimationDone, 3},
         {EventId::TankRespawned, &BattleController::OnVehicleRespawned, 1},
         {EventId::ItemTaken, &BattleController::OnItemTaken, 2},
@@ -174,6 +176,17 @@ void BattleController::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     VehicleController* attacker = Registered(kill->int2);
     if (victim == nullptr || attacker == nullptr || !victim->IsAvailable()) return;
     victim->Explode();
+    if (GameData::IsGame(Game::Gorvint)) return;
+    if (victim->IsMine()) OnMySideVictim(*victim, *attacker);
+    if (attacker->IsMine()) OnMySideAttacker(*victim, *attacker);
+}
+
+void BattleController::OnHelicopterKilled(EventId /*id*/, EventInfo* info) {
+    const auto* kill = dynamic_cast<EventInfo_IIV*>(info);
+    if (kill == nullptr) return;
+    VehicleController* victim = Registered(kill->int1);
+    VehicleController* attacker = Registered(kill->int2);
+    if (victim == nullptr || attacker == nullptr || !victim->IsAvailable()) return;
     if (victim->IsMine()) OnMySideVictim(*victim, *attacker);
     if (attacker->IsMine()) OnMySideAttacker(*victim, *attacker);
 }

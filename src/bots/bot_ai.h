@@ -193,6 +193,12 @@ public:
     bool IsWeaponReady() const { return isWeaponReady; }
 
 protected:
+    // The state routines of the flying brains: `Move` once every frame; and the revenge: after a
+    // drawn delay `Move` (and with `turnsTurret` the turret's turn) every frame for a drawn time,
+    // then the target dropped and the normal state.
+    engine::Routine MovingEveryFrame();
+    engine::Routine RevengeMoving(bool turnsTurret);
+
     float pathUpdatePeriod = 0.0f;
     float stuckTime = 0.0f;
     bool isWeaponReady = true;

@@ -12,6 +12,7 @@
 #include "src/hud/controls/super_weapon_layer_vy.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/indicators/radar_controller.h"
+#include "src/hud/input/input_wrapper.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
@@ -85,4 +86,8 @@ void FlightServicesLink::ShowTargetLock(float progress) {
     const BattleGUI* gui = BattleGUI::Instance();
     IGunSight* sight = gui != nullptr ? gui->iGunSight() : nullptr;
     if (IProgressBar* bar = sight != nullptr ? sight->TargetLockedProgressBar() : nullptr) bar->SetPercentage(progress);
+}
+
+bool FlightServicesLink::ButtonDownTimes(std::string_view action, std::int32_t times) {
+    return InputWrapper::GetButtonDown(action, times);
 }

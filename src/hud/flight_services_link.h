@@ -25,4 +25,5 @@ public:
     bool IsSuperWeaponUse() override;
     // Nothing without the interface, its sight or the sight's bar.
     void ShowTargetLock(float progress) override;
+    bool ButtonDownTimes(std::string_view action, std::int32_t times) override;
 };

@@ -12,6 +12,17 @@
 
 KR_DERIVED_COMPONENT(SACLOSMissile, CommandGuidedShell);
 
+void SACLOSMissile::Activate(VehicleController& owner, std::int32_t damage, std::int32_t mask, std::int32_t victim,
+                             ShellType type) {
+    CommandGuidedShell::Activate(owner, damage, mask, victim, type);
+    if (target) AnnounceShellState(true);
+}
+
+void SACLOSMissile::Disactivate() {
+    CommandGuidedShell::Disactivate();
+    AnnounceShellState(false);
+}
+
 void SACLOSMissile::Update() {
     if (isExploded) return;
     const bool tooClose = Move();

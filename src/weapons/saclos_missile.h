@@ -17,6 +17,10 @@ public:
         bool flaresMet = false;
     };
 
+    // In the helicopter title an armed missile and its end are told to the threat bookkeeping.
+    void Activate(VehicleController& owner, std::int32_t damage, std::int32_t mask, std::int32_t victimId,
+                  ShellType shellType) override;
+    void Disactivate() override;
     void Update() override;
     Hit CheckHitting();
 };

@@ -14,6 +14,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
 #include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/scenery/crash_trigger_base.h"
 #include "src/fx/scenery/prefabs_collection_data.h"
@@ -179,4 +180,11 @@ void Shell::OnDestroy() { Untrack(); }
 
 void Shell::Untrack() {
     if (trackingOwnersEnabled) std::erase(allActiveShells, this);
+}
+
+void Shell::AnnounceShellState(bool active) {
+    if (!GameData::IsGame(Game::Gorvint) || shellStateAnnounced == active) return;
+    shellStateAnnounced = active;
+    EventInfo_BIIII state(active, victimId, ownerId, static_cast<std::int32_t>(shellType), id);
+    Dispatcher::SendLocalEvent(EventId::ShellStateChanged, &state);
 }

@@ -105,6 +105,9 @@ protected:
     // batch and, for a victim this client does not own, into the shown armour at once.
     VehicleController* ResolveHit(const physics::RaycastHit& contact);
     void Untrack();
+    // In the helicopter title a projectile tells the helicopters' threat bookkeeping when it starts
+    // and when it ends (`ShellStateChanged`); an end is told only after its start.
+    void AnnounceShellState(bool active);
 
     inline static std::int32_t currentId = 0;
     // The active tracked shells of every owner in the order they were activated, for the whole run:
@@ -121,6 +124,7 @@ protected:
     std::int32_t ownerId = 0;
     std::int32_t hitMask = 0;
     bool isExploded = false;
+    bool shellStateAnnounced = false;
 
 private:
     std::int32_t m_damage = 0;

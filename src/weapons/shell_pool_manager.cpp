@@ -15,11 +15,13 @@ const std::vector<std::string>* PreloadList(Interface title) {
     static const std::vector<std::string> ugrastan{"Shell_MachineGun", "Shell_1", "Shell_2", "Shell_3"};
     static const std::vector<std::string> guided{"Shell_1", "Shell_SACLOSMissile"};
     static const std::vector<std::string> lokmara{"Shell_1"};
+    static const std::vector<std::string> gorvint{"Shell_1", "Shell_SACLOSMissile", "Shell_IRCM"};
     switch (title) {
         case Interface::Ugrastan: return &ugrastan;
         case Interface::Yorvath:
         case Interface::Vyndral: return &guided;
         case Interface::Lokmara: return &lokmara;
+        case Interface::Gorvint: return &gorvint;
         default: return nullptr;
     }
 }

@@ -131,15 +131,7 @@ TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightDamagesSomebody) {
     kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 3, .pilot = true, .scene = "scnb_yv_island", .title = Interface::Yorvath});
     ASSERT_EQ(battle.Open(), "");
     ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
-    float travelled = 0.0f;
-    std::map<VehicleController*, engine::Vector3> last;
-    battle.Run(60.0f, [&] {
-        for (VehicleController* bot : kr_test::BattleScene::Bots()) {
-            const engine::Vector3 at = bot->transform()->position();
-            if (const auto found = last.find(bot); found != last.end()) travelled += (at - found->second).magnitude();
-            last[bot] = at;
-        }
-    });
+    const float travelled = battle.RunCountingBotTravel(60.0f);
     for (VehicleController* bot : kr_test::BattleScene::Bots()) {
         EXPECT_EQ(kr_test::RegisteredName(*bot), "AircraftBotController");
         EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";

@@ -268,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false},
                       TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", true},
                       TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
-                               false}),
+                               false},
+                      TitleRun{"Gorvint", "scnb_gv_1", "scnh_gv_standart", "[Autopilot] the own helicopter flies forward at",
+                               true}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

@@ -107,11 +107,11 @@ TEST_F(ClientStartTest, AnUnknownTitleExits2NamingTheTitles) {
 // A title the content server holds nothing for: the run names the bundle it could not get and ends.
 TEST_F(ClientStartTest, ATitleWithoutContentNamesTheMissingBundleAndExits1) {
     StartServer();
-    const ClientRun run = StartClient({}, {"--title", "Gorvint"});
+    const ClientRun run = StartClient({}, {"--title", "Vyndral"});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_NE(run.err.find("gorvint/1.0.0/Linux"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("vyndral/1.0.0/Linux"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("the hangar was not reached"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("(missing bundle " + server->url() + "/assets/gorvint/1.0.0/Linux/Linux)"), std::string::npos)
+    EXPECT_NE(run.out.find("(missing bundle " + server->url() + "/assets/vyndral/1.0.0/Linux/Linux)"), std::string::npos)
         << run.out;
 }
 

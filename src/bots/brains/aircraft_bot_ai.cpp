@@ -112,26 +112,6 @@ engine::Routine AircraftBotAI::StuckStateUpdating() { co_return; }
 
 engine::Routine AircraftBotAI::Fire() { co_return; }
 
-engine::Routine AircraftBotAI::MovingEveryFrame() {
-    while (true) {
-        Move(true);
-        co_yield engine::NextFrame{};
-    }
-}
-
-engine::Routine AircraftBotAI::RevengeStateUpdating() {
-    const BotSettings& settings = BrainSettings();
-    const float delay = settings.revengeDelays.RandWithinRange();
-    const float duration = settings.revengeTimes.RandWithinRange();
-    co_yield engine::WaitSeconds{delay};
-    for (float elapsed = 0.0f; elapsed < duration; co_yield engine::NextFrame{}) {
-        elapsed += engine::Time::deltaTime();
-        Move(true);
-    }
-    SetTarget(nullptr);
-    SetState(NormalState(), false);
-}
-
 engine::Routine AircraftBotAI::Shooting() {
     if (thisAircraft == nullptr) co_return;
     while (true) {

@@ -39,7 +39,7 @@ public:
     void Move(float /*speed*/, float /*rotSpeed*/) override {}
     engine::Routine NormalStateUpdating() override { return MovingEveryFrame(); }
     engine::Routine OneShotStateUpdating() override { return MovingEveryFrame(); }
-    engine::Routine RevengeStateUpdating() override;
+    engine::Routine RevengeStateUpdating() override { return RevengeMoving(false); }
     engine::Routine StopStateUpdating() override;
     engine::Routine StuckStateUpdating() override;
     engine::Routine TakingBonusStateUpdating() override { return MovingEveryFrame(); }
@@ -58,7 +58,6 @@ public:
     engine::Vector3 dirToTargetNormalized;
 
 protected:
-    engine::Routine MovingEveryFrame();
     bool InFireLesson() const;
 
     float botThrottleLevelInputAxis = 0.0f;

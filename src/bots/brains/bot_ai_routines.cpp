@@ -3,12 +3,14 @@
 // starts. Searches run only here, at the routines' periods, never in the per-frame update.
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/random.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait_instructions.h"
 #include "platform/physics/physics.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
+#include "src/bots/bot_settings.h"
 #include "src/bots/brains/bot_behaviour.h"
 #include "src/bots/brains/bot_bonus_board.h"
 #include "src/bots/brains/bot_state.h"
@@ -178,4 +180,25 @@ void BotAI::GetDirectionsToTarget() {
     const engine::Vector3 centre = aim != nullptr ? aim->transform()->position() : m_vehicle.transform()->position();
     positionToMove = FindRandomPointNearPosition(centre, 10);
     FindPath();
+}
+
+engine::Routine BotAI::MovingEveryFrame() {
+    while (true) {
+        Move(true);
+        co_yield engine::NextFrame{};
+    }
+}
+
+engine::Routine BotAI::RevengeMoving(bool turnsTurret) {
+    const BotSettings& settings = BrainSettings();
+    const float delay = settings.revengeDelays.RandWithinRange();
+    const float duration = settings.revengeTimes.RandWithinRange();
+    co_yield engine::WaitSeconds{delay};
+    for (float elapsed = 0.0f; elapsed < duration; co_yield engine::NextFrame{}) {
+        elapsed += engine::Time::deltaTime();
+        Move(true);
+        if (turnsTurret) m_vehicle.TurretRotation();
+    }
+    SetTarget(nullptr);
+    SetState(NormalState(), false);
 }

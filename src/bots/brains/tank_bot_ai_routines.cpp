@@ -89,19 +89,7 @@ engine::Routine TankBotAI::StuckStateUpdating() {
     SetState(NormalState(), false);
 }
 
-engine::Routine TankBotAI::RevengeStateUpdating() {
-    const BotSettings& settings = BrainSettings();
-    const float delay = settings.revengeDelays.RandWithinRange();
-    const float duration = settings.revengeTimes.RandWithinRange();
-    co_yield engine::WaitSeconds{delay};
-    for (float elapsed = 0.0f; elapsed < duration; co_yield engine::NextFrame{}) {
-        elapsed += engine::Time::deltaTime();
-        Move(true);
-        Vehicle().TurretRotation();
-    }
-    SetTarget(nullptr);
-    SetState(NormalState(), false);
-}
+engine::Routine TankBotAI::RevengeStateUpdating() { return RevengeMoving(true); }
 
 engine::Routine TankBotAI::StopStateUpdating() {
     const float stay = static_cast<float>(MiscTools::random.Next(5, 10)) * 0.1f;

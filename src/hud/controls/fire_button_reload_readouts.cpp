@@ -23,6 +23,9 @@ KR_DERIVED_COMPONENT(FireButtonVY, FireButtonBase, KR_FIELD(bar), KR_FIELD(norma
 KR_DERIVED_COMPONENT(FireButtonGVT, FireButtonBase, KR_FIELD(lblTimer), KR_FIELD(sprMachineGunIcon),
                      KR_FIELD(sprMissileIcon), KR_FIELD(sprBg), KR_FIELD(normalColor), KR_FIELD(inactiveColor),
                      KR_FIELD(alertColor));
+KR_DERIVED_COMPONENT(IRCMButtonGVT, FireButtonBase, KR_FIELD(lblTimer), KR_FIELD(sprIRCMIcon), KR_FIELD(sprBg),
+                     KR_FIELD(additionalElementsWrapper), KR_FIELD(normalColor), KR_FIELD(inactiveColor),
+                     KR_FIELD(alertColor), KR_FIELD(pushedColor));
 
 namespace {
 
@@ -38,6 +41,19 @@ void Show(const engine::Ref<ui::BaseSprite>& sprite, bool shown) {
 
 void Paint(const engine::Ref<ui::BaseSprite>& sprite, engine::Color color) {
     if (sprite) sprite->SetColor(color);
+}
+
+// The reload's remaining whole seconds (halves to the even neighbour) on `label` while `weapon`
+// reloads; the label hides once it is ready. The text changes only with the count.
+void ShowCountdown(ui::TextMesh* label, Weapon* weapon, int& shownSeconds) {
+    if (weapon == nullptr || label == nullptr) return;
+    const bool reloading = !weapon->IsReady();
+    const int seconds = engine::Mathf::RoundToInt(weapon->ReloadRemainingSeconds());
+    if (reloading && seconds != shownSeconds) {
+        shownSeconds = seconds;
+        label->SetText(std::to_string(seconds));
+    }
+    if (label->gameObject()->activeSelf() != reloading) label->gameObject()->SetActive(reloading);
 }
 
 }  // namespace
@@ -160,14 +176,96 @@ engine::Routine FireButtonGVT::Blink() {
     }
 }
 
-void FireButtonGVT::Update() {
-    Weapon* weapon = OwnWeapon(ShellType::Missile_SACLOS);
-    if (weapon == nullptr || !lblTimer) return;
-    const bool reloading = !weapon->IsReady();
-    const int seconds = engine::Mathf::RoundToInt(weapon->ReloadRemainingSeconds());
-    if (reloading && seconds != shownSeconds) {
-        shownSeconds = seconds;
-        lblTimer->SetText(std::to_string(seconds));
+void FireButtonGVT::Update() { ShowCountdown(lblTimer.Get(), OwnWeapon(ShellType::Missile_SACLOS), shownSeconds); }
+
+Weapon* IRCMButtonGVT::GetWeapon() { return OwnWeapon(ShellType::IRCM); }
+
+void IRCMButtonGVT::SetColor(engine::Color color) {
+    Paint(sprIRCMIcon, color);
+    Paint(sprBg, color);
+}
+
+void IRCMButtonGVT::AdditionalWrapperSetActive(bool parentState, bool phase) {
+    if (engine::GameObject* wrapper = additionalElementsWrapper.Get()) wrapper->SetActive(ircmLaunchRequired && parentState && phase);
+}
+
+void IRCMButtonGVT::Awake() {
+    FireButtonBase::Awake();
+    Dispatcher::Subscribe(EventId::IRCMLaunchRequired, {this, &IRCMButtonGVT::OnIRCMLaunchRequired}, Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::WeaponReloaded, {this, &IRCMButtonGVT::OnIRCMReloaded}, Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::IRCMLaunched, {this, &IRCMButtonGVT::OnIRCMLaunched}, Dispatcher::NORMAL_PRIORITY);
+    SetColor(inactiveColor);
+}
+
+void IRCMButtonGVT::OnEnable() {
+    FireButtonBase::OnEnable();
+    AdditionalWrapperSetActive(false, false);
+}
+
+void IRCMButtonGVT::OnDisable() {
+    FireButtonBase::OnDisable();
+    AdditionalWrapperSetActive(false, false);
+}
+
+void IRCMButtonGVT::OnDestroy() {
+    FireButtonBase::OnDestroy();
+    Dispatcher::Unsubscribe(EventId::IRCMLaunchRequired, {this, &IRCMButtonGVT::OnIRCMLaunchRequired});
+    Dispatcher::Unsubscribe(EventId::WeaponReloaded, {this, &IRCMButtonGVT::OnIRCMReloaded});
+    Dispatcher::Unsubscribe(EventId::IRCMLaunched, {this, &IRCMButtonGVT::OnIRCMLaunched});
+    StopBlinking();
+}
+
+void IRCMButtonGVT::Update() { ShowCountdown(lblTimer.Get(), GetWeapon(), shownSeconds); }
+
+void IRCMButtonGVT::FireButton_Down() { Paint(sprBg, pushedColor); }
+
+void IRCMButtonGVT::FireButton_Up() { Paint(sprBg, ircmLaunchRequired ? normalColor : inactiveColor); }
+
+void IRCMButtonGVT::StopBlinking() {
+    if (blinkStarted) RoutineHelper::Stop(blinkingRoutine);
+    blinkStarted = false;
+}
+
+void IRCMButtonGVT::StartBlinking() {
+    blinkingRoutine = RoutineHelper::Play(Blinking());
+    blinkStarted = true;
+}
+
+void IRCMButtonGVT::OnIRCMLaunchRequired(EventId, EventInfo* info) {
+    // A local event of the own helicopter.
+    const auto* required = dynamic_cast<const EventInfo_B*>(info);
+    if (required == nullptr || Dispatcher::CurrentSender() != 0) return;
+    SetColor(inactiveColor);
+    ircmLaunchRequired = required->bool1;
+    AdditionalWrapperSetActive(false, false);
+    StopBlinking();
+    if (ircmLaunchRequired) StartBlinking();
+}
+
+void IRCMButtonGVT::OnIRCMReloaded(EventId, EventInfo* info) {
+    const auto* reloaded = dynamic_cast<const EventInfo_I*>(info);
+    if (reloaded == nullptr || reloaded->int1 != static_cast<std::int32_t>(ShellType::IRCM)) return;
+    Weapon* weapon = GetWeapon();
+    if (weapon == nullptr || !weapon->IsReady()) return;
+    SetColor(inactiveColor);
+    AdditionalWrapperSetActive(false, false);
+    StopBlinking();
+    if (ircmLaunchRequired) StartBlinking();
+}
+
+void IRCMButtonGVT::OnIRCMLaunched(EventId, EventInfo*) {
+    StopBlinking();
+    SetColor(inactiveColor);
+    AdditionalWrapperSetActive(false, false);
+}
+
+engine::Routine IRCMButtonGVT::Blinking() {
+    while (true) {
+        SetColor(inactiveColor);
+        AdditionalWrapperSetActive(true, false);
+        co_yield engine::WaitSeconds{BLINKING_FREQUENCY};
+        SetColor(alertColor);
+        AdditionalWrapperSetActive(true, true);
+        co_yield engine::WaitSeconds{BLINKING_FREQUENCY};
     }
-    if (lblTimer->gameObject()->activeSelf() != reloading) lblTimer->gameObject()->SetActive(reloading);
 }

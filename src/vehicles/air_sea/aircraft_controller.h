@@ -78,7 +78,7 @@ public:
     void Aiming() override;
     // An enemy alive, within the aiming range and `bestSqrDistance`, within `MaxShootAngle` of the
     // shot point's forward and not hidden by another collider; lowers `bestSqrDistance` to its own.
-    bool TargetCanBeCaptured(VehicleController* vehicle, float& bestSqrDistance);
+    bool TargetCanBeCaptured(VehicleController* vehicle, float& bestSqrDistance) override;
     // The nearest capturable vehicle, or null: where a copy's shots go.
     VehicleController* GetPossibleTarget();
     // The weapon's shot alone: no activity mark and no fire button.
@@ -136,8 +136,6 @@ protected:
     void OnSecondaryWeaponUsed(EventId id, EventInfo* info);
     engine::Routine MissileGuidance();
     engine::Routine SuperWeaponGuidance();
-    // A shell of `name` from its pool, placed; null, with the failure logged, when none comes.
-    static engine::Task<Shell*> TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation);
     // Along the lead toward the target (the own vehicle's, or on a copy the target it would capture
     // here), else along the muzzle.
     engine::Vector3 GetLocalShotDirection(const engine::Transform& muzzle, float shellSpeed);

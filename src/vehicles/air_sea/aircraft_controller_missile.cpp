@@ -162,18 +162,13 @@ engine::Task<> AircraftController::DoSecondaryFireAsync(ShellType shellType, std
     const engine::Quaternion rotation =
         TargetAimed() ? engine::Quaternion::LookRotation((aimPointInfo.point - position).normalized(), point->up())
                       : point->rotation();
-    VehicleWeaponServices& weapons = UpwardLink<VehicleWeaponServices>::Get();
-    const std::shared_ptr<const GunShellInfo> info = weapons.ShellInfoForType(shellType);
-    if (info == nullptr) co_return;
-    const ShellFacts facts = weapons.Facts(*info);
-    const engine::Task<Shell*> taking = TakeShell(facts.shellPrefabName, position, rotation);
+    const engine::Task<TakenShell> taking = TakeShellOfType(shellType, position, rotation);
     co_await taking;
-    Shell* shell = taking.Result();
+    Shell* shell = taking.Result().shell;
+    const ShellFacts facts = taking.Result().facts;
     if (!self || shell == nullptr) co_return;
     VehicleShellServices& shells = UpwardLink<VehicleShellServices>::Get();
-    if (engine::Animation* animation = shootAnimation.Get()) animation->Play();
-    if (shotPrefab != nullptr) EffectPoolDispatcher::GetFromPool(shotPrefab, position, point->rotation(), true, point, false);
-    continuousFire = facts.continuousFire;
+    ShowShot(position, point->rotation(), point, facts.continuousFire);
     const std::shared_ptr<NonConsumableInfo> record = GameData::Find(GameData::nonConsumableInfos, kGuidedMissileRecord);
     const float flightSpeed = record != nullptr ? record->flightSpeed : 0.0f;
     if (record != nullptr) shells.SetMaxDistance(*shell, record->flightDistance);

@@ -67,32 +67,7 @@ VehicleController* AircraftController::GetPossibleTarget() {
     return nearest;
 }
 
-void AircraftController::Aiming() {
-    float best = sqrMaxAimDistance;
-    VehicleController* held = Target();
-    VehicleController* aimed = held != nullptr && TargetCanBeCaptured(held, best) ? held : nullptr;
-    if (aimed == nullptr) {
-        // Each pass lowers the best distance, so the last vehicle that passes is the nearest.
-        for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
-            if (TargetCanBeCaptured(vehicle, best)) aimed = vehicle;
-        }
-    }
-    if (aimed == nullptr) {
-        ResetGunsight();
-        return;
-    }
-    aimPointInfo = AimPointInfo{};
-    aimPointInfo.point = aimed->transform()->position();
-    aimPointInfo.target = aimed;
-    SetTargetPosition(aimPointInfo.point);
-    if (!IsBot()) UpwardLink<VehicleHudServices>::Get().ShowGunSightForWorld(TargetPosition(), std::sqrt(best));
-    if (held == aimed) return;
-    if (held != nullptr) ResetGunsight();
-    SetTarget(aimed);
-    if (!IsBot()) aimed->SetIsMarked(true);
-    EventInfo_IIB captured(data != nullptr ? data->playerId : 0, aimed->data != nullptr ? aimed->data->playerId : 0, true);
-    Dispatcher::Send(EventId::TargetAimed, &captured, Dispatcher::EventTargetType::Local);
-}
+void AircraftController::Aiming() { AimAtCapturable(sqrMaxAimDistance); }
 
 bool AircraftController::PrimaryFire() {
     VehicleWeaponServices& weapons = UpwardLink<VehicleWeaponServices>::Get();
@@ -132,14 +107,6 @@ engine::Vector3 AircraftController::GetCloneShotDirection(const engine::Transfor
     VehicleController* possible = GetPossibleTarget();
     if (possible == nullptr) return muzzle.forward();
     return CalculateShotDirection(possible->transform()->position(), possible->Velocity(), muzzle.position(), shellSpeed);
-}
-
-engine::Task<Shell*> AircraftController::TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation) {
-    const engine::Task<Shell*> taking = UpwardLink<VehicleShellServices>::Get().GetShell(name, position, rotation);
-    co_await taking;
-    Shell* shell = taking.Result();
-    if (shell == nullptr) engine::Debug::LogError(fmt::format("The shell '{0}' could not be taken from the pool", name));
-    co_return shell;
 }
 
 engine::Task<> AircraftController::DoPrimaryFireAsync() {

@@ -239,4 +239,5 @@ KR_COMPONENT(FlightCameraController, KR_FIELD(defaultCamFOV), KR_FIELD(accelerat
                      KR_FIELD(accelerationAccumulationMultiplier), KR_FIELD(accelerationAccumulationDecreaseSpeed),
                      KR_FIELD(accelerationShakingCurveX), KR_FIELD(accelerationShakingCurveY),
                      KR_FIELD(rotationSmooth), KR_FIELD(childRotationSmooth), KR_FIELD(noiseDuration),
-                     KR_FIELD(OnTargetAimedFOV), KR_FIELD(noiseEffect));
+                     KR_FIELD(OnTargetAimedFOV), KR_FIELD(noiseEffect), KR_FIELD(respawnedCamFOV),
+                     KR_FIELD(shakingStartSpeed), KR_FIELD(accelerationRatio), KR_FIELD(vibrationFadeRatio));

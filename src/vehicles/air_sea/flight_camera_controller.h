@@ -45,6 +45,11 @@ public:
     float noiseDuration = 0.6f;
     float OnTargetAimedFOV = 45.0f;
     engine::Ref<engine::GameObject> noiseEffect;
+    // The field of view at a return to the own vehicle, and the spring shake of the subclasses.
+    float respawnedCamFOV = 180.0f;
+    float shakingStartSpeed = 10.0f;
+    float accelerationRatio = 1.0f;
+    float vibrationFadeRatio = 0.99f;
 
     bool IsDamageShaking() const { return isDamageShaking; }
     engine::Vector3 InitialCamPosition() const { return initialCamPosition; }
@@ -62,7 +67,7 @@ public:
     void SetAccelerationFOV();
     // Starts a hit shake along the world direction unless one runs.
     void DamageShake(engine::Vector3 direction);
-    void SwitchOffShaking();
+    virtual void SwitchOffShaking();
     void SwitchNoise(bool active);
 
 protected:
@@ -74,6 +79,7 @@ protected:
     void OnBattleEnd(EventId id, EventInfo* info) override;
     virtual void OnShellHit(EventId id, EventInfo* info);
     virtual engine::Routine DamageShaking(engine::Vector3 direction);
+    void SetIsDamageShaking(bool value) { isDamageShaking = value; }
 
 private:
     void OnTankTakesDamage(EventId id, EventInfo* info);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "platform/engine/routine.h"
 #include "src/vehicles/air_sea/turn_back_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
+
+class Shell;
 
 class FlightController : public VehicleController {
 public:
@@ -98,6 +102,12 @@ public:
     void SetEngineNoise(float t) override;
     // The aim point 2000 ahead, on the title's sight module or else the interface's plain sight.
     void MoveStaticGunsight();
+    // Whether `vehicle` may be captured within `bestSqrDistance`, which a capture lowers to its
+    // own; none may without a capture rule.
+    virtual bool TargetCanBeCaptured(VehicleController* /*vehicle*/, float& /*bestSqrDistance*/) { return false; }
+    // Keeps a capturable target, else takes the nearest capturable vehicle within the square root
+    // of `sqrMaxDistance`: a player's sight over it, `TargetAimed` on a change; none is released.
+    void AimAtCapturable(float sqrMaxDistance);
     void CalcParameters() { acceleration = MaxSpeed() / ACCELERATION_RATIO; }
     bool IsFireLesson() const;
 
@@ -119,6 +129,18 @@ protected:
     // The frame's speed step of an available vehicle: the own one places the static gun sight and
     // follows the throttle, a copy follows its stream and fires while its owner's burst lasts.
     void StepSpeeds();
+    // A shell of `name` from its pool, placed; null, with the failure logged, when none comes.
+    static engine::Task<Shell*> TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation);
+    struct TakenShell {
+        Shell* shell = nullptr;
+        ShellFacts facts;
+    };
+    // The shell of the description of `type`, placed, with that description's facts; no shell
+    // without a description or when none comes.
+    static engine::Task<TakenShell> TakeShellOfType(ShellType type, engine::Vector3 position, engine::Quaternion rotation);
+    // What every shot shows: the flash at `position` (following `follow` when set), the shooting
+    // animation; the vehicle takes over the shell's continuous-fire flag.
+    void ShowShot(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* follow, bool shellContinuousFire);
     // One cannon shot from the next muzzle point.
     virtual engine::Task<> DoPrimaryFireAsync();
     virtual void OnTankRespawned(EventId id, EventInfo* info);

@@ -14,6 +14,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
@@ -105,6 +106,33 @@ engine::Task<> FlightController::DoPrimaryFireAsync() {
     }
 }
 
+engine::Task<Shell*> FlightController::TakeShell(std::string name, engine::Vector3 position, engine::Quaternion rotation) {
+    const engine::Task<Shell*> taking = UpwardLink<VehicleShellServices>::Get().GetShell(name, position, rotation);
+    co_await taking;
+    Shell* shell = taking.Result();
+    if (shell == nullptr) engine::Debug::LogError(fmt::format("The shell '{0}' could not be taken from the pool", name));
+    co_return shell;
+}
+
+engine::Task<FlightController::TakenShell> FlightController::TakeShellOfType(ShellType type, engine::Vector3 position,
+                                                                           engine::Quaternion rotation) {
+    VehicleWeaponServices& weapons = UpwardLink<VehicleWeaponServices>::Get();
+    const std::shared_ptr<const GunShellInfo> info = weapons.ShellInfoForType(type);
+    if (info == nullptr) co_return TakenShell{};
+    TakenShell taken{nullptr, weapons.Facts(*info)};
+    const engine::Task<Shell*> taking = TakeShell(taken.facts.shellPrefabName, position, rotation);
+    co_await taking;
+    taken.shell = taking.Result();
+    co_return taken;
+}
+
+void FlightController::ShowShot(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* follow,
+                                bool shellContinuousFire) {
+    if (shotPrefab != nullptr) EffectPoolDispatcher::GetFromPool(shotPrefab, position, rotation, true, follow, false);
+    if (engine::Animation* animation = shootAnimation.Get()) animation->Play();
+    continuousFire = shellContinuousFire;
+}
+
 audio::AudioClipPtr FlightController::ShotSound() const {
     if (shotSounds.empty()) return shotSound;
     return shotSounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(shotSounds.size())))];
@@ -159,6 +187,33 @@ void FlightController::SetEngineNoise(float t) {
 void FlightController::MoveStaticGunsight() {
     UpwardLink<FlightServices>::Get().PlaceStaticGunSight(transform()->position() +
                                                           transform()->forward() * kStaticGunsightDistance);
+}
+
+void FlightController::AimAtCapturable(float sqrMaxDistance) {
+    float best = sqrMaxDistance;
+    VehicleController* held = Target();
+    VehicleController* aimed = held != nullptr && TargetCanBeCaptured(held, best) ? held : nullptr;
+    if (aimed == nullptr) {
+        // Each pass lowers the best distance, so the last vehicle that passes is the nearest.
+        for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+            if (TargetCanBeCaptured(vehicle, best)) aimed = vehicle;
+        }
+    }
+    if (aimed == nullptr) {
+        ResetGunsight();
+        return;
+    }
+    aimPointInfo = AimPointInfo{};
+    aimPointInfo.point = aimed->transform()->position();
+    aimPointInfo.target = aimed;
+    SetTargetPosition(aimPointInfo.point);
+    if (!IsBot()) UpwardLink<VehicleHudServices>::Get().ShowGunSightForWorld(TargetPosition(), std::sqrt(best));
+    if (held == aimed) return;
+    if (held != nullptr) ResetGunsight();
+    SetTarget(aimed);
+    if (!IsBot()) aimed->SetIsMarked(true);
+    EventInfo_IIB captured(data != nullptr ? data->playerId : 0, aimed->data != nullptr ? aimed->data->playerId : 0, true);
+    Dispatcher::Send(EventId::TargetAimed, &captured, Dispatcher::EventTargetType::Local);
 }
 
 void FlightController::OnQualityLevelChanged(EventId, EventInfo*) { UpwardLink<FlightServices>::Get().ReloadShellPools(); }

@@ -5,7 +5,9 @@
 // this program". Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/vector3.h"
 
@@ -38,4 +40,7 @@ public:
     virtual bool IsSuperWeaponUse() { return false; }
     // The target-lock bar of the title's sight, at `progress` (0..1).
     virtual void ShowTargetLock(float /*progress*/) {}
+    // `InputWrapper.GetButtonDown` with a count: the action went down this frame as the `times`-th
+    // press in quick succession.
+    virtual bool ButtonDownTimes(std::string_view /*action*/, std::int32_t /*times*/) { return false; }
 };

@@ -263,6 +263,8 @@ public:
     virtual std::int32_t CalcDamage(std::int32_t attack, bool critHit);
     void OnShellHit(EventId id, EventInfo* info);
     virtual void OnVehicleTakesDamage(EventId id, EventInfo* info);
+    // Whether the damage intake announces the kill (504) once the armour is gone.
+    virtual bool AnnouncesKillOnDamage() const { return true; }
     virtual void Explode();
     void OnVehiceExploded(EventId id, EventInfo* info);
     void SetNavMeshObstacle();

@@ -190,7 +190,7 @@ void VehicleController::OnVehicleTakesDamage(EventId /*id*/, EventInfo* info) {
         g_appliedValues = std::move(applied.objects);
     }
     PublishHealth();
-    if (isAvailable && Armor() < 1) {
+    if (isAvailable && Armor() < 1 && AnnouncesKillOnDamage()) {
         EventInfo_III killed(hit.victimId, hit.attackerId, static_cast<std::int32_t>(hit.shellType));
         Dispatcher::Send(EventId::TankKilled, &killed, Dispatcher::EventTargetType::ToAll);
     }

@@ -1,6 +1,7 @@
 #include "tests/bots/support/battle_scene.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -211,6 +212,19 @@ void BattleScene::Run(float seconds, const std::function<void()>& afterFrame) {
         Frame();
         if (afterFrame) afterFrame();
     }
+}
+
+float BattleScene::RunCountingBotTravel(float seconds) {
+    float travelled = 0.0f;
+    std::map<VehicleController*, engine::Vector3> last;
+    Run(seconds, [&] {
+        for (VehicleController* bot : Bots()) {
+            const engine::Vector3 at = bot->transform()->position();
+            if (const auto found = last.find(bot); found != last.end()) travelled += (at - found->second).magnitude();
+            last[bot] = at;
+        }
+    });
+    return travelled;
 }
 
 bool BattleScene::RunUntil(const std::function<bool()>& done, float seconds) {

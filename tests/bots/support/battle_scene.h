@@ -78,6 +78,8 @@ public:
     // Frames of `kFrame` for `seconds` of driven time; `afterFrame` runs after each. A bot the
     // dispatcher is building on its worker is waited for between two frames, so runs repeat.
     void Run(float seconds, const std::function<void()>& afterFrame = {});
+    // Runs `seconds` as `Run` does; the distance all the bots travelled meanwhile.
+    float RunCountingBotTravel(float seconds);
     // Runs until `done` or `seconds` have passed; whether it is done.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 

@@ -16,6 +16,7 @@
 #include "src/hud/controls/fire_button_yvh.h"
 #include "src/core/routine_helper.h"
 #include "src/hud/vehicle_hud_link.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/weapons/weapon.h"
 #include "tests/hud/hud_tree.h"
 #include "tests/hud/touch_hud.h"
@@ -298,6 +299,81 @@ TEST_F(ReloadReadoutTest, TheGorvintTimerCountsWholeSecondsHalvesToEvenAndHidesW
     weapon->SetIsReloaded(true);
     Frames(1, 0.0f);
     EXPECT_FALSE(button->lblTimer->gameObject()->activeSelf());
+}
+
+// The Gorvint decoy button over a 10 s decoy reload.
+class DecoyButtonTest : public ReloadReadoutTest {
+protected:
+    DecoyButtonTest() {
+        vehicle->data->ircmRof = 6.0f;
+        decoy = std::make_shared<Weapon>(*vehicle, ShellType::IRCM);
+        vehicle->weapons[ShellType::IRCM] = decoy;
+        engine::GameObject* object = engine::GameObject::Create("IRCM");
+        object->SetActive(false);
+        button = object->AddComponent<IRCMButtonGVT>();
+        button->shellType = ShellType::IRCM;
+        button->lblTimer = kr_test::At(object, "Timer")->AddComponent<ui::TextMesh>();
+        button->sprIRCMIcon = kr_test::At(object, "Icon")->AddComponent<ui::Sprite>();
+        button->sprBg = object->AddComponent<ui::Sprite>();
+        button->additionalElementsWrapper = kr_test::At(object, "Alert");
+        button->normalColor = kFireNormal;
+        button->inactiveColor = kReloading;
+        button->alertColor = kNormalPushed;
+        object->SetActive(true);
+    }
+    static void Required(bool required) {
+        EventInfo_B info(required);
+        Dispatcher::SendLocalEvent(EventId::IRCMLaunchRequired, &info);
+    }
+    bool AlertShown() const { return button->additionalElementsWrapper->activeSelf(); }
+
+    std::shared_ptr<Weapon> decoy;
+    IRCMButtonGVT* button = nullptr;
+};
+
+TEST_F(DecoyButtonTest, TheTimerShowsTheNearestWholeSecondWithHalvesToEvenAndHidesWhenReady) {
+    EXPECT_EQ(IRCMButtonGVT::GetWeapon(), decoy.get());
+    const struct {
+        float progress;
+        const char* text;
+    } cases[] = {{0.26f, "7"}, {0.24f, "8"}, {0.35f, "6"}};  // 7.4 s, 7.6 s and 6.5 s left
+    for (const auto& c : cases) {
+        decoy->SetReloadingProgress(c.progress);
+        decoy->SetIsReloaded(false);
+        Frames(1, 0.0f);
+        EXPECT_EQ(button->lblTimer->text(), c.text) << c.progress;
+        EXPECT_TRUE(button->lblTimer->gameObject()->activeSelf());
+    }
+    decoy->SetIsReloaded(true);
+    Frames(1, 0.0f);
+    EXPECT_FALSE(button->lblTimer->gameObject()->activeSelf());
+}
+
+TEST_F(DecoyButtonTest, AThreatBlinksTheButtonInTenthsUntilAFlareLeavesOrTheThreatEnds) {
+    EXPECT_EQ(button->sprBg->color(), kReloading);
+    Required(true);
+    Frames(1, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kReloading);
+    EXPECT_FALSE(AlertShown());
+    For(0.1f, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kNormalPushed) << "the alert phase";
+    EXPECT_TRUE(AlertShown());
+    For(0.1f, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kReloading);
+    EXPECT_FALSE(AlertShown());
+
+    Dispatcher::SendLocalEvent(EventId::IRCMLaunched);
+    For(0.5f, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kReloading) << "a launched flare stops the blinking";
+    EXPECT_FALSE(AlertShown());
+    EXPECT_TRUE(button->IsLaunchRequired()) << "until the next notice";
+
+    Required(true);
+    For(0.15f, 0.01f);
+    Required(false);
+    For(0.5f, 0.01f);
+    EXPECT_EQ(button->sprBg->color(), kReloading);
+    EXPECT_FALSE(AlertShown());
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The helicopter title's battle map opened from its bundles as the client opens it: the helicopter
+// camera on the map's camera object, the interface's decoy, fire and missile buttons, sights and
+// centred throttle, the baked ground mesh; its vehicle and bot templates with their moving parts;
+// then a room of bot helicopters and the pilot's own, where every kill is credited once as its
+// crash begins and explodes once at the contact that ends it.
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
+#include "src/battle_state/battle_state.h"
+#include "src/bot_vehicles/helicopter_bot_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/hud/controls/fire_button_base.h"
+#include "src/hud/shell/battle_gui.h"
+#include "src/vehicles/air_sea/helicopter_animation_controller.h"
+#include "src/vehicles/air_sea/helicopter_controller.h"
+#include "tests/bots/battle_scene.h"
+#include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
+
+namespace {
+
+using kr_test::Placement;
+
+std::string HelicopterButtonOf(engine::Component& c, ShellType type) {
+    return static_cast<FireButtonBase&>(c).shellType == type ? "" : "not the button of its shell type";
+}
+
+std::string HelicopterParts(engine::Component& c) {
+    auto& helicopter = static_cast<HelicopterController&>(c);
+    if (!helicopter.shipTransform || !helicopter.animationController) return "no body or no rotor driver";
+    if (!helicopter.ircmLaunchPoint || !helicopter.targetPoint || helicopter.rocketLaunchPoints.size() != 2)
+        return "a launch or target point is missing";
+    if (helicopter.Turret() == nullptr || helicopter.ShotPoint() == nullptr || helicopter.ForCam() == nullptr)
+        return "no turret with its shot point and camera anchor";
+    return helicopter.fireEffect && helicopter.smokeEffect ? "" : "no fire or smoke effect";
+}
+
+std::vector<Placement> HelicopterTemplateTable(std::string_view controller) {
+    return {{controller, HelicopterParts},
+            {"HelicopterAnimationController",
+             [](engine::Component& c) {
+                 return static_cast<HelicopterAnimationController&>(c).rotors.size() == 2 ? "" : "not two rotors";
+             }},
+            {"Rotor", {}},
+            {"FxVehicleAdapter", {}}};
+}
+
+class HelicopterContentTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelicopterContentTest, TheVehicleTemplatesCarryTheHelicopterAndItsRotors) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const std::string path = std::string("Gorvint/Vehicles/") + GetParam();
+    const auto loaded = engine::Resources::Load<engine::ObjectTemplate>(path);
+    ASSERT_NE(loaded, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    engine::GameObject* root = engine::Instantiate(*loaded, holder->transform());
+    const bool bot = std::string_view(GetParam()).ends_with("bot");
+    const auto placed = kr_test::PlacedComponents({root});
+    for (const std::string& missing :
+         kr_test::MissingPlacements(placed, HelicopterTemplateTable(bot ? "HelicopterBotController" : "HelicopterController"))) {
+        ADD_FAILURE() << missing;
+    }
+    EXPECT_EQ(placed.count("Rotor"), 2u);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "content/")) << "the template reads whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gorvint, HelicopterContentTest, ::testing::Values("01_Helicopter_Vityaz", "01_Helicopter_bot"));
+
+class HelicopterBattleSceneTest : public kr_test::EngineTest {};
+
+TEST_F(HelicopterBattleSceneTest, TheMapCarriesTheHelicopterCameraInterfaceAndGroundMesh) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = "scnb_gv_1", .title = Interface::Gorvint});
+    ASSERT_EQ(battle.Open(), "");
+    const auto placed = kr_test::PlacedComponents(engine::AllRootObjects());
+    const std::vector<Placement> table{
+        {"BattleController", {}},
+        {"BotDispatcher", {}},
+        {"HelicopterCameraController",
+         [](engine::Component& c) {
+             return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
+         }},
+        {"NavMeshSurface", {}},
+        {"Map", {}},
+        {"SpawnPoints", {}},
+        {"InputWrapper", {}},
+        {"CentredThrottleLevel", {}},
+        {"FireButtonGVT", [](engine::Component& c) { return HelicopterButtonOf(c, ShellType::Usual); }},
+        {"IRCMButtonGVT", [](engine::Component& c) { return HelicopterButtonOf(c, ShellType::IRCM); }},
+        {"GunSightGVT", {}},
+        {"StaticGunSightGVT", {}},
+    };
+    for (const std::string& missing : kr_test::MissingPlacements(placed, table)) ADD_FAILURE() << missing;
+    EXPECT_EQ(placed.count("FlightCameraController"), 0u) << "the helicopter camera is the map's only one";
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->iGunSight(), nullptr) << "the title has no sight module";
+    EXPECT_TRUE(gui->FireButtons().contains(ShellType::IRCM));
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "navmesh"));
+}
+
+// Counts the kills: the crash's credit (300) and the contact's explosion (504), by victim.
+class KillLedger {
+public:
+    KillLedger() {
+        Dispatcher::Subscribe(EventId::HelicopterKilled, {this, &KillLedger::OnCredited}, 3);
+        Dispatcher::Subscribe(EventId::TankKilled, {this, &KillLedger::OnExploded}, 3);
+    }
+    ~KillLedger() {
+        Dispatcher::Unsubscribe(EventId::HelicopterKilled, {this, &KillLedger::OnCredited});
+        Dispatcher::Unsubscribe(EventId::TankKilled, {this, &KillLedger::OnExploded});
+    }
+    void OnCredited(EventId, EventInfo* info) {
+        const auto* kill = dynamic_cast<EventInfo_IIV*>(info);
+        ASSERT_NE(kill, nullptr);
+        ++credited;
+        EXPECT_FALSE(falling.contains(kill->int1)) << "a second credit while " << kill->int1 << " falls";
+        falling.insert(kill->int1);
+    }
+    void OnExploded(EventId, EventInfo* info) {
+        const auto* kill = dynamic_cast<EventInfo_III*>(info);
+        ASSERT_NE(kill, nullptr);
+        ++exploded;
+        EXPECT_TRUE(falling.erase(kill->int1) == 1) << kill->int1 << " exploded without a crash";
+    }
+    int credited = 0;
+    int exploded = 0;
+    std::set<std::int32_t> falling;
+};
+
+TEST_F(HelicopterBattleSceneTest, BotHelicoptersFightAndEveryKillIsCreditedAtTheCrashAndExplodedAtTheContact) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 3, .pilot = true, .scene = "scnb_gv_1", .title = Interface::Gorvint});
+    ASSERT_EQ(battle.Open(), "");
+    KillLedger ledger;
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
+    const float travelled = battle.RunCountingBotTravel(60.0f);
+    for (VehicleController* bot : kr_test::BattleScene::Bots()) {
+        EXPECT_EQ(kr_test::RegisteredName(*bot), "HelicopterBotController");
+        EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";
+    }
+    EXPECT_GT(travelled, 100.0f) << "the bots do not fly";
+    EXPECT_GE(ledger.credited, 1) << "nobody was shot down";
+    EXPECT_LE(ledger.credited - ledger.exploded, 4) << "crashes that never ended";
+}
+
+}  // namespace
