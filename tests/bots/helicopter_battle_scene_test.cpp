@@ -23,7 +23,7 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/helicopter_animation_controller.h"
 #include "src/vehicles/air_sea/helicopter_controller.h"
-#include "tests/bots/battle_scene.h"
+#include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
