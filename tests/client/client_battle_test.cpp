@@ -186,7 +186,8 @@ TEST_F(ClientBattleTest, ASeededPlayerBuysARepairKitPackBeforeItsBattleAndTakesI
     EXPECT_EQ(server->battle().Starts()[0]["consumablesInBattle"].dump(), R"({"1":"2"})");
     const std::vector<Json> saves = Saves(*server);
     ASSERT_FALSE(saves.empty());
-    EXPECT_EQ(saves.back().value("Gold", 0), 30) << "50 less the pack's 20";
+    // Level 2 pays its level-up award (1.5 gold a level) as the hangar opens.
+    EXPECT_EQ(saves.back().value("Gold", 0), 33) << "50 less the pack's 20, with the award's 3";
     EXPECT_EQ(saves.back()["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
 }
 
