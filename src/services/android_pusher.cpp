@@ -33,3 +33,5 @@ void AndroidPusher::SchedulingLocalNotifications() {
 }
 
 void AndroidPusher::RemovingOldNotifications() { sdk::PushService::Current().ClearLocalNotifications(); }
+
+void AndroidPusher::OnDestroy() { PushNotifications::ForgetPusher(this); }

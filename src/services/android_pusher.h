@@ -16,4 +16,5 @@ class AndroidPusher : public engine::Behaviour, public IPusher {
 public:
     void SchedulingLocalNotifications() override;
     void RemovingOldNotifications() override;
+    void OnDestroy() override;
 };

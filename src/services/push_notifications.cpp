@@ -37,7 +37,6 @@ void PushNotifications::Start() { PushServiceInit(); }
 
 void PushNotifications::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
-    if (s_localPusher == gameObject()->GetComponent<AndroidPusher>()) s_localPusher = nullptr;
 }
 
 void PushNotifications::OnApplicationPause(bool paused) {

@@ -30,6 +30,10 @@ public:
     static void RemoveLocalNotification();
     static std::int32_t GetModuleUpgradeRemain();
     static std::int32_t GetDailyBonusRemain();
+    // A pusher that goes away is no longer used.
+    static void ForgetPusher(const IPusher* pusher) {
+        if (s_localPusher == pusher) s_localPusher = nullptr;
+    }
 
     void Awake() override;
     void Start() override;

@@ -130,6 +130,14 @@ TEST_F(PushNotificationsTest, RegistrationHappensOnceAndAFailureLeavesNoNotices)
     EXPECT_EQ(PushNotifications::Instance(), push);
 }
 
+TEST_F(PushNotificationsTest, ANoticeAskedForAfterThePusherWentAwayIsDropped) {
+    Register();
+    const int clears = service.clears;
+    engine::Object::DestroyImmediate(object);
+    PushNotifications::RemoveLocalNotification();
+    EXPECT_EQ(service.clears, clears);
+}
+
 class PushServiceUnavailable : public kr_test::EngineTest {};
 
 TEST_F(PushServiceUnavailable, RegistrationFailsWithTheServicesTextAndNothingIsScheduled) {
