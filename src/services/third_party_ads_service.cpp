@@ -4,12 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "src/core/json_prefs.h"
 
-KR_COMPONENT(ThirdPartyAdsService, KR_FIELD(parsingKey), KR_FIELD(supportedPlatforms));
 
 namespace {
 

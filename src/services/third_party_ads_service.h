@@ -68,6 +68,10 @@ public:
     ClosingAction ClosingCallback();
     void SetClosingCallback(ClosingAction action);
 
+protected:
+    // Whether a showing has handed this network a closing action at all.
+    bool HasClosingCallback() const { return static_cast<bool>(m_closingCallback); }
+
 private:
     std::optional<AdsSettings> m_settings;
     ClosingAction m_closingCallback;

@@ -1,5 +1,5 @@
 // The first hangar of a run makes the push notifications from their template and keeps the offer
-// wall of its scene; later hangars add neither.
+// wall and the ads manager with its two networks of its scene; later hangars add none of them.
 #include <gtest/gtest.h>
 
 #include "src/installers/links_installer.h"
@@ -19,7 +19,8 @@ TEST_P(HangarServicesPlacement, TheFirstHangarMakesThemOnceForTheRun) {
         ASSERT_NE(scene, nullptr);
         Frames(1);
         const auto placed = kr_test::PlacedComponents(engine::AllRootObjects());
-        for (const char* type : {"PushNotifications", "PushServiceRequestManager", "AndroidPusher"}) {
+        for (const char* type : {"PushNotifications", "PushServiceRequestManager", "AndroidPusher", "ThirdPartyAdsManager",
+                                 "AdNetworkService", "VideoAdsService"}) {
             EXPECT_EQ(placed.count(type), 1u) << type << " at visit " << visit;
         }
         ASSERT_NE(OfferWallHangar::Instance(), nullptr);
