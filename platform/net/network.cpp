@@ -190,6 +190,8 @@ bool Network::IsPinging() { return S().ping.has_value(); }
 
 bool Network::CreateRoom(const std::string& name, const RoomOptions& options) {
     Data& s = S();
+    // Offline there is no connection to lose: a room asked for after a disconnect connects afresh.
+    if (s.offline && s.state == ClientState::Disconnected) SetOfflineMode(true);
     if (s.state != ClientState::Connected) {
         Debug::LogError("Network: CreateRoom needs a connection outside any room");
         return false;

@@ -48,6 +48,16 @@ TEST_F(OfflineTest, DisconnectLeavesTheOfflineRoomAndOfflineModeConnectsAfresh) 
     Network::Service();
     EXPECT_THAT(recorder.Take(), ElementsAre("created", "joined"));
     EXPECT_EQ(Network::CurrentRoom()->Name, "second");
+
+    // The hangar's map page asks for the offline room again after leaving it.
+    Network::Disconnect();
+    Network::Service();
+    recorder.Take();
+    ASSERT_TRUE(Network::CreateRoom("third", RoomOptions{}));
+    Network::Service();
+    EXPECT_THAT(recorder.Take(), ElementsAre("created", "joined"));
+    EXPECT_EQ(Network::CurrentRoom()->Name, "third");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(OfflineTest, EventsForAllReachTheSenderAndOthersReachNobody) {
