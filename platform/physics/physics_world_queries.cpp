@@ -129,12 +129,16 @@ private:
 
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const PhysicsWorld& world, int layerMask, QueryTriggerInteraction triggers, std::span<Collider*> found)
-        : m_world(world), m_layerMask(layerMask), m_triggers(triggers), m_found(found) {}
+    OverlapCallback(const PhysicsWorld& world, const btCollisionObject& probe, int layerMask,
+                    QueryTriggerInteraction triggers, std::span<Collider*> found)
+        : m_world(world), m_probe(probe), m_layerMask(layerMask), m_triggers(triggers), m_found(found) {}
 
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper* other, int, int index) override {
-        Collider* collider = ColliderOf(other->getCollisionObject(), index);
+    // Bullet may report the pair either way round (a body's compound shape comes first).
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* first, int, int firstIndex,
+                             const btCollisionObjectWrapper* second, int, int secondIndex) override {
+        const bool probeFirst = first->getCollisionObject() == &m_probe;
+        Collider* collider = probeFirst ? ColliderOf(second->getCollisionObject(), secondIndex)
+                                        : ColliderOf(first->getCollisionObject(), firstIndex);
         if (collider == nullptr || !m_world.Accepts(*collider, m_layerMask, m_triggers)) return 0;
         const auto end = m_found.begin() + static_cast<std::ptrdiff_t>(m_count);
         if (std::find(m_found.begin(), end, collider) != end) return 0;
@@ -146,6 +150,7 @@ public:
 
 private:
     const PhysicsWorld& m_world;
+    const btCollisionObject& m_probe;
     int m_layerMask;
     QueryTriggerInteraction m_triggers;
     std::span<Collider*> m_found;
@@ -427,7 +432,7 @@ int PhysicsWorld::OverlapSphere(engine::Vector3 center, float radius, int layerM
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCallback callback(*this, layerMask, triggers, found);
+    OverlapCallback callback(*this, probe, layerMask, triggers, found);
     m_bullet->world.contactTest(&probe, callback);
     return static_cast<int>(callback.count());
 }

@@ -1,6 +1,7 @@
 // A battle on the title's map and templates, opened from its bundles, driven time and seeded: the
 // placed services serve it, the spawn points of the battle's mode among them. The camera follows
-// the own tank; a shield laid from its battle slot appears and ends. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
+// the own tank; a shield laid from its battle slot appears and ends, and a landmine laid at an aimed
+// enemy goes off under it. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
 // come from the pool, the tracks lay skid marks, and a tank that falls under the ground is put back
 // on a spawn point.
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
@@ -35,6 +37,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/battle_consumable.h"
+#include "src/weapons/landmine.h"
 #include "src/weapons/shield_item.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
@@ -161,6 +164,66 @@ TEST_F(ArizonaBattleTest, AShieldLaidFromItsBattleSlotAppearsAndEnds) {
     EXPECT_TRUE(slot->IsSubscribed()) << "its spawn is cached in the room";
     EXPECT_TRUE(scene.RunUntil([] { return engine::FindObjectOfType<ShieldItem>() == nullptr; }, 30.0f)) << "never ended";
     EXPECT_TRUE(scene.RunUntil([slot] { return !slot->IsSubscribed(); }, 1.0f)) << "the room still caches it";
+}
+
+// A landmine laid from its battle slot while the gun is on an enemy: it lies at the own tank, arms
+// after its activation time, and goes off under the enemy driven onto it, which loses armour.
+TEST_F(ArizonaBattleTest, ALandmineLaidWhileAnEnemyIsAimedGoesOffUnderIt) {
+    constexpr std::int32_t kLandmine = 4;
+    ProfileGarage::consumableInventory[kLandmine] =
+        std::make_shared<ConsumableProfileData>(Json{{"id", kLandmine}, {"count", 3}, {"deathTime", 2000000000}});
+    *ConsumablesInventory::inventoryList = {kLandmine, -1, -1};
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr && !BattleScene::Bots().empty(); }, 30.0f));
+    VehicleController* own = BattleScene::Own();
+    VehicleController* enemy = BattleScene::Bots().front();
+    ASSERT_TRUE(scene.RunUntil([own] { return own->GetConsumable(kLandmine) != nullptr; }, 5.0f)) << "no battle slot";
+    const auto standEnemyAt = [enemy](engine::Vector3 at) {
+        if (physics::Rigidbody* body = enemy->rb.Get()) body->MovePosition(at);
+    };
+    const auto inFrontOfTheGun = [own] {
+        const engine::Transform* gun = own->Turret() != nullptr ? own->Turret() : own->transform();
+        return own->transform()->position() + gun->forward() * 25.0f + engine::Vector3{0.0f, 1.0f, 0.0f};
+    };
+
+    EXPECT_FALSE(own->UseConsumableByIndex(0)) << "laid with nobody aimed";
+    bool used = false;
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            standEnemyAt(inFrontOfTheGun());
+            return used = used || own->UseConsumableByIndex(0);
+        },
+        25.0f))
+        << "the enemy in front of the gun was never aimed";
+    Landmine* mine = nullptr;
+    ASSERT_TRUE(scene.RunUntil([&mine] { return (mine = engine::FindObjectOfType<Landmine>()) != nullptr; }, 1.0f))
+        << "never laid";
+    const engine::Vector3 laidAt = mine->transform()->position();
+    EXPECT_LT(engine::Vector3::Distance(laidAt, own->transform()->position()), 8.0f) << "laid away from the tank";
+    engine::Ref<Landmine> kept(mine);
+    // Any vehicle sets it off, its layer's too: both tanks leave it while it arms.
+    const engine::Vector3 aside = laidAt + engine::Vector3{20.0f, 1.0f, 0.0f};
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            if (physics::Rigidbody* body = own->rb.Get()) body->MovePosition(aside);
+            standEnemyAt(aside + engine::Vector3{0.0f, 0.0f, 15.0f});
+            return !kept || kept->Activated();
+        },
+        3.0f))
+        << "never armed";
+    ASSERT_TRUE(kept) << "went off before it was armed";
+    EXPECT_FALSE(kept->Exploded());
+
+    const std::int32_t armourBefore = enemy->Armor();
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            standEnemyAt(laidAt + engine::Vector3{0.0f, 1.0f, 0.0f});
+            return !kept || kept->Exploded();
+        },
+        5.0f))
+        << "the enemy on the mine did not set it off";
+    EXPECT_TRUE(scene.RunUntil([&kept] { return !kept; }, 2.0f)) << "the mine outlived its explosion";
+    EXPECT_TRUE(scene.RunUntil([&] { return enemy->Armor() < armourBefore; }, 2.0f)) << "the enemy took no damage";
 }
 
 // The map's spawn-point set of the battle's mode is the one shown and used: the own tank and the

@@ -39,9 +39,9 @@ using kr_test::BattleScene;
 // some 9 degrees a second (only the steered front axle drives then, at a tenth of the driving
 // force, so the tank gathers 1 to 1.7 m/s on a 6 m circle in the second or two a turn takes, far
 // below where the motor fades), so a quarter of its time goes on backing out and turning. Three
-// minutes give 1 to 5 kills on seeds 1 to 8; in twelve, seeds 1, 2, 3, 5 and 6 reach ten and
-// seeds 4, 7 and 8 stop at 7 or 8 (since the tanks carry their special objects, whose loading
-// shifts the draws); three minutes would take some three and a half times the damage. So the
+// minutes give 1 to 5 kills on seeds 1 to 8; in twelve, seeds 1, 2, 4, 5, 7 and 8 reach ten and
+// seed 6 stops at 8 (since splash damage reaches the vehicles around a blast; seed 3 then keeps
+// one bot still for 39 s); three minutes would take some three and a half times the damage. So the
 // battle runs at the real damage for up to twelve minutes, past the options' seven, on seeds that
 // reach ten, and the stillness is held over the first three.
 constexpr float kWatchedSeconds = 180.0f;
@@ -156,7 +156,7 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 4, 5));
 
 // Two battles of one process, each on an engine of its own as two tests are: the input layer keeps
 // the touch controller it first found for the whole run, and the second battle drives through it too.

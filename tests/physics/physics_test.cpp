@@ -167,6 +167,17 @@ TEST_F(QueryTest, OverlapsListEachColliderOnce) {
     EXPECT_TRUE(Physics::CheckSphere({2, 0.5f, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Collide));
     EXPECT_FALSE(Physics::CheckSphere({2, 0.5f, 0}, 0.1f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_FALSE(Physics::CheckSphere({0, 3, 0}, 1.0f));
+
+    // The parts of a body are found too, each by itself.
+    engine::GameObject* hull = engine::GameObject::Create("Hull");
+    hull->transform()->SetPosition({-20, 5, 0});
+    Body(hull, 1000)->SetIsKinematic(true);
+    hull->AddComponent<physics::BoxCollider>()->SetSize({4, 2, 6});
+    engine::GameObject* turret = Box({-20, 7, 0}, {1, 1, 3});
+    turret->transform()->SetParent(hull->transform());
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapSphere({-20, 8, 0}, 1.0f), std::vector<Collider*>{turret->GetComponent<Collider>()});
+    EXPECT_EQ(Physics::OverlapSphere({-20, 2, 0}, 2.5f).size(), 1u) << "the hull under the turret";
 }
 
 // Rays meet boxes however large or turned, alone or as a body's parts, and leave a box they start in.
