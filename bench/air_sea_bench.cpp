@@ -1,5 +1,6 @@
-// Cost of the flying and sailing bots, headless: ten bot aircraft over the island map, then ten bot
-// ships on the sea map, offline (this client is the master), on the real templates, shells,
+// Cost of the flying and sailing bots, headless: ten aircraft over the island map, then ten ships on
+// the sea map, each time nine bots (the dispatcher has nine bot layers) and the own vehicle under the
+// client's battle pilot, offline (this client is the master), on the real templates, shells,
 // physics, navigation and brains, frames of one fixed step (0.02 s) driven as fast as the CPU
 // allows. Counters, once every bot is in and the battle has settled: the CPU of a whole frame
 // (one fixed step), mean and p99; the heap allocations per frame and the frames that made any;
@@ -24,7 +25,7 @@ namespace {
 
 using kr_test::BattleScene;
 
-constexpr int kBots = 10;
+constexpr int kBots = 9;
 constexpr int kMeasuredFrames = 3000;
 // Every brain started, pools and paths at their size, the first kills and respawns behind.
 constexpr float kSettle = 60.0f;
@@ -53,13 +54,13 @@ void BotsOnMap(benchmark::State& state, Interface title, const char* map) {
     fs::remove_all(folder);
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     engine::Runtime runtime;
-    BattleScene scene(folder, {.bots = kBots, .pilot = false, .scene = map, .title = title});
+    BattleScene scene(folder, {.bots = kBots, .scene = map, .title = title});
     if (const std::string failure = scene.Open(); !failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;
     }
     if (!scene.RunUntil([] { return BattleScene::Bots().size() == kBots; }, 120.0f)) {
-        state.SkipWithError("the dispatcher did not bring ten bots");
+        state.SkipWithError("the dispatcher did not bring nine bots");
         return;
     }
     scene.Run(kSettle);
