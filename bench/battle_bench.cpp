@@ -17,14 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
+#include "bench/battle_scene_steps.h"
 #include "bench/bullet_vehicle_floor.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_searches.h"
 #include "platform/physics/physics_world.h"
-#include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
@@ -72,20 +71,7 @@ void BM_BattleFrame(benchmark::State& state) {
     // time) and the room's spare property tables reach their most.
     scene.Run(60.0f);
 
-    const long before = kr_bench::Allocations();
-    long allocatingFrames = 0;
-    {
-        const kr_bench::AllocationTrace trace;
-        for (auto _ : state) {
-            const long frameBefore = kr_bench::Allocations();
-            scene.Run(BattleScene::kFrame);
-            if (kr_bench::Allocations() != frameBefore) ++allocatingFrames;
-        }
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(kr_bench::Allocations() - before) / static_cast<double>(state.iterations());
-    // Frames with events that make objects (a kill, the bonus it drops) allocate; a steady one not.
-    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    kr_bench::CountedFrames(state, scene);
 
     std::vector<double> frameMs(kMeasuredFrames);
     auto measureFrames = [&] {
@@ -122,15 +108,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["floor_vehicles"] = floor.Vehicles();
     state.counters["floor_wheels"] = floor.Wheels();
 
-    for (VehicleController* bot : BattleScene::Bots()) {
-        bot->StopAllRoutines();
-        if (BotAI* brain = bot->GetBotAI()) {
-            brain->SetSpeed(0.0f);
-            brain->SetRotation(0.0f);
-            brain->SetTurretAxisControl(0.0f);
-            brain->OnStateChange();  // lets go of the fire button
-        }
-    }
+    kr_bench::StopBrains();
     scene.Run(kBrainsOffSettle);
     measureFrames();
     state.counters["brains_off_ms_median"] = Percentile(frameMs, 0.5);

@@ -34,6 +34,7 @@ TEST_F(SceneBakeTest, TheStoredMeshOfEachMapIsItsScenes) {
         {"content/zundrak/battle_scifiarena/Battle_SciFiArena.scene.json",
          "content/resources/Zundrak/Maps/Battle_SciFiArena_navmesh.bytes"},
         {"content/gorvint/scnb_gv_1/scnb_gv_1.scene.json", "content/resources/Gorvint/Maps/scnb_gv_1_navmesh.bytes"},
+        {"content/dolquay/scnb_dq_map_01/scnb_dq_map_01.scene.json", "content/resources/Dolquay/Maps/scnb_dq_map_01_navmesh.bytes"},
         // The range of the headless battle tests.
         {"tests/fixtures/battle/scnb_test_range.json", "tests/fixtures/battle/scnb_test_range_navmesh.bytes"},
     };

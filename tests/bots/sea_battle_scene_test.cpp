@@ -1,0 +1,149 @@
+// The naval title's battle map opened from its bundles as the client opens it: the ground camera,
+// the naval interface with its sight and fire button, the sea's baked mesh at the water line; then
+// seeded battles of nine bot ships and the pilot's own ship, where the bots sail and fire salvos,
+// and no ship leaves the sea or the water line or breaks.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/nav/nav_area.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_path.h"
+#include "platform/nav/nav_mesh_surface.h"
+#include "src/battle_state/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/hud/controls/fire_button_base.h"
+#include "src/hud/shell/battle_gui.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "tests/bots/support/battle_scene.h"
+#include "tests/testing/engine_fixture.h"
+#include "tests/testing/placed_components.h"
+
+namespace {
+
+using kr_test::BattleScene;
+using kr_test::Placement;
+
+constexpr const char* kMap = "scnb_dq_map_01";
+// The sea inside the map's walls.
+constexpr float kSeaHalfSize = 600.0f;
+
+class SeaBattleSceneTest : public kr_test::EngineTest {};
+
+TEST_F(SeaBattleSceneTest, TheMapCarriesTheNavalInterfaceTheCameraAndTheSeaMeshAtTheWaterLine) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    const auto placed = kr_test::PlacedComponents(engine::AllRootObjects());
+    const std::vector<Placement> table{
+        {"BattleController", {}},
+        {"BotDispatcher", {}},
+        {"GroundCamera", {}},
+        {"NavMeshSurface", {}},
+        {"Map", {}},
+        {"SpawnPoints", {}},
+        {"BonusPoints", {}},
+        {"BattleGUI", {}},
+        {"Module_GunSightDQ", {}},
+        {"FireButtonDQ",
+         [](engine::Component& c) {
+             return static_cast<FireButtonBase&>(c).shellType == ShellType::Usual ? "" : "not the cannon's button";
+         }},
+    };
+    for (const std::string& missing : kr_test::MissingPlacements(placed, table)) ADD_FAILURE() << missing;
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "NavMeshSurface"));
+
+    // Every spawn point lies on the sea's mesh at the water line (within one voxel of the bake), clear
+    // of the islands.
+    const auto* surface = engine::FindObjectOfType<nav::NavMeshSurface>();
+    ASSERT_NE(surface, nullptr);
+    const float voxel = surface->settings.voxelSize;
+    for (const auto& [name, component] : placed) {
+        if (name != "SpawnPoints") continue;
+        for (int t = 0; t < component->transform()->childCount(); ++t) {
+            const engine::Transform* team = component->transform()->GetChild(t);
+            for (int p = 0; p < team->childCount(); ++p) {
+                const engine::Transform* point = team->GetChild(p);
+                nav::NavMeshHit hit;
+                ASSERT_TRUE(nav::NavMesh::SamplePosition(point->position(), hit, voxel, nav::NavArea::kAllAreas))
+                    << point->name() << " of team " << team->name() << " is off the sea";
+                EXPECT_NEAR(hit.position.y, 0.0f, voxel) << point->name() << " of team " << team->name();
+            }
+        }
+    }
+}
+
+// Three minutes of a seeded battle of nine bot ships and the pilot's own ship.
+constexpr float kBattleSeconds = 180.0f;
+// Longer than this out of the sea is a bot that left the map.
+constexpr float kLongestOutside = 15.0f;
+
+class SeaBotBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
+public:
+    void OnSalvo(EventId, EventInfo*) { ++salvos; }
+
+protected:
+
+    // After each frame: the bodies, the time out of the sea and the water line.
+    void WatchShips() {
+        const float now = engine::Time::time();
+        for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
+            const engine::Vector3 at = vehicle->transform()->position();
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) nonFinite.insert(playerId);
+            if (!vehicle->IsBot()) continue;
+            const bool outside = vehicle->IsAvailable() && (std::abs(at.x) > kSeaHalfSize || std::abs(at.z) > kSeaHalfSize);
+            float& since = outsideSince[playerId];
+            if (!outside) since = now;
+            longestOutside = std::max(longestOutside, now - since);
+            if (vehicle->IsAvailable()) farthestFromWaterLine = std::max(farthestFromWaterLine, std::abs(at.y));
+        }
+    }
+
+    int salvos = 0;
+    std::set<std::int32_t> nonFinite;
+    std::map<std::int32_t, float> outsideSince;
+    float longestOutside = 0.0f;
+    float farthestFromWaterLine = 0.0f;
+};
+
+// The bot ships sail the sea and fire their salvos; none leaves the sea or the water line, and no
+// body breaks.
+TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
+    GameData::battleDuration = kBattleSeconds + 60.0f;
+    BattleScene battle(dataDir.Path() / "battle", {.seed = GetParam(), .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return BattleScene::Own() != nullptr && BattleScene::Bots().size() == 9; }, 60.0f))
+        << BattleScene::Bots().size() << " bots";
+    Dispatcher::Subscribe(EventId::StartBurstFire, {this, &SeaBotBattleTest::OnSalvo}, 3);
+    float travelled = 0.0f;
+    std::map<const VehicleController*, engine::Vector3> last;
+    battle.Run(kBattleSeconds, [&] {
+        WatchShips();
+        for (VehicleController* bot : BattleScene::Bots()) {
+            const engine::Vector3 at = bot->transform()->position();
+            if (const auto before = last.find(bot); before != last.end() && bot->IsAvailable()) travelled += (at - before->second).magnitude();
+            last[bot] = at;
+        }
+    });
+
+    Dispatcher::Unsubscribe(EventId::StartBurstFire, {this, &SeaBotBattleTest::OnSalvo});
+
+    for (VehicleController* bot : BattleScene::Bots()) EXPECT_EQ(kr_test::RegisteredName(*bot), "ShipBotController");
+    EXPECT_GT(travelled, 9.0f * 1000.0f) << "the bots do not sail";
+    EXPECT_GT(salvos, 9) << "the bots hardly fire";
+    EXPECT_TRUE(nonFinite.empty()) << "a body went non-finite, first player " << *nonFinite.begin();
+    EXPECT_LE(longestOutside, kLongestOutside) << "a bot left the sea";
+    EXPECT_LE(farthestFromWaterLine, 0.01f) << "a living ship left the water line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeaBotBattleTest, ::testing::Values(1, 2));
+
+}  // namespace
