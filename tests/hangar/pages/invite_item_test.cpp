@@ -7,12 +7,23 @@
 #include "platform/engine/game_object.h"
 #include "src/data/profile_info.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/social/social_service.h"
 #include "src/social/social_settings.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/server/support/server_fixture.h"
-#include "tests/social/fake_social_service.h"
 
 namespace {
+
+// A logged-in network that counts its invitations.
+class InvitingService : public SocialService {
+public:
+    bool IsLoggedIn() const override { return true; }
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    void InviteFriend() override { ++invites; }
+    void ReportLogin() { LoginSucceed.Invoke(this); }
+    int invites = 0;
+};
 
 class InviteItemTest : public kr_test::ServerTest {
 protected:
@@ -23,7 +34,7 @@ protected:
         engine::GameObject::Create("Hangar")->AddComponent<HangarController>();
         ProfileInfo::isFuelForInviteAvailable = true;
         auto hub = engine::GameObject::Create("Social")->AddComponent<SocialSettings>();
-        auto service = std::make_unique<kr_test::FakeSocialService>(SocialPlatform::Vkontakte, "vk-1");
+        auto service = std::make_unique<InvitingService>();
         vk = service.get();
         hub->AddService(std::move(service));
         Frames(1);
@@ -37,7 +48,7 @@ protected:
         rowObject->SetActive(true);
     }
 
-    kr_test::FakeSocialService* vk = nullptr;
+    InvitingService* vk = nullptr;
     InviteItem* row = nullptr;
     engine::GameObject* bonusMark = engine::GameObject::Create("bonusMark");
 };
