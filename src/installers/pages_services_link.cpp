@@ -1,12 +1,19 @@
 #include "src/installers/pages_services_link.h"
 
+#include <cctype>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "src/battle/map_id.h"
 #include "src/core/enum_names.h"
+#include "src/data/clan.h"
+#include "src/data/profile_info.h"
+#include "src/friends/friends_manager.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/services/rewarded_video_controller.h"
+#include "src/server/manager.h"
 #include "src/services/rewarded_video_maintainer.h"
 
 namespace {
@@ -14,6 +21,27 @@ namespace {
 RewardedVideoMaintainer::Action ActionOf(std::function<void()> handler) {
     if (!handler) return {};
     return RewardedVideoMaintainer::Action(std::move(handler));
+}
+
+// The site's clan routes.
+constexpr const char* kClanInfoRoute = "/public/profile/myClan";
+constexpr const char* kClanSearchRoute = "/public/profile/searchClans";
+
+// A clan name as one path segment: everything but the unreserved characters as %XX.
+std::string EscapePathSegment(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -54,4 +82,28 @@ void PagesServicesLink::ListenToPlatoons(const engine::Delegate<void()>& handler
         controller->myPlatoonsDataChanged -= handler;
         controller->platoonsDataChanged -= handler;
     }
+}
+
+bool PagesServicesLink::CanShowAddToFriendsButton(std::int32_t playerId) const {
+    return FriendsManager::CanShowAddToFriendsButton(playerId);
+}
+
+bool PagesServicesLink::CanShowRemoveFromFriendsButton(std::int32_t playerId) const {
+    return FriendsManager::CanShowRemoveFromFriendsButton(playerId);
+}
+
+void PagesServicesLink::AddToFriends(const KR::Models::Player& player, std::function<void()> success) {
+    FriendsManager::AddToFriends(player, std::move(success));
+}
+
+void PagesServicesLink::RemoveFromFriends(std::int32_t playerId, std::function<void()> success) {
+    FriendsManager::RemoveFromFriends(playerId, std::move(success));
+}
+
+void PagesServicesLink::OpenParticularClanWebPage(const Clan& clan) {
+    Http::Manager::OpenURL(std::string(kClanSearchRoute) + "/" + EscapePathSegment(clan.name));
+}
+
+void PagesServicesLink::OpenClansWebPage() {
+    Http::Manager::OpenURL(ProfileInfo::Clan() != nullptr ? kClanInfoRoute : kClanSearchRoute);
 }

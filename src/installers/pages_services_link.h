@@ -1,6 +1,7 @@
 // `PagesServicesLink`: the hangar pages' services as far as this build has them: the rewarded
-// video of the hangar's controller and the platoons. The rest keep the defaults of `PagesServices`. Stateless;
-// installed by `LinksInstaller`; main thread only.
+// video of the hangar's controller, the platoons, the friends list and the clan pages of the game's
+// site. The rest keep the defaults of `PagesServices`. Stateless; installed by `LinksInstaller`;
+// main thread only.
 #pragma once
 
 #include "src/hangar/pages/pages_services.h"
@@ -12,4 +13,10 @@ public:
     bool HasMyPlatoons() const override;
     std::vector<OpenPlatoon> OpenPlatoons() const override;
     void ListenToPlatoons(const engine::Delegate<void()>& handler, bool listen) override;
+    bool CanShowAddToFriendsButton(std::int32_t playerId) const override;
+    bool CanShowRemoveFromFriendsButton(std::int32_t playerId) const override;
+    void AddToFriends(const KR::Models::Player& player, std::function<void()> success) override;
+    void RemoveFromFriends(std::int32_t playerId, std::function<void()> success) override;
+    void OpenParticularClanWebPage(const Clan& clan) override;
+    void OpenClansWebPage() override;
 };

@@ -9,8 +9,12 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
+#include "src/progression/scores_item_collision.h"
 
-KR_COMPONENT(ScoresItem, KR_FIELD(colorNamePlace), KR_FIELD(colorName), KR_FIELD(deltaParent), KR_FIELD(lblDelta));
+KR_COMPONENT(ScoresItem, KR_FIELD(colorNamePlace), KR_FIELD(colorName), KR_FIELD(deltaParent), KR_FIELD(lblDelta),
+             KR_FIELD(collisionHandler));
+
+ScoresItemCollision* ScoresItem::CollisionHandler() const { return collisionHandler.Get(); }
 
 float ScoresItem::ScrollPosition() const { return std::clamp(m_scrollPosition, 0.0f, 1.0f); }
 

@@ -17,6 +17,8 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 
+class ScoresItemCollision;
+
 namespace ui {
 class TextMesh;
 }  // namespace ui
@@ -35,6 +37,7 @@ public:
     engine::Color colorName = engine::Color::white();
     engine::Ref<engine::GameObject> deltaParent;
     engine::Ref<ui::TextMesh> lblDelta;
+    engine::Ref<ScoresItemCollision> collisionHandler;
 
     virtual std::int32_t Place() const { return m_place; }
     virtual void SetPlace(std::int32_t value) { m_place = value; }
@@ -43,6 +46,7 @@ public:
     // Limited to 0..1.
     float ScrollPosition() const;
     void SetScrollPosition(float value) { m_scrollPosition = value; }
+    ScoresItemCollision* CollisionHandler() const;
     ui::UIItem* UiItem() const { return m_uiItem.Get(); }
     ui::UILayout* Layout() const { return m_layout.Get(); }
     // Rows without a name do nothing.

@@ -9,8 +9,10 @@
 #include "src/data/profile_info.h"
 #include "src/progression/scores_menu_behaviour.h"
 #include "src/progression/scores_own_colours.h"
+#include "src/social/clan_state_visualizer.h"
 
-KR_DERIVED_COMPONENT(ScoresItemClan, ScoresItem, KR_FIELD(nameLabel), KR_FIELD(scoreLabel), KR_FIELD(sprClanImage));
+KR_DERIVED_COMPONENT(ScoresItemClan, ScoresItem, KR_FIELD(nameLabel), KR_FIELD(scoreLabel), KR_FIELD(sprClanImage),
+                     KR_FIELD(clanStateVisualizer));
 
 void ScoresItemClan::Awake() {
     ScoresItem::Awake();
@@ -23,6 +25,7 @@ void ScoresItemClan::OnDestroy() {
 
 ScoresItemClan* ScoresItemClan::Init(Clan clan, std::int32_t place, ScoresMenuBehaviourClan* menu) {
     m_clan = std::move(clan);
+    UpdateMark();
     SetPlace(place);
     SetScore(m_clan.score);
     UpdateNameLabel(m_clan.name);
@@ -36,8 +39,17 @@ ScoresItemClan* ScoresItemClan::Init(Clan clan, std::int32_t place, ScoresMenuBe
 }
 
 void ScoresItemClan::UpdateData(const Clan& clan) {
+    UpdateMark();
     m_clan.image = clan.image;
     ShowImage();
+}
+
+ClanVisualState ScoresItemClan::GetClanState() const {
+    return IsHighlightedItem() ? ClanVisualState::Self : ClanVisualState::None;
+}
+
+void ScoresItemClan::UpdateMark() {
+    if (clanStateVisualizer) clanStateVisualizer->SetState(GetClanState());
 }
 
 void ScoresItemClan::ShowImage() {

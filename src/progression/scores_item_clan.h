@@ -10,7 +10,9 @@
 #include "src/data/clan.h"
 #include "src/progression/scores_item.h"
 
+class ClanStateVisualizer;
 class ScoresMenuBehaviourClan;
+enum class ClanVisualState : std::int32_t;
 
 namespace ui {
 class BaseSprite;
@@ -22,10 +24,14 @@ public:
     engine::Ref<ui::TextMesh> nameLabel;
     engine::Ref<ui::TextMesh> scoreLabel;
     engine::Ref<ui::BaseSprite> sprClanImage;
+    // Optional: marks the player's own clan.
+    engine::Ref<ClanStateVisualizer> clanStateVisualizer;
 
     // `menu` may be null: the row then opens nothing.
     ScoresItemClan* Init(Clan clan, std::int32_t place, ScoresMenuBehaviourClan* menu);
     void UpdateData(const Clan& clan);
+    // Self for the player's own clan, else None.
+    ClanVisualState GetClanState() const;
 
     const Clan& ClanOf() const { return m_clan; }
     std::optional<std::int32_t> Score() const override { return m_score; }
@@ -40,6 +46,7 @@ public:
 private:
     void OnClick();
     void ShowImage();
+    void UpdateMark();
 
     Clan m_clan;
     std::optional<std::int32_t> m_score;

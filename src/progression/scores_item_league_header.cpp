@@ -7,6 +7,8 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
+#include "src/core/upward_link.h"
+#include "src/hangar/pages/pages_services.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
 #include "src/startup/localizer.h"
@@ -56,3 +58,14 @@ void ScoresItemLeagueHeader::OnLanguageChange(EventId, EventInfo*) { Localize();
 void ScoresItemLeagueHeader::OnClick() {
     if (ScoresController* box = ScoresController::Instance()) box->ShowWeeklyAwardsInfoPage(m_league);
 }
+
+void ScoresItemCreateClan::Awake() {
+    ScoresItem::Awake();
+    if (UiItem() != nullptr) UiItem()->OnClick += engine::Delegate<void()>(this, &ScoresItemCreateClan::OnClick);
+}
+
+void ScoresItemCreateClan::OnDestroy() {
+    if (UiItem() != nullptr) UiItem()->OnClick -= engine::Delegate<void()>(this, &ScoresItemCreateClan::OnClick);
+}
+
+void ScoresItemCreateClan::OnClick() { UpwardLink<PagesServices>::Get().OpenClansWebPage(); }

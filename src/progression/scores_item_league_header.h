@@ -35,5 +35,12 @@ private:
 };
 
 // `ScoresItemCreateClan`: the row below a clans page that invites a player without a clan to
-// found one. A component of a row object, owned by its page.
-class ScoresItemCreateClan : public ScoresItem {};
+// found one; a click opens the clan pages of the game's site. A component of a row object, owned by its page.
+class ScoresItemCreateClan : public ScoresItem {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+};

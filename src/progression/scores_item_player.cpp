@@ -13,10 +13,11 @@
 #include "src/progression/scores_menu_behaviour.h"
 #include "src/progression/scores_own_colours.h"
 #include "src/social/avatar.h"
+#include "src/social/player_state_visualizer.h"
 #include "src/social/social_settings.h"
 
 KR_DERIVED_COMPONENT(ScoresItemPlayer, ScoresItem, KR_FIELD(nameLabel), KR_FIELD(sprFlag), KR_FIELD(scoreLabel),
-                     KR_FIELD(avatar));
+                     KR_FIELD(avatar), KR_FIELD(playerStateVisualizer));
 
 void ScoresItemPlayer::Awake() {
     ScoresItem::Awake();
@@ -25,12 +26,35 @@ void ScoresItemPlayer::Awake() {
 
 void ScoresItemPlayer::OnDestroy() {
     if (UiItem() != nullptr) UiItem()->OnClick -= engine::Delegate<void()>(this, &ScoresItemPlayer::OnClick);
+    if (isSubscribed) {
+        Dispatcher::Unsubscribe(EventId::VipStatusUpdated,
+                                Dispatcher::EventSubscribeHandler(this, &ScoresItemPlayer::VipStatusUpdated_Handler));
+        isSubscribed = false;
+    }
 }
+
+PlayerVisualState ScoresItemPlayer::GetPlayerState() {
+    if (!IsHighlightedItem()) return m_player.IsVip() ? PlayerVisualState::Vip : PlayerVisualState::None;
+    if (playerStateVisualizer && !isSubscribed) {
+        Dispatcher::Subscribe(EventId::VipStatusUpdated,
+                              Dispatcher::EventSubscribeHandler(this, &ScoresItemPlayer::VipStatusUpdated_Handler),
+                              Dispatcher::NORMAL_PRIORITY);
+        isSubscribed = true;
+    }
+    return ProfileInfo::IsPlayerVIP() ? PlayerVisualState::Self | PlayerVisualState::Vip : PlayerVisualState::Self;
+}
+
+void ScoresItemPlayer::UpdateFrame() {
+    if (playerStateVisualizer) playerStateVisualizer->SetState(GetPlayerState());
+}
+
+void ScoresItemPlayer::VipStatusUpdated_Handler(EventId, EventInfo*) { UpdateFrame(); }
 
 ScoresItemPlayer* ScoresItemPlayer::Init(KR::Models::Player player, std::int32_t place, const std::string& countryCode,
                                          ScoresMenuBehaviourPlayer* menu) {
     m_player = std::move(player);
     if (deltaParent) deltaParent->SetActive(false);
+    UpdateFrame();
     SetPlace(place);
     SetScore(m_player.Score());
     SetCountryCode(countryCode);
@@ -50,6 +74,7 @@ void ScoresItemPlayer::UpdateData(const KR::Models::Player& fresh) {
                                fresh.Social() ? fresh.Social()->Uid : std::string(), fresh.LastActivityTimestamp(),
                                fresh.IsVip(), m_player.ClanOf());
     m_player = std::move(updated);
+    UpdateFrame();
     SetUpAvatar();
 }
 

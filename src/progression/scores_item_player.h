@@ -11,7 +11,9 @@
 #include "src/social/player.h"
 
 class Avatar;
+class PlayerStateVisualizer;
 class ScoresMenuBehaviourPlayer;
+enum class PlayerVisualState : std::int32_t;
 
 namespace ui {
 class BaseSprite;
@@ -24,12 +26,16 @@ public:
     engine::Ref<ui::BaseSprite> sprFlag;
     engine::Ref<ui::TextMesh> scoreLabel;
     engine::Ref<Avatar> avatar;
+    // Optional: frames the row by the player's state.
+    engine::Ref<PlayerStateVisualizer> playerStateVisualizer;
 
     // `menu` may be null: the row then opens nothing.
     ScoresItemPlayer* Init(KR::Models::Player player, std::int32_t place, const std::string& countryCode,
                            ScoresMenuBehaviourPlayer* menu);
     // A fresh record of the same player: activity, VIP flag and avatar.
     void UpdateData(const KR::Models::Player& fresh);
+    // Another player: Vip or None. The own row: Self, with Vip while VIP; it then follows the VIP state.
+    PlayerVisualState GetPlayerState();
 
     const KR::Models::Player& Player() const { return m_player; }
     const std::string& CountryCode() const { return m_countryCode; }
@@ -46,9 +52,12 @@ public:
 private:
     void OnClick();
     void SetUpAvatar();
+    void UpdateFrame();
+    void VipStatusUpdated_Handler(EventId id, EventInfo* info);
 
     KR::Models::Player m_player;
     std::optional<std::int32_t> m_score;
     std::string m_countryCode;
     engine::Ref<ScoresMenuBehaviourPlayer> m_menu;
+    bool isSubscribed = false;
 };

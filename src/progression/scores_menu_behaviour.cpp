@@ -17,6 +17,8 @@
 #include "src/data/profile_server.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu_entry.h"
+#include "src/hangar/pages/pages_services.h"
+#include "src/hangar/pages/player_info.h"
 #include "src/progression/scores_controller.h"
 #include "src/progression/scores_friends.h"
 #include "src/startup/localizer.h"
@@ -90,6 +92,7 @@ void ScoresMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout*
 
 void ScoresMenuBehaviourPlayer::Awake() {
     ScoresMenuBehaviour::Awake();
+    BindItem("PlayerInfo", engine::Delegate<void()>(this, &ScoresMenuBehaviourPlayer::ShowPlayerInfo));
     BindItem("AddToFriends", engine::Delegate<void()>(this, &ScoresMenuBehaviourPlayer::OnAddToFriends));
     BindItem("RemoveFromFriends", engine::Delegate<void()>(this, &ScoresMenuBehaviourPlayer::OnRemoveFromFriends));
 }
@@ -112,6 +115,11 @@ void ScoresMenuBehaviourPlayer::ShowContextMenu(ui::UIItem* item, ui::UILayout* 
     MenuBehaviour::ShowContextMenu(item, layout);
 }
 
+void ScoresMenuBehaviourPlayer::ShowPlayerInfo() {
+    if (PlayerInfo* card = PlayerInfo::Instance()) card->Show(m_scoresPlayer.Id(), m_scoresPlayer.NickName());
+    if (contextMenu) contextMenu->HideContextMenu();
+}
+
 void ScoresMenuBehaviourPlayer::OnAddToFriends() {
     UpwardLink<ScoresFriends>::Get().AddToFriends(m_scoresPlayer);
     if (contextMenu) contextMenu->HideContextMenu();
@@ -124,6 +132,7 @@ void ScoresMenuBehaviourPlayer::OnRemoveFromFriends() {
 
 void ScoresMenuBehaviourClan::Awake() {
     ScoresMenuBehaviour::Awake();
+    BindItem("ClanInfo", engine::Delegate<void()>(this, &ScoresMenuBehaviourClan::ShowClanInfo));
     BindItem("ClanJoin", engine::Delegate<void()>(this, &ScoresMenuBehaviourClan::OnClanApplyToJoin));
 }
 
@@ -142,6 +151,11 @@ void ScoresMenuBehaviourClan::SetUpSpecialButtons() {
     } else {
         contextMenu->HideMenuItem("ClanJoin");
     }
+}
+
+void ScoresMenuBehaviourClan::ShowClanInfo() {
+    UpwardLink<PagesServices>::Get().OpenParticularClanWebPage(scoresClan);
+    if (contextMenu) contextMenu->HideContextMenu();
 }
 
 void ScoresMenuBehaviourClan::OnClanApplyToJoin() {

@@ -43,6 +43,8 @@ public:
     void ShowContextMenu(ui::UIItem* item, ui::UILayout* layout, const KR::Models::Player& player);
     const KR::Models::Player& ScoresPlayer() const { return m_scoresPlayer; }
 
+    // The items "PlayerInfo", "AddToFriends" and "RemoveFromFriends"; each hides the menu.
+    void ShowPlayerInfo();
     void OnAddToFriends();
     void OnRemoveFromFriends();
 
@@ -60,6 +62,8 @@ public:
     void ShowContextMenu(ui::UIItem* item, ui::UILayout* layout, const Clan& clan);
     // Shows "ClanJoin" exactly when the player may apply to `scoresClan`.
     void SetUpSpecialButtons();
+    // The item "ClanInfo": the clan's page of the game's site; hides the menu.
+    void ShowClanInfo();
     // Hides the menu and asks; only "Yes" sends the application.
     void OnClanApplyToJoin();
     void ClanApplyToJoin();

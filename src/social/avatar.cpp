@@ -2,8 +2,9 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
+#include "src/data/profile_info.h"
 
-KR_COMPONENT(Avatar, KR_FIELD(unknownAvatarSprite), KR_FIELD(avatarTexture));
+KR_COMPONENT(Avatar, KR_FIELD(unknownAvatarSprite), KR_FIELD(avatarTexture), KR_FIELD(playerStateVisualizer));
 
 namespace {
 
@@ -18,6 +19,7 @@ void Avatar::Init(const KR::Models::Player& bound) {
     m_requested.reset();
     SetShown(avatarTexture, false);
     SetShown(unknownAvatarSprite, true);
+    UpdateFrame();
 }
 
 void Avatar::DownloadAvatar(float, const std::function<void()>&) {
@@ -32,4 +34,39 @@ void Avatar::Show() {
 void Avatar::Hide() {
     SetShown(avatarTexture, false);
     SetShown(unknownAvatarSprite, false);
+}
+
+PlayerVisualState Avatar::GetPlayerState() {
+    PlayerVisualState state = PlayerVisualState::None;
+    if (player && player->Id() == ProfileInfo::profileId) {
+        if (playerStateVisualizer && !isSubscribed) {
+            Dispatcher::Subscribe(EventId::VipStatusUpdated,
+                                  Dispatcher::EventSubscribeHandler(this, &Avatar::OnVipStatusUpdated),
+                                  Dispatcher::NORMAL_PRIORITY);
+            isSubscribed = true;
+        }
+        state |= PlayerVisualState::Online;
+        if (ProfileInfo::IsPlayerVIP()) state |= PlayerVisualState::Vip;
+        return state;
+    }
+    if (!player) return state;
+    if (player->IsVip()) state |= PlayerVisualState::Vip;
+    if (player->LastActivityTimestamp() != 0) {
+        state |= player->IsOnline() ? PlayerVisualState::Online : PlayerVisualState::Offline;
+    }
+    return state;
+}
+
+void Avatar::UpdateFrame() {
+    if (playerStateVisualizer) playerStateVisualizer->SetState(GetPlayerState());
+}
+
+void Avatar::OnEnable() { UpdateFrame(); }
+
+void Avatar::OnVipStatusUpdated(EventId, EventInfo*) { UpdateFrame(); }
+
+void Avatar::OnDestroy() {
+    if (!isSubscribed) return;
+    Dispatcher::Unsubscribe(EventId::VipStatusUpdated, Dispatcher::EventSubscribeHandler(this, &Avatar::OnVipStatusUpdated));
+    isSubscribed = false;
 }

@@ -16,6 +16,7 @@
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu.h"
 #include "src/gui/widgets/context_menu_entry.h"
+#include "src/hangar/pages/pages_services.h"
 #include "src/progression/scores_friends.h"
 #include "src/progression/scores_menu_behaviour.h"
 #include "tests/progression/scores_box_fixture.h"
@@ -164,6 +165,24 @@ TEST_F(ScoresMenuTest, TheApplicationIsSentOnlyOnYesAndConfirmedWithTheBanTime) 
     Frames(1);
     ASSERT_EQ(server.paths, std::vector<std::string>{"/player/addClanRequest"});
     EXPECT_EQ(server.sentFields[0], (ProfileServer::Fields{{"clanId", "42"}}));
+}
+
+class RecordedClanSite : public PagesServices {
+public:
+    void OpenParticularClanWebPage(const Clan& clan) override { opened.push_back(clan.name); }
+    std::vector<std::string> opened;
+};
+
+TEST_F(ScoresMenuTest, TheClanItemOpensTheClickedClansPageAndHidesTheMenu) {
+    RecordedClanSite site;
+    UpwardLink<PagesServices>::Install(&site);
+    ScoresMenuBehaviourClan& menu = *box->clanMenuBehaviour;
+    menu.ShowContextMenu(row, nullptr, ClanWith(1));
+    ASSERT_NE(Item(menu, "ClanInfo"), nullptr);
+    Item(menu, "ClanInfo")->OnClick.Invoke();
+    EXPECT_EQ(site.opened, std::vector<std::string>{"Wolves"});
+    EXPECT_FALSE(menu.contextMenu->wrapper->activeSelf());
+    UpwardLink<PagesServices>::Install(nullptr);
 }
 
 }  // namespace

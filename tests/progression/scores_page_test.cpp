@@ -13,11 +13,17 @@
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/sprite_collection.h"
 #include "platform/ui/text_mesh.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "src/hangar/pages/pages_services.h"
+#include "src/progression/scores_item_clan.h"
+#include "src/progression/scores_item_collision.h"
 #include "src/progression/scores_item_league_header.h"
 #include "src/progression/scores_item_player.h"
 #include "src/progression/scores_page_clans.h"
 #include "src/progression/scores_page_players.h"
+#include "src/social/clan_state_visualizer.h"
+#include "src/social/player_state_visualizer.h"
 #include "tests/progression/scores_box_fixture.h"
 
 namespace {
@@ -125,6 +131,55 @@ TEST_F(ScoresPageTest, ALeagueHeaderWithoutItsPartsLogsAndGoesOn) {
     EXPECT_EQ(header->Init(League::Silver)->LeagueOf(), League::Silver);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "lblLeagueHeader is null"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leagueCupSprite is null"));
+}
+
+TEST_F(ScoresPageTest, RowFramesShowThePlayersStateAndTheOwnRowFollowsTheVipStatus) {
+    Json vip = PlayerRow(2, 2);
+    vip["isVip"] = true;
+    const ScoresPage* page = PlayersPage("world", {PlayerRow(1, 1), vip, PlayerRow(kOwnId, 3)});
+    const auto state = [&](std::size_t index) {
+        EXPECT_NE(PlayerAt(*page, index)->CollisionHandler(), nullptr);
+        return static_cast<int>(PlayerAt(*page, index)->playerStateVisualizer->State());
+    };
+    EXPECT_EQ(state(0), 1);
+    EXPECT_EQ(state(1), 16);
+    EXPECT_EQ(state(2), 2);
+    ProfileInfo::SetIsPlayerVIP(true);
+    EXPECT_EQ(state(2), 18);
+    EXPECT_EQ(state(0), 1);
+    ProfileInfo::SetIsPlayerVIP(false);
+}
+
+// The clan site as the rows see it.
+class RecordedClanPages : public PagesServices {
+public:
+    void OpenClansWebPage() override { ++opened; }
+    int opened = 0;
+};
+
+TEST_F(ScoresPageTest, TheOwnClanIsMarkedAndTheCreateClanRowOpensTheClanPages) {
+    RecordedClanPages site;
+    UpwardLink<PagesServices>::Install(&site);
+    ProfileInfo::level = 4;
+    auto* page = ScoresPage::Create<ScoresPageClans>("clans", *area, RowTemplate("ScoresItemClan"), nullptr);
+    const Json clans[] = {{{"id", 1}, {"name", "A"}}, {{"id", 2}, {"name", "B"}}};
+    ProfileInfo::clan = std::make_shared<Clan>();
+    ProfileInfo::clan->id = 2;
+    for (const Json& clan : clans) page->AddItem(&clan);
+    const auto mark = [&](std::size_t index) {
+        return dynamic_cast<ScoresItemClan*>(page->PageItems().at(index).Get())->clanStateVisualizer->State();
+    };
+    EXPECT_EQ(mark(0), ClanVisualState::None);
+    EXPECT_EQ(mark(1), ClanVisualState::Self);
+
+    ProfileInfo::clan = nullptr;
+    page->Reposition();
+    const engine::Transform* last = page->transform()->GetChild(page->transform()->childCount() - 1);
+    auto* invitation = last->gameObject()->GetComponent<ScoresItemCreateClan>();
+    ASSERT_NE(invitation, nullptr);
+    invitation->UiItem()->OnClick.Invoke();
+    EXPECT_EQ(site.opened, 1);
+    UpwardLink<PagesServices>::Install(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/render/renderer.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "platform/ui/scrollable_area.h"
@@ -49,6 +50,9 @@ TEST_P(ScoresPlacementTest, TheHangarMakesTheLeaderboardBoxUnderTheMainMenu) {
     EXPECT_EQ(box->topSwitcher->panels.size(), 6u);
     EXPECT_EQ(box->leftSwitcher->panels.size(), 2u);
     EXPECT_EQ(box->friendsScores->itemTemplate, box->playerItemTemplate);
+    ASSERT_TRUE(box->mainBackground);
+    const engine::Bounds background = box->mainBackground->bounds();
+    EXPECT_GT(background.size().x, 0.0f) << "the background has drawn bounds for the hangar camera";
     EXPECT_FALSE(box->gameObject()->activeSelf()) << "hidden until the leaderboards arrive";
 }
 

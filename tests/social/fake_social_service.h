@@ -22,6 +22,7 @@ public:
     void Login() override { ++logins; }
     void Logout() override { ++logouts; }
     void UpdateSocialActivity() override { ++activityUpdates; }
+    void InviteFriend() override { ++invites; }
     void JoinGroup(const std::string& id) override { joinRequests.push_back(id); }
     const std::vector<std::shared_ptr<SocialNetworkGroup>>& AllSocialGroups() const override { return groups; }
 
@@ -45,6 +46,7 @@ public:
     int logins = 0;
     int logouts = 0;
     int activityUpdates = 0;
+    int invites = 0;
     std::vector<std::string> joinRequests;
     std::vector<std::shared_ptr<SocialNetworkGroup>> groups;
 

@@ -12,6 +12,11 @@
 
 #include "platform/engine/delegate.h"
 
+class Clan;
+namespace KR::Models {
+class Player;
+}
+
 class PagesServices {
 public:
     virtual ~PagesServices() = default;
@@ -46,6 +51,21 @@ public:
         (void)playerId;
         return false;
     }
+
+    // FriendsManager.AddToFriends and RemoveFromFriends: each posts its request and tells the
+    // player the outcome itself; `success` runs after a granted one.
+    virtual void AddToFriends(const KR::Models::Player& player, std::function<void()> success) {
+        (void)player;
+        (void)success;
+    }
+    virtual void RemoveFromFriends(std::int32_t playerId, std::function<void()> success) {
+        (void)playerId;
+        (void)success;
+    }
+    // ClansManager.OpenParticularClanWebPage: the clan's page of the game's site in the browser.
+    virtual void OpenParticularClanWebPage(const Clan& clan) { (void)clan; }
+    // ClansManager.OpenClansWebPage: the player's clan page, or the clan search without a clan.
+    virtual void OpenClansWebPage() {}
 
     // PlatoonSettings.Enabled.
     virtual bool PlatoonsEnabled() const { return false; }

@@ -8,6 +8,8 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/ui_item.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan.h"
 #include "src/data/game_data.h"
@@ -18,6 +20,7 @@
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/server/manager.h"
+#include "src/social/avatar.h"
 #include "src/startup/localizer.h"
 
 KR_COMPONENT(PlayerInfo, KR_FIELD(nicknameValueLabel), KR_FIELD(levelValueLabel), KR_FIELD(statusValueLabel),
@@ -25,7 +28,7 @@ KR_COMPONENT(PlayerInfo, KR_FIELD(nicknameValueLabel), KR_FIELD(levelValueLabel)
              KR_FIELD(battlesCountValueLabel), KR_FIELD(maxKillsInARowValueLabel), KR_FIELD(shootsValueLabel),
              KR_FIELD(hitsValueLabel), KR_FIELD(accuracyValueLabel), KR_FIELD(fragsValueLabel),
              KR_FIELD(mileageValueLabel), KR_FIELD(deathsValueLabel), KR_FIELD(clanName), KR_FIELD(clanIco),
-             KR_FIELD(btnFriend), KR_FIELD(btnUnfriend), KR_FIELD(clanInfoBtn));
+             KR_FIELD(btnFriend), KR_FIELD(btnUnfriend), KR_FIELD(clanInfoBtn), KR_FIELD(avatar));
 
 namespace {
 
@@ -52,14 +55,39 @@ bool IsOnline(const KR::Models::Player& player) {
            GameData::CorrectedCurrentTimeStamp() - static_cast<double>(player.LastActivityTimestamp()) < kOnlineSeconds;
 }
 
+ui::UIItem* ItemOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<ui::UIItem>() : nullptr; }
+
+ui::UIItem* ItemOf(const engine::Transform* transform) { return transform != nullptr ? ItemOf(transform->gameObject()) : nullptr; }
+
 }  // namespace
 
 PlayerInfo* PlayerInfo::Instance() { return g_instance; }
 
-void PlayerInfo::Awake() { g_instance = this; }
+void PlayerInfo::Awake() {
+    g_instance = this;
+    BindButtons(true);
+}
 
 void PlayerInfo::OnDestroy() {
+    BindButtons(false);
     if (g_instance == this) g_instance = nullptr;
+}
+
+void PlayerInfo::BindButtons(bool bind) {
+    const std::pair<ui::UIItem*, engine::Delegate<void()>> bindings[] = {
+        {ItemOf(btnFriend ? btnFriend->gameObject() : nullptr), {this, &PlayerInfo::Friend}},
+        {ItemOf(btnUnfriend ? btnUnfriend->gameObject() : nullptr), {this, &PlayerInfo::Unfriend}},
+        {ItemOf(clanInfoBtn.Get()), {this, &PlayerInfo::ShowClanInfo}},
+        {ItemOf(transform()->Find("btnClose")), {this, &PlayerInfo::Close}},
+    };
+    for (const auto& [item, handler] : bindings) {
+        if (item == nullptr) continue;
+        if (bind) {
+            item->OnClick.Add(handler);
+        } else {
+            item->OnClick.Remove(handler);
+        }
+    }
 }
 
 void PlayerInfo::Show(std::int32_t playerId, const std::string& playerName) {
@@ -98,6 +126,28 @@ void PlayerInfo::Show(std::int32_t playerId, const std::string& playerName) {
 
 void PlayerInfo::Close() { GUIPager::Back(); }
 
+void PlayerInfo::Friend() {
+    if (btnFriend) btnFriend->SetActivated(false);
+    const std::int32_t id = player.Id();
+    UpwardLink<PagesServices>::Get().AddToFriends(player, [self = engine::Ref<PlayerInfo>(this), id] {
+        if (!self || self->player.Id() != id || !self->btnUnfriend) return;
+        self->btnUnfriend->SetActivated(UpwardLink<PagesServices>::Get().CanShowRemoveFromFriendsButton(id));
+    });
+}
+
+void PlayerInfo::Unfriend() {
+    if (btnUnfriend) btnUnfriend->SetActivated(false);
+    const std::int32_t id = player.Id();
+    UpwardLink<PagesServices>::Get().RemoveFromFriends(id, [self = engine::Ref<PlayerInfo>(this), id] {
+        if (!self || self->player.Id() != id || !self->btnFriend) return;
+        self->btnFriend->SetActivated(UpwardLink<PagesServices>::Get().CanShowAddToFriendsButton(id));
+    });
+}
+
+void PlayerInfo::ShowClanInfo() {
+    if (const std::shared_ptr<const Clan>& clan = player.ClanOf()) UpwardLink<PagesServices>::Get().OpenParticularClanWebPage(*clan);
+}
+
 void PlayerInfo::FillData(const Json& data, std::int32_t playerId, const std::string& playerName) {
     GUIPager::SetActivePage(kPageName, true);
     const Json& record = data[PLAYER_KEY];
@@ -130,6 +180,10 @@ void PlayerInfo::FillData(const Json& data, std::int32_t playerId, const std::st
     if (ActivatedUpDownButton* add = btnFriend.Get()) add->SetActivated(services.CanShowAddToFriendsButton(playerId));
     if (ActivatedUpDownButton* remove = btnUnfriend.Get()) {
         remove->SetActivated(services.CanShowRemoveFromFriendsButton(playerId));
+    }
+    if (Avatar* picture = avatar.Get()) {
+        picture->Init(player);
+        picture->DownloadAvatar(0.0f, {});
     }
     FillStatistics(record);
 }

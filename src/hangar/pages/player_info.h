@@ -1,7 +1,8 @@
 // `PlayerInfo`: the player card ("PlayerInfo"): another player's public profile from
 // "/player/info", opened once its answer has a player: nickname, level, online status, country,
-// region, vehicles, eight battle statistics, clan and the friendship buttons. Only the answer to
-// the newest request fills the card; the fresh record goes to `PlayerUpdated` for the leaderboard.
+// region, vehicles, eight battle statistics, clan, avatar and the friendship buttons. Only the
+// answer to the newest request fills the card; the fresh record goes to `PlayerUpdated` for the
+// leaderboard. The friendship and clan buttons (and a child "btnClose") are bound by their objects.
 // A component of the card's page, kept in `Instance` while it lives; main thread only.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "src/social/player.h"
 
 class ActivatedUpDownButton;
+class Avatar;
 
 class PlayerInfo : public engine::Behaviour {
 public:
@@ -51,6 +53,7 @@ public:
     engine::Ref<ActivatedUpDownButton> btnFriend;
     engine::Ref<ActivatedUpDownButton> btnUnfriend;
     engine::Ref<engine::GameObject> clanInfoBtn;
+    engine::Ref<Avatar> avatar;
 
     // The record of each filled card.
     static inline engine::Event<const KR::Models::Player&> PlayerUpdated;
@@ -60,6 +63,10 @@ public:
     // Asks for the player's profile; the card opens when it comes.
     void Show(std::int32_t playerId, const std::string& playerName);
     void Close();
+    // Ask for and end a friendship with the shown player; the pressed button stays off.
+    void Friend();
+    void Unfriend();
+    void ShowClanInfo();
     void FillData(const Json& data, std::int32_t playerId, const std::string& playerName);
     std::string BuildVehiclesList(const Json& player) const;
 
@@ -71,6 +78,7 @@ public:
 
 private:
     void FillStatistics(const Json& player);
+    void BindButtons(bool bind);
 
     KR::Models::Player player;
     std::int32_t experience = -1;

@@ -10,14 +10,16 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/gui/containers/horizontal_layout.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/sprite_from_res.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/server/manager.h"
 #include "src/startup/localizer.h"
 
-KR_COMPONENT(RefillGasTank, KR_FIELD(timer), KR_FIELD(inviteBonusValue), KR_FIELD(inviteBonus),
-             KR_FIELD(lblRefillAllGas));
+KR_COMPONENT(RefillGasTank, KR_FIELD(timer), KR_FIELD(inviteBonusValue), KR_FIELD(inviteButtonLayout),
+             KR_FIELD(inviteBonus), KR_FIELD(lblRefillAllGas), KR_FIELD(mainCharacterTexture));
 
 namespace {
 
@@ -68,6 +70,7 @@ void RefillGasTank::ShowRefillGasTankWindow() {
     GUIPager::SetActivePage(kPageName, true);
     const std::string parameters[] = {kRefillTextParameter};
     HelpTools::SetTextToAllLabelsInCollection(lblRefillAllGas, Localizer::GetText("lblRefillGasTank", parameters));
+    if (SpriteFromRes* character = mainCharacterTexture.Get()) character->SetupCharacterTexture(false);
     LastFriendInviteChanged();
 }
 
@@ -120,6 +123,7 @@ void RefillGasTank::LastFriendInviteChanged() {
     if (engine::GameObject* badge = inviteBonus.Get()) {
         badge->SetActive(UpwardLink<PagesServices>::Get().IsBonusForInviteAvailable());
     }
+    if (HorizontalLayout* row = inviteButtonLayout.Get()) row->Align();
 }
 
 void RefillGasTank::OnFriendInviteSuccess(EventId, EventInfo*) {

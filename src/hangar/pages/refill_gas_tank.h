@@ -15,6 +15,8 @@
 #include "src/core/event_id.h"
 
 class EventInfo;
+class HorizontalLayout;
+class SpriteFromRes;
 
 class RefillGasTank : public engine::Behaviour {
 public:
@@ -28,8 +30,12 @@ public:
     // Set in the scene.
     engine::Ref<ui::TextMesh> timer;
     engine::Ref<ui::TextMesh> inviteBonusValue;
+    // Optional: the invite button's row, aligned again when the badge changes.
+    engine::Ref<HorizontalLayout> inviteButtonLayout;
     engine::Ref<engine::GameObject> inviteBonus;
     std::vector<engine::Ref<ui::TextMesh>> lblRefillAllGas;
+    // Optional: the tutor character picture.
+    engine::Ref<SpriteFromRes> mainCharacterTexture;
 
     static RefillGasTank* Instance();
     static std::int32_t RefillSecondsRemainingFull() { return s_refillSecondsRemainingFull; }

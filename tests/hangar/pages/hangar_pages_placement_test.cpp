@@ -8,6 +8,7 @@
 
 #include "platform/di/context.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "src/data/game_data.h"
@@ -29,6 +30,7 @@
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/hangar/pages/feedback_form.h"
+#include "src/hangar/pages/invite_item.h"
 #include "src/hangar/pages/level_up_award.h"
 #include "src/hangar/pages/fuel_bar_manager.h"
 #include "src/hangar/pages/map_selection.h"
@@ -40,6 +42,8 @@
 #include "src/hangar/pages/support_button.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/project_installer.h"
+#include "src/friends/friends_scores_page.h"
+#include "src/social/avatar.h"
 #include "src/startup/label_localization_agent.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/base_sprite.h"
@@ -112,6 +116,16 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     ASSERT_NE(PlayerInfo::Instance(), nullptr);
     EXPECT_TRUE(PlayerInfo::Instance()->tanksValueLabel && PlayerInfo::Instance()->deathsValueLabel &&
                 PlayerInfo::Instance()->btnFriend && PlayerInfo::Instance()->clanInfoBtn);
+    ASSERT_TRUE(PlayerInfo::Instance()->avatar);
+    EXPECT_TRUE(PlayerInfo::Instance()->avatar->playerStateVisualizer && PlayerInfo::Instance()->avatar->unknownAvatarSprite);
+    EXPECT_NE(PlayerInfo::Instance()->transform()->Find("btnClose"), nullptr);
+    auto* friendsPage = engine::FindObjectOfType<FriendsScoresPage>(true);
+    ASSERT_NE(friendsPage, nullptr);
+    ASSERT_TRUE(friendsPage->inviteItemTemplate);
+    engine::GameObject* inviteRow = engine::Instantiate(*friendsPage->inviteItemTemplate, nullptr);
+    auto* invite = inviteRow != nullptr ? inviteRow->GetComponent<InviteItem>() : nullptr;
+    ASSERT_NE(invite, nullptr);
+    EXPECT_TRUE(invite->platformLogo && invite->bonusValue && invite->bonusObjects.size() == 1);
     ASSERT_NE(EnterNickName::Instance(), nullptr);
     EXPECT_TRUE(EnterNickName::Instance()->thisUiItem && EnterNickName::Instance()->playerName);
     ASSERT_NE(FeedbackForm::Instance(), nullptr);

@@ -17,8 +17,12 @@
 #include "src/data/records/vehicle_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
+#include "src/core/upward_link.h"
+#include "src/data/clan.h"
 #include "src/gui/widgets/activated_up_down_button.h"
+#include "src/hangar/pages/pages_services.h"
 #include "src/installers/links_installer.h"
+#include "src/social/avatar.h"
 #include "src/startup/localizer.h"
 #include "tests/server/support/server_fixture.h"
 
@@ -124,6 +128,7 @@ TEST_F(PlayerInfoTest, TheGuidedWeaponTitlesReadTheirOwnShotsAndTheClanButtonFol
     EXPECT_EQ(card->shootsValueLabel->text(), "8");
     EXPECT_TRUE(card->clanInfoBtn->activeSelf());
     EXPECT_EQ(card->clanName->text(), "[Wolves]");
+    ProfileInfo::profileId = 7;  // the own card
     Fill({{"battleStats", {{"totalShoots", 5}}}});
     EXPECT_EQ(card->shootsValueLabel->text(), "0");
     EXPECT_FALSE(card->clanInfoBtn->activeSelf());
@@ -171,6 +176,80 @@ TEST_F(PlayerInfoTest, OnlyTheNewestRequestFillsTheCard) {
     EXPECT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Log, "the answer of an earlier request is dropped"); }));
     EXPECT_EQ(card->nicknameValueLabel->text(), "Second");
     EXPECT_EQ(card->ShownPlayer().Id(), 2);
+}
+
+// The friends list and the clan site as the card sees them: what they answer and what they were asked.
+class CardFriends : public PagesServices {
+public:
+    bool CanShowAddToFriendsButton(std::int32_t) const override { return canAdd; }
+    bool CanShowRemoveFromFriendsButton(std::int32_t) const override { return canRemove; }
+    void AddToFriends(const KR::Models::Player& player, std::function<void()> success) override {
+        asked.push_back("add " + std::to_string(player.Id()));
+        granted = std::move(success);
+    }
+    void RemoveFromFriends(std::int32_t playerId, std::function<void()> success) override {
+        asked.push_back("remove " + std::to_string(playerId));
+        granted = std::move(success);
+    }
+    void OpenParticularClanWebPage(const Clan& clan) override { asked.push_back("clan " + clan.name); }
+
+    bool canAdd = true;
+    bool canRemove = false;
+    std::vector<std::string> asked;
+    std::function<void()> granted;
+};
+
+class PlayerCardActionsTest : public PlayerInfoTest {
+protected:
+    void SetUp() override {
+        PlayerInfoTest::SetUp();
+        UpwardLink<PagesServices>::Install(&friends);
+    }
+    void TearDown() override {
+        UpwardLink<PagesServices>::Install(nullptr);
+        PlayerInfoTest::TearDown();
+    }
+    CardFriends friends;
+};
+
+TEST_F(PlayerCardActionsTest, AGrantedFriendshipTurnsTheOtherButtonOnAndThePressedOneStaysOff) {
+    Fill({{"experience", 0}});
+    EXPECT_TRUE(card->btnFriend->Activated());
+    EXPECT_FALSE(card->btnUnfriend->Activated());
+    card->Friend();
+    EXPECT_FALSE(card->btnFriend->Activated());
+    friends.canRemove = true;
+    friends.granted();
+    EXPECT_TRUE(card->btnUnfriend->Activated());
+    EXPECT_FALSE(card->btnFriend->Activated());
+
+    card->Unfriend();
+    EXPECT_FALSE(card->btnUnfriend->Activated());
+    friends.granted();
+    EXPECT_TRUE(card->btnFriend->Activated());
+    EXPECT_EQ(friends.asked, (std::vector<std::string>{"add 7", "remove 7"}));
+}
+
+TEST_F(PlayerCardActionsTest, AGrantForAnEarlierPlayerLeavesTheNewCardsButtons) {
+    Fill({{"experience", 0}});
+    card->Friend();
+    friends.canAdd = false;
+    friends.canRemove = false;
+    card->FillData(Json{{"player", {{"experience", 0}}}}, 9, "Nine");
+    friends.canRemove = true;
+    friends.granted();
+    EXPECT_FALSE(card->btnUnfriend->Activated());
+}
+
+TEST_F(PlayerCardActionsTest, TheClanButtonOpensTheShownClansPageAndTheAvatarTakesThePlayer) {
+    card->avatar = engine::GameObject::Create("Avatar")->AddComponent<Avatar>();
+    Fill({{"clan", {{"name", "Wolves"}}}});
+    card->ShowClanInfo();
+    Fill({{"experience", 0}});
+    card->ShowClanInfo();  // no clan: nothing opens
+    EXPECT_EQ(friends.asked, std::vector<std::string>{"clan Wolves"});
+    ASSERT_TRUE(card->avatar->BoundPlayer());
+    EXPECT_EQ(card->avatar->BoundPlayer()->Id(), 7);
 }
 
 }  // namespace

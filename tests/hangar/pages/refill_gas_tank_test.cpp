@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/sprite_from_res.h"
 #include "src/installers/links_installer.h"
 #include "tests/server/support/server_fixture.h"
 
@@ -87,8 +88,10 @@ TEST_F(RefillGasTankTest, TheWindowOpensOnlyWithoutAFullTank) {
     window->ShowRefillGasTankWindow();
     EXPECT_EQ(Active(), "MainMenu");
     ProfileInfo::fuel = 4.5;
+    window->mainCharacterTexture = engine::GameObject::Create("Character")->AddComponent<SpriteFromRes>();
     window->ShowRefillGasTankWindow();
     EXPECT_EQ(Active(), RefillGasTank::kPageName);
+    EXPECT_TRUE(window->mainCharacterTexture->texName.starts_with("tutorCharacter")) << "the hangar's tutor picture";
 }
 
 TEST_F(RefillGasTankTest, TwoQuickPressesBuyOneFullTankAndGoBack) {
