@@ -8,6 +8,7 @@
 #include "src/friends/platoons_controller.h"
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/rewarded_video_maintainer.h"
+#include "src/tutorials/tutorials_controller.h"
 
 namespace {
 
@@ -54,4 +55,8 @@ void PagesServicesLink::ListenToPlatoons(const engine::Delegate<void()>& handler
         controller->myPlatoonsDataChanged -= handler;
         controller->platoonsDataChanged -= handler;
     }
+}
+
+void PagesServicesLink::StartHangarTutorial() {
+    if (TutorialsController* controller = TutorialsController::Instance()) controller->Init();
 }

@@ -12,4 +12,5 @@ public:
     bool HasMyPlatoons() const override;
     std::vector<OpenPlatoon> OpenPlatoons() const override;
     void ListenToPlatoons(const engine::Delegate<void()>& handler, bool listen) override;
+    void StartHangarTutorial() override;
 };

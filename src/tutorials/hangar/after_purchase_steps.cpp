@@ -3,7 +3,6 @@
 #include "platform/engine/component_registry.h"
 #include "src/core/dispatcher.h"
 #include "src/data/profile_info.h"
-#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
 
 KR_COMPONENT(GoToBattleAfterModuleUpgradeTutorial);
@@ -16,11 +15,6 @@ namespace {
 GoToBattleAfterModuleUpgradeTutorial* g_afterModule = nullptr;
 GoToBattleAfterBuyingCamoTutorial* g_afterCamo = nullptr;
 GoToBattleAfterBuyingVehicleTutorial* g_afterVehicle = nullptr;
-
-bool PageIs(const std::string& page) {
-    const std::string* active = GUIPager::ActivePageName();
-    return active != nullptr && *active == page;
-}
 
 bool JustFinished(Tutorials tutorial) {
     return ProfileInfo::RecentlyFinishedTutorialIndex() == static_cast<std::int32_t>(tutorial);
@@ -44,7 +38,7 @@ void GoToBattleAfterModuleUpgradeTutorial::OnDestroy() {
 }
 
 bool GoToBattleAfterModuleUpgradeTutorial::IsActive() const {
-    return JustFinished(Tutorials::vehicleUpgrade) && PageIs(page) && HasUpgradedModule();
+    return JustFinished(Tutorials::vehicleUpgrade) && IsPageShown(page) && HasUpgradedModule();
 }
 
 bool GoToBattleAfterModuleUpgradeTutorial::DidThisBefore() const {
@@ -74,7 +68,7 @@ void GoToBattleAfterBuyingCamoTutorial::OnDestroy() {
 }
 
 bool GoToBattleAfterBuyingCamoTutorial::IsActive() const {
-    return JustFinished(Tutorials::buyCamouflage) && PageIs(page) && HasCamouflage();
+    return JustFinished(Tutorials::buyCamouflage) && IsPageShown(page) && HasCamouflage();
 }
 
 bool GoToBattleAfterBuyingCamoTutorial::DidThisBefore() const { return m_justBoughtCamouflage ? false : IsActive(); }
@@ -116,7 +110,7 @@ void GoToBattleAfterBuyingVehicleTutorial::OnDestroy() {
 }
 
 bool GoToBattleAfterBuyingVehicleTutorial::IsActive() const {
-    return JustFinished(Tutorials::buyVehicle) && PageIs(page) && HasOtherVehicles();
+    return JustFinished(Tutorials::buyVehicle) && IsPageShown(page) && HasOtherVehicles();
 }
 
 bool GoToBattleAfterBuyingVehicleTutorial::DidThisBefore() const { return m_justBoughtVehicle ? false : IsActive(); }
@@ -161,7 +155,7 @@ void GoBackTutorial::OnDestroy() {
 }
 
 bool GoBackTutorial::IsActive() const {
-    if (ProfileInfo::RecentlyFinishedTutorialIndex() != index || !PageIs(page)) return false;
+    if (ProfileInfo::RecentlyFinishedTutorialIndex() != index || !IsPageShown(page)) return false;
     const BuyModuleUpgradeTutorial* module = BuyModuleUpgradeTutorial::Instance();
     const BuyPatternTutorial* pattern = BuyPatternTutorial::Instance();
     const BuyVehicleTutorial* vehicle = BuyVehicleTutorial::Instance();

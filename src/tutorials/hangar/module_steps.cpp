@@ -7,7 +7,6 @@
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
-#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/tutorials/hangar/module_window_link.h"
 
@@ -35,8 +34,7 @@ bool GoToModuleShopTutorial::HasUpgradedModule() {
 
 // The index is not tested: the step hides as soon as any module is upgraded.
 bool GoToModuleShopTutorial::IsActive() const {
-    const std::string* active = GUIPager::ActivePageName();
-    return !HasUpgradedModule() && active != nullptr && *active == page;
+    return !HasUpgradedModule() && IsPageShown(page);
 }
 
 void GoToModuleShopTutorial::Init() {

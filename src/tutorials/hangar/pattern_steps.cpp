@@ -11,7 +11,6 @@
 #include "src/data/profile_info.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/records/vehicle_upgrades.h"
-#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/hangar/action_box_module.h"
 #include "src/hangar/action_boxes.h"
@@ -29,11 +28,6 @@ BuyPatternTutorial* g_buyPattern = nullptr;
 SelectPatternTutorial* g_selectPattern = nullptr;
 
 constexpr std::int32_t kIndex = static_cast<std::int32_t>(Tutorials::buyCamouflage);
-
-bool PageIs(const std::string& page) {
-    const std::string* active = GUIPager::ActivePageName();
-    return active != nullptr && *active == page;
-}
 
 }  // namespace
 
@@ -78,7 +72,7 @@ bool GoToPatternShopTutorial::Wanted() {
 }
 
 bool GoToPatternShopTutorial::IsActive() const {
-    if (!Wanted() || !PageIs(page)) return false;
+    if (!Wanted() || !IsPageShown(page)) return false;
     const BuyModuleUpgradeTutorial* module = BuyModuleUpgradeTutorial::Instance();
     return GoToBattleAfterModuleUpgradeTutorial::Instance() == nullptr || module == nullptr || !module->JustReceivedModule();
 }
@@ -157,7 +151,7 @@ void SelectPatternTutorial::OnDestroy() {
 }
 
 bool SelectPatternTutorial::IsActive() const {
-    return Wanted() && PageIs(page) && !IsNeededPatternSelected() && !CanBuySelectedCamouflage();
+    return Wanted() && IsPageShown(page) && !IsNeededPatternSelected() && !CanBuySelectedCamouflage();
 }
 
 void SelectPatternTutorial::Init() {

@@ -45,9 +45,11 @@ Tutorial* Tutorial::Instance() { return g_instance; }
 
 void Tutorial::SetInstance(Tutorial* step) { g_instance = step; }
 
-bool Tutorial::IsActive() const {
+bool Tutorial::IsActive() const { return index == ProfileInfo::TutorialIndex() && IsPageShown(page); }
+
+bool Tutorial::IsPageShown(const std::string& pageName) {
     const std::string* active = GUIPager::ActivePageName();
-    return index == ProfileInfo::TutorialIndex() && active != nullptr && *active == page;
+    return active != nullptr && *active == pageName;
 }
 
 void Tutorial::Awake() {

@@ -97,6 +97,8 @@ protected:
     // The name step's own bubble height where its title has one, else `common`.
     static float EnterNameMessageYOffset(float common);
 
+    // The pager shows `pageName`.
+    static bool IsPageShown(const std::string& pageName);
     // A main-menu button of the controller's buttons, or null.
     static engine::Transform* MenuButton(engine::Transform* (MainMenuButtons::*button)() const);
 

@@ -7,7 +7,6 @@
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_info.h"
-#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/hangar/action_box_module.h"
 #include "src/hangar/action_boxes.h"
@@ -27,11 +26,6 @@ SelectVehicleTutorial* g_selectVehicle = nullptr;
 constexpr std::int32_t kIndex = static_cast<std::int32_t>(Tutorials::buyVehicle);
 // The vehicle every player has from the start is never the one to buy.
 constexpr std::int32_t kStartVehicle = 1;
-
-bool PageIs(const std::string& page) {
-    const std::string* active = GUIPager::ActivePageName();
-    return active != nullptr && *active == page;
-}
 
 // The first vehicle by position priced in `currency`, other than the start vehicle.
 const VehicleInfo* FirstPricedIn(ProfileInfo::PriceCurrency currency) {
@@ -70,7 +64,7 @@ void GoToVehicleShopTutorial::CheckMoney(EventId, EventInfo*) {
 }
 
 bool GoToVehicleShopTutorial::IsActive() const {
-    return ProfileInfo::TutorialIndex() == kIndex && HasEnoughMoneyToBuyVehicle() && !HasOtherVehicles() && PageIs(page);
+    return ProfileInfo::TutorialIndex() == kIndex && HasEnoughMoneyToBuyVehicle() && !HasOtherVehicles() && IsPageShown(page);
 }
 
 void GoToVehicleShopTutorial::Init() {
@@ -108,7 +102,7 @@ void VehicleShopStep::Init() {
 
 bool VehicleShopStep::Wanted(bool neededSelected) const {
     return ProfileInfo::TutorialIndex() == kIndex && HasEnoughMoneyToBuyVehicle() &&
-           IsNeededVehicleSelected() == neededSelected && !m_justInstalledVehicle && PageIs(page);
+           IsNeededVehicleSelected() == neededSelected && !m_justInstalledVehicle && IsPageShown(page);
 }
 
 void VehicleShopStep::OnShopItemSelected(EventId, EventInfo* info) {
