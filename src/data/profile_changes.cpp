@@ -77,7 +77,7 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
         InstalledUserVehicle = std::make_shared<UserVehicle>(currentVehicle, InstalledVehicleUpgrades());
     }
     if (has("DoubleExpTanks")) GetDoubleExpVehiclesList(&prefs.ValueObjectList("DoubleExpTanks"));
-    if (has("CompletedTutorials")) LoadTutorials(&prefs.ValueObjectDict("CompletedTutorials"));
+    if (has("CompletedTutorials")) LoadTutorials(prefs.Value("CompletedTutorials"));
     if (has("InitialAcceleration")) {
         const JsonPrefs vector(&prefs.ValueObjectDict("InitialAcceleration"));
         initialAcceleration = {vector.ValueFloat("x", 0.0f), vector.ValueFloat("y", 0.0f), vector.ValueFloat("z", 0.0f)};

@@ -158,7 +158,7 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
         engine::Debug::Log(std::string("isServerLogsEnabled set to ") + (isServerLogsEnabled ? "True" : "False"));
     }
     if (prefs.Contains("Ads")) LoadAdsParametersFromDic(prefs.Value("Ads"));
-    LoadTutorials(&prefs.ValueObjectDict("CompletedTutorials"));
+    LoadTutorials(prefs.Value("CompletedTutorials"));
     League = CollectionExtensions::ExtractOrDefault(object, "League", ::League::None);
     LastLeague = CollectionExtensions::ExtractOrDefault(object, "LastLeague", ::League::None);
     if (prefs.Contains("EULA")) {
@@ -290,9 +290,22 @@ void ProfileInfo::LoadAdsParametersFromDic(const Json* dict) {
 }
 
 void ProfileInfo::LoadTutorials(const Json* dict) {
-    const JsonPrefs completed(JsonPrefs::IsDict(dict) ? dict : nullptr);
-    for (auto& [tutorial, done] : accomplishedTutorials) {
-        const std::string name = EnumNames::Name(tutorial);
-        done = completed.Contains(name) ? completed.ValueBool(name, false) : GetTutorDefaultValue(tutorial);
+    // A malformed answer must not move the player back or forth in the sequence.
+    if (dict != nullptr && !dict->is_object()) {
+        engine::Debug::LogError("CompletedTutorials is not an object; the tutorials are kept");
+        return;
     }
+    bool malformed = false;
+    for (auto& [tutorial, done] : accomplishedTutorials) {
+        const std::string name(EnumNames::Name(tutorial));
+        const auto found = dict != nullptr ? dict->find(name) : Json::const_iterator{};
+        if (dict == nullptr || found == dict->end()) {
+            done = GetTutorDefaultValue(tutorial);
+        } else if (found->is_boolean()) {
+            done = found->get<bool>();
+        } else {
+            malformed = true;
+        }
+    }
+    if (malformed) engine::Debug::LogError("CompletedTutorials holds a value that is no bool; that tutorial is kept");
 }

@@ -15,6 +15,7 @@
 #include "src/services/rewarded_video_controller.h"
 #include "src/server/manager.h"
 #include "src/services/rewarded_video_maintainer.h"
+#include "src/tutorials/tutorials_controller.h"
 
 namespace {
 
@@ -106,4 +107,8 @@ void PagesServicesLink::OpenParticularClanWebPage(const Clan& clan) {
 
 void PagesServicesLink::OpenClansWebPage() {
     Http::Manager::OpenURL(ProfileInfo::Clan() != nullptr ? kClanInfoRoute : kClanSearchRoute);
+}
+
+void PagesServicesLink::StartHangarTutorial() {
+    if (TutorialsController* controller = TutorialsController::Instance()) controller->Init();
 }

@@ -19,4 +19,5 @@ public:
     void RemoveFromFriends(std::int32_t playerId, std::function<void()> success) override;
     void OpenParticularClanWebPage(const Clan& clan) override;
     void OpenClansWebPage() override;
+    void StartHangarTutorial() override;
 };

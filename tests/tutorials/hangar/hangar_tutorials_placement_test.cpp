@@ -1,0 +1,86 @@
+// The standard hangar carries the tutorials controller, which finds the main menu's buttons, and
+// the title's "tutorials" bundle holds the step parts' templates: the holder with its wrapper and
+// its three anchors in corner order, the arrow, the tutor, the speech bubble and the super-weapon
+// wrapper.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/instantiate.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/object_template.h"
+#include "platform/ui/camera_anchor.h"
+#include "platform/ui/text_mesh.h"
+#include "src/gui/pages/main_menu_buttons.h"
+#include "src/gui/widgets/sprite_from_res.h"
+#include "src/tutorials/hangar/go_to_super_weapon_tutorial.h"
+#include "src/tutorials/hangar/tutorial_holder.h"
+#include "src/tutorials/tutorials_controller.h"
+#include "tests/hangar/support/hangar_placement_fixture.h"
+
+namespace {
+
+class HangarTutorialsPlacementTest : public kr_test::HangarPlacementTest {
+protected:
+    // The bundle's template `name`, built under an inactive holder so nothing in it wakes.
+    engine::GameObject* Template(const std::string& name) {
+        const std::string path = KR_SOURCE_DIR "/content/ugrastan/tutorials/" + name + ".template.json";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::optional<Json> file = JsonText::Parse(text.str());
+        if (!file || !file->contains("objects")) return nullptr;
+        templates.push_back(std::make_unique<engine::ObjectTemplate>((*file)["objects"][0], path));
+        if (holder == nullptr) {
+            holder = engine::GameObject::Create("Holder");
+            holder->SetActive(false);
+        }
+        return engine::Instantiate(*templates.back(), holder->transform());
+    }
+
+    std::vector<std::unique_ptr<engine::ObjectTemplate>> templates;
+    engine::GameObject* holder = nullptr;
+};
+
+TEST_F(HangarTutorialsPlacementTest, TheStandardHangarCarriesTheControllerWithTheMainMenusButtons) {
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    TutorialsController* controller = TutorialsController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->isBattleTutorialOn && controller->isHangarTutorialOn);
+    ASSERT_NE(controller->Buttons(), nullptr);
+    EXPECT_EQ(controller->Buttons(), engine::FindObjectOfType<MainMenuButtons>(true));
+    EXPECT_NE(controller->Buttons()->GoToBattleBtn(), nullptr);
+}
+
+TEST_F(HangarTutorialsPlacementTest, TheBundleHoldsTheStepPartsTemplates) {
+    log.Clear();
+    engine::GameObject* holderTemplate = Template("TutorialHolder");
+    ASSERT_NE(holderTemplate, nullptr);
+    const auto* tutorialHolder = holderTemplate->GetComponent<TutorialHolder>();
+    ASSERT_NE(tutorialHolder, nullptr);
+    EXPECT_NE(tutorialHolder->Wrapper(), nullptr);
+    ASSERT_EQ(tutorialHolder->Anchors().size(), 3u);
+    const ui::Anchor corners[] = {ui::Anchor::LowerLeft, ui::Anchor::MiddleLeft, ui::Anchor::UpperLeft};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tutorialHolder->Anchors()[i]) << i;
+        EXPECT_EQ(tutorialHolder->Anchors()[i]->anchorPoint, corners[i]) << i;
+        EXPECT_TRUE(tutorialHolder->Anchors()[i]->transform()->IsChildOf(*tutorialHolder->Wrapper()->transform())) << i;
+    }
+    EXPECT_NE(Template("ArrowPointer"), nullptr);
+    engine::GameObject* tutor = Template("CharacterFromRes");
+    ASSERT_NE(tutor, nullptr);
+    EXPECT_NE(tutor->GetComponent<SpriteFromRes>(), nullptr);
+    engine::GameObject* bubble = Template("TutorialMessage");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(bubble->GetComponent<ui::TextMesh>(), nullptr) << "the bubble's root carries its label";
+    engine::GameObject* superWeapon = Template("WrapperSuperWeapon");
+    ASSERT_NE(superWeapon, nullptr);
+    const auto* step = superWeapon->GetComponent<GoToSuperWeaponTutorial>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->tutorSteps.size(), 5u);
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+}
+
+}  // namespace
