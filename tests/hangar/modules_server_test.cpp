@@ -1,6 +1,7 @@
 // The module shop and window against an in-process devserver on a driven clock: buying a level,
 // its delivery by gold, by the timer and for a watched video, what the purchase report keeps when
 // the selection moves during the buy, and the answers that change nothing.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/data/user_vehicle.h"
 #include "src/gui/pages/message_box.h"
+#include "platform/ui/text_mesh.h"
 #include "src/gui/widgets/price_renderer.h"
+#include "src/data/game_catalogues.h"
+#include "src/hangar/delta_bars_module.h"
 #include "src/hangar/hangar_module_window.h"
 #include "src/hangar/purchase_analytics.h"
 #include "src/installers/links_installer.h"
@@ -25,6 +29,7 @@
 #include "src/services/base/analytics_event_parameters.h"
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/startup/label_localization_agent.h"
 #include "src/startup/localizer.h"
 #include "src/startup/startup_services_link.h"
 #include "tests/hangar/shops_rig.h"
@@ -280,6 +285,64 @@ TEST_F(ModulesServerTest, FailedAnswersChangeNeitherProfileNorStore) {
         MessageBox::Instance()->OnButtonPushed(nullptr);
     }
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ModulesServerTest, TheWindowShowsTheNextLevelItsGroupsTextsAndTheFreeButton) {
+    GameCatalogues::vehicleInfos->at(1)->moduleUpgradesMaxLevel[ModuleType::Cannon] = 12;
+    const struct {
+        std::int32_t level;
+        const char* shownLevel;
+        const char* title;
+        bool installed;
+    } levels[] = {{5, "6", "Module_Cannon1_Name", false}, {6, "7", "Module_Cannon2_Name", false}, {12, "12", "Module_Cannon3_Name", true}};
+    rig->modules->SelectModule(ModuleType::Cannon);
+    for (const auto& c : levels) {
+        Vehicle1()->ModuleLevels()[ModuleType::Cannon] = c.level;
+        window->UpdateElements();
+        EXPECT_EQ(window->LevelLabelAgent()->LocString(), Localizer::GetText("lblModuleLevel", std::array{std::string(c.shownLevel)}))
+            << c.level;
+        EXPECT_EQ(window->lblTitle->text(), Localizer::GetText(c.title)) << c.level;
+        EXPECT_EQ(window->btnInstalled->activeSelf(), c.installed) << c.level;
+        EXPECT_EQ(window->buyingBox->activeSelf(), !c.installed) << c.level;
+        EXPECT_FALSE(window->deliverBox->activeSelf()) << c.level;
+    }
+
+    GameData::SetCurrentGame(Game::Lokmara);
+    rig->modules->SelectModule(ModuleType::Tracks);
+    window->UpdateElements();
+    EXPECT_EQ(window->lblTitle->text(), Localizer::GetText("Module_Tracks1_NameLK"));
+    EXPECT_EQ(window->lblDescription->text(), Localizer::GetText("Module_Tracks1_DescriptionLK"));
+    GameData::SetCurrentGame(Game::Ugrastan);
+
+    ProfileInfo::mustToShowBtnModuleDeliveryForAdsViewing = true;
+    ProfileInfo::timeToShowBtnModuleDeliveryForAdsViewing = 3600;
+    BuyArmour();
+    EXPECT_TRUE(window->btnDeliverFree->activeSelf());
+    EXPECT_FALSE(window->lblDescription->gameObject()->activeSelf());
+    rig->modules->SelectModule(ModuleType::Cannon);
+    EXPECT_FALSE(window->btnDeliverFree->activeSelf()) << "offered only for the module on its way";
+    EXPECT_TRUE(window->lblDescription->gameObject()->activeSelf());
+}
+
+TEST_F(ModulesServerTest, TheBarsShowTheNextLevelsGainAndNoneAtTheTopOrForTheInstalledVehicle) {
+    const DeltaBarsModule* bars = DeltaBarsModule::Instance();
+    ASSERT_NE(bars, nullptr);
+    DeltaProgressBar* armour = bars->armorBar.Get();
+    rig->modules->SelectModule(ModuleType::Armor);
+    EXPECT_TRUE(armour->IsRealDelta());
+    EXPECT_EQ(armour->PrimaryValue(), 200.0f);
+    EXPECT_EQ(armour->SecondaryValue(), 212.0f);
+    EXPECT_GT(armour->PrimaryMax(), 0.0f);
+
+    Vehicle1()->ModuleLevels()[ModuleType::Armor] = 5;
+    rig->modules->SelectModule(ModuleType::Armor);
+    for (const auto& [parameter, bar] : bars->Bars()) EXPECT_FALSE(bar->IsRealDelta()) << static_cast<int>(parameter);
+
+    rig->Open("VehicleShopWindow");
+    rig->vehicles->SelectItem(1);
+    for (const auto& [parameter, bar] : bars->Bars()) EXPECT_FALSE(bar->IsRealDelta()) << static_cast<int>(parameter);
+    rig->vehicles->SelectItem(2);
+    EXPECT_TRUE(std::any_of(bars->Bars().begin(), bars->Bars().end(), [](const auto& bar) { return bar.second->IsRealDelta(); }));
 }
 
 }  // namespace
