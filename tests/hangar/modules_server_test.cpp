@@ -29,12 +29,12 @@
 #include "src/services/base/analytics_event_parameters.h"
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/services/third_party_ads_service.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localizer.h"
 #include "src/startup/startup_services_link.h"
 #include "tests/hangar/shops_rig.h"
 #include "tests/server/support/server_fixture.h"
-#include "tests/services/fake_ads_service.h"
 #include "tools/devserver/dev_clock.h"
 
 namespace {
@@ -42,6 +42,15 @@ namespace {
 using Kind = devserver::Fault::Kind;
 
 constexpr const char* kModulesDevice = "module-shop-device";
+
+// An ads network that always has a video and counts the ones asked for.
+class VideoNetwork : public ThirdPartyAdsService {
+public:
+    bool HasRewardedVideos() const override { return true; }
+    bool Initialize() override { return true; }
+    void ShowRewardedVideo() override { ++videos; }
+    int videos = 0;
+};
 
 class ModulePurchases : public PurchaseAnalytics {
 public:
@@ -73,7 +82,7 @@ protected:
         ProfileInfo::adsPlatform = "EngineAds";
         engine::GameObject* ads = engine::GameObject::Create("Ads");
         ads->SetActive(false);
-        network = ads->AddComponent<kr_test::FakeAdsService>();
+        network = ads->AddComponent<VideoNetwork>();
         network->parsingKey = "EngineAds";
         ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
         ads->SetActive(true);
@@ -138,7 +147,7 @@ protected:
     static constexpr EventId kHeard[] = {EventId::ModuleBought, EventId::ModuleReceived};
     ModuleTexts texts;
     ModulePurchases analytics;
-    kr_test::FakeAdsService* network = nullptr;
+    VideoNetwork* network = nullptr;
     std::optional<kr_test::ShopsRig> rig;
     HangarModuleWindow* window = nullptr;
     std::vector<HeardEvent> heard;
