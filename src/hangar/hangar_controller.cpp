@@ -29,6 +29,7 @@
 #include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/sale_sticker.h"
 #include "src/hangar/decal_shop.h"
+#include "src/hangar/module_shop.h"
 #include "src/hangar/hangar_services.h"
 #include "src/hangar/pattern_shop.h"
 #include "src/hangar/vehicle_shop.h"
@@ -125,6 +126,7 @@ void HangarController::FillShops() {
     if (VehicleShop* shop = VehicleShop::Instance()) shop->FillPanel();
     if (PatternShop* shop = PatternShop::Instance()) shop->FillPanel();
     if (DecalShop* shop = DecalShop::Instance()) shop->FillPanel();
+    if (ModuleShop* shop = ModuleShop::Instance()) shop->FillPanel();
 }
 
 engine::Routine HangarController::RealStart() {

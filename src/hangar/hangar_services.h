@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class HangarServices {
 public:
@@ -50,4 +51,14 @@ public:
     virtual void SwitchChatToFriendsTab() {}
     // The wheel-of-fortune page exists and its wheel is not stopped.
     virtual bool FortuneWheelTurning() const { return false; }
+    // RewardedVideoController.ShowRewardedVideo of a request tagged `stateTag`: `finished` when
+    // the video was watched to its end, `closed` when it was closed, `serverResponse` when the
+    // server's acknowledgement of the tag came. Without an ads service nothing happens.
+    virtual void ShowRewardedVideo(std::string stateTag, std::function<void()> finished, std::function<void()> closed,
+                                   std::function<void()> serverResponse) {
+        (void)stateTag;
+        (void)finished;
+        (void)closed;
+        (void)serverResponse;
+    }
 };

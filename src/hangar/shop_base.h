@@ -177,6 +177,29 @@ protected:
         area->SetContentLength(area->ContentLength() + GUIController::halfScreenWidth / 2.0f);
     }
 
+    // Lists cells placed with the page in place of a strip, in their order, keyed by `idOf` of
+    // each; absent cells are skipped.
+    template <class IdOf>
+    void ListPlacedCells(const std::vector<engine::Ref<TCell>>& cells, IdOf idOf) {
+        m_selectors.emplace();
+        itemsList.clear();
+        itemsIdsList.clear();
+        std::vector<ui::ToggleButton*> toggles;
+        for (const engine::Ref<TCell>& placed : cells) {
+            TCell* cell = placed.Get();
+            if (cell == nullptr) continue;
+            const std::int32_t id = idOf(*cell);
+            (*m_selectors)[id] = cell;
+            itemsList.emplace_back(cell);
+            itemsIdsList.push_back(id);
+            toggles.push_back(cell->toggle.Get());
+        }
+        if (toggleButtonGroup) {
+            toggleButtonGroup->SetToggleBtns(toggles);
+            ToggleBehaviour();
+        }
+    }
+
     bool justOpened = false;
     float scrollPosition = -1.0f;
     std::vector<engine::Ref<TCell>> itemsList;

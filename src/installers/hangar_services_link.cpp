@@ -5,6 +5,7 @@
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
+#include "src/installers/rewarded_video_request.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
 
@@ -44,4 +45,9 @@ bool HangarServicesLink::IsHangarReloadRequired() const {
 void HangarServicesLink::ClearHangarReloadRequired() {
     VIPManager::SetIsHangarReloadRequired(false);
     SocialSettings::SetIsHangarReloadRequired(false);
+}
+
+void HangarServicesLink::ShowRewardedVideo(std::string stateTag, std::function<void()> finished,
+                                           std::function<void()> closed, std::function<void()> serverResponse) {
+    ShowRewardedVideoRequest(std::move(stateTag), std::move(finished), std::move(closed), std::move(serverResponse));
 }

@@ -12,17 +12,11 @@
 #include "src/friends/friends_manager.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
-#include "src/services/rewarded_video_controller.h"
+#include "src/installers/rewarded_video_request.h"
 #include "src/server/manager.h"
-#include "src/services/rewarded_video_maintainer.h"
 #include "src/tutorials/tutorials_controller.h"
 
 namespace {
-
-RewardedVideoMaintainer::Action ActionOf(std::function<void()> handler) {
-    if (!handler) return {};
-    return RewardedVideoMaintainer::Action(std::move(handler));
-}
 
 // The site's clan routes.
 constexpr const char* kClanInfoRoute = "/public/profile/myClan";
@@ -48,11 +42,8 @@ std::string EscapePathSegment(std::string_view text) {
 }  // namespace
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
-    RewardedVideoController* controller = RewardedVideoController::Instance();
-    if (controller == nullptr) return;
-    controller->ShowRewardedVideo(std::make_shared<RewardedVideoMaintainer>(
-        video.stateTag, ActionOf(std::move(video.finished)), RewardedVideoMaintainer::Action{},
-        ActionOf(std::move(video.closed)), ActionOf(std::move(video.serverResponse))));
+    ShowRewardedVideoRequest(std::move(video.stateTag), std::move(video.finished), std::move(video.closed),
+                             std::move(video.serverResponse));
 }
 
 bool PagesServicesLink::PlatoonsEnabled() const { return PlatoonSettings::isEnabled; }

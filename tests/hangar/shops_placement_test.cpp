@@ -1,6 +1,7 @@
-// The hangar scenes hold the vehicle, camouflage and decal shops and the action panel on their
-// pages; the standard one, opened over the options fixture's catalogue, fills every shop with its
-// cells at start.
+// The hangar scenes hold the vehicle, camouflage, decal and module shops, the action panel, the
+// module window and the parameter bars on their pages; the standard one, opened over the options
+// fixture's catalogue, fills every shop with its cells at start, and vehicle 1's model carries its
+// module stages.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,12 +9,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/animation.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
 #include "src/core/json_prefs.h"
 #include "src/data/records/pattern_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/price_renderer.h"
+#include "src/gui/widgets/progress_bar.h"
 #include "src/hangar/action_box_module.h"
 #include "src/hangar/decal_shop.h"
+#include "src/hangar/delta_bars_module.h"
+#include "src/hangar/hangar_module_window.h"
+#include "src/hangar/module_shop.h"
+#include "src/hangar/modules.h"
 #include "src/hangar/pattern_shop.h"
 #include "src/hangar/vehicle_shop.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
@@ -50,7 +60,45 @@ TEST_F(ShopsPlacementTest, TheHangarScenesHoldTheShopsAndThePanel) {
                     panel->recieveFreeTankBox && panel->comingSoonBox)
             << name;
         EXPECT_EQ(panel->buttons.size(), 8u) << name;
+        const ModuleShop* modules = ModuleShop::Instance();
+        ASSERT_NE(modules, nullptr) << name;
+        EXPECT_EQ(modules->moduleButtons.size(), 5u) << name;
+        ASSERT_NE(DeltaBarsModule::Instance(), nullptr) << name;
+        EXPECT_EQ(DeltaBarsModule::Instance()->Bars().size(), 6u) << name;
     }
+}
+
+TEST_F(ShopsPlacementTest, TheStandardHangarsArmoryShowsTheModulesAndVehicle1CarriesTheirStages) {
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    ModuleShop* shop = ModuleShop::Instance();
+    ASSERT_TRUE(shop->IsShopFilled());
+    EXPECT_EQ(shop->ItemIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(shop->ModuleInViewType(), ModuleType::Cannon);
+    GUIPager::SetActivePage("Armory");
+    runtime.RunFrames(1, 0.02f);
+    EXPECT_EQ(*GUIPager::ActivePageName(), "Armory");
+    HangarModuleWindow* window = HangarModuleWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(window->buyingBox && window->deliverBox && window->btnDeliverFree && window->btnInstalled &&
+                window->btnBuyPriceRenderer && window->btnDeliverPriceRenderer && window->deliverProgressBar);
+    EXPECT_TRUE(window->buyingBox->activeSelf()) << "level 0 of 5 is for sale";
+    EXPECT_NE(window->LevelLabelAgent(), nullptr);
+    EXPECT_EQ(shop->GetSelectors()->at(3)->gameObject()->name(), "btnModuleArmor");
+
+    // Vehicle 1's model is this template in the title's bundle.
+    const auto model = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/Vehicles/TankUG_hangar");
+    ASSERT_NE(model, nullptr);
+    const Modules* stages = engine::Instantiate(*model)->GetComponentInChildren<Modules>(true);
+    ASSERT_NE(stages, nullptr);
+    ASSERT_EQ(stages->modules.size(), 25u);
+    std::map<ModuleType, int> perType;
+    for (const Module& stage : stages->modules) ++perType[stage.type];
+    for (const ModuleType type : {ModuleType::Cannon, ModuleType::Reloader, ModuleType::Armor, ModuleType::Engine, ModuleType::Tracks}) {
+        EXPECT_EQ(perType[type], 5) << EnumNames::Name(type);
+    }
+    EXPECT_NE(stages->animation.Get(), nullptr);
 }
 
 TEST_F(ShopsPlacementTest, TheStandardHangarFillsEveryShopWithItsCells) {

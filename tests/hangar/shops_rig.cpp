@@ -45,10 +45,10 @@ ShopsRig::ShopsRig(engine::Runtime& runtime) : runtime(runtime) {
     engine::GameObject* root = engine::GameObject::Create("GUIPager");
     root->SetActive(false);
     pager = root->AddComponent<GUIPager>();
-    pager->pages.resize(4);
+    pager->pages.resize(5);
     pager->pages[0].name = "MainMenu";
-    const char* shops[] = {"VehicleShopWindow", "PatternShop", "DecalShop"};
-    for (int i = 0; i < 3; ++i) {
+    const char* shops[] = {"VehicleShopWindow", "PatternShop", "DecalShop", "Armory"};
+    for (int i = 0; i < 4; ++i) {
         pager->pages[i + 1].name = shops[i];
         Place(shops[i]);
     }
@@ -62,7 +62,8 @@ ShopsRig::ShopsRig(engine::Runtime& runtime) : runtime(runtime) {
     patterns = PatternShop::Instance();
     decals = DecalShop::Instance();
     panel = ActionBoxModule::Instance();
-    EXPECT_TRUE(vehicles && patterns && decals && panel);
+    modules = ModuleShop::Instance();
+    EXPECT_TRUE(vehicles && patterns && decals && panel && modules);
 }
 
 void ShopsRig::Open(const std::string& page) {

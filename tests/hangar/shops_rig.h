@@ -1,4 +1,4 @@
-// The hangar's shops as a test builds them: the shop and action panel templates of the title under
+// The hangar's shops as a test builds them: the shop, module page and action panel templates of the title under
 // a pager whose shop pages show them, and a hangar controller whose start-up fills the shops.
 // Needs the server data marked received and the catalogue loaded first. Test thread only.
 #pragma once
@@ -10,6 +10,7 @@
 #include "src/hangar/action_box_module.h"
 #include "src/hangar/decal_shop.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/hangar/module_shop.h"
 #include "src/hangar/pattern_shop.h"
 #include "src/hangar/vehicle_shop.h"
 
@@ -31,6 +32,7 @@ struct ShopsRig {
     PatternShop* patterns = nullptr;
     DecalShop* decals = nullptr;
     ActionBoxModule* panel = nullptr;
+    ModuleShop* modules = nullptr;
 };
 
 }  // namespace kr_test

@@ -217,7 +217,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             for (const GUIPager::Page& page : pager->pages) {
                 pages.push_back(page.name);
                 // The shops live with the scene and show their strips on their pages themselves.
-                const bool shop = page.name == "VehicleShopWindow" || page.name == "PatternShop" || page.name == "DecalShop";
+                const bool shop = page.name == "VehicleShopWindow" || page.name == "PatternShop" || page.name == "DecalShop" ||
+                                  page.name == "Armory";
                 EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty() || shop) << page.name;
             }
             std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage"};
@@ -234,7 +235,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
                                   "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "VehicleShopWindow", "PatternShop",
-                                  "DecalShop"});
+                                  "DecalShop", "Armory"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -1,9 +1,10 @@
 // The devserver's rewarded-video paths: "/ads/watching/finished" and "/ads/watching/canceled" take
 // the form field "screen" naming the screen that played the video ("afterBattle", "delivery") and
-// answer with the plain envelope; any other screen is refused with error 3000. Stateless; safe
-// from any thread.
+// answer with the plain envelope; any other screen is refused with error 3000. A finished
+// "delivery" runs `deliveryWatched` before the answer. Stateless; safe from any thread.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,6 +15,6 @@ namespace devserver {
 // Answers `path` when it is a rewarded-video path (false otherwise); `fields` are the request's
 // form fields, the last value of each name.
 bool AnswerAdsWatching(const std::string& path, const std::map<std::string, std::string>& fields,
-                       nlohmann::ordered_json& answer);
+                       nlohmann::ordered_json& answer, const std::function<void()>& deliveryWatched = {});
 
 }  // namespace devserver

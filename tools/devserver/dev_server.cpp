@@ -20,7 +20,9 @@
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
+#include "tools/devserver/dev_clock.h"
 #include "tools/devserver/friends_routes.h"
+#include "tools/devserver/module_routes.h"
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
@@ -347,7 +349,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
-        answer["time"] = static_cast<long long>(std::time(nullptr));
+        answer["time"] = static_cast<long long>(Now());
         answer["location"] = {{"country_code", "GB"}};
         const PlayerTable::Player player = transaction.players().Register(device);
         answer["playerId"] = player.id;
@@ -419,9 +421,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     } else if (IsAwardPath(path)) {
         AnswerAward(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
                     answer);
-    } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), static_cast<double>(std::time(nullptr)),
-                                   transaction, answer) &&
-               !AnswerAdsWatching(path, received.fields, answer) &&
+    } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), Now(), transaction, answer) &&
+               !ModuleRoutes::Answer(path, received.fields, device, OptionsFixture(), Now(), transaction, answer) &&
+               !AnswerAdsWatching(path, received.fields, answer,
+                                  [&] { ModuleRoutes::FinishWatchedDelivery(device, transaction); }) &&
                !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;

@@ -1,6 +1,8 @@
 #include "tools/devserver/player_table.h"
 
 #include "platform/engine/sha512.h"
+#include "tools/devserver/dev_clock.h"
+#include "tools/devserver/module_routes.h"
 #include "tools/devserver/random_hex.h"
 #include "tools/devserver/sqlite_database.h"
 
@@ -25,7 +27,7 @@ Json NewPlayerData(std::int64_t playerId) {
             {"Email", ""},
             {"LastVisit", 0},
             {"CurrentTank", 1},
-            {"Tanks", {{"1", {{"tankId", 1}}}}},
+            {"Tanks", {{"1", {{"tankId", 1}, {"moduleLevels", ModuleRoutes::NewModuleLevels()}}}}},
             {"EULA", false}};
 }
 
@@ -34,7 +36,10 @@ Json StoredData(const SqliteDatabase::Statement& row, int column) {
     if (row.IsNull(column))
         return nullptr;
     Json data = Json::parse(row.Text(column), nullptr, false);
-    return data.is_object() ? data : Json(nullptr);
+    if (!data.is_object()) return nullptr;
+    // Deliveries run on the server's clock, read or not.
+    ModuleRoutes::CompleteDueDeliveries(data, Now());
+    return data;
 }
 
 std::int64_t Amount(const Json& data, const char* key, std::int64_t otherwise) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "tools/devserver/module_routes.h"
 #include "tools/devserver/player_table.h"
 #include "tools/devserver/store.h"
 
@@ -97,7 +98,7 @@ Price Discounted(Price price, int percent) {
 Json NewGarageEntry(int vehicleId) {
     return {{"tankId", vehicleId},       {"awaitedModule", "None"},         {"moduleReadyTime", 0},
             {"camouflageId", 0},         {"decalId", 0},                    {"battlesCount", 0},
-            {"ownedCamouflages", Json::array()}, {"ownedDecals", Json::array()}, {"moduleLevels", Json::object()}};
+            {"ownedCamouflages", Json::array()}, {"ownedDecals", Json::array()}, {"moduleLevels", ModuleRoutes::NewModuleLevels()}};
 }
 
 class Purchase {

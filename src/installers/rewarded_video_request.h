@@ -1,0 +1,10 @@
+// The one way the links hand a screen's rewarded-video request to the hangar's controller: the
+// request tagged `stateTag` with the reactions given (an empty one adds nothing). Nothing happens
+// without the controller. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+void ShowRewardedVideoRequest(std::string stateTag, std::function<void()> finished, std::function<void()> closed,
+                              std::function<void()> serverResponse);
