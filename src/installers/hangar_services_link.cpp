@@ -5,6 +5,7 @@
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
+#include "src/progression/statistics.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
 
@@ -44,4 +45,12 @@ bool HangarServicesLink::IsHangarReloadRequired() const {
 void HangarServicesLink::ClearHangarReloadRequired() {
     VIPManager::SetIsHangarReloadRequired(false);
     SocialSettings::SetIsHangarReloadRequired(false);
+}
+
+void HangarServicesLink::ShowStatistics() {
+    if (Statistics* statistics = Statistics::Instance()) statistics->ShowStatistics();
+}
+
+void HangarServicesLink::SetupStatisticsButtons() {
+    if (Statistics* statistics = Statistics::Instance()) statistics->SetupButtons();
 }
