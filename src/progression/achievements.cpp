@@ -267,14 +267,18 @@ void Achievements::ReportAchievementWeb(std::string_view name) {
         return;
     }
     if (static_cast<std::int32_t>(*id) < static_cast<std::int32_t>(Id::Newbie)) return;
+    // The title's name is its product name in this build.
+    const std::string parameters[] = {EnumNames::Name(GameTitles::CurInterface())};
+    SocialSettings::GetSocialService().PostAchievement(static_cast<std::int32_t>(*id),
+                                                       Localizer::GetText(WebPostKey(*id), parameters));
+}
+
+std::string Achievements::WebPostKey(Id id) {
     const Game title = GameTitles::ClearGameFlags(GameTitles::CurrentGame());
     const char* prefix = "";
     if (title == Game::Vyndral || title == Game::Yorvath || title == Game::Gorvint) prefix = "YV";
     if (title == Game::Corvell) prefix = "CL";
-    const std::string key = fmt::format("text{0}{1}Post", prefix, EnumNames::Name(*id));
-    // The title's name is its product name in this build.
-    const std::string parameters[] = {EnumNames::Name(GameTitles::CurInterface())};
-    SocialSettings::GetSocialService().PostAchievement(static_cast<std::int32_t>(*id), Localizer::GetText(key, parameters));
+    return fmt::format("text{0}{1}Post", prefix, EnumNames::Name(id));
 }
 
 void Achievements::ShowMyAchievments(ui::UIItem*) {

@@ -39,6 +39,8 @@ public:
     void ShowMyLeaderboard(ui::UIItem* item = nullptr);
     // Posts an earned achievement to the logged-in social network; level achievements are not posted.
     void ReportAchievementWeb(std::string_view name);
+    // "text" + the title's prefix + the name + "Post": the localization key of that post.
+    static std::string WebPostKey(AchievementsIds::Id id);
     // Saved as not yet confirmed, unless it is saved already.
     static void AddAchievment(AchievementsIds::Id id);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -275,6 +276,16 @@ TEST_F(AchievementsTest, TheServiceScreensOpenAfterASignIn) {
     service->hasLocalUser = false;
     achievements->ShowMyAchievments();
     EXPECT_EQ(service->achievementScreens, 1);
+}
+
+TEST(AchievementsPostTest, EachTitleFamilyPostsUnderItsOwnPrefix) {
+    const std::pair<Game, const char*> cases[] = {{Game::Ugrastan, "textNewbiePost"},    {Game::Vyndral, "textYVNewbiePost"},
+                                                  {Game::Yorvath, "textYVNewbiePost"},   {Game::GorvintAmazon, "textYVNewbiePost"},
+                                                  {Game::CorvellAmazon, "textCLNewbiePost"}, {Game::Dunmire, "textNewbiePost"}};
+    for (const auto& [game, key] : cases) {
+        GameData::SetCurrentGame(game);
+        EXPECT_EQ(Achievements::WebPostKey(Id::Newbie), key) << EnumNames::Name(game);
+    }
 }
 
 TEST(AchievementsIdsTest, TheServiceFollowsThePlatformAndTheStoreBuild) {
