@@ -6,6 +6,7 @@
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/rewarded_video_request.h"
+#include "src/progression/statistics.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
 
@@ -50,4 +51,12 @@ void HangarServicesLink::ClearHangarReloadRequired() {
 void HangarServicesLink::ShowRewardedVideo(std::string stateTag, std::function<void()> finished,
                                            std::function<void()> closed, std::function<void()> serverResponse) {
     ShowRewardedVideoRequest(std::move(stateTag), std::move(finished), std::move(closed), std::move(serverResponse));
+}
+
+void HangarServicesLink::ShowStatistics() {
+    if (Statistics* statistics = Statistics::Instance()) statistics->ShowStatistics();
+}
+
+void HangarServicesLink::SetupStatisticsButtons() {
+    if (Statistics* statistics = Statistics::Instance()) statistics->SetupButtons();
 }

@@ -1,6 +1,6 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
-// between screens; the nickname and after-battle pages and the fuel window are the hangar pages';
+// between screens; the nickname and after-battle pages and the fuel window are the hangar pages'; the statistics page is the progression's;
 // the reload flag is the VIP manager's or the social hub's; the rewarded video is the hangar's controller's; the friend list is the friends
 // manager's. The rest keep the defaults of
 // `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
@@ -17,6 +17,8 @@ public:
     void PopUpNicknameWindow() override;
     void ShowAfterBattleStatistic() override;
     void ShowRefillGasTankWindow() override;
+    void ShowStatistics() override;
+    void SetupStatisticsButtons() override;
     bool IsHangarReloadRequired() const override;
     void ClearHangarReloadRequired() override;
     void ShowRewardedVideo(std::string stateTag, std::function<void()> finished, std::function<void()> closed,

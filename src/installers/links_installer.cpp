@@ -45,6 +45,7 @@
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
 #include "src/installers/push_hangar_state_link.h"
+#include "src/progression/achievements.h"
 #include "src/progression/league_awards_link.h"
 #include "src/progression/leagues.h"
 #include "src/progression/scores_controller.h"
@@ -133,6 +134,7 @@ MetricsAnalyticsLink g_metrics;
 MetricsRecordLink g_metricsRecord;
 PlayServiceBalanceLog g_balanceLog;
 PushHangarStateLink g_pushHangarState;
+PlayGamesUser g_playGamesUser;
 
 }  // namespace
 
@@ -150,6 +152,7 @@ void LinksInstaller::Install() {
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
+    UpwardLink<Http::PlayGamesSignIn>::Install(&g_playGamesUser);
     UpwardLink<LeagueAwards>::Install(&g_leagueAwards);
     UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);

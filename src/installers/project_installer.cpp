@@ -16,6 +16,7 @@
 #include "src/friends/platoon_creation_map_selector_item.h"
 #include "src/friends/platoon_map_selector_item.h"
 #include "src/friends/platoons_controller.h"
+#include "src/progression/achievements.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
 #include "src/server/response.h"
@@ -51,6 +52,7 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     di::BindFactory<Http::Response::Factory>(context);
     context.Bind<KR::Models::Leagues::Settings>().FromInstance(leaguesSettings);
     context.Bind<CrashReportingInitializer>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
+    context.Bind<Achievements>().FromNewComponentOnNewGameObject("Achievements").AsSingle().NonLazy();
 }
 
 }  // namespace KR::DI

@@ -234,8 +234,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
-                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "VehicleShopWindow", "PatternShop",
-                                  "DecalShop", "Armory"});
+                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
+                                  "VehicleShopWindow", "PatternShop", "DecalShop", "Armory"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");
