@@ -150,6 +150,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarGuiCameras>::Install(&g_hangar);
     UpwardLink<HangarServices>::Install(&g_hangarServices);
     UpwardLink<PagesServices>::Install(&g_pagesServices);
+    UpwardLink<ClanWebPages>::Install(&g_pagesServices);
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<Http::PlayGamesSignIn>::Install(&g_playGamesUser);

@@ -1,12 +1,13 @@
 // `PagesServicesLink`: the hangar pages' services as far as this build has them: the rewarded
 // video of the hangar's controller, the platoons, the friends list and the clan pages of the game's
-// site. The rest keep the defaults of `PagesServices`. Stateless; installed by `LinksInstaller`;
-// main thread only.
+// site, which the statistics page opens through `ClanWebPages` too. The rest keep the defaults of
+// `PagesServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/pages/pages_services.h"
+#include "src/progression/clan_web_pages.h"
 
-class PagesServicesLink : public PagesServices {
+class PagesServicesLink : public PagesServices, public ClanWebPages {
 public:
     void ShowRewardedVideo(RewardedVideo video) override;
     bool PlatoonsEnabled() const override;
