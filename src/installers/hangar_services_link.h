@@ -1,6 +1,7 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
-// between screens; the nickname and after-battle pages and the fuel window are the hangar pages';
+// between screens; the nickname and after-battle pages, the daily bonus, the wheel and the fuel
+// window are the hangar pages';
 // the reload flag is the VIP manager's or the social hub's; the friend list is the friends
 // manager's. The rest keep the defaults of
 // `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
@@ -19,4 +20,6 @@ public:
     void ShowRefillGasTankWindow() override;
     bool IsHangarReloadRequired() const override;
     void ClearHangarReloadRequired() override;
+    void OpenOrUpdateDailyBonus() override;
+    bool FortuneWheelTurning() const override;
 };
