@@ -16,6 +16,7 @@
 #include "src/data/records/discount_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/i_queueable_page.h"
+#include "src/hangar/pages/button_open_fortune_page.h"
 #include "src/hangar/pages/daily_bonus_item.h"
 #include "src/hangar/pages/daily_bonus_page.h"
 #include "src/hangar/pages/fortune_page.h"
@@ -92,6 +93,10 @@ TEST_P(OffersPlacementTest, TheHangarHoldsTheOffersTheWheelAndTheDailyBonus) {
     engine::GameObject* day = engine::Instantiate(*bonus->factory->prefab, nullptr);
     ASSERT_NE(day->GetComponent<DailyBonusItem>(), nullptr);
     EXPECT_TRUE(day->GetComponent<DailyBonusItem>()->objectsToActivateForCurrentDay);
+
+    auto* wheelButton = engine::FindObjectOfType<ButtonOpenFortunePage>(true);
+    ASSERT_NE(wheelButton, nullptr);
+    EXPECT_TRUE(wheelButton->indicator && wheelButton->lblTime);
 
     auto* sales = engine::FindObjectOfType<SalesButton>(true);
     ASSERT_NE(sales, nullptr);
