@@ -233,7 +233,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
-                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "VehicleShopWindow", "PatternShop",
+                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "SpecialOffersPage", "FortunePage", "DailyBonus",
+                                  "VehicleShopWindow", "PatternShop",
                                   "DecalShop"});
             }
             EXPECT_EQ(pages, expected);
