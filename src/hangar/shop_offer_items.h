@@ -1,7 +1,9 @@
-// The special offers' tiles of a discounted vehicle (`VehicleOfferItem`) and of a discounted decal
-// (`DecalOfferItem`): picture, text, the discounted price over the old one, and a tap that opens
-// the item's shop at that item, unless the tiles are being swiped. `ShopOfferItem` is what both
-// share. Grid items of a `Factory`; main thread only.
+// The special offers' tiles of a discounted vehicle (`VehicleOfferItem`), decal (`DecalOfferItem`),
+// camouflage pattern (`PatternOfferItem`) and consumable kit (`ConsumableKitOfferItem`): picture,
+// text, the discounted price over the old one, and a tap that opens the item's shop at that item
+// (the kit's page for a kit), unless the tiles are being swiped. `ShopOfferItem` is what they
+// share; all but the vehicle's redraw on a change of language. Grid items of a `Factory`; main
+// thread only.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,8 @@
 #include "src/gui/containers/factory_clickable_item.h"
 #include "src/gui/containers/i_item.h"
 
+class BodykitData;
+class ConsumableKitInfo;
 class DecalData;
 class EventInfo;
 class OldPriceRenderer;
@@ -40,6 +44,8 @@ public:
 protected:
     // The tap handler goes on `btnBuy`.
     void Listen();
+    // Redraws on `OnLanguageChange` from the first call until the tile goes.
+    void ListenToLanguage();
     // Opens `page` and selects `itemId` there, unless the tiles are being swiped.
     template <class Shop>
     void GoToShop(std::int32_t itemId);
@@ -47,7 +53,9 @@ protected:
 
 private:
     void Tapped() { OnTap(); }
+    void OnLanguageChanged(EventId id, EventInfo* info);
     bool m_listening = false;
+    bool m_listeningToLanguage = false;
 };
 
 class VehicleOfferItem : public ShopOfferItem {
@@ -67,23 +75,52 @@ private:
     std::shared_ptr<const VehicleInfo> m_vehicle;
 };
 
-class DecalOfferItem : public ShopOfferItem {
+// The tile of a decal or a camouflage pattern: both are bodykits priced for the installed vehicle.
+class BodykitOfferItem : public ShopOfferItem {
 public:
     engine::Ref<ui::BaseSprite> sprBodykit;
 
-    // [0]: the `DecalData` (a shared pointer).
-    void Initialize(const std::vector<std::any>& parameters) override;
     std::string GetUniqId() const override;
     void UpdateElements() override;
 
-    void Awake() override;
-    void OnDestroy() override;
+protected:
+    void Show(std::shared_ptr<const BodykitData> bodykit);
+    const BodykitData* Bodykit() const { return m_bodykit.get(); }
+
+private:
+    std::shared_ptr<const BodykitData> m_bodykit;
+};
+
+class DecalOfferItem : public BodykitOfferItem {
+public:
+    // [0]: the `DecalData` (a shared pointer).
+    void Initialize(const std::vector<std::any>& parameters) override;
+
+protected:
+    void OnTap() override;
+};
+
+class PatternOfferItem : public BodykitOfferItem {
+public:
+    // [0]: the `PatternData` (a shared pointer).
+    void Initialize(const std::vector<std::any>& parameters) override;
+
+protected:
+    void OnTap() override;
+};
+
+class ConsumableKitOfferItem : public ShopOfferItem {
+public:
+    engine::Ref<ui::BaseSprite> sprKit;
+
+    // [0]: the `ConsumableKitInfo` (a shared pointer).
+    void Initialize(const std::vector<std::any>& parameters) override;
+    std::string GetUniqId() const override;
+    void UpdateElements() override;
 
 protected:
     void OnTap() override;
 
 private:
-    void OnLanguageChanged(EventId id, EventInfo* info);
-
-    std::shared_ptr<const DecalData> m_decal;
+    std::shared_ptr<ConsumableKitInfo> m_kit;
 };

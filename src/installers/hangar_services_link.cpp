@@ -2,7 +2,9 @@
 
 #include "src/friends/friends_manager.h"
 #include "src/hangar/pages/after_battle_statistic.h"
+#include "src/hangar/pages/daily_bonus_page.h"
 #include "src/hangar/pages/enter_nick_name.h"
+#include "src/hangar/pages/fortune_page.h"
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/rewarded_video_request.h"
@@ -59,4 +61,11 @@ void HangarServicesLink::ShowStatistics() {
 
 void HangarServicesLink::SetupStatisticsButtons() {
     if (Statistics* statistics = Statistics::Instance()) statistics->SetupButtons();
+}
+
+void HangarServicesLink::OpenOrUpdateDailyBonus() { DailyBonusPage::OpenOrUpdate(); }
+
+bool HangarServicesLink::FortuneWheelTurning() const {
+    const FortunePage* wheel = FortunePage::Instance();
+    return wheel != nullptr && wheel->State() != FortunePage::RoulettState::Stop;
 }

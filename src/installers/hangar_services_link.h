@@ -1,7 +1,8 @@
 // `HangarServicesLink`: the hangar controller's services as far as this build has them: the
 // social settings tell whether the platform is the web, the ads manager shows the advertisements
-// between screens; the nickname and after-battle pages and the fuel window are the hangar pages'; the statistics page is the progression's;
-// the reload flag is the VIP manager's or the social hub's; the rewarded video is the hangar's controller's; the friend list is the friends
+// between screens; the nickname and after-battle pages, the daily bonus, the wheel and the fuel
+// window are the hangar pages'; the statistics page is the progression's; the reload flag is the
+// VIP manager's or the social hub's; the rewarded video is the hangar's controller's; the friend list is the friends
 // manager's. The rest keep the defaults of
 // `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
@@ -23,4 +24,6 @@ public:
     void ClearHangarReloadRequired() override;
     void ShowRewardedVideo(std::string stateTag, std::function<void()> finished, std::function<void()> closed,
                            std::function<void()> serverResponse) override;
+    void OpenOrUpdateDailyBonus() override;
+    bool FortuneWheelTurning() const override;
 };

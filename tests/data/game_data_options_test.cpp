@@ -215,7 +215,7 @@ TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
                                                "timeout 30", "leagues 3", "platoons 1800"}));
     EXPECT_EQ(countries, (std::set<std::string>{"by", "kz", "ru", "ua"}));
     EXPECT_EQ(GameData::dailyBonusInfos.size(), 7u);
-    EXPECT_EQ(GameData::roulettItems.size(), 8u);
+    EXPECT_EQ(GameData::roulettItems.size(), 6u);
 }
 
 TEST_F(GameDataOptionsTest, TheServiceKeysAreNeverLogged) {

@@ -235,7 +235,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
                                   "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
-                                  "VehicleShopWindow", "PatternShop", "DecalShop", "Armory"});
+                                  "SpecialOffersPage", "FortunePage", "DailyBonus", "VehicleShopWindow", "PatternShop",
+                                  "DecalShop", "Armory"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

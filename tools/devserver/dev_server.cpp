@@ -17,6 +17,7 @@
 
 #include "tools/devserver/ads_routes.h"
 #include "tools/devserver/award_routes.h"
+#include "tools/devserver/gamble_routes.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
@@ -361,6 +362,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"]["Silver"] = money.silver;
         answer["profileChanges"]["Gold"] = money.gold;
         if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
+        // The daily bonus calendar turns at the next UTC midnight.
+        answer["profileChanges"]["NextDayServerTime"] = (static_cast<long long>(std::time(nullptr)) / 86'400 + 1) * 86'400;
         if (m_options.startExperience > 0) {
             answer["profileChanges"]["Experience"] =
                 transaction.players().RaiseExperience(player.id, m_options.startExperience);
@@ -418,6 +421,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json changes = players.BuyFullFuel(players.Register(device).id, kFullTankGold);
         if (changes.is_null()) return Json{{"status", 0}, {"error", kNotEnoughMoney}};
         answer["profileChanges"] = std::move(changes);
+    } else if (IsGamblePath(path)) {
+        AnswerGamble(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
+                     static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
     } else if (IsAwardPath(path)) {
         AnswerAward(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
                     answer);

@@ -10,11 +10,14 @@
 
 class DiscountInfo {
 public:
-    // {"endTime": Unix seconds, default -1; "discount": percent, default -1}.
+    // {"endTime": Unix seconds, default -1; "discount": percent, default -1}. Both constructors
+    // remember the state they find as the last one seen.
     explicit DiscountInfo(const Json* dict);
-    DiscountInfo(std::int64_t endTime, std::int32_t discount) : endTime(endTime), discount(discount) {}
+    DiscountInfo(double endTime, std::int32_t discount);
 
-    // The end is still ahead of the server's Unix time and the percent is above 0.
+    // Whole seconds from the server's Unix time to the end, cut toward zero.
+    std::int64_t DiscountTimeRemain() const;
+    // At least a whole second is left and the percent is above 0.
     bool IsActive() const;
     // The price less the percent, in single precision, cut toward zero and never below 0.
     ProfileInfo::Price GetDiscountPrice(const ProfileInfo::Price& price) const;
@@ -23,12 +26,12 @@ public:
     bool LastCheckDiscountState() const { return lastCheckDiscountState; }
     void SetLastCheckDiscountState(bool state) { lastCheckDiscountState = state; }
 
-    std::int64_t EndTime() const { return endTime; }
+    double EndTime() const { return endTime; }
     // The stored percent, active or not.
     std::int32_t Discount() const { return discount; }
 
 private:
-    std::int64_t endTime = -1;
+    double endTime = -1.0;
     std::int32_t discount = -1;
     bool lastCheckDiscountState = false;
 };

@@ -74,8 +74,10 @@ std::string Entity::Text() const {
         case EntityTypes::decal:
             return Clock::GetTimerString(static_cast<std::int64_t>(std::nearbyint(lifeTime)), true);
         case EntityTypes::consumable: {
+            // An unknown consumable was logged when read; it has no caption.
             const std::shared_ptr<ConsumableInfo> info = ConsumableInfo::GetInfo(id);
-            if (info != nullptr && info->isSuperWeapon) {
+            if (info == nullptr) return {};
+            if (info->isSuperWeapon) {
                 const float seconds = lifeTime * 3600.0f;
                 return Clock::GetTimerString(static_cast<std::int64_t>(std::nearbyint(seconds)), true);
             }
@@ -96,7 +98,6 @@ std::string Entity::GetSprite(bool useConsumableSpriteWithFrame) const {
         case EntityTypes::decal:
             return fmt::format("{0:02}", id);
         case EntityTypes::consumable: {
-            // An unknown consumable was logged when read; it has no picture.
             const std::shared_ptr<ConsumableInfo> info = ConsumableInfo::GetInfo(id);
             return info != nullptr ? info->GetIcon(useConsumableSpriteWithFrame) : std::string();
         }

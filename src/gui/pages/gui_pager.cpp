@@ -80,6 +80,8 @@ void GUIPager::Awake() {
         for (std::size_t at; (at = madeName.find("(Clone)")) != std::string::npos;) madeName.erase(at, 7);
         made->SetName(madeName);
         page.hangarPage = dynamic_cast<engine::Component*>(made->GetComponent<PageController>());
+        // A page made from a template is queued through its own controller.
+        if (!page.queueablePage && made->GetComponent<IQueueablePage>() != nullptr) page.queueablePage = made;
     }
     for (const engine::Ref<engine::GameObject>& object : objectsToActivateOnAwake) {
         if (object) object->SetActive(true);

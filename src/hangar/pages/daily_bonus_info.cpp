@@ -9,5 +9,5 @@ DailyBonusInfo::DailyBonusInfo(const Json& dict) : entity(dict) {
     if (!CollectionExtensions::Extract(dict, "day", day, true)) {
         engine::Debug::LogError(fmt::format("Hangar DailyBonus parsing errors!!! day number  = {0}", day));
     }
-    CollectionExtensions::Extract(dict, "backColor", backColor, false);
+    CollectionExtensions::Extract(dict, "backColor", bgType, false);
 }

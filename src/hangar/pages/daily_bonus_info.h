@@ -1,12 +1,14 @@
 // `DailyBonusInfo`: one day of the daily bonus table, read from an element of the options'
-// "DailyBattleBonus/days" (made by the record makers this library installs). The background
-// name and the reward entity's object stay as the server sent them. Shared by `GameData::dailyBonusInfos`; main thread only.
+// "DailyBattleBonus/days" (made by the record makers this library installs): its number, its
+// background and the reward the same object describes. Shared by `GameData::dailyBonusInfos`;
+// main thread only (the reward looks the consumable catalogue up).
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/engine/json.h"
+#include "src/data/records/bg_type.h"
+#include "src/data/records/entity.h"
 
 class DailyBonusInfo {
 public:
@@ -15,8 +17,6 @@ public:
 
     // From 1.
     std::int32_t day = 0;
-    // "backColor", empty when absent.
-    std::string backColor;
-    // The reward: the day's own object.
-    Json entity;
+    Kroval::BgType bgType = Kroval::BgType::none;
+    Kroval::Entity entity;
 };

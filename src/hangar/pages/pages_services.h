@@ -41,6 +41,8 @@ public:
     };
     // RewardedVideoController.ShowRewardedVideo: a video when the ads service has one.
     virtual void ShowRewardedVideo(RewardedVideo video) { (void)video; }
+    // The profile's ads service has a rewarded video to show.
+    virtual bool HasRewardedVideo() const { return false; }
 
     // FriendsManager.CanShowAddToFriendsButton and CanShowRemoveFromFriendsButton for a player.
     virtual bool CanShowAddToFriendsButton(std::int32_t playerId) const {
@@ -102,6 +104,12 @@ public:
     // the award for `awardedLevel`.
     virtual void LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) {
         (void)awardedLevel;
+        (void)silver;
+        (void)gold;
+    }
+
+    // The currency report of a daily bonus: the silver and gold it brought.
+    virtual void LogDailyBonusEarned(std::int32_t silver, std::int32_t gold) {
         (void)silver;
         (void)gold;
     }

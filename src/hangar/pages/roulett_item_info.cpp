@@ -9,5 +9,5 @@ RoulettItemInfo::RoulettItemInfo(const Json& dict) : entity(dict) {
     if (!CollectionExtensions::Extract(dict, "sector", sector, true)) {
         engine::Debug::LogError(fmt::format("Hangar Roulett parsing errors!!! Sector  = {0}", sector));
     }
-    CollectionExtensions::Extract(dict, "backColor", backColor, false);
+    CollectionExtensions::Extract(dict, "backColor", bgType, false);
 }

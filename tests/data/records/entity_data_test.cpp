@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "src/data/records/consumable_kit_info.h"
@@ -14,7 +15,7 @@ class EntityDataTest : public kr_test::CatalogueTest {
 protected:
     static ConsumableKitInfo Kit(const Json& json) { return ConsumableKitInfo(JsonPrefs(&json)); }
     static std::shared_ptr<DiscountInfo> Discount(double endsIn, int percent) {
-        return std::make_shared<DiscountInfo>(static_cast<std::int64_t>(kNowUnix + endsIn), percent);
+        return std::make_shared<DiscountInfo>(kNowUnix + endsIn, percent);
     }
 };
 
@@ -68,7 +69,7 @@ TEST_F(EntityDataTest, DiscountedValuesAreSinglePrecisionProductsCutTowardZero) 
         int expected;
     };
     for (const Case c : {Case{1000, 25, 750}, {100, 33, 66}, {99, 50, 49}, {100, 100, 0}, {100, 150, 0}, {7, 1, 6},
-                         {0, 50, 0}}) {
+                         {0, 50, 0}, {1500, 35, 974}, {1000, 33, 669}, {1000, 30, 700}, {1000, 0, 1000}}) {
         const DiscountInfo discount(0, c.percent);
         EXPECT_EQ(discount.GetDiscountPrice(Price::Silver(c.value)), Price::Silver(c.expected))
             << c.value << " at " << c.percent << " %";
@@ -78,17 +79,28 @@ TEST_F(EntityDataTest, DiscountedValuesAreSinglePrecisionProductsCutTowardZero) 
 TEST_F(EntityDataTest, DiscountReadsItsDefaultsAndRemembersItsState) {
     const Json empty = Json::object();
     const DiscountInfo missing(&empty);
-    EXPECT_EQ(missing.EndTime(), -1);
+    EXPECT_EQ(missing.EndTime(), -1.0);
     EXPECT_EQ(missing.Discount(), -1);
-    const Json json = Json::parse(R"({"endTime": 32536001, "discount": "30"})");
+    EXPECT_FALSE(missing.IsActive());
+    const Json json = Json::parse(fmt::format(R"({{"endTime": {0}, "discount": "30"}})", kNowUnix + 2.5));
     DiscountInfo discount(&json);
+    EXPECT_EQ(discount.DiscountTimeRemain(), 2);
     EXPECT_TRUE(discount.IsActive());
-    EXPECT_TRUE(discount.IsStateChanged());
-    discount.SetLastCheckDiscountState(true);
-    EXPECT_FALSE(discount.IsStateChanged());
-    GameData::SetCurrentTimeStamp(1'000'001.0);
+    EXPECT_FALSE(discount.IsStateChanged()) << "the state at construction is the last one seen";
+    GameData::SetCurrentTimeStamp(kNow + 1.0);
+    EXPECT_FALSE(discount.IsStateChanged()) << "a second and a half left";
+    GameData::SetCurrentTimeStamp(kNow + 2.0);
+    EXPECT_EQ(discount.DiscountTimeRemain(), 0) << "half a second left is no whole second";
     EXPECT_FALSE(discount.IsActive());
     EXPECT_TRUE(discount.IsStateChanged());
+    discount.SetLastCheckDiscountState(false);
+    EXPECT_FALSE(discount.IsStateChanged());
+}
+
+TEST_F(EntityDataTest, ADiscountWithLessThanASecondLeftIsOver) {
+    EXPECT_FALSE(Discount(0.4, 50)->IsActive());
+    EXPECT_EQ(Discount(0.4, 50)->DiscountTimeRemain(), 0);
+    EXPECT_TRUE(Discount(1.0, 50)->IsActive());
 }
 
 TEST_F(EntityDataTest, SimplePriceReadsCurrencyInAnyCase) {

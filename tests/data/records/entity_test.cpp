@@ -88,6 +88,7 @@ TEST_F(EntityTest, ASuperWeaponCountsHoursAndAConsumablePieces) {
     EXPECT_EQ(unknown.amount, 0);
     EXPECT_EQ(unknown.lifeTime, 0.0f);
     EXPECT_EQ(unknown.GetSprite(true), "");
+    EXPECT_EQ(unknown.Text(), "");
 }
 
 TEST_F(EntityTest, AKitHoldsItsRewardsInOrderAndNoneWithoutItems) {

@@ -1,0 +1,133 @@
+#include "tools/devserver/gamble_routes.h"
+
+#include <cctype>
+
+#include "tools/devserver/player_table.h"
+#include "tools/devserver/store.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kInvalidParameters = 1000;
+// The game clock runs a year behind Unix time.
+constexpr std::int64_t kGameClockBehind = 31'536'000;
+constexpr std::int64_t kRollWait = 3600;
+
+std::int64_t Integer(const Json& object, const char* key, std::int64_t fallback) {
+    if (!object.is_object()) return fallback;
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<std::int64_t>() : fallback;
+}
+
+const Json& Section(const Json& options, const char* name) {
+    static const Json none = Json::object();
+    const auto found = options.is_object() ? options.find(name) : options.end();
+    return options.is_object() && found != options.end() && found->is_object() ? *found : none;
+}
+
+const Json& List(const Json& section, const char* name) {
+    static const Json none = Json::array();
+    const auto found = section.find(name);
+    return found != section.end() && found->is_array() ? *found : none;
+}
+
+void Refuse(Json& answer) { answer = {{"status", 0}, {"error", kInvalidParameters}}; }
+
+// Pays a "money" reward; other kinds are the client's to show and are not kept here.
+void PayReward(PlayerTable& players, std::int64_t player, const Json& reward, Json& changes) {
+    std::string type = reward.contains("type") && reward["type"].is_string() ? reward["type"].get<std::string>() : "";
+    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (type != "money" || !reward.contains("money") || !reward["money"].is_object()) return;
+    const Json& money = reward["money"];
+    std::string currency = money.contains("currency") && money["currency"].is_string() ? money["currency"].get<std::string>() : "";
+    for (char& c : currency) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::int64_t value = Integer(money, "value", 0);
+    const PlayerTable::Money paid = currency == "gold" ? players.Award(player, 0, value) : players.Award(player, value, 0);
+    changes["Silver"] = paid.silver;
+    changes["Gold"] = paid.gold;
+}
+
+Json Wheel(const Json& data, const Json& options) {
+    if (data.is_object() && data.contains("WheelOfFortune") && data["WheelOfFortune"].is_object()) return data["WheelOfFortune"];
+    return {{"attempts", Integer(Section(options, "WheelOfFortune"), "attempts", 0)}, {"sector", 0}, {"timeout", 0}};
+}
+
+void Roll(PlayerTable& players, std::int64_t player, const Json& options, std::int64_t now, Json& answer) {
+    Json data = players.Data(player);
+    Json wheel = Wheel(data, options);
+    const Json& sectors = List(Section(options, "WheelOfFortune"), "sectors");
+    const std::int64_t attempts = Integer(wheel, "attempts", 0);
+    const std::int64_t gameNow = now - kGameClockBehind;
+    if (sectors.empty() || attempts < 1 || Integer(wheel, "sector", 0) != 0 || Integer(wheel, "timeout", 0) > gameNow)
+        return Refuse(answer);
+    const Json& won = sectors[static_cast<std::size_t>(attempts) % sectors.size()];
+    wheel = {{"attempts", attempts - 1}, {"sector", Integer(won, "sector", 0)}, {"timeout", gameNow + kRollWait}};
+    data["WheelOfFortune"] = wheel;
+    players.StoreData(player, data);
+    answer["profileChanges"] = {{"WheelOfFortune", wheel}};
+}
+
+void Reward(PlayerTable& players, std::int64_t player, const Json& options, Json& answer) {
+    Json data = players.Data(player);
+    Json wheel = Wheel(data, options);
+    const std::int64_t sector = Integer(wheel, "sector", 0);
+    const Json* won = nullptr;
+    for (const Json& candidate : List(Section(options, "WheelOfFortune"), "sectors")) {
+        if (Integer(candidate, "sector", -1) == sector) won = &candidate;
+    }
+    if (sector == 0 || won == nullptr) return Refuse(answer);
+    Json changes = Json::object();
+    PayReward(players, player, *won, changes);
+    wheel["sector"] = 0;
+    data["WheelOfFortune"] = wheel;
+    players.StoreData(player, data);
+    changes["WheelOfFortune"] = wheel;
+    answer["profileChanges"] = std::move(changes);
+}
+
+void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::string, std::string>& fields,
+                const Json& options, Json& answer) {
+    // The bonus goes only to the player the request comes from.
+    const auto named = fields.find("playerId");
+    if (named == fields.end() || named->second != std::to_string(player)) return Refuse(answer);
+    Json data = players.Data(player);
+    Json calendar = data.is_object() && data.contains("DailyBattleBonus") && data["DailyBattleBonus"].is_object()
+                        ? data["DailyBattleBonus"]
+                        : Json{{"day", 1}, {"missed", 0}, {"isAvailable", true}};
+    const Json& days = List(Section(options, "DailyBattleBonus"), "days");
+    if (days.empty() || !calendar.value("isAvailable", false)) return Refuse(answer);
+    const std::int64_t day = Integer(calendar, "day", 1);
+    Json changes = Json::object();
+    for (const Json& candidate : days) {
+        if (Integer(candidate, "day", 0) == day) PayReward(players, player, candidate, changes);
+    }
+    calendar["day"] = day % static_cast<std::int64_t>(days.size()) + 1;
+    calendar["isAvailable"] = false;
+    data["DailyBattleBonus"] = calendar;
+    players.StoreData(player, data);
+    changes["DailyBattleBonus"] = calendar;
+    answer["profileChanges"] = std::move(changes);
+}
+
+}  // namespace
+
+bool IsGamblePath(const std::string& path) {
+    return path == "/gamble/wheel/roll" || path == "/gamble/wheel/reward" || path == "/player/getDailyBattleBonus";
+}
+
+void AnswerGamble(const std::string& path, const std::map<std::string, std::string>& fields, std::int64_t player,
+                  const Json& options, std::int64_t now, StoreTransaction& transaction, Json& answer) {
+    PlayerTable& players = transaction.players();
+    if (path == "/gamble/wheel/roll") {
+        Roll(players, player, options, now, answer);
+    } else if (path == "/gamble/wheel/reward") {
+        Reward(players, player, options, answer);
+    } else if (path == "/player/getDailyBattleBonus") {
+        DailyBonus(players, player, fields, options, answer);
+    }
+}
+
+}  // namespace devserver

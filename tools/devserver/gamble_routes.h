@@ -1,0 +1,26 @@
+// The devserver's wheel of fortune and daily bonus, paying through "profileChanges":
+// "/gamble/wheel/roll" (one of the player's attempts: a sector of the options' "WheelOfFortune"
+// waits, the next roll is due an hour later on the game clock), "/gamble/wheel/reward" (the
+// waiting sector's money is paid and the sector cleared) and "/player/getDailyBattleBonus" (the
+// form's "playerId" must be the caller's; today's day of "DailyBattleBonus/days" is paid and the
+// calendar moves to the next day). A new player has the options' attempts and day 1 available.
+// Stateless; each call runs in the caller's store transaction.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+class StoreTransaction;
+
+bool IsGamblePath(const std::string& path);
+// `now` is Unix seconds. A refused call makes the answer's "status" 0 with an "error".
+void AnswerGamble(const std::string& path, const std::map<std::string, std::string>& fields, std::int64_t player,
+                  const nlohmann::ordered_json& options, std::int64_t now, StoreTransaction& transaction,
+                  nlohmann::ordered_json& answer);
+
+}  // namespace devserver
