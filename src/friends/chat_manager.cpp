@@ -6,6 +6,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
@@ -61,7 +62,6 @@ void AddLastId(ProfileServer::Fields& fields, const char* name, const ChatPage* 
 }  // namespace
 
 void ChatManager::Inject(di::Injector& injector) {
-    chatToggleButton = injector.TryResolve<ChatButton>();
     myNewPlatoonsHandler = injector.TryResolve<MyNewPlatoonsHandler>();
 }
 
@@ -101,6 +101,8 @@ void ChatManager::ShowChatWindow(bool shown) {
 }
 
 void ChatManager::SetChatButtonActivated(bool activated) {
+    // A hangar may have no chat button; it is looked up here, at start and at the hangar's start only.
+    if (!chatToggleButton) chatToggleButton = engine::FindObjectOfType<ChatButton>(true);
     if (chatToggleButton) chatToggleButton->SetActivated(activated);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
 #include "platform/engine/json.h"
+#include "platform/engine/ref.h"
 #include "src/core/event_id.h"
 #include "src/friends/chat_models.h"
 #include "src/friends/friend_message_manager.h"
@@ -72,6 +73,6 @@ private:
     inline static std::unique_ptr<FriendMessageManager> s_friendMessageManager;
 
     bool firstInvocation = true;
-    std::shared_ptr<ChatButton> chatToggleButton;
+    engine::Ref<ChatButton> chatToggleButton;
     std::shared_ptr<MyNewPlatoonsHandler> myNewPlatoonsHandler;
 };
