@@ -117,6 +117,34 @@ FriendsRoom::FriendsRoom(const Json& object) : Room(object) {
     }
 }
 
+RequestToJoinClan::RequestToJoinClan(const Json& object) : applicant(Player::Create(Object(object))) {
+    const JsonPrefs prefs(&object);
+    id = prefs.ValueInt("requestId", 0);
+    createTime = prefs.ValueLong("createTime", 0);
+}
+
+ClansRoom::ClansRoom(const Json& object) : Room(object) {
+    if (const Json* requests = List(object, "requests")) {
+        for (const Json& element : *requests) ClanJoinRequests.emplace_back(element);
+    }
+}
+
+Chat::Chat(const Json& object) {
+    if (!object.is_object()) throw MalformedAnswer("the answer is not an object");
+    if (const auto ban = object.find("ban"); ban != object.end()) {
+        if (!ban->is_number()) throw MalformedAnswer("\"ban\" is not a number");
+        Ban = ban->is_number_float() ? static_cast<std::int64_t>(ban->get<double>()) : ban->get<std::int64_t>();
+    }
+    const auto messages = object.find("messages");
+    if (messages == object.end() || !messages->is_object()) return;
+    for (const ChatRoom room : kAllRooms) {
+        const auto found = messages->find(RoomKey(room));
+        if (found != messages->end() && found->is_object()) Rooms[room] = std::make_shared<Room>(*found);
+    }
+}
+
+Chat::Chat(ChatRoom key, std::shared_ptr<Room> room) { Rooms[key] = std::move(room); }
+
 FriendRoom::FriendRoom(const Json& object, FriendMessageManager* messages) : Room(object) {
     const FriendsChat chat(object);
     if (chat.Friends.empty()) return;

@@ -7,18 +7,26 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/json.h"
+#include "src/core/enum_names.h"
 #include "src/social/player.h"
 
 class FriendMessageManager;
 
+// The chat rooms, walked in this order wherever all of them are.
+enum class ChatRoomKind : std::int32_t { Unspecified = 0, Country = 1, Region = 2, City = 3, Clan = 4, Friends = 5, Friend = 6 };
+KR_ENUM_NAMES(ChatRoomKind, Unspecified, Country, Region, City, Clan, Friends, Friend)
+
 namespace KR::Models {
 
-enum class ChatRoom : std::int32_t { Unspecified = 0, Country = 1, Region = 2, City = 3, Clan = 4, Friends = 5, Friend = 6 };
+using ChatRoom = ::ChatRoomKind;
+inline constexpr ChatRoom kAllRooms[] = {ChatRoom::Unspecified, ChatRoom::Country, ChatRoom::Region, ChatRoom::City,
+                                         ChatRoom::Clan,        ChatRoom::Friends, ChatRoom::Friend};
 
 // The room's key in chat answers ("country", ...).
 std::string RoomKey(ChatRoom room);
@@ -90,11 +98,44 @@ public:
     std::vector<Player> AddAsFriendRequests;
 };
 
+class RequestToJoinClan {
+public:
+    explicit RequestToJoinClan(const Json& object);
+    std::int32_t Id() const { return id; }
+    std::int64_t CreateTime() const { return createTime; }
+    const Player& Applicant() const { return applicant; }
+    bool operator==(const RequestToJoinClan& other) const { return id == other.id; }
+
+private:
+    std::int32_t id = 0;
+    std::int64_t createTime = 0;
+    Player applicant;
+};
+
+class ClansRoom : public Room {
+public:
+    explicit ClansRoom(const Json& object);
+    std::vector<RequestToJoinClan> ClanJoinRequests;
+};
+
 class FriendRoom : public Room {
 public:
     // The first friend's conversation; `messages`, when given, first compares it with what was read.
     FriendRoom(const Json& object, FriendMessageManager* messages);
     std::int32_t friendId = -1;
+};
+
+// One chat answer: its rooms by kind and the time its ban lasts until (0 or less: none). A "ban"
+// that is there and no number throws `MalformedAnswer`.
+class Chat {
+public:
+    // Every room under "messages", keyed by its lower-case name.
+    explicit Chat(const Json& object);
+    // One room of a clan or friends answer, with no ban.
+    Chat(ChatRoom key, std::shared_ptr<Room> room);
+
+    std::map<ChatRoom, std::shared_ptr<Room>> Rooms;
+    std::int64_t Ban = 0;
 };
 
 }  // namespace KR::Models

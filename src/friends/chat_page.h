@@ -1,14 +1,26 @@
-// `ChatPage`: one chat room's page over a scroll area of the toolkit, made by its factory. Shared
-// by the chat window; main thread only.
+// `ChatPage`: one chat room's page: an object "Content_<Room>" under the chat's scroll area whose
+// children are the room's items, newest first, and what the merge of answers needs: the id of the
+// newest message shown, the platoons and requests already shown, and, for a single conversation,
+// the friend. Made by its factory; owned by the chat window, which destroys its object with it.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
 
 #include "platform/di/factory.h"
-#include "platform/ui/scrollable_area.h"
+#include "platform/engine/ref.h"
+#include "src/friends/chat_models.h"
 
-// The kinds of chat room.
-enum class ChatRoomKind : std::int32_t {};
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class ScrollableArea;
+}
+class ChatItem;
 
 class ChatPage {
 public:
@@ -17,10 +29,38 @@ public:
         using di::Factory<ChatPage, ChatRoomKind, ui::ScrollableArea*>::Factory;
     };
 
-    ChatPage(ChatRoomKind kind, ui::ScrollableArea* area) : m_kind(kind), m_area(area) {}
+    // Hidden until shown.
+    ChatPage(ChatRoomKind kind, ui::ScrollableArea* area);
+    ~ChatPage();
+    ChatPage(const ChatPage&) = delete;
+    ChatPage& operator=(const ChatPage&) = delete;
+
     ChatRoomKind kind() const { return m_kind; }
+    engine::GameObject* Object() const { return m_object.Get(); }
+    bool IsShown() const;
+    void SetShown(bool shown);
+
+    // The items, oldest first.
+    const std::deque<engine::Ref<ChatItem>>& Items() const { return m_items; }
+    // Adds a made item at the newest end; past `limit` items the oldest is destroyed.
+    void Add(ChatItem& item, std::size_t limit);
+    // Forgets a destroyed item and closes the gap.
+    void Remove(const ChatItem& item);
+    // Destroys every item; a friends overview also forgets its requests and platoons.
+    void Clear();
+
+    std::optional<std::int32_t> lastId;
+    std::vector<std::int32_t> addedPlatoons;
+    std::vector<KR::Models::RequestToJoinClan> clanRequests;
+    std::vector<std::int32_t> friendRequests;
+    // The friend of a single conversation.
+    KR::Models::Player friendPlayer;
+    float spacing = 20.0f;
 
 private:
+    void Reposition();
+
     ChatRoomKind m_kind;
-    [[maybe_unused]] ui::ScrollableArea* m_area;
+    engine::Ref<engine::GameObject> m_object;
+    std::deque<engine::Ref<ChatItem>> m_items;
 };

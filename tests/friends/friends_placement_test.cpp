@@ -9,6 +9,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
 #include "src/core/upward_link.h"
+#include "src/friends/chat_button.h"
+#include "src/friends/chat_controller.h"
+#include "src/friends/chat_menu_behaviour.h"
+#include "src/friends/clans_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/friends/my_new_platoons_handler.h"
 #include "src/friends/platoon_membership_link.h"
@@ -47,6 +51,22 @@ TEST_P(FriendsPlacementTest, TheHangarHoldsTheFriendsAndThePlatoons) {
     EXPECT_TRUE(RootHas(maps->createPlatoonMapSelectorTemplate, "CreatePlatoonMapSelectorItem"));
     EXPECT_TRUE(RootHas(maps->platoonCreationMapSelectorTemplate, "PlatoonCreationMapSelectorItem"));
     EXPECT_TRUE(RootHas(maps->platoonMapSelectorTemplate, "PlatoonMapSelectorItem"));
+}
+
+TEST_P(FriendsPlacementTest, TheHangarHoldsTheChatItsButtonAndTheClans) {
+    LinksInstaller::Install();
+    Open(GetParam());
+    ASSERT_NE(scene, nullptr);
+    engine::GameObject* anchor = engine::GameObject::Find("/ControllerHangarUG/Hangar2D/TopPanel/Anchor (UpperLeft)/Chat");
+    ASSERT_NE(anchor, nullptr);
+    auto* chat = anchor->GetComponentInChildren<ChatController>(true);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(ChatController::Instance(), chat);
+    EXPECT_NE(chat->chatMessageTemplate, nullptr);
+    EXPECT_NE(chat->requestToJoinClanTemplate, nullptr);
+    EXPECT_NE(ChatMenuBehaviour::Instance(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<ChatButton>(true), nullptr);
+    EXPECT_NE(ClansManager::Instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, FriendsPlacementTest,

@@ -22,6 +22,7 @@
 #include "tools/devserver/connection_threads.h"
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/dev_clock.h"
+#include "tools/devserver/chat_routes.h"
 #include "tools/devserver/friends_routes.h"
 #include "tools/devserver/module_routes.h"
 #include "tools/devserver/progression_routes.h"
@@ -105,7 +106,8 @@ DevServer::DevServer(Options options)
       m_pushApiToken(m_options.pushApiToken.empty() ? RandomHex(16) : m_options.pushApiToken),
       m_push(std::make_unique<PushApi>(m_pushApiToken)),
       m_vk(std::make_unique<VkApiRoutes>()),
-      m_friends(std::make_unique<FriendsRoutes>()) {}
+      m_friends(std::make_unique<FriendsRoutes>()),
+      m_chat(std::make_unique<ChatRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -354,7 +356,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["location"] = {{"country_code", "GB"}};
         const PlayerTable::Player player = transaction.players().Register(device);
         answer["playerId"] = player.id;
-        answer["playerPrivilege"] = 0;
+        answer["playerPrivilege"] = m_chat->Privilege(player.id);
         answer["token"] = player.token;
         answer["options"] = OptionsFixture();
         // The server owns the money: the client starts from the stored amounts.
@@ -411,6 +413,9 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         const Json* game = options.is_object() && options.contains("GameData") ? &options["GameData"] : nullptr;
         const std::int64_t reward = game != nullptr && game->is_object() ? game->value("fuelForInvite", std::int64_t{0}) : 0;
         answer["profileChanges"] = {{"Fuel", saved + reward}, {"IsFuelForInviteAvailable", false}};
+    } else if (ChatRoutes::Handles(path)) {
+        m_chat->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
+                       static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
     } else if (FriendsRoutes::Handles(path)) {
         m_friends->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
                           static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);

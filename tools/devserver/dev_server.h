@@ -31,6 +31,7 @@ namespace devserver {
 class BattleRoutes;
 class VkApiRoutes;
 class FriendsRoutes;
+class ChatRoutes;
 class ProgressionRoutes;
 class PushApi;
 class ContentServer;
@@ -148,6 +149,7 @@ public:
     BattleRoutes& battle() const { return *m_battle; }
     // The leaderboard paths' settings.
     ProgressionRoutes& progression() const { return *m_progression; }
+    ChatRoutes& chat() const { return *m_chat; }
     // The push service's remote-API stand-in, served under its root.
     PushApi& push() const { return *m_push; }
     const std::string& pushApiToken() const { return m_pushApiToken; }
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<PushApi> m_push;
     std::unique_ptr<VkApiRoutes> m_vk;
     std::unique_ptr<FriendsRoutes> m_friends;
+    std::unique_ptr<ChatRoutes> m_chat;
     std::thread m_thread;
     int m_port = 0;
 

@@ -13,18 +13,6 @@ constexpr int kNotEnoughMoney = 3000;
 
 FriendsRoutes::Json Refused(int code) { return {{"status", 0}, {"error", code}}; }
 
-FriendsRoutes::Json PlayerKeys(std::int64_t player, StoreTransaction& transaction) {
-    const FriendsRoutes::Json data = transaction.players().Data(player);
-    const std::string nick = data.is_object() && data.contains("NickName") && data["NickName"].is_string()
-                                 ? data["NickName"].get<std::string>()
-                                 : "Player" + std::to_string(player);
-    return {{"id", player},
-            {"nickName", nick},
-            {"score", transaction.players().RaiseExperience(player, 0)},
-            {"lastActiveTime", 0},
-            {"isVip", false}};
-}
-
 // The platoon price of the options, in silver and gold.
 std::pair<std::int64_t, std::int64_t> Price(const FriendsRoutes::Json& options) {
     const auto section = options.find("Platoons");
@@ -45,6 +33,18 @@ std::int64_t OptionOf(const FriendsRoutes::Json& options, const char* key, std::
 }
 
 }  // namespace
+
+FriendsRoutes::Json FriendsRoutes::PlayerKeys(std::int64_t player, StoreTransaction& transaction) {
+    const Json data = transaction.players().Data(player);
+    const std::string nick = data.is_object() && data.contains("NickName") && data["NickName"].is_string()
+                                 ? data["NickName"].get<std::string>()
+                                 : "Player" + std::to_string(player);
+    return {{"id", player},
+            {"nickName", nick},
+            {"score", transaction.players().RaiseExperience(player, 0)},
+            {"lastActiveTime", 0},
+            {"isVip", false}};
+}
 
 bool FriendsRoutes::Handles(const std::string& path) {
     return path == "/statistics/friends" || path == "/player/addFriend" || path == "/player/removeFriend" ||

@@ -1,0 +1,419 @@
+// The hangar chat against the devserver's chat, over loopback: the polling in driven time, the
+// merge of answers into pages, the answers it refuses, the items' plain text, the ban box, the
+// clan requests, the player menu and the clan site.
+#include "src/friends/chat_controller.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/di/context.h"
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/text_input.h"
+#include "platform/ui/ui_item.h"
+#include "platform/web/web_service.h"
+#include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
+#include "src/data/clan_info.h"
+#include "src/data/game_data.h"
+#include "src/data/game_settings.h"
+#include "src/data/profile_info.h"
+#include "src/friends/chat_item.h"
+#include "src/friends/chat_manager.h"
+#include "src/friends/chat_menu_behaviour.h"
+#include "src/friends/chat_request_items.h"
+#include "src/friends/clans_manager.h"
+#include "src/gui/pages/message_box.h"
+#include "src/gui/widgets/context_menu_entry.h"
+#include "src/server/profile_server_link.h"
+#include "tests/data/support/event_log.h"
+#include "tests/server/support/server_fixture.h"
+#include "tools/devserver/chat_routes.h"
+
+namespace {
+
+using Kind = devserver::Fault::Kind;
+using KR::Models::ChatRoom;
+
+Json Said(int id, const std::string& text, int sender = 7, std::int64_t time = 0) {
+    return {{"messageId", id}, {"message", text}, {"id", sender}, {"nickName", "P" + std::to_string(sender)}, {"createTime", time}};
+}
+
+// A "/chat/getMessages" answer with one country room.
+Json Country(const std::vector<Json>& messages, Json ban = 0) {
+    return {{"ban", ban}, {"messages", {{"country", {{"name", "GB"}, {"code", "GB"}, {"messages", Json(messages)}}}}}};
+}
+
+class ChatServerTest : public kr_test::ServerTest {
+protected:
+    void SetUp() override {
+        UpwardLink<ProfileServer>::Install(&link);
+        // Over HTTPS, its certificate trusted: the clan site opens only there.
+        StartServer(true);
+        web::WebService::SetCaFile(server->caFile().string());
+        engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+        Become("me");
+        GameData::SetCurrentTimeStamp(static_cast<double>(std::time(nullptr)));
+        ProfileInfo::level = 10;
+        di::BindFactory<ChatPage::Factory>(context);
+        di::BindFactory<ChatItem::Factory>(context);
+        MakeMessageBox();
+        engine::GameObject* wrapper =
+            engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ChatWrapperUG"));
+        context.InjectGameObject(*wrapper);
+        chat = wrapper->GetComponent<ChatController>();
+        engine::GameObject* managerObject = engine::GameObject::Create("ChatManager");
+        manager = managerObject->AddComponent<ChatManager>();
+        context.InjectGameObject(*managerObject);
+        Frames(1);
+    }
+    void TearDown() override {
+        kr_test::ServerTest::TearDown();
+        web::WebService::SetCaFile("");
+        UpwardLink<ProfileServer>::Install(nullptr);
+    }
+
+    void Become(const std::string& name) {
+        ProfileInfo::SetAppGuid("device-" + name);
+        ProfileInfo::profileId = static_cast<std::int32_t>(server->PlayerOf("device-" + name));
+        ProfileInfo::playerName = "Nick" + name;
+    }
+    void MakeMessageBox() {
+        engine::GameObject* root = engine::GameObject::Create("MessageBox");
+        root->SetActive(false);
+        engine::GameObject* window = engine::GameObject::Create("Window");
+        window->transform()->SetParent(root->transform(), false);
+        engine::GameObject* ok = engine::GameObject::Create("btnOk");
+        ok->transform()->SetParent(window->transform(), false);
+        okItem = ok->AddComponent<ui::UIItem>();
+        engine::GameObject* question = engine::GameObject::Create("Question");
+        question->transform()->SetParent(window->transform(), false);
+        boxes = root->AddComponent<MessageBox>();
+        boxes->wrapper = window;
+        boxes->okButton = ok;
+        boxes->question = question;
+        root->SetActive(true);
+        MessageBox::shown += [this](const MessageBox::Data& data) { shownTexts.push_back(data.text); };
+    }
+    std::size_t Count(const std::string& path) const {
+        const auto all = server->ReceivedRequests();
+        return static_cast<std::size_t>(std::ranges::count(all, path, &devserver::DevServer::Received::path));
+    }
+    std::vector<devserver::DevServer::Received> Received(const std::string& path) const {
+        std::vector<devserver::DevServer::Received> found;
+        for (auto& request : server->ReceivedRequests()) {
+            if (request.path == path) found.push_back(request);
+        }
+        return found;
+    }
+    // Opens the chat and waits for the poll's room answer.
+    void PollOpen() {
+        const std::size_t before = answers;
+        manager->OnChatButtonClicked();
+        ASSERT_TRUE(Pump([&] { return Count("/chat/getFriendsMessages") > before; }, 400));
+        Settled();
+        answers = Count("/chat/getFriendsMessages");
+    }
+    // Moves the answers still on their way in.
+    bool Settled() {
+        Pump([] { return false; }, 40);
+        return true;
+    }
+    std::vector<std::string> Texts(ChatRoom room) const {
+        std::vector<std::string> texts;
+        for (const auto& item : chat->Page(room)->Items()) {
+            if (const auto* message = dynamic_cast<const ChatItemMessage*>(item.Get())) texts.push_back(message->messageLabel->text());
+        }
+        return texts;
+    }
+    bool Shown(const char* entry) const {
+        for (const auto& item : ChatMenuBehaviour::Instance()->contextMenu->menuItems) {
+            if (item->gameObject()->name() == entry) return item->gameObject()->activeSelf();
+        }
+        ADD_FAILURE() << "no entry " << entry;
+        return false;
+    }
+
+    Http::ProfileServerLink link;
+    di::Context context;
+    ChatController* chat = nullptr;
+    ChatManager* manager = nullptr;
+    MessageBox* boxes = nullptr;
+    ui::UIItem* okItem = nullptr;
+    std::vector<std::string> shownTexts;
+    std::size_t answers = 0;
+};
+
+TEST_F(ChatServerTest, TheFirstTickPollsHiddenAndLaterTicksOnlyWhileOpen) {
+    Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/getFriendsMessages") == 1 && Count("/chat/getMessages") == 1; }, 400));
+    EXPECT_FALSE(chat->gameObject()->activeSelf());
+    EXPECT_EQ(Count("/chat/getMessages"), 1u);
+    EXPECT_EQ(Count("/chat/getClanMessages"), 0u) << "no clan, no clan request";
+    const auto first = Received("/chat/getMessages").front().fields;
+    EXPECT_FALSE(first.contains("country") || first.contains("clan") || first.contains("friends"));
+    Settled();
+    For(11.0f);
+    EXPECT_EQ(Count("/chat/getMessages"), 1u) << "the hidden window is not polled again";
+
+    // The devserver names region and city "UNKNOWN": they get neither page nor tab.
+    ASSERT_NE(chat->Page(ChatRoom::Country), nullptr);
+    EXPECT_EQ(chat->Page(ChatRoom::Region), nullptr);
+    EXPECT_EQ(chat->Page(ChatRoom::City), nullptr);
+    EXPECT_EQ(std::ranges::count(chat->TabRooms(), ChatRoom::Country), 1);
+
+    answers = Count("/chat/getFriendsMessages");
+    PollOpen();
+    const std::size_t open = Count("/chat/getMessages");
+    For(5.05f);
+    EXPECT_TRUE(Pump([&] { return Count("/chat/getMessages") == open + 1 && Count("/chat/getFriendsMessages") == open + 1; }, 400))
+        << "a poll is the room and friends requests, every 5 s while open";
+}
+
+TEST_F(ChatServerTest, AnotherPlayersMessageReachesTheNextPollAsPlainBoundedText) {
+    Become("b");
+    manager->SendChatMessage("^CFF0000FFhi", ChatRoom::Country);
+    // Typed, a long text stops at the input's bound.
+    chat->ChatDataReceived(Country({}), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    chat->messageInput->SetText(std::string(10000, 'x'));
+    chat->OnMessageChanged();
+    chat->SendChatMessage();
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 2; }, 400));
+    Settled();
+    EXPECT_EQ(Received("/chat/setMessage")[0].fields.at("room"), "country");
+    EXPECT_EQ(Received("/chat/setMessage")[0].fields.at("message"), "^CFF0000FFhi");
+
+    Become("me");
+    chat->RemoveChatRoom(ChatRoom::Country);
+    PollOpen();
+    ASSERT_NE(chat->Page(ChatRoom::Country), nullptr);
+    const std::vector<std::string> texts = Texts(ChatRoom::Country);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "^CFF0000FFhi");
+    const auto& items = chat->Page(ChatRoom::Country)->Items();
+    auto* first = dynamic_cast<ChatItemMessage*>(items[0].Get());
+    first->messageLabel->Commit();
+    EXPECT_EQ(first->messageLabel->FormattedText().substr(0, 2), "^C") << "the colour code stays literal";
+    EXPECT_EQ(texts[1].size(), devserver::ChatRoutes::kTextBound);
+
+    // The next poll asks for what is newer than the newest shown.
+    const std::int32_t last = *chat->Page(ChatRoom::Country)->lastId;
+    PollOpen();
+    EXPECT_EQ(Received("/chat/getMessages").back().fields.at("country"), std::to_string(last));
+    EXPECT_EQ(Texts(ChatRoom::Country).size(), 2u);
+}
+
+struct MergeCase {
+    const char* name;
+    std::vector<Json> answers;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ChatServerTest, AnswersMergeByIdWithoutRepeats) {
+    const std::vector<MergeCase> cases = {
+        {"a repeated id is added once", {Country({Said(1, "a"), Said(2, "b")}), Country({Said(2, "b"), Said(3, "c")})}, {"a", "b", "c"}},
+        {"an older id arriving later is dropped", {Country({Said(5, "e")}), Country({Said(4, "d")})}, {"e"}},
+        {"an unknown place gets no page", {Json{{"messages", {{"country", {{"name", "UNKNOWN"}, {"messages", Json::array({Said(1, "a")})}}}}}}}, {}},
+    };
+    for (const MergeCase& c : cases) {
+        chat->RemoveChatRoom(ChatRoom::Country);
+        for (const Json& answer : c.answers) chat->ChatDataReceived(answer, ChatRoom::Unspecified);
+        Frames(1);
+        if (c.shown.empty()) {
+            EXPECT_EQ(chat->Page(ChatRoom::Country), nullptr) << c.name;
+        } else {
+            ASSERT_NE(chat->Page(ChatRoom::Country), nullptr) << c.name;
+            EXPECT_EQ(Texts(ChatRoom::Country), c.shown) << c.name;
+        }
+    }
+}
+
+TEST_F(ChatServerTest, APageKeepsTheNewestHundredAndOneAnswerAddsAtMostThat) {
+    std::vector<Json> many;
+    for (int id = 1; id <= 250; ++id) many.push_back(Said(id, "m" + std::to_string(id)));
+    chat->ChatDataReceived(Country(many), ChatRoom::Unspecified);
+    Frames(1);
+    std::vector<std::string> texts = Texts(ChatRoom::Country);
+    ASSERT_EQ(texts.size(), 100u);
+    EXPECT_EQ(texts.front(), "m151");
+    chat->ChatDataReceived(Country({Said(251, "m251")}), ChatRoom::Unspecified);
+    Frames(1);
+    texts = Texts(ChatRoom::Country);
+    ASSERT_EQ(texts.size(), 100u) << "the 101st drops the oldest";
+    EXPECT_EQ(texts.front(), "m152");
+    EXPECT_EQ(texts.back(), "m251");
+}
+
+TEST_F(ChatServerTest, UnreadableAndForgedAnswersAreDroppedWithOneLine) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    Frames(1);
+    const std::vector<Json> unreadable = {Country({Said(2, "b"), Json("no object")}), Country({Said(3, "c")}, "soon")};
+    for (const Json& answer : unreadable) {
+        const int errors = log.Count(engine::LogLevel::Error);
+        chat->ChatDataReceived(answer, ChatRoom::Unspecified);
+        Frames(1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), errors + 1) << answer.dump();
+        EXPECT_EQ(Texts(ChatRoom::Country), std::vector<std::string>{"a"}) << answer.dump();
+    }
+    Become("b");
+    manager->SendChatMessage("new", ChatRoom::Country);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 1; }, 400));
+    Settled();
+    Become("me");
+    chat->RemoveChatRoom(ChatRoom::Country);
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    for (const Kind kind : {Kind::Status0, Kind::WrongSignature, Kind::BadJson}) {
+        server->SetFault("/chat/getMessages", {kind});
+        PollOpen();
+        EXPECT_EQ(Texts(ChatRoom::Country), std::vector<std::string>{"a"}) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Can't load chat data. Error: "));
+}
+
+TEST_F(ChatServerTest, AnItemShowsAShortNickTheClampedLevelAndTheRightColours) {
+    const auto experience = [](int level) { return level <= 0 ? 0 : 1000000000; };
+    Json messages = Json::array({Said(1, "hello"), Said(2, "hi Nickme there"), Said(3, "mod Nickme"),
+                                 Json{{"messageId", 4}, {"message", "own"}, {"id", ProfileInfo::profileId}, {"nickName", "Nickme"}},
+                                 Json{{"messageId", 5}, {"message", "x"}, {"id", 9}, {"nickName", std::string(400, 'W')}, {"score", experience(1)}}});
+    messages[2]["isModerator"] = true;
+    chat->ChatDataReceived(Country(messages), ChatRoom::Unspecified);
+    Frames(1);
+    const auto& items = chat->Page(ChatRoom::Country)->Items();
+    ASSERT_EQ(items.size(), 5u);
+    const auto item = [&](int i) { return dynamic_cast<ChatItemMessage*>(items[static_cast<std::size_t>(i)].Get()); };
+    const engine::Color own = item(0)->ownMessage.NickColor;
+    const engine::Color moderator = item(0)->moderatorMessage.NickColor;
+    EXPECT_NE(item(0)->nameLabel->color(), own);
+    EXPECT_EQ(item(1)->nameLabel->color(), own) << "a mention looks like the user's own";
+    EXPECT_EQ(item(2)->nameLabel->color(), moderator) << "a moderator keeps his colour when he mentions the user";
+    EXPECT_EQ(item(3)->nameLabel->color(), own);
+    EXPECT_TRUE(item(3)->objectsActivatedForMe->activeSelf());
+    EXPECT_TRUE(item(2)->objectsActivatedForModerator->activeSelf());
+    EXPECT_TRUE(item(0)->objectsActivatedForOther->activeSelf());
+    ChatItemMessage* wide = item(4);
+    EXPECT_LT(wide->nameLabel->text().size(), 400u);
+    EXPECT_LE(wide->nameLabel->GetEstimatedMeshBoundsForString(wide->nameLabel->text()).size().x, 313.0f);
+    EXPECT_EQ(item(0)->lblUserLevel->text(), "1");
+}
+
+TEST_F(ChatServerTest, TheBanBoxShowsOnlyWhileTheBanLastsAndNeverTwiceAtOnce) {
+    // The answer's ban time counts on the client's corrected clock.
+    const auto now = static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp());
+    server->chat().SetBan(ProfileInfo::profileId, now - 100);
+    PollOpen();
+    EXPECT_TRUE(shownTexts.empty()) << "a ban that has passed";
+    server->chat().SetBan(ProfileInfo::profileId, now + 3000);
+    PollOpen();
+    PollOpen();
+    ASSERT_EQ(shownTexts.size(), 1u) << "one box while it is open";
+    boxes->OnButtonPushed(okItem);
+    Frames(2);
+    PollOpen();
+    EXPECT_EQ(shownTexts.size(), 2u) << "the next answer after it closed shows it again";
+}
+
+TEST_F(ChatServerTest, ClanRequestsAreCountedShownOnceAndApprovedOnce) {
+    const std::int64_t me = ProfileInfo::profileId;
+    server->chat().SetClan(me, 3, "Red Wolves", true);
+    ClanInfo::Load({{"id", 3}, {"name", "Red Wolves"}});
+    const std::int64_t now = std::time(nullptr);
+    server->chat().AddClanRequest(server->PlayerOf("device-x"), 3, now);
+    PollOpen();
+    ASSERT_GE(Count("/chat/getClanMessages"), 1u);
+    ASSERT_NE(chat->Page(ChatRoom::Clan), nullptr);
+    EXPECT_EQ(chat->ClanRequests(), 1);
+    server->chat().AddClanRequest(server->PlayerOf("device-y"), 3, now);
+    server->chat().AddClanRequest(server->PlayerOf("device-z"), 3, now);
+    PollOpen();
+    EXPECT_EQ(chat->ClanRequests(), 3);
+    std::vector<ChatItemRequestToJoinClan*> requests;
+    for (const auto& item : chat->Page(ChatRoom::Clan)->Items()) {
+        if (auto* request = dynamic_cast<ChatItemRequestToJoinClan*>(item.Get())) requests.push_back(request);
+    }
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(ChatManager::CachedRequestsNumber(), 3);
+
+    requests[0]->OnApprove();
+    requests[0]->OnApprove();
+    ASSERT_TRUE(Pump([&] { return Count("/player/approveClanRequest") >= 1; }, 400));
+    Settled();
+    EXPECT_EQ(Count("/player/approveClanRequest"), 1u);
+    EXPECT_EQ(Received("/player/approveClanRequest")[0].fields.at("requestId"), "1");
+    EXPECT_EQ(Texts(ChatRoom::Clan).size(), 0u);
+}
+
+TEST_F(ChatServerTest, TheMenuOffersComplaintsFromTheLevelAndBansToModeratorsOnly) {
+    KR::Models::Player other;
+    other.SetId(555);
+    other.SetNickName("Other");
+    KR::Models::Player self;
+    self.SetId(ProfileInfo::profileId);
+    GameSettings::chatMinComplainLevel = 9;
+    struct Case {
+        int privilege, level;
+        bool aboutSelf, complaint, ban;
+    };
+    for (const Case c : {Case{0, 8, false, false, false}, Case{0, 9, false, true, false}, Case{0, 9, true, false, false},
+                         Case{1, 9, false, true, true}, Case{1, 9, true, false, false}}) {
+        ProfileInfo::SetPlayerPrivilege(c.privilege);
+        ProfileInfo::level = c.level;
+        ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, c.aboutSelf ? self : other);
+        EXPECT_EQ(Shown("ChatComplaint"), c.complaint) << c.privilege << " at level " << c.level;
+        EXPECT_EQ(Shown("ChatBan"), c.ban) << c.privilege << " at level " << c.level;
+        EXPECT_EQ(Shown("Blacklist"), !c.aboutSelf);
+    }
+
+    // The devserver refuses a ban from anybody but a moderator.
+    bool answered = false, accepted = true;
+    link.Post("/player/chatBan", {{"playerId", "555"}}, [&](const ProfileServer::Answer&, bool ok) {
+        answered = true;
+        accepted = ok;
+    });
+    ASSERT_TRUE(Pump([&] { return answered; }, 400));
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(server->chat().BanOf(555), 0);
+}
+
+TEST_F(ChatServerTest, ALowLevelGetsInaccessibleAndTheInputIsEmptied) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    ProfileInfo::level = 2;
+    GameSettings::chatMinAccessLevel = 3;
+    chat->InsertNickName("Friend");
+    EXPECT_EQ(chat->messageInput->Text(), "Friend, ");
+    chat->SendChatMessage();
+    Frames(2);
+    EXPECT_EQ(chat->messageInput->Text(), "");
+    ASSERT_FALSE(shownTexts.empty());
+    Settled();
+    EXPECT_EQ(Count("/chat/setMessage"), 0u);
+}
+
+TEST_F(ChatServerTest, ClanSitesOpenWithTheTokenAndAnEscapedName) {
+    auto* clans = engine::GameObject::Create("Clans")->AddComponent<ClansManager>();
+    clans->OpenClansWebPage();
+    ASSERT_FALSE(engine::Application::OpenedURLs().empty());
+    EXPECT_NE(engine::Application::OpenedURLs().back().find("/public/profile/searchClans?token="), std::string::npos);
+    Clan named;
+    named.name = "Red Wolves";
+    EXPECT_EQ(ClansManager::GetURL(ClanPage::Search, &named), "/public/profile/searchClans/Red%20Wolves");
+    EXPECT_TRUE(clans->IsSiteOpened());
+
+    kr_test::EventLog changed{EventId::ClanChanged};
+    ProfileInfo::clanInfoDict = {{"id", 3}, {"name", "Red Wolves"}};
+    Dispatcher::SendLocalEvent(EventId::ProfileInfoLoadedFromServer);
+    Dispatcher::SendLocalEvent(EventId::ProfileInfoLoadedFromServer);
+    EXPECT_EQ(changed.entries.size(), 1u) << "only a change";
+    clans->OpenClansWebPage();
+    EXPECT_NE(engine::Application::OpenedURLs().back().find("/public/profile/myClan?token="), std::string::npos);
+}
+
+}  // namespace
