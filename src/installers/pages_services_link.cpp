@@ -1,45 +1,17 @@
 #include "src/installers/pages_services_link.h"
 
-#include <cctype>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "src/battle/map_id.h"
 #include "src/core/enum_names.h"
 #include "src/data/clan.h"
-#include "src/data/profile_info.h"
+#include "src/friends/clans_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/installers/rewarded_video_request.h"
-#include "src/server/manager.h"
 #include "src/tutorials/tutorials_controller.h"
-
-namespace {
-
-// The site's clan routes.
-constexpr const char* kClanInfoRoute = "/public/profile/myClan";
-constexpr const char* kClanSearchRoute = "/public/profile/searchClans";
-
-// A clan name as one path segment: everything but the unreserved characters as %XX.
-std::string EscapePathSegment(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
     ShowRewardedVideoRequest(std::move(video.stateTag), std::move(video.finished), std::move(video.closed),
@@ -93,11 +65,11 @@ void PagesServicesLink::RemoveFromFriends(std::int32_t playerId, std::function<v
 }
 
 void PagesServicesLink::OpenParticularClanWebPage(const Clan& clan) {
-    Http::Manager::OpenURL(std::string(kClanSearchRoute) + "/" + EscapePathSegment(clan.name));
+    if (ClansManager* clans = ClansManager::Instance()) clans->OpenParticularClanWebPage(clan);
 }
 
 void PagesServicesLink::OpenClansWebPage() {
-    Http::Manager::OpenURL(ProfileInfo::Clan() != nullptr ? kClanInfoRoute : kClanSearchRoute);
+    if (ClansManager* clans = ClansManager::Instance()) clans->OpenClansWebPage();
 }
 
 void PagesServicesLink::StartHangarTutorial() {

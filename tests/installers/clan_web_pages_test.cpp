@@ -1,14 +1,15 @@
 // The clan pages of the game's site, asked for by the leaderboard rows, the player card and the
-// statistics page: a clan's page by its name as one path segment, the own clan's page, or the
+// statistics page through the hangar's clans manager: a clan's page by its name as one path segment, the own clan's page, or the
 // search for a player without a clan, each carrying the login token over HTTPS.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan.h"
-#include "src/data/profile_info.h"
+#include "src/friends/clans_manager.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/installers/links_installer.h"
 #include "src/progression/clan_web_pages.h"
@@ -20,6 +21,7 @@ class ClanWebPagesTest : public kr_test::ServerTest {
 protected:
     void SetUp() override {
         LinksInstaller::Install();
+        engine::GameObject::Create("Clans")->AddComponent<ClansManager>();
         StartServer(true);
         Http::Manager::SetSessionToken("t0k");
     }
