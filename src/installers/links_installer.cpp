@@ -44,6 +44,7 @@
 #include "src/installers/pages_services_link.h"
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
+#include "src/installers/module_window_button_link.h"
 #include "src/installers/push_hangar_state_link.h"
 #include "src/progression/achievements.h"
 #include "src/progression/league_awards_link.h"
@@ -134,6 +135,7 @@ MetricsAnalyticsLink g_metrics;
 MetricsRecordLink g_metricsRecord;
 PlayServiceBalanceLog g_balanceLog;
 PushHangarStateLink g_pushHangarState;
+ModuleWindowButtonLink g_moduleWindow;
 PlayGamesUser g_playGamesUser;
 
 }  // namespace
@@ -211,6 +213,7 @@ void LinksInstaller::Install() {
     UpwardLink<Http::AnalyticsRecord>::Install(&g_metricsRecord);
     UpwardLink<ProfileBalanceLog>::Install(&g_balanceLog);
     UpwardLink<PushHangarState>::Install(&g_pushHangarState);
+    UpwardLink<ModuleWindowLink>::Install(&g_moduleWindow);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

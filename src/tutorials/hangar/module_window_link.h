@@ -1,7 +1,6 @@
-// `ModuleWindowLink`: what the module purchase step needs of the hangar's module window, which
-// the hangar does not offer yet: the window's buy button. The default means "no module window"
-// and the step shows no purchase arrow. Installed through `UpwardLink` by whoever owns the
-// window (src/installers); main thread only.
+// `ModuleWindowLink`: what the module purchase step needs of the hangar's module window, which sits
+// below the tutorials' reach: the window's buy button. The default means "no module window" and the
+// step shows no purchase arrow. Installed through `UpwardLink` by src/installers; main thread only.
 #pragma once
 
 namespace engine {
