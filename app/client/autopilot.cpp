@@ -27,6 +27,7 @@
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hangar/consumables_page.h"
+#include "src/hangar/pages/daily_bonus_page.h"
 #include "src/hangar/hangar_consumable_item.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/after_battle_statistic.h"
@@ -175,6 +176,18 @@ void Autopilot::PressBattleButton() {
             engine::Debug::Log("[Autopilot] award");
             m_buttonFor = 0.0f;
             Tap(*ok);
+            return;
+        }
+    }
+    if (ActivePage() == DailyBonusPage::kPageName) {
+        // The day's bonus waits: taking it leads to the main menu (a second tap while the request
+        // is out sends nothing); with nothing to take, OK leads back.
+        ui::UIItem* take = ShownButton("btnTakeBonus");
+        if (ui::UIItem* button = take != nullptr ? take : ShownButton("btnOk")) {
+            if (!m_dailyBonusTapped) engine::Debug::Log("[Autopilot] daily bonus");
+            m_dailyBonusTapped = true;
+            m_buttonFor = 0.0f;
+            Tap(*button);
             return;
         }
     }

@@ -145,6 +145,7 @@ private:
     std::vector<BattleRecord> m_battles;
     static constexpr std::int32_t kRepairKit = 1;
     bool m_shopped = false;
+    bool m_dailyBonusTapped = false;
     bool m_buyingRepairKit = false;
     std::vector<std::string> m_purchases;
 };

@@ -365,7 +365,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"]["Gold"] = money.gold;
         if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
         // The daily bonus calendar turns at the next UTC midnight.
-        answer["profileChanges"]["NextDayServerTime"] = (static_cast<long long>(std::time(nullptr)) / 86'400 + 1) * 86'400;
+        answer["profileChanges"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
         if (m_options.startExperience > 0) {
             answer["profileChanges"]["Experience"] =
                 transaction.players().RaiseExperience(player.id, m_options.startExperience);

@@ -89,7 +89,7 @@ void Reward(PlayerTable& players, std::int64_t player, const Json& options, Json
 }
 
 void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::string, std::string>& fields,
-                const Json& options, Json& answer) {
+                const Json& options, std::int64_t now, Json& answer) {
     // The bonus goes only to the player the request comes from.
     const auto named = fields.find("playerId");
     if (named == fields.end() || named->second != std::to_string(player)) return Refuse(answer);
@@ -109,10 +109,13 @@ void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::s
     data["DailyBattleBonus"] = calendar;
     players.StoreData(player, data);
     changes["DailyBattleBonus"] = calendar;
+    changes["NextDayServerTime"] = NextDayServerTime(now);
     answer["profileChanges"] = std::move(changes);
 }
 
 }  // namespace
+
+std::int64_t NextDayServerTime(std::int64_t now) { return (now / 86'400 + 1) * 86'400; }
 
 bool IsGamblePath(const std::string& path) {
     return path == "/gamble/wheel/roll" || path == "/gamble/wheel/reward" || path == "/player/getDailyBattleBonus";
@@ -126,7 +129,7 @@ void AnswerGamble(const std::string& path, const std::map<std::string, std::stri
     } else if (path == "/gamble/wheel/reward") {
         Reward(players, player, options, answer);
     } else if (path == "/player/getDailyBattleBonus") {
-        DailyBonus(players, player, fields, options, answer);
+        DailyBonus(players, player, fields, options, now, answer);
     }
 }
 

@@ -3,7 +3,8 @@
 // waits, the next roll is due an hour later on the game clock), "/gamble/wheel/reward" (the
 // waiting sector's money is paid and the sector cleared) and "/player/getDailyBattleBonus" (the
 // form's "playerId" must be the caller's; today's day of "DailyBattleBonus/days" is paid and the
-// calendar moves to the next day). A new player has the options' attempts and day 1 available.
+// calendar moves to the next day, the answer naming the next UTC midnight as "NextDayServerTime",
+// so the hangar does not open the page again before it). A new player has the options' attempts and day 1 available.
 // Stateless; each call runs in the caller's store transaction.
 #pragma once
 
@@ -18,6 +19,8 @@ namespace devserver {
 class StoreTransaction;
 
 bool IsGamblePath(const std::string& path);
+// The next UTC midnight after `now` (Unix seconds): when the daily bonus calendar turns.
+std::int64_t NextDayServerTime(std::int64_t now);
 // `now` is Unix seconds. A refused call makes the answer's "status" 0 with an "error".
 void AnswerGamble(const std::string& path, const std::map<std::string, std::string>& fields, std::int64_t player,
                   const nlohmann::ordered_json& options, std::int64_t now, StoreTransaction& transaction,

@@ -93,6 +93,8 @@ TEST_F(DailyBonusServerTest, TwoQuickTapsTakeTodaysBonusOnce) {
     EXPECT_EQ(ProfileInfo::Silver(), silver + 1000);
     EXPECT_EQ(ProfileInfo::dailyBonusDay, 2);
     EXPECT_FALSE(ProfileInfo::dailyBonusIsAvailable);
+    EXPECT_GT(ProfileInfo::nextDayServerTime, GameData::CorrectedCurrentTimeStamp())
+        << "the hangar's daily check would open the page again at once";
     ASSERT_EQ(events.entries.size(), 1u);
     EXPECT_NE(events.entries[0].find("2"), std::string::npos) << events.entries[0];
     EXPECT_EQ(Active(), "MainMenu");
