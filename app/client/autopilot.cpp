@@ -182,7 +182,7 @@ void Autopilot::PressBattleButton() {
     if (ActivePage() == DailyBonusPage::kPageName) {
         // The day's bonus waits: taking it leads to the main menu (a second tap while the request
         // is out sends nothing); with nothing to take, OK leads back.
-        ui::UIItem* take = ShownButton("btnTakeBonus");
+        ui::UIItem* take = ProfileInfo::dailyBonusIsAvailable ? ShownButton("btnTakeBonus") : nullptr;
         if (ui::UIItem* button = take != nullptr ? take : ShownButton("btnOk")) {
             if (!m_dailyBonusTapped) engine::Debug::Log("[Autopilot] daily bonus");
             m_dailyBonusTapped = true;

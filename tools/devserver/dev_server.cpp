@@ -383,6 +383,11 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+        // Every profile the client loads names when the daily bonus calendar turns.
+        if (answer.contains("profile") && answer["profile"].is_object() && answer["profile"].contains("data") &&
+            answer["profile"]["data"].is_object()) {
+            answer["profile"]["data"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
+        }
     } else if (path == "/player/registration/register") {
         // A real server mails the password; this one keeps a random one nobody knows.
         const std::string email = field("email");
