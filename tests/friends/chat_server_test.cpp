@@ -180,6 +180,8 @@ TEST_F(ChatServerTest, TheFirstTickPollsHiddenAndLaterTicksOnlyWhileOpen) {
 TEST_F(ChatServerTest, AnotherPlayersMessageReachesTheNextPollAsPlainBoundedText) {
     Become("b");
     manager->SendChatMessage("^CFF0000FFhi", ChatRoom::Country);
+    // The two sends travel apart; the test reads them in the order they left.
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 1; }, 400));
     // Typed, a long text stops at the input's bound.
     chat->ChatDataReceived(Country({}), ChatRoom::Unspecified);
     chat->ChangeRoom(ChatRoom::Country);
