@@ -1,9 +1,13 @@
 #include "platform/render/material.h"
 
+#include "platform/engine/component_registry.h"
+#include "platform/engine/json.h"
+
 namespace render {
 
-Material::Material(std::string name, std::string shaderName)
-    : m_name(std::move(name)), m_shaderName(std::move(shaderName)) {}
+Material::Material(std::string name, std::string shaderName) : m_shaderName(std::move(shaderName)) {
+    SetName(std::move(name));
+}
 
 Material::Material(const Shader& shader) : m_shaderName(shader.name()) {}
 
@@ -93,5 +97,38 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     m_placements = other.m_placements;
     m_enableInstancing = other.m_enableInstancing;
 }
+
+// The stored textures: a JSON object of property name to texture asset name.
+engine::FieldInfo Material::TexturesField() {
+    engine::FieldInfo info;
+    info.name = "textures";
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
+        if (!value.is_object()) {
+            context.Error("expected an object of texture names");
+            return;
+        }
+        auto* material = static_cast<Material*>(owner);
+        for (const auto& [property, texture] : value.items()) {
+            if (texture.is_string()) {
+                material->SetTexture(property, texture.get<std::string>());
+            } else {
+                context.Error("the texture of \"" + property + "\" is no name");
+            }
+        }
+    };
+    info.write = [](const void* owner, engine::FieldWriteContext&) {
+        Json textures = Json::object();
+        for (const auto& [property, value] : static_cast<const Material*>(owner)->m_properties) {
+            if (const auto* texture = std::get_if<Texture>(&value)) textures[property] = texture->name;
+        }
+        return textures;
+    };
+    return info;
+}
+
+const bool Material::s_registered = engine::ComponentRegistry::RegisterClass<Material, void>(
+    engine::ComponentRegistry::Kind::DataAsset, "Material",
+    {engine::MakeField("shader", &Material::m_shaderName), engine::MakeField("renderQueue", &Material::m_renderQueue),
+     engine::MakeField("enableInstancing", &Material::m_enableInstancing), TexturesField()});
 
 }  // namespace render

@@ -1,7 +1,9 @@
 // A material: its name, the name of its shader, typed properties by name, the offset and scale of
 // each texture property and whether it draws instanced. Headless, so it holds what was set and
 // nothing draws it. Shared between renderers through std::shared_ptr; a renderer's
-// own copy is named "<name> (Instance)". Main thread only.
+// own copy is named "<name> (Instance)". Also a stored asset, named by its file:
+// {"type": "Material", "fields": {"shader": "...", "renderQueue": 2000, "textures": {"_MainTex": "..."}}}.
+// Main thread only.
 #pragma once
 
 #include <map>
@@ -13,25 +15,26 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/data_asset.h"
+#include "platform/engine/stored_field.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector4.h"
 #include "platform/render/shader.h"
 
 namespace render {
 
-class Material {
+class Material : public engine::DataAsset {
 public:
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
     static constexpr std::string_view kMainTexture = "_MainTex";
 
+    Material() = default;
     Material(std::string name, std::string shaderName);
     // A new, unnamed material of the shader.
     explicit Material(const Shader& shader);
     // A copy of another material's shader and properties under the same name.
     Material(const Material& source) = default;
 
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
     const std::string& shaderName() const { return m_shaderName; }
     void SetShaderName(std::string shaderName) { m_shaderName = std::move(shaderName); }
 
@@ -81,7 +84,9 @@ private:
     template <class T>
     const T* Find(std::string_view name) const;
 
-    std::string m_name;
+    static engine::FieldInfo TexturesField();
+    static const bool s_registered;
+
     std::string m_shaderName;
     struct Placement {
         engine::Vector2 offset{0.0f, 0.0f};

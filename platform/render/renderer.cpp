@@ -59,7 +59,8 @@ MaterialPtr Renderer::material() {
 engine::Bounds Renderer::bounds() const { return {transform()->position(), engine::Vector3::zero()}; }
 
 std::vector<engine::FieldInfo> Renderer::Fields(std::vector<engine::FieldInfo> own) {
-    std::vector<engine::FieldInfo> fields{engine::MakeField("shadowCastingMode", &Renderer::m_shadowCastingMode),
+    std::vector<engine::FieldInfo> fields{engine::MakeField("materials", &Renderer::m_materials),
+                                          engine::MakeField("shadowCastingMode", &Renderer::m_shadowCastingMode),
                                           engine::MakeField("receiveShadows", &Renderer::m_receiveShadows),
                                           engine::MakeField("sortingOrder", &Renderer::m_sortingOrder),
                                           engine::MakeField("sortingLayerName", &Renderer::m_sortingLayerName)};

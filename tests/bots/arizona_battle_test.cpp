@@ -1,7 +1,7 @@
 // A battle on the title's map and templates, opened from its bundles, driven time and seeded: the
 // placed services serve it, the spawn points of the battle's mode among them. The camera follows
 // the own tank; a shield laid from its battle slot appears and ends, and a landmine laid at an aimed
-// enemy goes off under it. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
+// enemy goes off under it, and an aimed enemy is outlined in red. Sounds reach the audio dispatcher and the engine's pitch follows the speed, effects
 // come from the pool, the tracks lay skid marks, and a tank that falls under the ground is put back
 // on a spawn point.
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
 #include "src/battle_state/battle_state.h"
@@ -31,6 +32,7 @@
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/cameras/battle_camera.h"
+#include "src/fx/cameras/vehicle_marker.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/fx_vehicle.h"
 #include "src/fx/scenery/skidmarks.h"
@@ -224,6 +226,59 @@ TEST_F(ArizonaBattleTest, ALandmineLaidWhileAnEnemyIsAimedGoesOffUnderIt) {
         << "the enemy on the mine did not set it off";
     EXPECT_TRUE(scene.RunUntil([&kept] { return !kept; }, 2.0f)) << "the mine outlived its explosion";
     EXPECT_TRUE(scene.RunUntil([&] { return enemy->Armor() < armourBefore; }, 2.0f)) << "the enemy took no damage";
+}
+
+// The gun on an enemy outlines it: its hull and wheels draw with red outline copies of their own
+// materials, one shader per kind of material, and turning the gun away gives the own ones back.
+TEST_F(ArizonaBattleTest, AnAimedEnemyIsOutlinedAndLosesTheOutlineWhenTheGunTurnsAway) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr && !BattleScene::Bots().empty(); }, 30.0f));
+    VehicleController* own = BattleScene::Own();
+    VehicleController* enemy = BattleScene::Bots().front();
+    const auto rendererOf = [enemy](const char* path) {
+        const engine::Transform* part = enemy->transform()->Find(path);
+        return part != nullptr ? part->GetComponent<render::MeshRenderer>() : nullptr;
+    };
+    render::MeshRenderer* hull = rendererOf("Body");
+    render::MeshRenderer* wheel = rendererOf("WheelFL/Mesh");
+    ASSERT_TRUE(hull != nullptr && wheel != nullptr);
+    ASSERT_TRUE(hull->sharedMaterial() != nullptr && wheel->sharedMaterial() != nullptr) << "the template gives materials";
+    const auto standEnemyAt = [enemy](engine::Vector3 at) {
+        if (physics::Rigidbody* body = enemy->rb.Get()) body->MovePosition(at);
+    };
+    const auto inFrontOfTheGun = [own] {
+        const engine::Transform* gun = own->Turret() != nullptr ? own->Turret() : own->transform();
+        return own->transform()->position() + gun->forward() * 25.0f + engine::Vector3{0.0f, 1.0f, 0.0f};
+    };
+    // The outline copies are made once the enemy's materials are pooled, a few frames after it joins.
+    scene.Run(3.0f);
+    const render::MaterialPtr ownHull = hull->sharedMaterial();
+    const render::MaterialPtr ownWheel = wheel->sharedMaterial();
+
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            standEnemyAt(inFrontOfTheGun());
+            return enemy->IsMarked();
+        },
+        25.0f))
+        << "the enemy in front of the gun was never aimed";
+    const render::MaterialPtr markedHull = hull->sharedMaterial();
+    ASSERT_NE(markedHull, ownHull) << "marked, the hull keeps its own material";
+    EXPECT_EQ(markedHull->shaderName(), VehicleMarker::OutlineShaderNameFirst());
+    EXPECT_EQ(wheel->sharedMaterial()->shaderName(), VehicleMarker::OutlineShaderNameSecond());
+    EXPECT_EQ(markedHull->GetColor(VehicleMarker::COLOR_PROPERTY_KEY), VehicleMarker::OUTLINE_COLOR);
+    EXPECT_GT(markedHull->GetFloat(VehicleMarker::OUTLINE_PROPERTY_KEY), 0.0f);
+    EXPECT_EQ(markedHull->GetTexture("_MainTex"), ownHull->GetTexture("_MainTex")) << "a copy of the hull's material";
+
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            standEnemyAt(own->transform()->position() - own->transform()->forward() * 60.0f + engine::Vector3{0.0f, 1.0f, 0.0f});
+            return !enemy->IsMarked();
+        },
+        10.0f))
+        << "the enemy behind the tank stayed marked";
+    EXPECT_EQ(hull->sharedMaterial(), ownHull);
+    EXPECT_EQ(wheel->sharedMaterial(), ownWheel);
 }
 
 // The map's spawn-point set of the battle's mode is the one shown and used: the own tank and the
