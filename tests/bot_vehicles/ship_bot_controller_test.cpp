@@ -1,5 +1,6 @@
-// The bot ship: it keeps its mass when the master takes it over, its brain is the ship's, with no
-// target its turret stays where it is, and a copy without a brain goes quietly.
+// The bot ship: it keeps its mass when the master takes it over, its brain is the ship's, its brain
+// turns the turret to its target and the self-aiming guns follow, with no target its turret stays
+// where it is, and a copy without a brain goes quietly.
 #include "src/bot_vehicles/ship_bot_controller.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "src/bots/bot_ai.h"
 #include "src/bots/brains/ship_bot_ai.h"
+#include "src/vehicles/base/variables_collection_data.h"
 #include "tests/bot_vehicles/bot_tank_fixture.h"
 
 namespace {
@@ -30,6 +33,33 @@ TEST_F(ShipBotControllerTest, ATakenOverShipKeepsItsMassAndSailsWithTheShipBrain
     EXPECT_NE(dynamic_cast<ShipBotAI*>(ship->GetBotAI()), nullptr);
     ship->ReanimateBot();
     EXPECT_FLOAT_EQ(ship->rb->mass(), 1234.0f) << "a second take-over neither";
+}
+
+TEST_F(ShipBotControllerTest, TheBrainTurnsTheTurretToItsTargetAndTheGunsFollow) {
+    Join(false);
+    ShipBotController* ship = Ship(901);
+    ShipBotController* enemy = Ship(902);
+    enemy->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    auto values = std::make_shared<VariablesCollectionData>();
+    using F = VariablesCollectionFloatEnum;
+    values->floatsArray = {{F::TurretRotationSpeedQualifier, 10.0f}, {F::ShipTurretSpeedRotation, 5.0f}, {F::RatioDeltaRotationShipTurrets, 5.0f}};
+    ship->vehicleSettings.variablesCD = values;
+    ship->ReadTuning();
+    engine::Transform* look = engine::GameObject::Create("LookPoint")->transform();
+    look->SetParent(ship->Turret(), false);
+    ship->vehicleSettings.Set(InnerTransformEnum::LookPoint, look);
+    engine::Transform* guns = engine::GameObject::Create("ShipTurret")->transform();
+    guns->SetParent(ship->transform(), false);
+    ship->vehicleSettings.Set(InnerTransformEnum::ShipTurret, guns);
+    ship->ReanimateBot();
+    ship->GetBotAI()->SetTarget(enemy);
+    for (int i = 0; i < 100; ++i) {
+        ship->TurretRotation();
+        Frames(1);
+    }
+    EXPECT_NEAR(ship->Turret()->eulerAngles().y, 90.0f, 5.0f) << "the brain's turret looks at its target, within its aim";
+    EXPECT_NEAR(guns->eulerAngles().y, ship->Turret()->eulerAngles().y, 1.0f) << "the guns aim along the look point";
+    EXPECT_TRUE(ship->IsReadyShoot());
 }
 
 TEST_F(ShipBotControllerTest, WithoutATargetTheTurretAxisKeepsItsValueAndTheTurretStays) {

@@ -405,7 +405,9 @@ void ShipController::Respawn(engine::Vector3 position, engine::Quaternion rotati
 // --- Turrets ---
 
 void ShipController::RotationShipTurrets() {
-    engine::Transform* main = Turret();
+    // The self-aiming main turret, not the player's turret: without a target it follows the look
+    // point, which the player's (or the brain's) turret carries.
+    engine::Transform* main = vehicleSettings[InnerTransformEnum::ShipTurret];
     if (main == nullptr) return;
     const float dt = engine::Time::deltaTime();
     VehicleController* current = Target();

@@ -106,8 +106,9 @@ protected:
         ship->rb = object->GetComponent<physics::Rigidbody>();
         ship->data->speed = 8.0f;
         ship->data->speed = 8.0f * (8.0f / ship->MaxSpeed());
-        turret = engine::GameObject::Create("Turret")->transform();
+        turret = engine::GameObject::Create("ShipTurret")->transform();
         turret->SetParent(object->transform(), false);
+        ship->vehicleSettings.Set(InnerTransformEnum::ShipTurret, turret);
         Tune({{F::StepAccelY, 0.5f}, {F::StepAccelX, 2.0f}, {F::LastTargetTime, 1.0f}});
         Dispatcher::Subscribe(EventId::GearSwitched, Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
                                   const auto* gear = dynamic_cast<const EventInfo_II*>(info);
@@ -214,6 +215,24 @@ TEST_F(ShipHelmTest, ALostTargetIsAimedAtForItsTimeButTheCannonLevelsAtOnce) {
     EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, cannon->eulerAngles().x), 0.0f, 1e-3f);
     for (int i = 0; i < 5; ++i) ship->RotationShipTurrets();
     EXPECT_EQ(ship->LastTarget(), nullptr);
+}
+
+// Without a target the self-aiming turret follows the look point that the player's turret
+// carries, and a target it marks once the aim has settled.
+TEST_F(ShipHelmTest, WithoutATargetTheMainTurretFollowsThePlayersTurret) {
+    Tune({{F::ShipTurretSpeedRotation, 8.0f}, {F::RatioDeltaRotationShipTurrets, 8.0f}});
+    engine::Transform* own = engine::GameObject::Create("Turret")->transform();
+    own->SetParent(ship->transform(), false);
+    engine::Transform* look = engine::GameObject::Create("LookPoint")->transform();
+    look->SetParent(own, false);
+    ship->vehicleSettings.Set(InnerTransformEnum::LookPoint, look);
+    own->SetLocalEulerAngles({0.0f, 60.0f, 0.0f});
+    ship->RotationShipTurrets();
+    EXPECT_FALSE(ship->IsReadyShoot()) << "the main turret is still 60 degrees off";
+    for (int i = 0; i < 64; ++i) ship->RotationShipTurrets();
+    EXPECT_NEAR(turret->localEulerAngles().y, 60.0f, 0.5f) << "the main turret turned to where the player looks";
+    EXPECT_TRUE(ship->IsReadyShoot());
+    EXPECT_NEAR(own->localEulerAngles().y, 60.0f, 1e-3f) << "the player's turret is the player's";
 }
 
 TEST_F(ShipHelmTest, ARespawnPutsTheShipLevelAtTheWaterLineInNeutral) {

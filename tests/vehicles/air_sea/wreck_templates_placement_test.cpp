@@ -64,6 +64,11 @@ std::string ShipTuned(engine::Component& c) {
     if (ship.Turret() == nullptr || ship.vehicleSettings[InnerTransformEnum::ShipCannon] == nullptr ||
         ship.vehicleSettings[InnerTransformEnum::ShipCannonEnd] == nullptr)
         return "no turret or cannon points";
+    // The self-aiming turret follows the look point: carrying it, it would never turn.
+    const engine::Transform* main = ship.vehicleSettings[InnerTransformEnum::ShipTurret];
+    const engine::Transform* look = ship.LookPoint();
+    if (main == nullptr || main == ship.Turret() || look == nullptr || look->IsChildOf(*main))
+        return "no self-aiming turret apart from the look point";
     return ship.transform()->Find("Cols") != nullptr ? "" : "no colliders under \"Cols\"";
 }
 
