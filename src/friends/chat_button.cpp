@@ -24,7 +24,7 @@ void ChatButton::OnClicked() {
 }
 
 void ChatButton::OnIndicatorTextUpdated(const std::string& text) {
-    badgeText = text == "0" ? std::string() : text;
+    badgeText = ChatManager::ShownBadge(text);
     if (indicator) indicator->SetValue(badgeText);
 }
 

@@ -20,7 +20,10 @@
 #include "src/friends/chat_manager.h"
 #include "src/friends/chat_platoon_item.h"
 #include "src/friends/chat_request_items.h"
+#include "src/friends/clan_tab.h"
+#include "src/friends/country_tab.h"
 #include "src/friends/friend_message_manager.h"
+#include "src/friends/friends_tab.h"
 #include "src/friends/my_new_platoons_handler.h"
 #include "src/friends/platoons_controller.h"
 #include "src/gui/containers/tab.h"
@@ -93,21 +96,29 @@ ChatPage& ChatController::CreatePage(ChatRoom room) {
     return made;
 }
 
-void ChatController::AddTab(ChatRoom room, const engine::ObjectTemplate* prefab, bool atFront) {
+Tab* ChatController::MakeTab(ChatRoom room, const KR::Models::Chat* chat) const {
+    if (room == ChatRoom::Clan) return clanTabTemplate ? Tab::Create<ClanTab>(room, *clanTabTemplate) : nullptr;
+    if (room == ChatRoom::Country && countryTabTemplate && chat != nullptr) {
+        return CountryTab::Create(room, *countryTabTemplate, chat->Rooms.at(room));
+    }
+    return tabsTemplate ? Tab::Create<Tab>(room, *tabsTemplate) : nullptr;
+}
+
+void ChatController::AddTab(ChatRoom room, Tab* tab) {
+    const bool atFront = room == ChatRoom::Clan;
     if (atFront) {
         tabRooms.insert(tabRooms.begin(), room);
     } else {
         tabRooms.push_back(room);
     }
-    if (prefab == nullptr || !tabControl) return;
-    if (Tab* tab = Tab::Create<Tab>(room, *prefab)) tabControl->AddTab(atFront ? 0 : static_cast<int>(tabRooms.size()) - 1, tab);
+    if (tab != nullptr && tabControl) tabControl->AddTab(atFront ? 0 : static_cast<int>(tabRooms.size()) - 1, tab);
 }
 
 void ChatController::InitCommonChatRooms(const KR::Models::Chat& chat) {
     for (const auto& [room, data] : chat.Rooms) {
         if (data->Name == UNKNOWN_AREA_NAME || Page(room) != nullptr || room == ChatRoom::Clan || room == ChatRoom::Friends) continue;
         CreatePage(room);
-        AddTab(room, room == ChatRoom::Country && countryTabTemplate ? countryTabTemplate.get() : tabsTemplate.get(), false);
+        AddTab(room, MakeTab(room, &chat));
     }
 }
 
@@ -115,16 +126,19 @@ void ChatController::InitClanChatRoom(const KR::Models::Chat* chat) {
     if (Page(ChatRoom::Clan) != nullptr) return;
     ChatPage& page = CreatePage(ChatRoom::Clan);
     if (chat != nullptr && chat->Rooms.contains(ChatRoom::Clan)) {
-        AddTab(ChatRoom::Clan, clanTabTemplate.get(), true);
+        AddTab(ChatRoom::Clan, MakeTab(ChatRoom::Clan, chat));
         if (currentChatPage == nullptr) ChangeRoom(ChatRoom::Clan);
         return;
     }
-    if (ProfileInfo::Level() > GameSettings::accountManagementMinLevel) AddTab(ChatRoom::Clan, clanTabTemplate.get(), true);
+    if (ProfileInfo::Level() > GameSettings::accountManagementMinLevel) AddTab(ChatRoom::Clan, MakeTab(ChatRoom::Clan, chat));
     MakeItem(page, joinClanMessageTemplate);
 }
 
 void ChatController::InitFriendsRoom() {
-    if (Page(ChatRoom::Friends) == nullptr) CreatePage(ChatRoom::Friends);
+    if (Page(ChatRoom::Friends) != nullptr) return;
+    CreatePage(ChatRoom::Friends);
+    // The scene's own tab, put into the strip once.
+    if (std::ranges::find(tabRooms, ChatRoom::Friends) == tabRooms.end()) AddTab(ChatRoom::Friends, friendsTab.Get());
 }
 
 void ChatController::InitChatRooms(const KR::Models::Chat& chat, ChatRoom room) {
@@ -365,6 +379,7 @@ void ChatController::ChangeRoom(ChatRoom room) {
         if ((room == ChatRoom::Friends || currentChatPage->kind() == ChatRoom::Friends) && myNewPlatoonsHandler) {
             myNewPlatoonsHandler->MarkPlatoonsAsViewed();
         }
+        if (currentChatPage->kind() == ChatRoom::Friend && friendsTab) friendsTab->ChangeLabelToFriendName("");
     }
     ChatPage* page = Page(room);
     if (page == nullptr) return;
@@ -379,6 +394,7 @@ void ChatController::OpenChatWithFriend(const KR::Models::Player& other) {
     ChatPage& page = CreatePage(ChatRoom::Friend);
     page.friendPlayer = other;
     ChangeRoom(ChatRoom::Friend);
+    if (friendsTab) friendsTab->ChangeLabelToFriendName(other.NickName());
 }
 
 void ChatController::SwitchToFriendsTab() {

@@ -31,6 +31,7 @@ class UIItem;
 }
 class ChatItem;
 class ChatManager;
+class FriendsTab;
 class MyNewPlatoonsHandler;
 class Platoon;
 class Tab;
@@ -49,7 +50,7 @@ public:
     std::shared_ptr<engine::ObjectTemplate> requestToAddAsFriendTemplate;
     std::shared_ptr<engine::ObjectTemplate> platoonCreatedTemplate;
     std::shared_ptr<engine::ObjectTemplate> platoonCreatedFriendsPageTemplate;
-    engine::Ref<Tab> friendsTab;
+    engine::Ref<FriendsTab> friendsTab;
     std::shared_ptr<engine::ObjectTemplate> tabsTemplate;
     std::shared_ptr<engine::ObjectTemplate> countryTabTemplate;
     std::shared_ptr<engine::ObjectTemplate> clanTabTemplate;
@@ -98,7 +99,9 @@ public:
 
 private:
     ChatPage& CreatePage(ChatRoomKind room);
-    void AddTab(ChatRoomKind room, const engine::ObjectTemplate* prefab, bool atFront);
+    // The clan tab goes first, the others after the tabs already there.
+    void AddTab(ChatRoomKind room, Tab* tab);
+    Tab* MakeTab(ChatRoomKind room, const KR::Models::Chat* chat) const;
     void OnTabChanged(TabKey key);
     ChatItem* MakeItem(ChatPage& page, const std::shared_ptr<engine::ObjectTemplate>& prefab);
     void AddChatMessage(ChatPage& page, const KR::Models::Message& message, bool unreadFriend = false);

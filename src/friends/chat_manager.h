@@ -41,6 +41,8 @@ public:
     static bool IsNewPlatoon();
     // The chat button's badge text for `CachedRequestsNumber`.
     static std::string CachedBadge();
+    // What a badge shows for a badge event's text: "0" hides it.
+    static std::string ShownBadge(const std::string& text) { return text == "0" ? std::string() : text; }
     static void PlayNewMessageClip();
     static void PlayClickSound();
 

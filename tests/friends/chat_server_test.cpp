@@ -30,9 +30,12 @@
 #include "src/friends/chat_menu_behaviour.h"
 #include "src/friends/chat_request_items.h"
 #include "src/friends/clans_manager.h"
+#include "src/friends/country_tab.h"
+#include "src/friends/friends_tab.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu_entry.h"
 #include "src/server/profile_server_link.h"
+#include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/chat_routes.h"
@@ -211,6 +214,23 @@ TEST_F(ChatServerTest, AnotherPlayersMessageReachesTheNextPollAsPlainBoundedText
     PollOpen();
     EXPECT_EQ(Received("/chat/getMessages").back().fields.at("country"), std::to_string(last));
     EXPECT_EQ(Texts(ChatRoom::Country).size(), 2u);
+}
+
+TEST_F(ChatServerTest, TheStripTakesTheCountryAndFriendsTabsAndTheFriendsTabNamesAnOpenConversation) {
+    Localizer::Load({{"lblStatsCountry", "Country: %%0"}, {"lblStatsFriends", "Friends"}});
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->InitFriendsRoom();
+    chat->InitFriendsRoom();
+    EXPECT_EQ(chat->TabRooms(), (std::vector<ChatRoom>{ChatRoom::Country, ChatRoom::Friends}));
+    auto* country = chat->gameObject()->GetComponentInChildren<CountryTab>(true);
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(country->labels.at(0)->text(), "Country: GB");
+
+    FriendsTab& friends = *chat->friendsTab;
+    chat->OpenChatWithFriend(KR::Models::Player(7, "Bob", 0, SocialPlatform::Undefined, "", 0, false, nullptr));
+    EXPECT_EQ(friends.labels.at(0)->text(), "Bob");
+    chat->ChangeRoom(ChatRoom::Country);
+    EXPECT_EQ(friends.labels.at(0)->text(), "Friends") << "leaving the conversation restores the name";
 }
 
 struct MergeCase {

@@ -8,15 +8,21 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
+#include "platform/ui/ui_layout_container.h"
 #include "src/core/upward_link.h"
 #include "src/friends/chat_button.h"
 #include "src/friends/chat_controller.h"
 #include "src/friends/chat_menu_behaviour.h"
 #include "src/friends/clans_manager.h"
+#include "src/friends/friends_tab.h"
+#include "src/friends/player_context_menu.h"
 #include "src/friends/friends_manager.h"
 #include "src/friends/my_new_platoons_handler.h"
 #include "src/friends/platoon_membership_link.h"
 #include "src/friends/platoons_controller.h"
+#include "src/gui/containers/tab_control.h"
+#include "src/gui/widgets/context_menu.h"
+#include "src/gui/widgets/indicator.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/installers/links_installer.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
@@ -51,6 +57,10 @@ TEST_P(FriendsPlacementTest, TheHangarHoldsTheFriendsAndThePlatoons) {
     EXPECT_TRUE(RootHas(maps->createPlatoonMapSelectorTemplate, "CreatePlatoonMapSelectorItem"));
     EXPECT_TRUE(RootHas(maps->platoonCreationMapSelectorTemplate, "PlatoonCreationMapSelectorItem"));
     EXPECT_TRUE(RootHas(maps->platoonMapSelectorTemplate, "PlatoonMapSelectorItem"));
+
+    // The leaderboard's row menus are typed by the rows they serve.
+    EXPECT_NE(engine::FindObjectOfType<PlayerContextMenu>(true), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<ClanContextMenu>(true), nullptr);
 }
 
 TEST_P(FriendsPlacementTest, TheHangarHoldsTheChatItsButtonAndTheClans) {
@@ -64,7 +74,15 @@ TEST_P(FriendsPlacementTest, TheHangarHoldsTheChatItsButtonAndTheClans) {
     EXPECT_EQ(ChatController::Instance(), chat);
     EXPECT_NE(chat->chatMessageTemplate, nullptr);
     EXPECT_NE(chat->requestToJoinClanTemplate, nullptr);
-    EXPECT_NE(ChatMenuBehaviour::Instance(), nullptr);
+    ASSERT_NE(ChatMenuBehaviour::Instance(), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerContextMenu*>(ChatMenuBehaviour::Instance()->contextMenu.Get()), nullptr);
+    ASSERT_NE(chat->friendsTab, nullptr);
+    EXPECT_EQ(chat->friendsTab->Room(), TabKey::Of(ChatRoomKind::Friends));
+    EXPECT_NE(chat->friendsTab->requestsIndicator, nullptr);
+    ASSERT_NE(chat->tabControl, nullptr);
+    EXPECT_NE(chat->tabControl->tabsContainer, nullptr);
+    EXPECT_TRUE(RootHas(chat->countryTabTemplate, "CountryTab"));
+    EXPECT_TRUE(RootHas(chat->clanTabTemplate, "ClanTab"));
     EXPECT_NE(engine::FindObjectOfType<ChatButton>(true), nullptr);
     EXPECT_NE(ClansManager::Instance(), nullptr);
 }

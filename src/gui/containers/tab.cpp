@@ -1,6 +1,9 @@
 #include "src/gui/containers/tab.h"
 
+#include "platform/engine/component_registry.h"
 #include "src/core/dispatcher.h"
+
+KR_COMPONENT(Tab, KR_FIELD(toggleButton), KR_FIELD(labels));
 
 namespace {
 

@@ -53,6 +53,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    // For a tab of the scene, which no `Create` keys.
+    void SetRoom(const TabKey& key) { m_room = key; }
+
 private:
     void OnLanguageChanged(EventId id, EventInfo* info);
 
