@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds, starts the devserver over HTTPS with its content server in the background (a 60 s battle,
 # every tutorial done, players of level 2 with 30,000 silver and 50 gold), runs the client's autopilot against it with the devserver's CA and signing
-# key, at graphics level 2, through one battle and back to the hangar (with --hangar-only: up to the
+# key, at graphics level 2, through its shopping in the hangar (vehicle 2 with its armour, camouflage and decal, and
+# a repair-kit pack) and one battle and back to the hangar (with --hangar-only: up to the
 # hangar), stops the devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
 # and N clients, each with its own data folder and device, one after another once the one before is
 # in its room, so matchmaking puts them all in one room; it prints each client's summary lines and

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/client/ui_tap.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -49,12 +50,6 @@ ui::UIItem* FindButton(const MessageBox& box, const std::string& name) {
     }
     engine::Debug::LogError("[Autopilot] the message box has no button " + name);
     return nullptr;
-}
-
-// As the toolkit reports a tap on the item.
-void Tap(ui::UIItem& item) {
-    item.OnClick.Invoke();
-    item.OnClickUIItem.Invoke(&item);
 }
 
 // The shown clickable item of that name, or null.
@@ -191,6 +186,7 @@ void Autopilot::PressBattleButton() {
             return;
         }
     }
+    if (m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {
@@ -258,7 +254,7 @@ bool Autopilot::ShopOnTheConsumablesPage() {
     if (page == nullptr || page->IsWaitingServerAnswer()) return page != nullptr;
     if (m_buyingRepairKit) {
         m_buyingRepairKit = false;
-        if (ProfileGarage::HaveConsumable(kRepairKit)) m_purchases.push_back("repair-kit pack");
+        if (ProfileGarage::HaveConsumable(kRepairKit)) m_repairKitBought = true;
         engine::Debug::Log(fmt::format("[Autopilot] consumables page: repair-kit pack {0}",
                                        ProfileGarage::HaveConsumable(kRepairKit) ? "bought" : "not bought"));
         return false;
@@ -275,6 +271,12 @@ bool Autopilot::ShopOnTheConsumablesPage() {
     Tap(*buy);
     m_buyingRepairKit = page->IsWaitingServerAnswer();
     return m_buyingRepairKit;
+}
+
+std::vector<std::string> Autopilot::Purchases() const {
+    std::vector<std::string> purchases = m_shopper.Purchases();
+    if (m_repairKitBought) purchases.emplace_back("repair-kit pack");
+    return purchases;
 }
 
 void Autopilot::OnBattleEnd(EventId /*id*/, EventInfo* info) {

@@ -1,9 +1,9 @@
 // The autopilot of the headless client: it answers what a player would. It clicks the recommended
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
-// plays `battles` battles from the hangar (the main menu's battle button, then, when the level asks
-// for it, the centred card of the map selection page and, on the consumables page, one repair-kit
-// pack a run before its battle button;
+// plays `battles` battles from the hangar (before the first, the hangar's shopping list; then the
+// main menu's battle button, then, when the level asks for it, the centred card of the map
+// selection page and, on the consumables page, one repair-kit pack a run before its battle button;
 // the battle through its battle hands, the stat table's end button); a hangar that does not lead
 // to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
 // it sees and the rows of the final table,
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/client/hangar_shopper.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene.h"
 #include "src/core/event_id.h"
@@ -79,7 +80,7 @@ public:
 
     const std::vector<BattleRecord>& Battles() const { return m_battles; }
     // What the run bought in the hangar, in order.
-    const std::vector<std::string>& Purchases() const { return m_purchases; }
+    std::vector<std::string> Purchases() const;
 
     bool HangarReached() const { return m_hangar.has_value(); }
     const std::string& HangarScene() const { return *m_hangar; }
@@ -144,10 +145,12 @@ private:
     bool m_pressBattle = false;
     std::vector<BattleRecord> m_battles;
     static constexpr std::int32_t kRepairKit = 1;
+    // The shopping before the first battle.
+    HangarShopper m_shopper;
     bool m_shopped = false;
     bool m_dailyBonusTapped = false;
     bool m_buyingRepairKit = false;
-    std::vector<std::string> m_purchases;
+    bool m_repairKitBought = false;
 };
 
 }  // namespace client

@@ -3,6 +3,14 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/ui/text_mesh.h"
+#include "src/data/records/consumable_info.h"
+#include "src/hangar/bodykit_controller.h"
+#include "src/hud/controls/battle_consumable_button.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/battle_state/battle_state.h"
 #include "src/data/settings.h"
 #include "src/fx/scenery/skidmarks.h"
@@ -13,6 +21,13 @@
 #include "src/vehicles/tanks/tank_controller_zk.h"
 
 namespace client {
+
+namespace {
+
+constexpr float kOutfitPeriod = 0.5f;
+constexpr std::int32_t kRepairKit = 1;
+
+}  // namespace
 
 void VehicleNotes::Update() {
     VehicleController* own = BattleState::MyVehicle();
@@ -25,6 +40,14 @@ void VehicleNotes::Update() {
         m_skidmarksNoted = false;
         m_fullSpeedNoted = false;
         m_mostGroundContacts = 0;
+        m_outfit.clear();
+        m_repairKitCount.clear();
+        m_outfitFor = kOutfitPeriod;
+    }
+    m_outfitFor += engine::Time::unscaledDeltaTime();
+    if (m_outfitFor >= kOutfitPeriod) {
+        m_outfitFor = 0.0f;
+        NoteOutfit(*own);
     }
     if (m_lokmaraTank != nullptr) NoteSkidmarks();
     if (m_zundrakTank != nullptr) NoteGroundCounter(*m_zundrakTank);
@@ -61,6 +84,29 @@ void VehicleNotes::NoteFullSpeed(const FlightController& flight) {
     m_fullSpeedNoted = true;
     const char* kind = dynamic_cast<const AircraftController*>(&flight) != nullptr ? "aircraft" : "spaceship";
     engine::Debug::Log(fmt::format("[Autopilot] the own {0} flies at its full speed {1}", kind, flight.currentSpeed));
+}
+
+}  // namespace client
+
+namespace client {
+
+void VehicleNotes::NoteOutfit(const VehicleController& own) {
+    const BodykitController* bodykit = own.gameObject()->GetComponent<BodykitController>();
+    const std::string outfit =
+        fmt::format("{0}: armour {1}, camouflage {2}, decal {3}", own.VehicleId(), own.data != nullptr ? own.data->maxArmor : 0,
+                    bodykit != nullptr ? bodykit->currentCamoId : 0, bodykit != nullptr ? bodykit->currentDecalId : 0);
+    if (outfit != m_outfit) {
+        m_outfit = outfit;
+        engine::Debug::Log("[Autopilot] the own vehicle " + outfit);
+    }
+    for (const BattleConsumableButton* button : engine::FindObjectsOfType<BattleConsumableButton>()) {
+        const ConsumableInfo* info = button->Info();
+        if (info == nullptr || info->id != kRepairKit || !button->lblCount) continue;
+        if (button->lblCount->text() == m_repairKitCount) return;
+        m_repairKitCount = button->lblCount->text();
+        engine::Debug::Log("[Autopilot] the own repair-kit button shows " + m_repairKitCount);
+        return;
+    }
 }
 
 }  // namespace client

@@ -3,11 +3,14 @@
 // ("[Autopilot] skid marks laid by the own Lokmara tank at graphics level <n>"), and the Zundrak
 // tank's count of terrain contacts at its first contact and whenever it reaches a new high
 // ("[Autopilot] ground counter of the own Zundrak tank: <n>"), and a flying vehicle's first arrival
-// at its full speed ("[Autopilot] the own aircraft flies at its full speed <n>", or spaceship). A
-// behaviour beside the autopilot; main thread only.
+// at its full speed ("[Autopilot] the own aircraft flies at its full speed <n>", or spaceship). It
+// also notes what the own vehicle took from the hangar whenever that changes ("[Autopilot] the own
+// vehicle <id>: armour <full armour>, camouflage <id>, decal <id>", the ids as drawn on the model) and what
+// its repair-kit button shows. A behaviour beside the autopilot; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -27,6 +30,7 @@ private:
     void NoteSkidmarks();
     void NoteGroundCounter(const TankControllerZK& tank);
     void NoteFullSpeed(const FlightController& flight);
+    void NoteOutfit(const VehicleController& own);
 
     engine::Ref<VehicleController> m_vehicle;
     // The noted vehicle as its title's controller, while `m_vehicle` lives.
@@ -36,6 +40,10 @@ private:
     bool m_skidmarksNoted = false;
     bool m_fullSpeedNoted = false;
     std::int32_t m_mostGroundContacts = 0;
+    // The outfit is looked at twice a second, the buttons being many objects to search.
+    float m_outfitFor = 0.0f;
+    std::string m_outfit;
+    std::string m_repairKitCount;
 };
 
 }  // namespace client

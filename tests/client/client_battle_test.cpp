@@ -164,9 +164,11 @@ TEST_F(ClientBattleTest, APlayerPastTheFirstLevelPassesTheMapSelectionAndSeesThe
     EXPECT_EQ(server->battle().Starts().size(), 2u);
 }
 
-// A player seeded past the first level with money buys one repair-kit pack on the consumables page
-// the map card opens, once, and takes its share of it into the battle.
-TEST_F(ClientBattleTest, ASeededPlayerBuysARepairKitPackBeforeItsBattleAndTakesItAlong) {
+// A player seeded past the first level with money shops before its battle as a player would:
+// vehicle 2 bought and installed, its armour bought and delivered for gold, camouflage 7 and decal
+// 4 rented, and one repair-kit pack on the consumables page the map card opens; each post goes out
+// once, and the battle carries all of it.
+TEST_F(ClientBattleTest, ASeededPlayerShopsBeforeItsBattleAndTakesItAllAlong) {
     StartServer([](devserver::Options& options) {
         options.battleDuration = 10;
         options.tutorialsDone = true;
@@ -176,19 +178,43 @@ TEST_F(ClientBattleTest, ASeededPlayerBuysARepairKitPackBeforeItsBattleAndTakesI
     });
     const ClientRun run = StartClient({}, {"--fast", "--battles", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("client: bought repair-kit pack\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("client: bought vehicle 2, armour, armour delivery, camouflage 7, decal 4, repair-kit pack\n"),
+              std::string::npos)
+        << run.out;
     std::vector<std::string> shop;
+    std::string device;
+    Json entrySave;
     for (const devserver::DevServer::Received& received : server->ReceivedRequests()) {
-        if (received.path.rfind("/shop/", 0) == 0) shop.push_back(received.path + " " + received.body.substr(0, 15));
+        if (received.path.rfind("/shop/", 0) == 0) {
+            shop.push_back(received.path + " " + received.body.substr(0, received.body.find("application=")));
+            device = received.fields.at("device");
+        }
+        if (received.path == "/player/save" && server->battle().Starts().empty()) {
+            entrySave = Json::parse(received.fields.at("data"));
+        }
     }
-    EXPECT_EQ(shop, (std::vector<std::string>{"/shop/buyConsumable consumableId=1&"}));
+    EXPECT_EQ(shop, (std::vector<std::string>{"/shop/buyTank tankId=2&", "/shop/installTank tankId=2&",
+                                              "/shop/buyModule tankId=2&module=Armor&", "/shop/deliverModule tankId=2&",
+                                              "/shop/buyCamouflage tankId=2&camouflageId=7&",
+                                              "/shop/buyDecal tankId=2&decalId=4&", "/shop/buyConsumable consumableId=1&"}));
     ASSERT_EQ(server->battle().Starts().size(), 1u);
-    EXPECT_EQ(server->battle().Starts()[0]["consumablesInBattle"].dump(), R"({"1":"2"})");
-    const std::vector<Json> saves = Saves(*server);
-    ASSERT_FALSE(saves.empty());
-    // Level 2 pays its level-up award (1.5 gold a level) as the hangar opens.
-    EXPECT_EQ(saves.back().value("Gold", 0), 33) << "50 less the pack's 20, with the award's 3";
-    EXPECT_EQ(saves.back()["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
+    const Json start = server->battle().Starts()[0];
+    EXPECT_EQ(start["tank"]["tankId"], 2) << start.dump();
+    EXPECT_EQ(start["tank"]["moduleLevels"]["Armor"], 1) << start.dump();
+    EXPECT_EQ(start["tank"]["camouflageId"], 7) << start.dump();
+    EXPECT_EQ(start["tank"]["decalId"], 4) << start.dump();
+    EXPECT_EQ(start["consumablesInBattle"].dump(), R"({"1":"2"})");
+    // Of the silver, vehicle 2's 15,000, the armour's 2,500, and camouflage 7 and decal 4 at their
+    // offers' 40 and 15 % off, 3,000 and 2,550; of the gold, the delivery's 5 and the pack's 20, and
+    // level 2's award (1.5 gold a level) adds 3.
+    EXPECT_EQ(entrySave.value("Silver", 0), 6950) << entrySave.dump();
+    EXPECT_EQ(entrySave.value("Gold", 0), 28) << entrySave.dump();
+    EXPECT_EQ(entrySave["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
+    EXPECT_EQ(server->StoredMoney(device).gold, 28);
+    // The own battle vehicle has the raised armour (260 and the first step's 12, 4 % more for
+    // camouflage 7) and wears both.
+    EXPECT_NE(run.err.find("[Autopilot] the own vehicle 2: armour 282, camouflage 7, decal 4"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[Autopilot] the own repair-kit button shows 2"), std::string::npos) << run.err;
 }
 
 // A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself
