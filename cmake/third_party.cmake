@@ -27,3 +27,6 @@ foreach(part Recast Detour DetourTileCache)
   set_target_properties(Recast::${part} PROPERTIES IMPORTED_LOCATION ${RECAST_${part}_LIBRARY}
                         INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
 endforeach()
+# libpng and libjpeg: picture decoding and encoding inside platform/render's sources.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ lld pkg-config ccache
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
-  libbullet-dev librecast-dev libenet-dev libcpp-httplib-dev libpugixml-dev libsqlite3-dev
+  libbullet-dev librecast-dev libpng-dev libjpeg62-turbo-dev libenet-dev libcpp-httplib-dev libpugixml-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )

@@ -3,6 +3,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "src/data/profile_info.h"
+#include "src/social/avatars/registry.h"
 
 KR_COMPONENT(Avatar, KR_FIELD(unknownAvatarSprite), KR_FIELD(avatarTexture), KR_FIELD(playerStateVisualizer));
 
@@ -14,6 +15,8 @@ void SetShown(const engine::Ref<ui::BaseSprite>& sprite, bool shown) {
 
 }  // namespace
 
+void Avatar::Awake() { SetShown(avatarTexture, false); }
+
 void Avatar::Init(const KR::Models::Player& bound) {
     player = bound;
     m_requested.reset();
@@ -23,11 +26,31 @@ void Avatar::Init(const KR::Models::Player& bound) {
 }
 
 void Avatar::DownloadAvatar(float, const std::function<void()>&) {
-    if (player && player->Social()) m_requested = player->Social();
+    if (!player || !player->Social()) return;
+    m_requested = player->Social();
+    const std::weak_ptr<Avatar*> alive = m_alive;
+    SocialNetworks::Avatars::Registry::Instance()->GetAvatar(
+        m_requested->Platform, m_requested->Uid,
+        [alive](bool success, std::shared_ptr<SocialNetworks::Avatars::IAvatarRecord> record) {
+            if (const std::shared_ptr<Avatar*> self = alive.lock()) (*self)->OnAvatarLoaded(success, std::move(record));
+        });
+}
+
+void Avatar::OnAvatarLoaded(bool success, std::shared_ptr<SocialNetworks::Avatars::IAvatarRecord> record) {
+    if (!success || !record || !avatarTexture) return;
+    const ui::SpriteDefinition* sprite = record->Collection() ? record->Collection()->Definition(record->Index()) : nullptr;
+    if (sprite == nullptr) return;
+    avatarRec = std::move(record);
+    SetShown(unknownAvatarSprite, false);
+    avatarTexture->SetSprite(avatarRec->Collection(), sprite->name);
+    SetShown(avatarTexture, true);
 }
 
 void Avatar::Show() {
-    SetShown(avatarTexture, false);
+    if (avatarRec) {
+        SetShown(avatarTexture, true);
+        return;
+    }
     SetShown(unknownAvatarSprite, true);
 }
 
@@ -66,6 +89,7 @@ void Avatar::OnEnable() { UpdateFrame(); }
 void Avatar::OnVipStatusUpdated(EventId, EventInfo*) { UpdateFrame(); }
 
 void Avatar::OnDestroy() {
+    m_alive.reset();
     if (!isSubscribed) return;
     Dispatcher::Unsubscribe(EventId::VipStatusUpdated, Dispatcher::EventSubscribeHandler(this, &Avatar::OnVipStatusUpdated));
     isSubscribed = false;

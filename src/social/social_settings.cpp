@@ -18,6 +18,7 @@
 #include "src/data/profile_server.h"
 #include "src/data/profile_social.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/social/callback_processor.h"
 #include "platform/sdk/facebook_store.h"
 #include "src/social/facebook/facebook.h"
@@ -190,7 +191,7 @@ void SocialSettings::OnLoginSucceed(ISocialService* loggedIn) {
     LoginSucceed.Invoke();
     if (!GameTitles::IsHangarScene()) return;
     ProfileInfo::SaveToServer([](Http::Response*, bool) {
-        // The analytics front has no social report yet; the login is reported once it has.
+        AnalyticsWrapper::LogSocial(s_platform);
         UpdateSocialActivityInHangar();
     });
 }

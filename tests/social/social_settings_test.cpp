@@ -3,6 +3,7 @@
 // the rewarded actions it reports, and the login fields every request carries.
 #include "src/social/social_settings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "src/data/game_settings.h"
 #include "src/data/profile_info.h"
 #include "src/server/client_services.h"
+#include "src/services/base/analytics_metrics.h"
 #include "src/server/profile_server_link.h"
 #include "src/social/social_login_link.h"
 #include "src/social/social_network_group.h"
@@ -130,6 +132,22 @@ TEST_F(SocialHubTest, ARestoredLoginDuringStartUpMakesTheServiceCurrentAndSavesN
 TEST_F(SocialHubTest, AHangarLoginSavesTheProfileAndThenChecksTheSocialActivity) {
     GameSettings::isBonusForSocialActivityEnabled = true;
     FakeSocialService* vk = Add(SocialPlatform::Vkontakte, "123");
+    // The login is reported after the save, before the activity check.
+    struct Reports : AnalyticsMetrics {
+        void LogSocial(SocialPlatform platform) override {
+            logins.push_back(platform);
+            updatesSeen = service->activityUpdates;
+            savesSeen = saves();
+        }
+        std::vector<SocialPlatform> logins;
+        FakeSocialService* service = nullptr;
+        std::function<std::size_t()> saves;
+        int updatesSeen = -1;
+        std::size_t savesSeen = 0;
+    } reports;
+    reports.service = vk;
+    reports.saves = [this] { return Requests("/player/save"); };
+    UpwardLink<AnalyticsMetrics>::Install(&reports);
     vk->authParams = {{"vkontakte", "123"}};
     Frames(1);
     OpenHangar();
@@ -139,8 +157,12 @@ TEST_F(SocialHubTest, AHangarLoginSavesTheProfileAndThenChecksTheSocialActivity)
         if (vk->activityUpdates > 0 && savesSeenAtUpdate == 0) savesSeenAtUpdate = Requests("/player/save");
         return vk->activityUpdates > 0;
     }));
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
     EXPECT_EQ(savesSeenAtUpdate, 1u);
     EXPECT_EQ(vk->activityUpdates, 1);
+    EXPECT_EQ(reports.logins, std::vector<SocialPlatform>{SocialPlatform::Vkontakte});
+    EXPECT_EQ(reports.savesSeen, 1u);
+    EXPECT_EQ(reports.updatesSeen, 0);
     // The save already carried the new identity, in its place among the common fields.
     ASSERT_NE(Last("/player/save"), nullptr);
     EXPECT_NE(Last("/player/save")->body.find("&vkontakte=123&platform=android"), std::string::npos);

@@ -32,6 +32,7 @@
 #include "tools/devserver/shop_routes.h"
 #include "tools/devserver/store.h"
 #include "tools/devserver/vk_api_routes.h"
+#include "tools/devserver/avatar_routes.h"
 
 namespace devserver {
 
@@ -106,6 +107,7 @@ DevServer::DevServer(Options options)
       m_pushApiToken(m_options.pushApiToken.empty() ? RandomHex(16) : m_options.pushApiToken),
       m_push(std::make_unique<PushApi>(m_pushApiToken)),
       m_vk(std::make_unique<VkApiRoutes>()),
+      m_avatars(std::make_unique<AvatarRoutes>()),
       m_friends(std::make_unique<FriendsRoutes>()),
       m_chat(std::make_unique<ChatRoutes>()) {}
 
@@ -260,6 +262,7 @@ void DevServer::Route() {
         response.set_content(answer.dump(), "application/json");
     });
     m_server->Post(R"(/.*)", handler);
+    m_avatars->Mount(*m_server, [this] { return url(); });
     m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
         const Json answer = {{"region", m_options.netRegion}};
         response.set_content(answer.dump(), "application/json");

@@ -28,6 +28,7 @@ struct Response;
 
 namespace devserver {
 
+class AvatarRoutes;
 class BattleRoutes;
 class VkApiRoutes;
 class FriendsRoutes;
@@ -155,6 +156,8 @@ public:
     const std::string& pushApiToken() const { return m_pushApiToken; }
     // The VK API stand-in's scripts.
     VkApiRoutes& vk() const { return *m_vk; }
+    // The avatar service's pictures and what it was asked.
+    AvatarRoutes& avatars() const { return *m_avatars; }
     // Stores a friendship of two players as it stands (0 pending, 1 accepted, 2 declined, 3 blocked).
     void SetFriendship(std::int64_t from, std::int64_t to, int status);
     // The player id of a device, registered on first sight.
@@ -185,6 +188,7 @@ private:
     std::string m_pushApiToken;
     std::unique_ptr<PushApi> m_push;
     std::unique_ptr<VkApiRoutes> m_vk;
+    std::unique_ptr<AvatarRoutes> m_avatars;
     std::unique_ptr<FriendsRoutes> m_friends;
     std::unique_ptr<ChatRoutes> m_chat;
     std::thread m_thread;
