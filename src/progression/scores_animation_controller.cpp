@@ -52,6 +52,9 @@ ui::UIItem* ItemOf(ActivatedUpDownButton* button) {
 
 }  // namespace
 
+ScoresPage* ScoresAnimationController::Page() const { return scoresPage.Get(); }
+ScoresItem* ScoresAnimationController::ItemToMove() const { return scoresItemToMove.Get(); }
+
 void ScoresAnimationController::Trace(const std::string& line) const {
     if (ScoresAnimationManager::Dbg()) engine::Debug::LogError(line);
 }

@@ -57,8 +57,8 @@ public:
     engine::Ref<ActivatedUpDownButton> btnOk;
     engine::Ref<ActivatedUpDownButton> btnShare;
 
-    ScoresPage* Page() const { return scoresPage.Get(); }
-    ScoresItem* ItemToMove() const { return scoresItemToMove.Get(); }
+    ScoresPage* Page() const;
+    ScoresItem* ItemToMove() const;
     ScoresAnimation* ChosenAnimation() const { return scoresAnimation.Get(); }
 
     // Builds the climb's page from `stats` (or the friends rows) and prepares its animation; false,
