@@ -5,15 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/ascii.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/transform.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/fx/audio/voice_event_key.h"
 #include "src/gui/pages/gui_pager.h"
-#include "src/progression/leagues.h"
+#include "src/progression/leaderboard_rows.h"
+#include "src/progression/scores_animation_controller.h"
 #include "src/progression/scores_controller.h"
 #include "src/progression/scores_friends.h"
 #include "src/progression/scores_item.h"
@@ -23,7 +25,7 @@
 
 namespace Kroval::Scores::Animation {
 
-KR_COMPONENT(ScoresAnimationManager, KR_FIELD(debug));
+KR_COMPONENT(ScoresAnimationManager, KR_FIELD(windowTemplate), KR_FIELD(windowsAnchorPoint), KR_FIELD(debug));
 
 namespace {
 
@@ -34,29 +36,11 @@ LeaderboardItem ItemOf(const ScoresItem& row) {
     return {row.Place(), scored != nullptr ? scored->Score().value_or(0) : 0};
 }
 
-const Json& EmptyList() {
-    static const Json empty = Json::array();
-    return empty;
-}
-
-// The rows of the delta's leaderboard in the answer; with leagues on, those of the player's (or
-// the clan's) current league, which is the list the box showed.
+// The manager classifies against the rows the box showed; a leaderboard without them has none.
 const Json& RowsOf(const LeaderboardDelta& delta, const Json* stats, const Json* friendsRows) {
-    if (delta.area == kFriendsArea) return friendsRows != nullptr && friendsRows->is_array() ? *friendsRows : EmptyList();
-    if (stats == nullptr || !stats->is_object() || !delta.time) return EmptyList();
-    const auto span = stats->find(*delta.time);
-    if (span == stats->end() || !span->is_object()) return EmptyList();
-    const auto area = span->find(delta.area);
-    if (area == span->end() || !area->is_object()) return EmptyList();
-    const auto found = area->find("leaderBoard");
-    if (found == area->end()) return EmptyList();
-    const Json* board = &*found;
-    if (Leagues::Enabled() && board->is_object()) {
-        const auto list = board->find(engine::ToAsciiLower(EnumNames::Name(Leagues::CurrentPlayerOrClanLeague())));
-        if (list == board->end()) return EmptyList();
-        board = &*list;
-    }
-    return board->is_array() ? *board : EmptyList();
+    static const Json none = Json::array();
+    const Json* rows = RowsOfLeaderboard(delta, stats, friendsRows).rows;
+    return rows != nullptr ? *rows : none;
 }
 
 }  // namespace
@@ -218,8 +202,51 @@ void ScoresAnimationManager::Activated() {
         Trace("Got no deltas :(");
         return;
     }
-    // Without a climb window to set up for the change, the pager goes back.
-    GUIPager::SetActivePage("MainMenu");
+    Trace("deltaToShow: " + m_deltaToShow->ToString());
+    if (!Init()) {
+        GUIPager::SetActivePage("MainMenu");
+        return;
+    }
+    Trace("ScoresAnimationManager.Init() done");
+    Show();
+}
+
+ScoresAnimationController* ScoresAnimationManager::Window() const { return scoresAnimationController.Get(); }
+
+bool ScoresAnimationManager::Init() {
+    if (!scoresAnimationController) {
+        if (!windowTemplate) {
+            engine::Debug::LogError("ScoresAnimationManager.Init: no window template");
+            return false;
+        }
+        engine::GameObject* made = engine::Instantiate(*windowTemplate);
+        ScoresAnimationController* window = made != nullptr ? made->GetComponent<ScoresAnimationController>() : nullptr;
+        if (window == nullptr) {
+            engine::Debug::LogError("ScoresAnimationManager.Init: the window template has no ScoresAnimationController");
+            if (made != nullptr) engine::Object::Destroy(made);
+            return false;
+        }
+        const engine::Vector3 local = made->transform()->localPosition();
+        made->SetActive(false);
+        made->transform()->SetParent(windowsAnchorPoint.Get(), false);
+        made->transform()->SetLocalPosition(local);
+        scoresAnimationController = window;
+    }
+    scoresAnimationController->StopAnimations();
+    return true;
+}
+
+void ScoresAnimationManager::Show() {
+    Trace("ScoresAnimationManager.Show();");
+    ScoresAnimationController* window = scoresAnimationController.Get();
+    if (window == nullptr || !m_deltaToShow) return;
+    const Json* friendsRows = UpwardLink<ScoresFriends>::Get().FriendsScoresData();
+    if (!window->Init(ScoresController::ScoresData(), friendsRows, *m_deltaToShow)) {
+        GUIPager::SetActivePage("MainMenu");
+        return;
+    }
+    window->gameObject()->SetActive(true);
+    window->Show();
 }
 
 }  // namespace Kroval::Scores::Animation

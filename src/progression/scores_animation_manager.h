@@ -6,24 +6,35 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/json.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "src/core/dispatcher.h"
 #include "src/gui/pages/i_queueable_page.h"
 #include "src/progression/leaderboard_delta.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Kroval::Scores::Animation {
+
+class ScoresAnimationController;
 
 class ScoresAnimationManager : public engine::Behaviour, public IQueueablePage {
 public:
     static constexpr const char* kPageName = "ScoresAnimation";
     using Snapshot = std::map<std::string, std::map<std::string, LeaderboardItem>>;
 
+    // Set in the scene: the climb window's template and where the window is placed.
+    std::shared_ptr<engine::ObjectTemplate> windowTemplate;
+    engine::Ref<engine::Transform> windowsAnchorPoint;
     // Set in the scene: every step writes a trace line at error level.
     bool debug = false;
 
@@ -33,6 +44,8 @@ public:
     static const std::optional<Snapshot>& OldLeaderboardItemByAreaByTime() { return s_oldItems; }
     static const std::optional<LeaderboardItem>& OldFriendsLeaderboardItem() { return s_oldFriendsItem; }
     const std::optional<LeaderboardDelta>& DeltaToShow() const { return m_deltaToShow; }
+    // The window of this visit, made on the first opening of the page; null before.
+    ScoresAnimationController* Window() const;
 
     void SaveOldLeaderboardItemByAreaByTime();
     void SaveOldFriendsLeaderboardItem();
@@ -47,7 +60,11 @@ public:
     static bool CheckScoresDataForDelta(const LeaderboardDelta& delta, const Json* stats, const Json* friendsRows);
 
     void BeforeActivation() override {}
+    // Sets the window up for the chosen climb and plays it; back to "MainMenu" when it cannot.
     void Activated() override;
+    // Makes the window on first use; ends whatever still runs on it. False without a template.
+    bool Init();
+    void Show();
 
     void Awake() override;
     void OnDestroy() override;
@@ -62,6 +79,7 @@ private:
     inline static std::optional<LeaderboardItem> s_oldFriendsItem;
 
     std::optional<LeaderboardDelta> m_deltaToShow;
+    engine::Ref<ScoresAnimationController> scoresAnimationController;
     bool m_safeToSaveOldLeaderboardItems = false;
     bool m_scoresHighlightedItemsReady = false;
     bool m_friendsScoresHighlightedItemReady = false;

@@ -37,6 +37,8 @@ public:
     float ItemHeight() const { return m_itemHeight; }
     ScoresItem* HighlightedItem() const { return m_highlightedItem.Get(); }
     const std::vector<engine::Ref<ScoresItem>>& PageItems() const { return m_pageItems; }
+    // The page's own list: the climb animation reorders the rows in it.
+    std::vector<engine::Ref<ScoresItem>>& PageItems() { return m_pageItems; }
 
     // Makes a row from a row object (null for one that is no object) and appends it.
     virtual void AddItem(const Json* row) { (void)row; }

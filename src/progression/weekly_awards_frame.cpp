@@ -1,14 +1,11 @@
 #include "src/progression/weekly_awards_frame.h"
 
 #include <array>
-#include <memory>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/screen.h"
-#include "platform/render/texture_2d.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_layout.h"
-#include "src/social/social_settings.h"
+#include "src/progression/screen_post.h"
 #include "src/startup/localizer.h"
 
 namespace WeeklyAwardsFrame {
@@ -27,8 +24,11 @@ Defaults Capture(const ui::UILayout* layout) {
 }
 
 void Resize(ui::UILayout* layout, const Defaults& defaults, WeeklyAwardsArea area, float shortening) {
+    Resize(layout, defaults, HasRegion(area) ? 0.0f : shortening);
+}
+
+void Resize(ui::UILayout* layout, const Defaults& defaults, float by) {
     if (layout == nullptr) return;
-    const float by = HasRegion(area) ? 0.0f : shortening;
     layout->SetBounds(defaults.min, defaults.max - engine::Vector3(0.0f, by, 0.0f));
     layout->transform()->SetLocalPosition(engine::Vector3(defaults.position.x, defaults.position.y - by / 2.0f, 0.0f));
 }
@@ -48,11 +48,7 @@ void FillTitle(ui::TextMesh* title, ui::TextMesh* region, std::string_view areaK
 
 engine::Routine Share(WeeklyAwardsArea area) {
     co_yield engine::EndOfFrame{};
-    const std::string text = Localizer::GetText("textTournament" + EnumNames::Name(area) + "Post");
-    auto screenshot = std::make_shared<engine::Texture2D>();
-    screenshot->width = engine::Screen::width();
-    screenshot->height = engine::Screen::height();
-    if (SocialSettings::Instance() != nullptr) SocialSettings::GetSocialService().Post(text, std::move(screenshot));
+    PostWithScreenshot(Localizer::GetText("textTournament" + EnumNames::Name(area) + "Post"));
 }
 
 }  // namespace WeeklyAwardsFrame

@@ -29,6 +29,8 @@ Defaults Capture(const ui::UILayout* layout);
 // `World` and `Clans` lose `shortening` in height, lowered by half of it; the others keep the
 // default frame.
 void Resize(ui::UILayout* layout, const Defaults& defaults, KR::Models::WeeklyAwardsArea area, float shortening);
+// The default frame `by` units shorter in height, lowered by half of it.
+void Resize(ui::UILayout* layout, const Defaults& defaults, float by);
 // "lblWeeklyAwardArea" with the area's localized name; the region name goes to `region` for a
 // country or region (empty otherwise), else onto a second line of the title.
 void FillTitle(ui::TextMesh* title, ui::TextMesh* region, std::string_view areaKey, const std::string& areaName);

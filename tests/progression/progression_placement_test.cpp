@@ -6,12 +6,19 @@
 #include "platform/di/context.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/resources.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/installers/project_installer.h"
 #include "src/progression/achievements.h"
+#include "src/progression/numbers_transition.h"
+#include "src/progression/place_change.h"
+#include "src/progression/scores_animation_controller.h"
 #include "src/progression/scores_animation_manager.h"
+#include "src/progression/scores_menu_behaviour.h"
 #include "src/progression/statistics.h"
+#include "src/startup/label_localization_agent.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
@@ -38,6 +45,15 @@ TEST_P(ProgressionPlacementTest, TheHangarMakesTheClimbPageAndTheStatisticsPage)
     const GUIPager::Page* climbPage = PageNamed(ScoresAnimationManager::kPageName);
     ASSERT_NE(climbPage, nullptr);
     EXPECT_EQ(climbPage->queueablePage.Get(), climb->gameObject());
+    ASSERT_TRUE(climb->windowTemplate) << "the climb window";
+    ASSERT_TRUE(climb->windowsAnchorPoint);
+    EXPECT_TRUE(climb->windowsAnchorPoint->IsChildOf(*climb->transform()));
+    engine::GameObject* window = engine::Instantiate(*climb->windowTemplate);
+    const auto* controller = window->GetComponent<Kroval::Scores::Animation::ScoresAnimationController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->changingPlaceAnimation && controller->transitionNumbersAnimation && controller->scrollableArea &&
+                controller->btnOk && controller->btnShare && controller->lblPlaceIncrease && controller->playerMenuBehaviour &&
+                controller->clanMenuBehaviour);
 
     Statistics* statistics = Statistics::Instance();
     ASSERT_NE(statistics, nullptr);

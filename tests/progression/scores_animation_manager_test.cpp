@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/transform.h"
 #include "src/battle/battle_statistics_manager.h"
 #include "src/core/upward_link.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/progression/leagues.h"
+#include "src/progression/scores_animation_controller.h"
 #include "src/progression/scores_animation_manager.h"
+#include "src/progression/scores_page.h"
 #include "src/startup/hangar_entry.h"
 #include "tests/progression/scores_box_fixture.h"
 
@@ -128,6 +133,34 @@ TEST_F(ScoresClimbTest, ATravellingClimbNeedsTwoRows) {
     EXPECT_FALSE(ScoresAnimationManager::CheckScoresDataForDelta(travels, &stats, nullptr));
     travels.animation = Animation::TransitionNumbers;
     EXPECT_TRUE(ScoresAnimationManager::CheckScoresDataForDelta(travels, &stats, nullptr));
+}
+
+// The window a visit opens: made once under the anchor, for the climb chosen among several boards.
+TEST_F(ScoresClimbTest, ThePageOpensTheWindowOnTheChosenClimbAndGoesBackWithoutOne) {
+    const auto open = [&] {
+        manager->windowTemplate = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ScoresAnimationWindow");
+        manager->windowsAnchorPoint = engine::GameObject::Create("Anchor")->transform();
+        manager->Activated();
+    };
+    Visit({{"week", {{"world", Leaf("World", BoardAt(5))}}}, {"allTime", {{"world", Leaf("World", BoardAt(10))}}}});
+    open();
+    EXPECT_EQ(manager->Window(), nullptr) << "nothing chosen: nothing to show";
+
+    Visit({{"week", {{"world", Leaf("World", BoardAt(4))}}}, {"allTime", {{"world", Leaf("World", BoardAt(9))}}}});
+    ASSERT_TRUE(manager->DeltaToShow());
+    open();
+    ScoresAnimationController* window = manager->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->transform()->parent(), manager->windowsAnchorPoint.Get());
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    EXPECT_TRUE(window->IsAnimating());
+    const LeaderboardDelta& chosen = *manager->DeltaToShow();
+    EXPECT_EQ(window->Page()->gameObject()->name(), "Content_" + *chosen.time + "_" + chosen.area);
+    EXPECT_EQ(window->ItemToMove()->Place(), chosen.oldLeaderboardItem.place);
+
+    manager->windowTemplate = nullptr;
+    manager->Activated();
+    EXPECT_EQ(manager->Window(), window) << "the window is made once a visit";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/data/clan.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/gui/widgets/sprite_from_res.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/progression/leagues.h"
 #include "src/progression/weekly_awards.h"
@@ -170,6 +171,18 @@ TEST_F(WeeklyAwardsTest, TheInfoPageShowsUpToFourRowsTheLastForPlacesFourToTen) 
     info->ShowWeeklyAwardsInfoPage(std::nullopt, "country", "Germany", std::nullopt);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1 7", "2 6"}));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Cannot be zero or negative!"));
+}
+
+// The hangar scenes have no tutor picture for the page; one set on it shows the title's tutor.
+TEST_F(WeeklyAwardsTest, TheInfoPageShowsTheTutorPictureWhenItHasOne) {
+    Offer({{"endTime", 1}, {"world", Json::array({Award(1, 10)})}});
+    info->ShowWeeklyAwardsInfoPage(std::nullopt, "world", "World", std::nullopt);
+    EXPECT_EQ(Active(), WeeklyAwardsInfo::kPageName) << "the picture is optional";
+
+    info->mainCharacterTexture = engine::GameObject::Create("Tutor")->AddComponent<SpriteFromRes>();
+    info->ShowWeeklyAwardsInfoPage(std::nullopt, "world", "World", std::nullopt);
+    EXPECT_TRUE(info->mainCharacterTexture->texName.starts_with("tutorCharacter"));
+    EXPECT_FALSE(info->mainCharacterTexture->texName.ends_with("_battle"));
 }
 
 TEST_F(WeeklyAwardsTest, AClanMemberSeesHisPlaceOnlyOnTheClansBoard) {
