@@ -17,10 +17,19 @@
 #include "src/services/base/analytics_metrics.h"
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/third_party_ads_manager.h"
-#include "tests/services/fake_ads_service.h"
+#include "src/services/third_party_ads_service.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
+
+class VideoNetwork : public ThirdPartyAdsService {
+public:
+    bool HasRewardedVideos() const override { return hasVideo; }
+    void ShowRewardedVideo() override { ++videos; }
+    bool Initialize() override { return true; }
+    bool hasVideo = true;
+    int videos = 0;
+};
 
 class EarnedMetrics : public AnalyticsMetrics {
 public:
@@ -35,7 +44,7 @@ protected:
         ProfileInfo::adsPlatform = "EngineAds";
         engine::GameObject* ads = engine::GameObject::Create("Ads");
         ads->SetActive(false);
-        network = ads->AddComponent<kr_test::FakeAdsService>();
+        network = ads->AddComponent<VideoNetwork>();
         network->parsingKey = "EngineAds";
         ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
         ads->SetActive(true);
@@ -56,7 +65,7 @@ protected:
     ~PagesServicesLinkTest() override { UpwardLink<PagesServices>::Install(nullptr); }
 
     PagesServicesLink link;
-    kr_test::FakeAdsService* network = nullptr;
+    VideoNetwork* network = nullptr;
     FortunePage* page = nullptr;
     engine::GameObject* videoPanel = nullptr;
     engine::GameObject* noVideoPanel = nullptr;
