@@ -6,16 +6,28 @@
 #include "src/battle/map_id.h"
 #include "src/core/enum_names.h"
 #include "src/data/clan.h"
+#include "src/data/profile_info.h"
 #include "src/friends/clans_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/installers/rewarded_video_request.h"
+#include "src/services/ads_profile_prompts.h"
+#include "src/services/base/analytics_currency_parameters.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/tutorials/tutorials_controller.h"
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
     ShowRewardedVideoRequest(std::move(video.stateTag), std::move(video.finished), std::move(video.closed),
-                             std::move(video.serverResponse));
+                             std::move(video.serverResponse), std::move(video.shown));
+}
+
+bool PagesServicesLink::HasRewardedVideo() const { return AdsProfilePrompts().HasRewardedVideos(ProfileInfo::adsPlatform); }
+
+void PagesServicesLink::LogDailyBonusEarned(std::int32_t silver, std::int32_t gold) {
+    AnalyticsCurrencyParameters earned;
+    earned.SetCurrency(ProfileInfo::PriceCurrency::Silver, silver).SetCurrency(ProfileInfo::PriceCurrency::Gold, gold);
+    AnalyticsWrapper::LogCurrencyEarned(earned);
 }
 
 bool PagesServicesLink::PlatoonsEnabled() const { return PlatoonSettings::isEnabled; }

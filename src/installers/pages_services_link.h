@@ -1,5 +1,6 @@
 // `PagesServicesLink`: the hangar pages' services as far as this build has them: the rewarded
-// video of the hangar's controller, the platoons, the friends list and the clan pages of the game's
+// video of the hangar's controller and whether the profile's ads service has one, the daily
+// bonus's currency report, the platoons, the friends list and the clan pages of the game's
 // site, which the statistics page opens through `ClanWebPages` too. The rest keep the defaults of
 // `PagesServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
@@ -10,6 +11,8 @@
 class PagesServicesLink : public PagesServices, public ClanWebPages {
 public:
     void ShowRewardedVideo(RewardedVideo video) override;
+    bool HasRewardedVideo() const override;
+    void LogDailyBonusEarned(std::int32_t silver, std::int32_t gold) override;
     bool PlatoonsEnabled() const override;
     bool HasMyPlatoons() const override;
     std::vector<OpenPlatoon> OpenPlatoons() const override;

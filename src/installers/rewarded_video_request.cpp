@@ -15,10 +15,12 @@ RewardedVideoMaintainer::Action ActionOf(std::function<void()> handler) {
 }  // namespace
 
 void ShowRewardedVideoRequest(std::string stateTag, std::function<void()> finished, std::function<void()> closed,
-                              std::function<void()> serverResponse) {
+                              std::function<void()> serverResponse, std::function<void()> shown) {
     RewardedVideoController* controller = RewardedVideoController::Instance();
     if (controller == nullptr) return;
-    controller->ShowRewardedVideo(std::make_shared<RewardedVideoMaintainer>(
-        std::move(stateTag), ActionOf(std::move(finished)), RewardedVideoMaintainer::Action{}, ActionOf(std::move(closed)),
-        ActionOf(std::move(serverResponse))));
+    auto maintainer = std::make_shared<RewardedVideoMaintainer>(std::move(stateTag), ActionOf(std::move(finished)),
+                                                                RewardedVideoMaintainer::Action{}, ActionOf(std::move(closed)),
+                                                                ActionOf(std::move(serverResponse)));
+    if (shown) maintainer->OnRewardedVideoShown.Add(ActionOf(std::move(shown)));
+    controller->ShowRewardedVideo(std::move(maintainer));
 }

@@ -19,6 +19,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
+#include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/activation_script.h"
 #include "src/hangar/pages/daily_bonus_info.h"
@@ -51,6 +52,7 @@ void DailyBonusPage::Create() {
 
 void DailyBonusPage::Destroy() {
     Listen(false);
+    if (m_listensToOpenButton) GUIController::RemoveButtonClickListener(kOpenButtonName, {this, &DailyBonusPage::OnNamedClick});
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -64,6 +66,17 @@ void DailyBonusPage::Listen(bool listen) {
         if (listen) item->OnClick.Add(handler);
         else item->OnClick.Remove(handler);
     }
+}
+
+// The dispatcher exists once the hangar has started.
+void DailyBonusPage::Init() {
+    if (m_listensToOpenButton || GUIController::Instance() == nullptr) return;
+    GUIController::ListenButtonClick(kOpenButtonName, {this, &DailyBonusPage::OnNamedClick});
+    m_listensToOpenButton = true;
+}
+
+void DailyBonusPage::OnNamedClick(const std::string& name) {
+    if (name == kOpenButtonName) OpenOrUpdate();
 }
 
 void DailyBonusPage::OpenOrUpdate() {

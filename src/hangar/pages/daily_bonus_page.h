@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
@@ -27,6 +28,8 @@ class DailyBonusPage : public HangarPage, public IQueueablePage {
 public:
     static constexpr const char* kPageName = "DailyBonus";
     static constexpr const char* kPath = "/player/getDailyBattleBonus";
+    // The hangar's button that opens the page, found by its name through the click dispatcher.
+    static constexpr const char* kOpenButtonName = "btnOpenDailyBonusPage";
 
     engine::Ref<Factory> factory;
     engine::Ref<ui::TextMesh> header;
@@ -56,12 +59,15 @@ public:
 protected:
     void Create() override;
     void Destroy() override;
+    void Init() override;
     void Show() override;
 
 private:
+    void OnNamedClick(const std::string& name);
     void Listen(bool listen);
     void Send(std::shared_ptr<Http::Request> request, std::int32_t silver, std::int32_t gold);
     void Taken(bool success, std::int32_t silverBefore, std::int32_t goldBefore);
 
     bool btnDisabled = false;
+    bool m_listensToOpenButton = false;
 };

@@ -373,11 +373,13 @@ void FortunePage::OnTakeAwardClick() {
     if (UpwardLink<PagesServices>::Get().HasRewardedVideo() && btnEnabled) {
         btnEnabled = false;
         const engine::Ref<FortunePage> self(this);
-        // The video's own start is not reported; the objects switch as it is asked for.
-        ShowAll(objectsToShowRewardedVideo, false);
-        ShowAll(objectsToShowDidntLoadVideo, true);
         PagesServices::RewardedVideo video;
         video.stateTag = kPageName;
+        video.shown = [self] {
+            if (!self) return;
+            ShowAll(self->objectsToShowRewardedVideo, false);
+            ShowAll(self->objectsToShowDidntLoadVideo, true);
+        };
         video.finished = [self] {
             if (self) self->TakeAward();
         };

@@ -31,10 +31,11 @@ public:
     // screen through the current service, and its report.
     virtual void PostBattleStatistic() {}
 
-    // One rewarded-video request: its state tag and what runs when the video was watched to its
-    // end, when it was closed and when the server confirmed the watching.
+    // One rewarded-video request: its state tag and what runs when the video starts, when it was
+    // watched to its end, when it was closed and when the server confirmed the watching.
     struct RewardedVideo {
         std::string stateTag;
+        std::function<void()> shown;
         std::function<void()> finished;
         std::function<void()> closed;
         std::function<void()> serverResponse;

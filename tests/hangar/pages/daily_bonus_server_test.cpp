@@ -9,8 +9,11 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/ui_item.h"
+#include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/hangar/pages/daily_bonus_info.h"
 #include "src/hangar/pages/daily_bonus_page.h"
@@ -37,6 +40,7 @@ protected:
                 Json{{"day", day}, {"type", "money"}, {"money", {{"value", day * 1000}, {"currency", "Silver"}}}}));
         }
 
+        engine::GameObject::Create("GUIController")->AddComponent<GUIController>();
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
         pagerObject->SetActive(false);
         auto* pager = pagerObject->AddComponent<GUIPager>();
@@ -114,6 +118,19 @@ TEST_F(DailyBonusServerTest, ABonusForAnotherPlayerIsRefused) {
     ASSERT_TRUE(Pump([this] { return !page->IsTaking(); }));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to obtain daily bonus"));
     EXPECT_TRUE(server->StoredData(device).value("DailyBattleBonus", nlohmann::ordered_json::object()).empty());
+}
+
+TEST_F(DailyBonusServerTest, TheHangarsOpenButtonQueuesThePageOnce) {
+    GUIPager::ToMainMenu();
+    Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
+    auto* open = engine::GameObject::Create(DailyBonusPage::kOpenButtonName)->AddComponent<ui::UIItem>();
+    auto* other = engine::GameObject::Create("btnOpenFortunePage")->AddComponent<ui::UIItem>();
+    GUIController::Instance()->ButtonClick(other);
+    EXPECT_FALSE(GUIPager::QueueContainsPage(DailyBonusPage::kPageName));
+    GUIController::Instance()->ButtonClick(open);
+    GUIController::Instance()->ButtonClick(open);
+    EXPECT_TRUE(GUIPager::QueueContainsPage(DailyBonusPage::kPageName));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/ui_item.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/containers/i_item.h"
 #include "src/core/json_prefs.h"
 #include "src/data/records/consumable_kit_info.h"
 #include "src/data/records/discount_info.h"
+#include "src/gui/pages/dispatched_button.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/i_queueable_page.h"
 #include "src/hangar/pages/button_open_fortune_page.h"
@@ -97,6 +99,13 @@ TEST_P(OffersPlacementTest, TheHangarHoldsTheOffersTheWheelAndTheDailyBonus) {
     auto* wheelButton = engine::FindObjectOfType<ButtonOpenFortunePage>(true);
     ASSERT_NE(wheelButton, nullptr);
     EXPECT_TRUE(wheelButton->indicator && wheelButton->lblTime);
+
+    bool dailyButton = false;
+    for (DispatchedButton* button : engine::FindObjectsOfType<DispatchedButton>(true)) {
+        dailyButton = dailyButton || (button->gameObject()->name() == DailyBonusPage::kOpenButtonName &&
+                                      button->GetComponent<ui::UIItem>() != nullptr);
+    }
+    EXPECT_TRUE(dailyButton) << "the hangar's button that opens the daily bonus";
 
     auto* sales = engine::FindObjectOfType<SalesButton>(true);
     ASSERT_NE(sales, nullptr);

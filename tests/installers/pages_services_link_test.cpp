@@ -1,0 +1,111 @@
+// The pages' services as the hangar has them: the wheel's award waits for the profile's ads network
+// to play its rewarded video (the panels switch as the video starts, a closed video lets the player
+// try again) and is taken at once without one; the daily bonus reports the money it brought.
+#include "src/installers/pages_services_link.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "src/core/upward_link.h"
+#include "src/data/profile_info.h"
+#include "src/hangar/pages/fortune_page.h"
+#include "src/services/base/analytics_currency_parameters.h"
+#include "src/services/base/analytics_metrics.h"
+#include "src/services/rewarded_video_controller.h"
+#include "src/services/third_party_ads_manager.h"
+#include "src/services/third_party_ads_service.h"
+#include "tests/testing/engine_fixture.h"
+
+namespace {
+
+class VideoNetwork : public ThirdPartyAdsService {
+public:
+    bool HasRewardedVideos() const override { return hasVideo; }
+    void ShowRewardedVideo() override { ++videos; }
+    bool Initialize() override { return true; }
+    bool hasVideo = true;
+    int videos = 0;
+};
+
+class EarnedMetrics : public AnalyticsMetrics {
+public:
+    void LogCurrencyEarned(const AnalyticsCurrencyParameters& earned) override { reports.push_back(earned.Result()); }
+    std::vector<AnalyticsCurrencyParameters::Amounts> reports;
+};
+
+class PagesServicesLinkTest : public kr_test::EngineTest {
+protected:
+    PagesServicesLinkTest() {
+        UpwardLink<PagesServices>::Install(&link);
+        ProfileInfo::adsPlatform = "EngineAds";
+        engine::GameObject* ads = engine::GameObject::Create("Ads");
+        ads->SetActive(false);
+        network = ads->AddComponent<VideoNetwork>();
+        network->parsingKey = "EngineAds";
+        ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
+        ads->SetActive(true);
+        engine::GameObject::Create("Videos")->AddComponent<RewardedVideoController>();
+
+        engine::GameObject* object = engine::GameObject::Create("FortunePage");
+        object->SetActive(false);
+        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
+        page = object->AddComponent<FortunePage>();
+        videoPanel = engine::GameObject::Create("Video");
+        noVideoPanel = engine::GameObject::Create("NoVideo");
+        noVideoPanel->SetActive(false);
+        page->objectsToShowRewardedVideo = {videoPanel};
+        page->objectsToShowDidntLoadVideo = {noVideoPanel};
+        object->SetActive(true);
+        Frames(1);
+    }
+    ~PagesServicesLinkTest() override { UpwardLink<PagesServices>::Install(nullptr); }
+
+    PagesServicesLink link;
+    VideoNetwork* network = nullptr;
+    FortunePage* page = nullptr;
+    engine::GameObject* videoPanel = nullptr;
+    engine::GameObject* noVideoPanel = nullptr;
+};
+
+TEST_F(PagesServicesLinkTest, TheWheelsAwardWaitsForTheRewardedVideo) {
+    EXPECT_TRUE(link.HasRewardedVideo());
+    page->OnTakeAwardClick();
+    EXPECT_EQ(network->videos, 1);
+    EXPECT_TRUE(videoPanel->activeSelf()) << "nothing switches before the video starts";
+    network->RaiseOnRewardedVideoShown();
+    EXPECT_FALSE(videoPanel->activeSelf());
+    EXPECT_TRUE(noVideoPanel->activeSelf());
+    page->OnTakeAwardClick();
+    EXPECT_EQ(network->videos, 1) << "one video at a time";
+    network->RaiseOnRewardedVideoClosed();
+    page->OnTakeAwardClick();
+    EXPECT_EQ(network->videos, 2) << "closed without the end: the player may watch again";
+    network->RaiseOnRewardedVideoFinished();
+    EXPECT_TRUE(videoPanel->activeSelf()) << "watched: the award is taken";
+    EXPECT_FALSE(noVideoPanel->activeSelf());
+}
+
+TEST_F(PagesServicesLinkTest, WithoutAVideoTheAwardIsTakenAtOnce) {
+    for (const auto& [hasVideo, platform] : {std::pair{false, "EngineAds"}, {true, "PartnerAds"}}) {
+        network->hasVideo = hasVideo;
+        ProfileInfo::adsPlatform = platform;
+        EXPECT_FALSE(link.HasRewardedVideo()) << platform;
+        page->OnTakeAwardClick();
+        EXPECT_EQ(network->videos, 0) << platform;
+    }
+}
+
+TEST_F(PagesServicesLinkTest, TheDailyBonusReportsTheMoneyItBrought) {
+    EarnedMetrics metrics;
+    UpwardLink<AnalyticsMetrics>::Install(&metrics);
+    link.LogDailyBonusEarned(1000, 0);
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
+    ASSERT_EQ(metrics.reports.size(), 1u);
+    EXPECT_EQ(metrics.reports[0], (AnalyticsCurrencyParameters::Amounts{{"Silver", 1000}, {"Gold", 0}}));
+}
+
+}  // namespace
