@@ -33,6 +33,7 @@ class VkApiRoutes;
 class FriendsRoutes;
 class ChatRoutes;
 class ProgressionRoutes;
+class PromotionRoutes;
 class PushApi;
 class ContentServer;
 class Store;
@@ -164,6 +165,7 @@ private:
     bool PrepareKey(std::string& error);
     void Route();
     void Answer(const httplib::Request& request, httplib::Response& response);
+    void AnswerPicture(const httplib::Request& request, httplib::Response& response);
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
                                     bool& known);
     nlohmann::ordered_json OptionsFixture() const;
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<VkApiRoutes> m_vk;
     std::unique_ptr<FriendsRoutes> m_friends;
     std::unique_ptr<ChatRoutes> m_chat;
+    std::unique_ptr<PromotionRoutes> m_promotion;
     std::thread m_thread;
     int m_port = 0;
 
