@@ -97,7 +97,10 @@ void ProfileInfo::ApplyProfileChanges(const Json& data) {
     if (has("WheelOfFortune")) LoadRoulettParamsFromDict(prefs.Value("WheelOfFortune"));
     if (has("DailyTasks")) questsDict = prefs.ValueObjectDict("DailyTasks");
     if (has("UnreadMessages")) unreadMessages = prefs.ValueInt("UnreadMessages", 0);
-    if (has(notificationsJsonObjectName)) notificationsList = prefs.ValueObjectList(notificationsJsonObjectName);
+    if (has(notificationsJsonObjectName)) {
+        const Json* delivered = prefs.Value(notificationsJsonObjectName);
+        notificationsList = delivered != nullptr ? *delivered : Json();
+    }
     if (has("NickEntered")) nickEntered = prefs.ValueBool("NickEntered", false);
     if (has("ClanInfo")) ClanInfo::Load(prefs.ValueObjectDict("ClanInfo"));
     if (has("Platoons")) {

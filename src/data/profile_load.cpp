@@ -148,7 +148,8 @@ bool ProfileInfo::ApplyLoadedData(const Json* data, std::int64_t timestamp) {
     if (prefs.Contains("weeklyAwards")) weeklyAwardsDict = prefs.ValueObjectDict("weeklyAwards");
     if (prefs.Contains("ClanInfo")) ClanInfo::Load(prefs.ValueObjectDict("ClanInfo"));
     if (prefs.Contains(notificationsJsonObjectName)) {
-        notificationsList = prefs.ValueObjectList(notificationsJsonObjectName);
+        const Json* delivered = prefs.Value(notificationsJsonObjectName);
+        notificationsList = delivered != nullptr ? *delivered : Json();
     }
     GetVehiclesFromDict(&tanks);
     lastProfileSaveTimestamp = timestamp;

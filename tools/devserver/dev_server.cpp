@@ -16,6 +16,7 @@
 #include "platform/engine/sha512.h"
 
 #include "tools/devserver/ads_routes.h"
+#include "tools/devserver/promotion_routes.h"
 #include "tools/devserver/award_routes.h"
 #include "tools/devserver/gamble_routes.h"
 #include "tools/devserver/battle_routes.h"
@@ -109,7 +110,8 @@ DevServer::DevServer(Options options)
       m_vk(std::make_unique<VkApiRoutes>()),
       m_avatars(std::make_unique<AvatarRoutes>()),
       m_friends(std::make_unique<FriendsRoutes>()),
-      m_chat(std::make_unique<ChatRoutes>()) {}
+      m_chat(std::make_unique<ChatRoutes>()),
+      m_promotion(std::make_unique<PromotionRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -263,6 +265,8 @@ void DevServer::Route() {
     });
     m_server->Post(R"(/.*)", handler);
     m_avatars->Mount(*m_server, [this] { return url(); });
+    m_server->Get(std::string(PromotionRoutes::kPicturesRoot) + ".*",
+                  [this](const httplib::Request& request, httplib::Response& response) { AnswerPicture(request, response); });
     m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
         const Json answer = {{"region", m_options.netRegion}};
         response.set_content(answer.dump(), "application/json");
@@ -427,6 +431,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     } else if (FriendsRoutes::Handles(path)) {
         m_friends->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
                           static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
+    } else if (PromotionRoutes::Handles(path)) {
+        m_promotion->Answer(path, received.fields, device, OptionsFixture(), answer);
     } else if (path == "/player/eula/accept") {
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {
@@ -455,6 +461,34 @@ void DevServer::Send(httplib::Response& response, const std::string& requestSign
                      const std::string& key, bool signedAnswer) const {
     if (signedAnswer) response.set_header("X-SIGNATURE", engine::Sha512Hex(key + requestSignature + body));
     response.set_content(body, "application/json");
+}
+
+// A test picture, with the faults of its path: a delay, no answer, a 502, or `body` in place of the picture.
+void DevServer::AnswerPicture(const httplib::Request& request, httplib::Response& response) {
+    Fault fault;
+    {
+        std::unique_lock lock(m_lock);
+        m_received.push_back({request.path, {}, {}, request.remote_port, {}});
+        if (const auto found = m_faults.find(request.path); found != m_faults.end()) fault = found->second;
+        if (fault.kind == Fault::Kind::NoAnswer) {
+            m_stopped.wait(lock, [this] { return m_stopping; });
+            response.status = 503;
+            return;
+        }
+    }
+    if (fault.kind == Fault::Kind::Delay) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
+    if (fault.kind == Fault::Kind::Http502) {
+        response.status = 502;
+        return;
+    }
+    std::string body;
+    std::string contentType;
+    if (!PromotionRoutes::Picture(request.path.substr(std::string_view(PromotionRoutes::kPicturesRoot).size()), body,
+                                  contentType)) {
+        response.status = 404;
+        return;
+    }
+    response.set_content(fault.body.empty() ? body : fault.body, contentType);
 }
 
 void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {

@@ -34,6 +34,7 @@ class VkApiRoutes;
 class FriendsRoutes;
 class ChatRoutes;
 class ProgressionRoutes;
+class PromotionRoutes;
 class PushApi;
 class ContentServer;
 class Store;
@@ -167,6 +168,7 @@ private:
     bool PrepareKey(std::string& error);
     void Route();
     void Answer(const httplib::Request& request, httplib::Response& response);
+    void AnswerPicture(const httplib::Request& request, httplib::Response& response);
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
                                     bool& known);
     nlohmann::ordered_json OptionsFixture() const;
@@ -191,6 +193,7 @@ private:
     std::unique_ptr<AvatarRoutes> m_avatars;
     std::unique_ptr<FriendsRoutes> m_friends;
     std::unique_ptr<ChatRoutes> m_chat;
+    std::unique_ptr<PromotionRoutes> m_promotion;
     std::thread m_thread;
     int m_port = 0;
 
