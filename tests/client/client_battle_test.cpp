@@ -183,15 +183,16 @@ TEST_F(ClientBattleTest, ASeededPlayerShopsBeforeItsBattleAndTakesItAllAlong) {
         << run.out;
     std::vector<std::string> shop;
     std::string device;
-    Json entrySave;
+    // The last save before the battle starts is the one made at battle entry.
+    Json entrySave = Json::object();
+    bool started = false;
     for (const devserver::DevServer::Received& received : server->ReceivedRequests()) {
         if (received.path.rfind("/shop/", 0) == 0) {
             shop.push_back(received.path + " " + received.body.substr(0, received.body.find("application=")));
             device = received.fields.at("device");
         }
-        if (received.path == "/player/save" && server->battle().Starts().empty()) {
-            entrySave = Json::parse(received.fields.at("data"));
-        }
+        started = started || received.path == "/battle/start";
+        if (received.path == "/player/save" && !started) entrySave = Json::parse(received.fields.at("data"));
     }
     EXPECT_EQ(shop, (std::vector<std::string>{"/shop/buyTank tankId=2&", "/shop/installTank tankId=2&",
                                               "/shop/buyModule tankId=2&module=Armor&", "/shop/deliverModule tankId=2&",
@@ -205,9 +206,9 @@ TEST_F(ClientBattleTest, ASeededPlayerShopsBeforeItsBattleAndTakesItAllAlong) {
     EXPECT_EQ(start["tank"]["decalId"], 4) << start.dump();
     EXPECT_EQ(start["consumablesInBattle"].dump(), R"({"1":"2"})");
     // Of the silver, vehicle 2's 15,000, the armour's 2,500, and camouflage 7 and decal 4 at their
-    // offers' 40 and 15 % off, 3,000 and 2,550; of the gold, the delivery's 5 and the pack's 20, and
-    // level 2's award (1.5 gold a level) adds 3.
-    EXPECT_EQ(entrySave.value("Silver", 0), 6950) << entrySave.dump();
+    // offers' 40 and 15 % off, 3,000 and 2,550, while level 2's award (700 silver a level) adds
+    // 1,400; of the gold, the delivery's 5 and the pack's 20, and the award (1.5 a level) adds 3.
+    EXPECT_EQ(entrySave.value("Silver", 0), 8350) << entrySave.dump();
     EXPECT_EQ(entrySave.value("Gold", 0), 28) << entrySave.dump();
     EXPECT_EQ(entrySave["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
     EXPECT_EQ(server->StoredMoney(device).gold, 28);

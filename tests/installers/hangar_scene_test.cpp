@@ -236,7 +236,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
                                   "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
                                   "SpecialOffersPage", "FortunePage", "DailyBonus", "VehicleShopWindow", "PatternShop",
-                                  "DecalShop", "Armory"});
+                                  "DecalShop", "Armory", "NotificationWindow"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -31,14 +31,14 @@ public:
     // screen through the current service, and its report.
     virtual void PostBattleStatistic() {}
 
-    // One rewarded-video request: its state tag and what runs when the video starts, when it was
-    // watched to its end, when it was closed and when the server confirmed the watching.
+    // One rewarded-video request: its state tag and what runs when the video was watched to its
+    // end, when it was closed, when the server confirmed the watching and when the video starts.
     struct RewardedVideo {
         std::string stateTag;
-        std::function<void()> shown;
         std::function<void()> finished;
         std::function<void()> closed;
         std::function<void()> serverResponse;
+        std::function<void()> shown;
     };
     // RewardedVideoController.ShowRewardedVideo: a video when the ads service has one.
     virtual void ShowRewardedVideo(RewardedVideo video) { (void)video; }
