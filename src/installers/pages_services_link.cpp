@@ -11,6 +11,9 @@
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/installers/rewarded_video_request.h"
+#include "src/services/analytics_data.h"
+#include "src/services/award_analytics.h"
+#include "src/social/social_settings.h"
 #include "src/tutorials/tutorials_controller.h"
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
@@ -74,4 +77,17 @@ void PagesServicesLink::OpenClansWebPage() {
 
 void PagesServicesLink::StartHangarTutorial() {
     if (TutorialsController* controller = TutorialsController::Instance()) controller->Init();
+}
+
+void PagesServicesLink::PostNewLevelToWall() { SocialSettings::GetSocialService().PostNewLevelToWall(); }
+
+void PagesServicesLink::LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) {
+    AwardAnalytics::LogLevelUp(awardedLevel, silver, gold);
+}
+
+void PagesServicesLink::QuestsSync(const KR::Models::QuestsModel& model) { AnalyticsData::QuestsSync(&model); }
+
+void PagesServicesLink::LogQuestRewardReceived(const KR::Models::Quest* quest,
+                                               const std::optional<ProfileInfo::Price>& reward) {
+    AwardAnalytics::LogQuestRewardReceived(quest, reward);
 }
