@@ -13,8 +13,11 @@
 #include "src/friends/platoons_controller.h"
 #include "src/installers/rewarded_video_request.h"
 #include "src/services/ads_profile_prompts.h"
+#include "src/services/analytics_data.h"
+#include "src/services/award_analytics.h"
 #include "src/services/base/analytics_currency_parameters.h"
 #include "src/services/base/analytics_wrapper.h"
+#include "src/social/social_settings.h"
 #include "src/tutorials/tutorials_controller.h"
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
@@ -86,4 +89,17 @@ void PagesServicesLink::OpenClansWebPage() {
 
 void PagesServicesLink::StartHangarTutorial() {
     if (TutorialsController* controller = TutorialsController::Instance()) controller->Init();
+}
+
+void PagesServicesLink::PostNewLevelToWall() { SocialSettings::GetSocialService().PostNewLevelToWall(); }
+
+void PagesServicesLink::LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) {
+    AwardAnalytics::LogLevelUp(awardedLevel, silver, gold);
+}
+
+void PagesServicesLink::QuestsSync(const KR::Models::QuestsModel& model) { AnalyticsData::QuestsSync(&model); }
+
+void PagesServicesLink::LogQuestRewardReceived(const KR::Models::Quest* quest,
+                                               const std::optional<ProfileInfo::Price>& reward) {
+    AwardAnalytics::LogQuestRewardReceived(quest, reward);
 }

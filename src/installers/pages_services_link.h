@@ -1,8 +1,9 @@
 // `PagesServicesLink`: the hangar pages' services as far as this build has them: the rewarded
 // video of the hangar's controller and whether the profile's ads service has one, the daily
-// bonus's currency report, the platoons, the friends list and the clan pages of the game's
-// site, which the statistics page opens through `ClanWebPages` too. The rest keep the defaults of
-// `PagesServices`. Stateless; installed by `LinksInstaller`; main thread only.
+// bonus's currency report, the platoons, the friends list and the clan pages of the game's site,
+// which the statistics page opens through `ClanWebPages` too, the level's wall post and the award
+// and quest analytics. The rest keep the defaults of `PagesServices`. Stateless; installed by
+// `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/pages/pages_services.h"
@@ -24,4 +25,8 @@ public:
     void OpenParticularClanWebPage(const Clan& clan) override;
     void OpenClansWebPage() override;
     void StartHangarTutorial() override;
+    void PostNewLevelToWall() override;
+    void LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) override;
+    void QuestsSync(const KR::Models::QuestsModel& model) override;
+    void LogQuestRewardReceived(const KR::Models::Quest* quest, const std::optional<ProfileInfo::Price>& reward) override;
 };

@@ -12,27 +12,12 @@
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
-#include "src/services/base/analytics_wrapper.h"
+#include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
 using engine::LogLevel;
-
-// Each report as one line: events as "category|action|label|value", the others by kind.
-struct ReportLines : AnalyticsMetrics {
-    void LogEvent(const AnalyticsEventParameters& event) override {
-        lines.push_back(event.aEParameters[0].param + "|" + event.aEParameters[1].param + "|" +
-                        event.aEParameters[2].param + "|" + std::to_string(event.value));
-    }
-    void LogStartTutorialStep(const AnalyticsTutorialStep& step) override { lines.push_back("start " + step.name); }
-    void LogEndTutorialStep(const AnalyticsTutorialStep& step) override { lines.push_back("end " + step.name); }
-    void LogBattleLessonsSkip() override { lines.push_back("skip"); }
-    void LogBuying(const AnalyticsBuyingParameters& purchase) override {
-        lines.push_back("buying " + purchase.GetId() + " " + purchase.GetType_());
-    }
-    std::vector<std::string> lines;
-};
 
 struct RunningTutorial : BattleTutorial {
     bool IsRunning() const override { return true; }
@@ -58,7 +43,7 @@ protected:
         return reports.lines;
     }
 
-    ReportLines reports;
+    kr_test::ReportLines reports;
 };
 
 TEST_F(AnalyticsDispatcherTest, GameEventsBecomeTheirReports) {

@@ -7,15 +7,19 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/delegate.h"
+#include "src/data/price.h"
 
 class Clan;
 namespace KR::Models {
 class Player;
-}
+class Quest;
+class QuestsModel;
+}  // namespace KR::Models
 
 class PagesServices {
 public:
@@ -107,6 +111,14 @@ public:
         (void)awardedLevel;
         (void)silver;
         (void)gold;
+    }
+
+    // AnalyticsData.QuestsSync: the quest set the server now sends, against the one seen before.
+    virtual void QuestsSync(const KR::Models::QuestsModel& model) { (void)model; }
+    // The report of a claimed reward: the quest (none for the whole set) and the reward it brought.
+    virtual void LogQuestRewardReceived(const KR::Models::Quest* quest, const std::optional<ProfileInfo::Price>& reward) {
+        (void)quest;
+        (void)reward;
     }
 
     // The currency report of a daily bonus: the silver and gold it brought.

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/clock.h"
 #include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
@@ -18,6 +19,7 @@
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/price_renderer.h"
 #include "src/gui/widgets/sprite_from_res.h"
+#include "src/hangar/pages/pages_services.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
 
@@ -104,6 +106,7 @@ void QuestsPage::Listen(bool on) {
 
 void QuestsPage::OnProfileInfoLoadedFromServer(EventId, EventInfo*) {
     questsModel.emplace(&ProfileInfo::questsDict);
+    UpwardLink<PagesServices>::Get().QuestsSync(*questsModel);
     LoadQuestHashesForIndicator();
     PublishBadge();
     const std::string* active = GUIPager::ActivePageName();
@@ -211,6 +214,27 @@ void QuestsPage::ReceiveReward(std::optional<std::int32_t> slotId, ActivatedUpDo
     engine::Ref<ActivatedUpDownButton> tapped(button);
     // The page changes through the answer's new "DailyTasks" only.
     Http::Manager::StartAsyncRequest(
-        request, [](Http::Response&) {},
+        request, [slotId](Http::Response&) { ReportClaim(slotId); },
         [tapped](Http::Response&) { SetButtonActive(tapped.Get(), true); });
+}
+
+void QuestsPage::ReportClaim(std::optional<std::int32_t> slotId) {
+    const QuestsPage* page = Instance();
+    if (page == nullptr) return;
+    const KR::Models::Quest* quest = nullptr;
+    if (slotId && page->questsModel && page->questsModel->Quests()) {
+        for (const KR::Models::Quest& candidate : *page->questsModel->Quests()) {
+            if (candidate.SlotId() == *slotId) {
+                quest = &candidate;
+                break;
+            }
+        }
+    }
+    // A slot the model does not have is reported as the whole set, as the set's claim is.
+    std::optional<ProfileInfo::Price> reward = page->questsOptionsModel.Reward();
+    if (quest != nullptr) {
+        reward.reset();
+        if (quest->Reward()) reward = ProfileInfo::IsPlayerVIP() ? quest->Reward()->VIP() : quest->Reward()->Base();
+    }
+    UpwardLink<PagesServices>::Get().LogQuestRewardReceived(quest, reward);
 }

@@ -68,6 +68,8 @@ protected:
     void Destroy() override;
 
 private:
+    // The analytics of a successful claim, from the page's current model.
+    static void ReportClaim(std::optional<std::int32_t> slotId);
     void SaveQuestHashesForIndicator();
     void LoadQuestHashesForIndicator();
     void PublishBadge();

@@ -14,6 +14,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/dispatcher.h"
 #include "src/core/misc_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/pages/gui_pager.h"
@@ -24,7 +25,9 @@
 #include "src/installers/links_installer.h"
 #include "src/progression/leagues.h"
 #include "src/server/request.h"
+#include "src/services/analytics_data.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/services/support/report_lines.h"
 #include "tools/devserver/player_table.h"
 
 namespace {
@@ -32,6 +35,13 @@ namespace {
 using Kind = devserver::Fault::Kind;
 using devserver::PlayerTable;
 using Award = LevelUpAward::Award;
+using Lines = std::vector<std::string>;
+
+// The analytics reports of one test body.
+struct InstalledReports : kr_test::ReportLines {
+    InstalledReports() { UpwardLink<AnalyticsMetrics>::Install(this); }
+    ~InstalledReports() override { UpwardLink<AnalyticsMetrics>::Install(nullptr); }
+};
 
 class AwardsServerTest : public kr_test::ServerTest {
 protected:
@@ -184,6 +194,21 @@ TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
     EXPECT_EQ(Received(LevelUpAward::kLevelUpPath).size(), 2u);
 }
 
+TEST_F(AwardsServerTest, ALevelsAwardIsReportedOnceWhenItsGoldStepIsSetUp) {
+    SaveOnServer({{"LastLevelUpAward", 3}});
+    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5) - 1);
+    ProfileInfo::lastLevelUpAward = 3;
+    InstalledReports reports;
+    EnterHangar();
+    Ok();
+    Ok();
+    const std::string level = "Level Up |Player Level " + std::to_string(ProfileInfo::Level()) + "|";
+    EXPECT_EQ(reports.lines, (Lines{level + "Vehicle ID " + std::to_string(ProfileInfo::InstalledVehicle()) + "|0",
+                                    level + "Gold Amount " + std::to_string(ProfileInfo::Gold()) + "|0",
+                                    level + "Silver Amount " + std::to_string(ProfileInfo::Silver()) + "|0",
+                                    "level up 4 2000 4"}));
+}
+
 class QuestsServerTest : public AwardsServerTest {
 protected:
     void SetUp() override {
@@ -253,6 +278,17 @@ TEST_F(QuestsServerTest, TheWholeSetsClaimCarriesNoSlot) {
     EXPECT_EQ(claims.front().body.find("slot="), std::string::npos);
     EXPECT_TRUE(page->Model()->IsRewardReceived());
     EXPECT_FALSE(page->btnReceiveAllQuestsReward->Activated());
+}
+
+TEST_F(QuestsServerTest, TheSetIsKeptForAnalyticsAndAClaimIsReportedWithItsReward) {
+    InstalledReports reports;
+    Open(Tasks(false));
+    EXPECT_NE(prefs->GetString(AnalyticsData::AnalyticsQuestsKey).find("Win 3"), std::string::npos);
+    EXPECT_TRUE(reports.lines.empty());
+    Card(1)->OnClick();
+    ASSERT_TRUE(Pump([] { return ProfileInfo::Silver() == PlayerTable::kStartSilver + 100; }));
+    EXPECT_EQ(reports.lines, (Lines{"Quest |Completed Quest Win 3|Player Level " + std::to_string(ProfileInfo::Level()) + "|1",
+                                    "earned Silver=100"}));
 }
 
 }  // namespace
