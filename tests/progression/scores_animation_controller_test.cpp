@@ -1,6 +1,6 @@
 // The climb window on the box's rows, in driven frames: the journey of the own row past the rows
-// it overtakes, the counting in place, the buttons and presses held until the end, the title,
-// the set-ups that cannot be played and a window hidden mid-way.
+// it overtakes, the counting in place, the buttons and presses held until the end, the share, the
+// title, the set-ups that cannot be played and a window hidden mid-way.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@
 #include "src/progression/scores_item_collision.h"
 #include "src/progression/scores_item_player.h"
 #include "src/progression/scores_page.h"
+#include "src/social/social_service.h"
+#include "src/social/social_settings.h"
 #include "src/startup/localizer.h"
 #include "tests/progression/scores_box_fixture.h"
 
@@ -144,6 +146,43 @@ TEST_F(ClimbWindowTest, FromFarBelowTheOwnRowStartsInTheLastSlot) {
     EXPECT_EQ(window->ItemToMove()->Place(), 100);
     EXPECT_EQ(rows[2]->Place(), 3) << "the row below the own one moved up a slot and a place";
     EXPECT_EQ(rows[24]->Place(), 25);
+}
+
+// A logged-in network that keeps what it was asked to post.
+class PostingService : public SocialService {
+public:
+    bool IsLoggedIn() const override { return true; }
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override {
+        posts.push_back(text);
+        pictured = pictured || picture != nullptr;
+    }
+    void ReportLogin() { LoginSucceed.Invoke(this); }
+    std::vector<std::string> posts;
+    bool pictured = false;
+};
+
+// The share posts the place gained, with a picture of the screen, to the network logged in.
+TEST_F(ClimbWindowTest, TheSharePostsThePlacesGainedWithAPictureOfTheScreen) {
+    Localizer::Load({{"lblStatsFriends", "Friends"},
+                     {"lblWeeklyAwardArea", "Weekly tournament: %%0"},
+                     {"WeeklyAwardAreaWorld", "World"},
+                     {"textSharePlaceIncrease", "I climbed %%0 places!"}});
+    auto* hub = engine::GameObject::Create("Social")->AddComponent<SocialSettings>();
+    auto service = std::make_unique<PostingService>();
+    PostingService* network = service.get();
+    hub->AddService(std::move(service));
+    Frames(1);
+    network->ReportLogin();
+
+    const Json stats = {{"week", {{"world", Leaf("World", Board(6, 3))}}}};
+    ASSERT_TRUE(Open(stats, Climb("week", "world", {5, 900}, {3, 1000 - kOwnId}, Animation::ChangePlace)));
+    PlayToEnd();
+    window->SharePlaceIncrease();
+    Frames(2, kDt);
+    EXPECT_EQ(network->posts, std::vector<std::string>{"I climbed 2 places!"});
+    EXPECT_TRUE(network->pictured);
 }
 
 // The own row is the last row of its list: 12 → 9, score 1000 → 1500.
