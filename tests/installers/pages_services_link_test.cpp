@@ -1,8 +1,10 @@
 // The pages' services as the hangar has them: the wheel's award waits for the profile's ads network
 // to play its rewarded video (the panels switch as the video starts, a closed video lets the player
-// try again) and is taken at once without one; the daily bonus reports the money it brought.
+// try again) and is taken at once without one; the daily bonus reports the money it brought; a new
+// level goes to the wall of the network logged in.
 #include "src/installers/pages_services_link.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "src/services/rewarded_video_controller.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/services/third_party_ads_service.h"
+#include "src/social/social_service.h"
+#include "src/social/social_settings.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -106,6 +110,28 @@ TEST_F(PagesServicesLinkTest, TheDailyBonusReportsTheMoneyItBrought) {
     UpwardLink<AnalyticsMetrics>::Install(nullptr);
     ASSERT_EQ(metrics.reports.size(), 1u);
     EXPECT_EQ(metrics.reports[0], (AnalyticsCurrencyParameters::Amounts{{"Silver", 1000}, {"Gold", 0}}));
+}
+
+// A logged-in network that counts its level posts.
+class WallNetwork : public SocialService {
+public:
+    bool IsLoggedIn() const override { return true; }
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    void PostNewLevelToWall() override { ++levelPosts; }
+    void ReportLogin() { LoginSucceed.Invoke(this); }
+    int levelPosts = 0;
+};
+
+TEST_F(PagesServicesLinkTest, ANewLevelIsPostedToTheWallOfTheNetworkLoggedIn) {
+    auto* hub = engine::GameObject::Create("Social")->AddComponent<SocialSettings>();
+    auto service = std::make_unique<WallNetwork>();
+    WallNetwork* network = service.get();
+    hub->AddService(std::move(service));
+    Frames(1);
+    network->ReportLogin();
+    link.PostNewLevelToWall();
+    EXPECT_EQ(network->levelPosts, 1);
 }
 
 }  // namespace
