@@ -22,6 +22,8 @@ void Object::CutLifeline() {
     }
 }
 
+void Lifeline::Free(Lifeline* life) { delete life; }
+
 Lifeline* LifelineOf(Object* object) {
     if (object == nullptr || object->m_destroyed) {
         return nullptr;

@@ -19,9 +19,13 @@ struct Lifeline {
     void Acquire() { ++holders; }
     void Release() {
         if (--holders == 0) {
-            delete this;
+            Free(this);
         }
     }
+
+    // Out of line: with the delete inlined, GCC 12 at -O3 takes a second holder's release in the
+    // same function for a use after free, not seeing that the first holder keeps the count up.
+    static void Free(Lifeline* life);
 };
 
 // Defined in object.cpp; gives the object's lifeline (making it on first use) or null for null.

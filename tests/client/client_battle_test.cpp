@@ -216,6 +216,8 @@ TEST_F(ClientBattleTest, ASeededPlayerShopsBeforeItsBattleAndTakesItAllAlong) {
     // camouflage 7) and wears both.
     EXPECT_NE(run.err.find("[Autopilot] the own vehicle 2: armour 282, camouflage 7, decal 4"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[Autopilot] the own repair-kit button shows 2"), std::string::npos) << run.err;
+    // Every picture the hangar and its shops name is a frame of the atlas its sprite uses.
+    EXPECT_EQ(kr_test::ErrorsWith(run.err, "Sprite"), "");
 }
 
 // A battle that no fuel can pay for: the battle button opens nothing, and the run ends by itself

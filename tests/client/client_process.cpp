@@ -47,6 +47,15 @@ std::string ErrorsAtTheBattlesEnd(const std::string& log) {
     return errors;
 }
 
+std::string ErrorsWith(const std::string& log, std::string_view part) {
+    std::istringstream lines(log);
+    std::string errors;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("[Error]") && line.find(part) != std::string::npos) errors += line + "\n";
+    }
+    return errors;
+}
+
 ClientProcess::ClientProcess(const std::vector<std::string>& args, const fs::path& folder) : m_folder(folder) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

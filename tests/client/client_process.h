@@ -23,6 +23,8 @@ std::string Text(const std::filesystem::path& path);
 // The error lines of a client's log from its first battle's end to the hangar's opening after it
 // (to the log's end when the hangar did not open); none without a battle's end.
 std::string ErrorsAtTheBattlesEnd(const std::string& log);
+// The error lines of a whole log that contain `part`.
+std::string ErrorsWith(const std::string& log, std::string_view part);
 
 struct ClientRun {
     int exitCode = -1;

@@ -98,19 +98,17 @@ void PlayerInfo::Show(std::int32_t playerId, const std::string& playerName) {
     request->Form().AddField("playerId", std::to_string(playerId));
     const std::uint64_t serial = ++m_lastRequest;
     engine::Ref<PlayerInfo> self(this);
-    // An answer for an earlier request would fill the card with a player no longer asked for. The
-    // check is handed the page instead of holding a Ref of its own: GCC 12 (-O3) takes a second Ref
-    // released in this function for a use after free, not seeing that the first keeps the count up.
-    const auto stale = [serial](const engine::Ref<PlayerInfo>& page) {
-        if (!page) return true;
-        if (serial == page->m_lastRequest) return false;
+    // An answer for an earlier request would fill the card with a player no longer asked for.
+    const auto stale = [self, serial] {
+        if (!self) return true;
+        if (serial == self->m_lastRequest) return false;
         engine::Debug::Log("PlayerInfo: the answer of an earlier request is dropped");
         return true;
     };
     Http::Manager::StartAsyncRequest(
         std::move(request),
         [self, stale, playerId, playerName](Http::Response& response) {
-            if (stale(self)) return;
+            if (stale()) return;
             const Json* data = response.Data();
             if (data == nullptr || !data->contains(PLAYER_KEY) || !(*data)[PLAYER_KEY].is_object()) {
                 LoadingFailed();
@@ -119,8 +117,8 @@ void PlayerInfo::Show(std::int32_t playerId, const std::string& playerName) {
             self->FillData(*data, playerId, playerName);
             PlayerUpdated.Invoke(self->player);
         },
-        [self, stale](Http::Response&) {
-            if (!stale(self)) LoadingFailed();
+        [stale](Http::Response&) {
+            if (!stale()) LoadingFailed();
         });
 }
 
