@@ -10,22 +10,19 @@
 
 namespace {
 
-engine::Transform* SearchRoot() {
-    if (HangarVehicle* inView = VehicleShop::HangarVehicleInView()) {
-        engine::Transform* model = inView->transform();
-        return model->childCount() > 0 ? model->GetChild(0) : nullptr;
-    }
-    HangarVehicle* installed = ProfileInfo::InstalledHangarVehicle();
-    return installed != nullptr ? installed->transform() : nullptr;
+// The look point under the placeholder's model (its first child), or null.
+engine::Transform* LookPointUnder(HangarVehicle* placeholder, const std::string& path) {
+    if (placeholder == nullptr || placeholder->transform()->childCount() == 0) return nullptr;
+    return placeholder->transform()->GetChild(0)->Find(path);
 }
 
 }  // namespace
 
 CamLookTransform FindCamLookTransform(ModuleType type) {
+    const std::string path = "CamLookPoints/" + std::string(EnumNames::Name(type));
     CamLookTransform found;
-    if (engine::Transform* root = SearchRoot()) {
-        found.LookTransform = root->Find("CamLookPoints/" + std::string(EnumNames::Name(type)));
-    }
+    found.LookTransform = LookPointUnder(VehicleShop::HangarVehicleInView(), path);
+    if (!found.LookTransform) found.LookTransform = LookPointUnder(ProfileInfo::InstalledHangarVehicle(), path);
     if (found.LookTransform) {
         found.Pivot = found.LookTransform->Find("pivot");
     } else if (!GameTitles::IsGame(Game::Zundrak)) {

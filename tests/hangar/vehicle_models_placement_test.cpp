@@ -18,6 +18,7 @@
 #include "platform/render/texture_2d.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/module_type.h"
 #include "src/data/records/pattern_entity.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/fx/scenery/special_objects_settings.h"
@@ -96,6 +97,13 @@ TEST_F(VehicleModelsPlacementTest, TheTitleBundlesHoldTheHangarModelsCamouflages
                                                       {"HangarVehicleCamParams", nullptr}}),
                   std::vector<std::string>{})
             << name;
+        // The hangar camera's look point and pivot for every module a vehicle's model shows.
+        if (name == "Tank_ComingSoon") continue;
+        engine::GameObject* instance = engine::Instantiate(*model);
+        for (ModuleType type : kModuleTypes) {
+            const std::string point = "CamLookPoints/" + std::string(EnumNames::Name(type)) + "/pivot";
+            EXPECT_NE(instance->transform()->Find(point), nullptr) << name << " " << point;
+        }
     }
     for (const int id : {5, 7}) {
         const auto pattern = Asset<PatternEntity>("patterns", fmt::format("Pattern_{0}", id));

@@ -61,10 +61,12 @@
 #include "src/gui/containers/factory.h"
 #include "src/hangar/advanced_settings_user_input.h"
 #include "src/hangar/battle_interface_hangar_page.h"
+#include "src/hangar/cam_look_points.h"
 #include "src/hangar/consumables_page.h"
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hangar/settings_page.h"
+#include "src/hangar/vehicle_shop.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/input/input_settings_save_load.h"
 #include "src/hud/input/user_remap_keyboard.h"
@@ -403,6 +405,16 @@ TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScre
             model->transform()->SetParent(installed->transform(), false);
             auto* params = model->AddComponent<HangarVehicleCamParams>();
             EXPECT_EQ(UpwardLink<CameraHangar>::Get().InstalledVehicleCamParams(), params);
+            // While the vehicle in view has no model yet, the installed one's look points serve.
+            engine::GameObject* points = engine::GameObject::Create("CamLookPoints");
+            points->transform()->SetParent(model->transform(), false);
+            engine::GameObject* cannon = engine::GameObject::Create("Cannon");
+            cannon->transform()->SetParent(points->transform(), false);
+            for (const auto& [id, placeholder] : *storage->hangarVehicles) {
+                if (id != 7) VehicleShop::SetHangarVehicleInView(placeholder.Get());
+            }
+            ASSERT_NE(VehicleShop::HangarVehicleInView(), installed);
+            EXPECT_EQ(FindCamLookTransform(ModuleType::Cannon).LookTransform, cannon->transform());
 
             // The screen watcher announces a window of another size and mode.
             ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
