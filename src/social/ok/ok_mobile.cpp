@@ -15,6 +15,7 @@
 #include "src/data/game_options.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
+#include "src/social/ok/ok_group_status.h"
 #include "src/social/answer_json.h"
 #include "src/social/ok/odnoklassniki_settings.h"
 #include "src/social/social_network_group.h"
@@ -170,9 +171,7 @@ engine::Routine OkMobile::GetFriends() {
 
 bool OkMobile::IsMemberStatus(const std::string& answer) {
     const std::optional<Json> parsed = SocialAnswer::Parse(answer);
-    std::string status = parsed ? Text(At(*parsed, "0/status")) : std::string();
-    if (status.empty()) status = "UNKNOWN";
-    return status == "ACTIVE" || status == "BLOCKED" || status == "MODERATOR" || status == "ADMIN";
+    return parsed && OkGroupStatus::IsMember(Text(At(*parsed, "0/status")));
 }
 
 engine::Routine OkMobile::GetGroupsInfo() {
