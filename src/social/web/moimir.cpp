@@ -80,12 +80,13 @@ void Moimir::callMailruByObjectMailruListenerAndCallback(const std::string& meth
 
 void Moimir::Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) {
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
-    UploadImage(std::move(picture), [this, text](const std::string& address) { PublishToStream(text, address); }, &PostFailed);
+    const std::string post = fmt::format("{0} {1}/apps/{2}", text, kNetworkAddress, AppParam("app_id"));
+    UploadImage(std::move(picture), [post](const std::string& address) { PublishToStream(post, address); }, &PostFailed);
 }
 
 void Moimir::UploadImage(std::shared_ptr<engine::Texture2D> picture, std::function<void(const std::string& address)> success,
                          std::function<void(const std::string& reason)> failure) {
-    ScreenshotUpload::Post("/upload/screenshot", {}, picture.get(), [this, success, failure](const ScreenshotUpload::Answer& answer) {
+    ScreenshotUpload::Post("/upload/screenshot", {}, picture.get(), [success, failure](const ScreenshotUpload::Answer& answer) {
         if (!answer.success) return failure("/upload/screenshot failed? result - " + answer.text);
         const std::string url = SocialAnswer::Text(SocialAnswer::At(answer.data, "url"));
         if (url.empty()) return failure("Empty img_url");
@@ -93,7 +94,7 @@ void Moimir::UploadImage(std::shared_ptr<engine::Texture2D> picture, std::functi
         auto released = std::make_shared<bool>(false);
         callMailruByObjectMailruListenerAndCallback(
             "mailru.common.photos.upload", Json{{"url", url}, {"aid", "_myphoto"}}, "mailru.common.events.upload",
-            [this, success, failure, released](const Json* event, Callback&) {
+            [success, failure, released](const Json* event, Callback&) {
                 if (*released) return;
                 const std::string status = event != nullptr ? SocialAnswer::Text(SocialAnswer::At(*event, "status")) : std::string();
                 if (status == "closed") {
@@ -119,8 +120,7 @@ void Moimir::UploadImage(std::shared_ptr<engine::Texture2D> picture, std::functi
 void Moimir::PublishToStream(const std::string& text, const std::string& address) {
     KrovalSplashScreen::SetActiveWaitingIndicator(false);
     if (engine::Screen::fullScreen()) engine::Screen::SetResolution(kWindowedWidth, kWindowedHeight, false);
-    const std::string link = fmt::format("{0}/apps/{1}", kNetworkAddress, AppParam("app_id"));
-    Json post{{"title", std::string(EnumNames::Name(GameTitles::CurInterface()))}, {"text", text + " " + link}, {"img_url", address}};
+    Json post{{"title", std::string(EnumNames::Name(GameTitles::CurInterface()))}, {"text", text}, {"img_url", address}};
     // The post reports nothing back; its series ends at the first event past "opened".
     callMailruByObjectMailruListenerAndCallback("mailru.common.stream.post", std::move(post), "mailru.common.events.streamPublish",
                                                 [](const Json*, Callback&) {});

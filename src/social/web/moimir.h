@@ -44,13 +44,14 @@ private:
     using Action = std::function<void(const Json* answer, Callback& callback)>;
 
     // One API call through the page, answered once.
-    void callByCallbackAndParams(const std::string& method, Action action, Json parameters);
+    static void callByCallbackAndParams(const std::string& method, Action action, Json parameters);
     // A call that opens a dialog of the network's, whose page event `event` is answered until the
     // action releases the callback.
-    void callMailruByObjectMailruListenerAndCallback(const std::string& method, Json parameters, const std::string& event,
-                                                      Action action);
-    void UploadImage(std::shared_ptr<engine::Texture2D> picture, std::function<void(const std::string& address)> success,
-                     std::function<void(const std::string& reason)> failure);
-    void PublishToStream(const std::string& text, const std::string& address);
+    static void callMailruByObjectMailruListenerAndCallback(const std::string& method, Json parameters, const std::string& event,
+                                                             Action action);
+    static void UploadImage(std::shared_ptr<engine::Texture2D> picture, std::function<void(const std::string& address)> success,
+                            std::function<void(const std::string& reason)> failure);
+    // `text` already ends with the link to the application's page.
+    static void PublishToStream(const std::string& text, const std::string& address);
     static void PostFailed(const std::string& reason);
 };

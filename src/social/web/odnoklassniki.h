@@ -47,7 +47,6 @@ public:
     void Post(const std::string&, std::shared_ptr<engine::Texture2D>) override {}
     // Reports the game's group as joined when the player is in it and was not known to be.
     void UpdateSocialActivity() override;
-    void CheckPermission() {}
 
     void GetAppParametersCallback(std::string_view text);
     // The profile comes wrapped in "data"; without it the profile stays as it was.
