@@ -6,9 +6,12 @@
 
 #include "platform/sdk/facebook_store.h"
 #include "src/core/dispatcher.h"
+#include "src/data/game_data.h"
 #include "src/data/game_options.h"
+#include "src/data/game_titles.h"
 #include "src/social/social_network_group.h"
 #include "src/social/social_settings.h"
+#include "tests/social/empty_scenes.h"
 #include "tests/social/invite_reward_fixture.h"
 
 namespace {
@@ -46,6 +49,18 @@ TEST_F(FacebookUwpTest, OutsideTheHangarTheAppPageComesWithTheServerOptionsAndNe
     ASSERT_EQ(service->AllSocialGroups().size(), 1u);
     EXPECT_EQ(service->AllSocialGroups()[0]->Info().Id(), "4242");
     EXPECT_TRUE(service->AllSocialGroups()[0]->IsMember());
+}
+
+TEST_F(FacebookUwpTest, InTheHangarTheAppPageComesAtOnce) {
+    engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
+    for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
+    engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
+    ASSERT_TRUE(GameTitles::IsHangarScene());
+    auto* service = engine::GameObject::Create("Fb")->AddComponent<SocialNetworks::FacebookUWP>();
+    GameOptions::socialGroups = Json{{"fb", "4242"}};
+    service->LoginCallback();
+    ASSERT_EQ(service->AllSocialGroups().size(), 1u);
+    EXPECT_EQ(service->AllSocialGroups()[0]->Info().Id(), "4242");
 }
 
 TEST_F(FacebookUwpTest, AFailedRewardLogsTheFuelLineOnly) {

@@ -6,6 +6,7 @@
 #include "platform/sdk/web_page.h"
 #include "src/data/game_settings.h"
 #include "src/data/profile_info.h"
+#include "src/social/callback_pool.h"
 #include "src/social/web/moimir.h"
 #include "src/social/web/odnoklassniki.h"
 #include "tests/social/invite_reward_fixture.h"
@@ -84,6 +85,19 @@ TEST_F(PageServicesTest, OkWaitsASecondBetweenChecksThenForTheFriends) {
     ok->GetFriendsAppUsersCallback("[]");
     Frames(1);
     EXPECT_EQ(logins, 1);
+}
+
+TEST_F(PageServicesTest, OkUserRecordsReachTheCallerOnlyWithStatusOk) {
+    auto* ok = Make<SocialNetworks::Odnoklassniki>();
+    std::vector<std::size_t> answered;
+    for (const char* answer : {R"({"status":"ok","data":[{"uid":"1"},{"uid":"2"}]})", R"({"status":"error","error":"denied"})"}) {
+        ok->GetUserInfo({"1", "2"}, {"name", "pic_1"}, [&](const Json& users, bool) { answered.push_back(users.size()); });
+        const Json call = Json::parse(page.calls.back().second);
+        EXPECT_EQ(call["params"], R"({"method":"users.getInfo","uids":"1,2","fields":"name,pic_1"})");
+        CallbackPool::instance()->callbackHandler(Json{{"id", call["callbackId"]}, {"object", answer}}.dump());
+    }
+    EXPECT_EQ(answered, std::vector<std::size_t>{2});
+    EXPECT_TRUE(Console("GetUserInfo error: denied"));
 }
 
 TEST_F(PageServicesTest, InvitationsAreRewardedOnlyWhenThePageReportsThem) {

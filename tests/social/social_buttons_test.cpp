@@ -35,8 +35,9 @@ protected:
         hub->gameObject()->AddComponent<CallbackProcessor>();
         Frames(1);
     }
-    SocialButton* MakeButton() {
-        auto* button = engine::GameObject::Create("SocialButton")->AddComponent<SocialButton>();
+    template <class Button = SocialButton>
+    Button* MakeButton() {
+        auto* button = engine::GameObject::Create("SocialButton")->AddComponent<Button>();
         auto* logo = engine::GameObject::Create("Logo")->AddComponent<ui::Sprite>();
         auto atlas = std::make_shared<ui::SpriteCollection>();
         for (const char* name : {"socialButton_undefined", "socialButton_facebook", "socialButton_vkontakte"})
@@ -52,11 +53,13 @@ protected:
 };
 
 TEST_F(SocialButtonsTest, TheLogoFollowsTheLoginAndVkShowsTheNeutralOne) {
-    SocialButton* button = MakeButton();
+    const SocialButton* buttons[] = {MakeButton(), MakeButton<FriendInviteSocialButton>()};
     services[0]->ReportLogin();
-    EXPECT_EQ(button->socialNetworkLogo->CurrentSprite()->name, "socialButton_undefined");
+    for (const SocialButton* button : buttons)
+        EXPECT_EQ(button->socialNetworkLogo->CurrentSprite()->name, "socialButton_undefined");
     services[1]->ReportLogin();
-    EXPECT_EQ(button->socialNetworkLogo->CurrentSprite()->name, "socialButton_facebook");
+    for (const SocialButton* button : buttons)
+        EXPECT_EQ(button->socialNetworkLogo->CurrentSprite()->name, "socialButton_facebook");
 }
 
 TEST_F(SocialButtonsTest, NobodyLoggedInOutsideTheHangarSwitchesTheButtonOff) {

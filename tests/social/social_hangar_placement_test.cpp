@@ -1,10 +1,12 @@
 // Every hangar scene holds the social button, the social login button and the VK invitation page,
-// whose list controller is known before any invitation.
+// whose list controller is known before any invitation; the fuel window's invite button carries the
+// network's logo.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_manager.h"
+#include "src/data/game_titles.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/social/friend_invite_list_controller.h"
 #include "src/social/social_button.h"
@@ -34,6 +36,23 @@ TEST_P(SocialHangarPlacementTest, TheHangarHoldsBothButtonsAndTheInvitationPage)
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(*active, "VkFriendInvitation");
     EXPECT_TRUE(controller->gameObject()->activeInHierarchy());
+}
+
+TEST_P(SocialHangarPlacementTest, TheFuelWindowsInviteButtonShowsTheNotLoggedInPicture) {
+    Open(GetParam());
+    ASSERT_NE(scene, nullptr);
+    GUIPager::SetActivePage("RefillGasTank");
+    Frames(1);
+    auto* button = engine::FindObjectOfType<FriendInviteSocialButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->gameObject()->name(), "btnRefillInviteFriends");
+    ASSERT_TRUE(button->socialNetworkLogo && button->socialNotLoggedInLogo);
+    // Nobody is logged in, but inside the hangar the button stays usable.
+    if (GameTitles::IsHangarScene()) {
+        EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    }
+    EXPECT_FALSE(button->socialNetworkLogo->gameObject()->activeSelf());
+    EXPECT_TRUE(button->socialNotLoggedInLogo->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, SocialHangarPlacementTest,

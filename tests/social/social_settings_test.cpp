@@ -24,16 +24,12 @@
 #include "src/social/social_network_group.h"
 #include "tests/data/support/event_log.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/social/empty_scenes.h"
 #include "tests/social/fake_social_service.h"
 
 namespace {
 
 using kr_test::FakeSocialService;
-
-class EmptyScenes : public engine::SceneSource {
-public:
-    std::optional<SceneFile> Read(std::string_view) override { return SceneFile{R"({"objects": []})", "test"}; }
-};
 
 class SocialHubTest : public kr_test::ServerTest {
 protected:
@@ -42,7 +38,7 @@ protected:
         UpwardLink<Http::SocialLogin>::Install(&socialLogin);
         StartServer();
         ProfileInfo::LoadDefaults();
-        engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
         hub = engine::GameObject::Create("SocialSettings")->AddComponent<SocialSettings>();
     }
     void TearDown() override {

@@ -7,9 +7,13 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/sdk/web_page.h"
+#include "src/data/game_options.h"
 #include "src/social/callback_pool.h"
 #include "src/social/social_settings.h"
 #include "src/social/web_tools.h"
+#include "src/data/game_data.h"
+#include "src/data/game_titles.h"
+#include "tests/social/empty_scenes.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -108,6 +112,42 @@ TEST_F(VkManagerTest, TheQueryWithoutAMarkOrPiecesWithoutAValueGivesNothing) {
     EXPECT_EQ(other.API_id(), "3");
     EXPECT_EQ(other.Protocol(), "http");
     EXPECT_EQ(vk.API_id(), "9");
+}
+
+TEST_F(VkManagerTest, TheFriendsCountAndTheGroupMembershipReadTheirAnswersWithDefaults) {
+    GameOptions::socialGroups = {{"vk", "117"}};
+    Start();
+    std::vector<int> counts;
+    for (const char* answer : {R"({"response":[3,4]})", R"({"response":{}})"}) {
+        service->GetFriendsAppUsersCount([&](int count) { counts.push_back(count); });
+        Answer("friends.getAppUsers", answer);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{2, 0}));
+    std::vector<bool> members;
+    for (const char* answer : {R"({"response":true})", R"({"response":1})", R"({"response":0})", "{}"}) {
+        service->CheckGroupMembership([&](bool member) { members.push_back(member); });
+        Answer("groups.isMember", answer);
+    }
+    EXPECT_EQ(members, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(Json::parse(page.calls.back().second)["params"], (Json{{"user_id", "7"}, {"group_id", "117"}}));
+}
+
+TEST_F(VkManagerTest, EachHangarSceneLoadsTheFriendsAgain) {
+    engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
+    Start();
+    Answer("users.get", R"({"response":[]})");
+    Answer("friends.getAppUsers", R"({"response":[]})");
+    const auto friendsCalls = [&] { return std::ranges::count(Methods(), std::string("friends.getAppUsers")); };
+    for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
+    engine::SceneManager::LoadScene("LoadingScene");
+    EXPECT_EQ(friendsCalls(), 1);
+    for (int visit = 1; visit <= 2; ++visit) {
+        engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
+        ASSERT_TRUE(GameTitles::IsHangarScene());
+        EXPECT_EQ(friendsCalls(), 1 + visit);
+    }
+    Answer("friends.getAppUsers", R"({"response":[31]})");
+    EXPECT_EQ(service->GetFriendsAppUsersIds(), (std::vector<std::string>{"31", "7"}));
 }
 
 TEST(VkDataTest, NamesPastTwentyCharactersAreCut) {

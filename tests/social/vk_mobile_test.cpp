@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/texture_2d.h"
+#include "src/core/base64.h"
+
 #include "src/data/game_options.h"
 #include "src/data/profile_info.h"
 #include "src/social/social_network_group.h"
@@ -118,6 +121,21 @@ TEST_F(VkMobileTest, LevelTwoPostsTheFirstLevelPhotoAndALevelBeyondTheListPostsN
     for (int experience = 0; ProfileInfo::Level() < 4; experience += 100) ProfileInfo::SetExperience(experience);
     service->PostNewLevelToWall();
     EXPECT_EQ(wrapper.shares.size(), 1u);
+}
+
+TEST_F(VkMobileTest, APicturePostCarriesThePictureAsPngInBase64) {
+    StartService();
+    auto picture = std::make_shared<engine::Texture2D>(3, 2, engine::TextureFormat::RGB24);
+    service->Post("Look", picture);
+    service->Post("Plain", nullptr);
+    ASSERT_EQ(wrapper.shares.size(), 2u);
+    const std::optional<std::vector<std::uint8_t>> png = Base64::Decode(wrapper.shares[0].imageBase64);
+    ASSERT_TRUE(png.has_value());
+    engine::Texture2D read;
+    ASSERT_TRUE(read.LoadImage(*png));
+    EXPECT_EQ(read.width, 3);
+    EXPECT_TRUE(wrapper.shares[1].imageBase64.empty());
+    EXPECT_TRUE(wrapper.shares[0].photoId.empty());
 }
 
 TEST_F(VkMobileTest, AJoinSucceedsOnlyWhenVkAnswersOne) {

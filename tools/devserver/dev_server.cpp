@@ -34,6 +34,7 @@
 #include "tools/devserver/store.h"
 #include "tools/devserver/vk_api_routes.h"
 #include "tools/devserver/avatar_routes.h"
+#include "tools/devserver/upload_routes.h"
 
 namespace devserver {
 
@@ -109,6 +110,7 @@ DevServer::DevServer(Options options)
       m_push(std::make_unique<PushApi>(m_pushApiToken)),
       m_vk(std::make_unique<VkApiRoutes>()),
       m_avatars(std::make_unique<AvatarRoutes>()),
+      m_uploads(std::make_unique<UploadRoutes>()),
       m_friends(std::make_unique<FriendsRoutes>()),
       m_chat(std::make_unique<ChatRoutes>()),
       m_promotion(std::make_unique<PromotionRoutes>()) {}
@@ -265,6 +267,7 @@ void DevServer::Route() {
     });
     m_server->Post(R"(/.*)", handler);
     m_avatars->Mount(*m_server, [this] { return url(); });
+    m_uploads->Mount(*m_server, [this] { return url(); });
     m_server->Get(std::string(PromotionRoutes::kPicturesRoot) + ".*",
                   [this](const httplib::Request& request, httplib::Response& response) { AnswerPicture(request, response); });
     m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
@@ -529,6 +532,10 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         m_vk->Answer(request.path, response);
         return;
     }
+    if (request.path == UploadRoutes::kNetworkPath) {
+        m_uploads->AnswerNetwork(request, response);
+        return;
+    }
     const std::string signature = request.get_header_value("X-SIGNATURE");
     Json answer;
     if (signature != engine::Sha512Hex(m_key + request.body)) {
@@ -537,6 +544,10 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         answer = {{"status", 0}, {"error", fault.code}};
     } else if (fault.kind == Kind::Banned) {
         answer = {{"status", 0}, {"error", 4000}, {"banned", true}};
+    } else if (UploadRoutes::Handles(request.path)) {
+        // No store: the relay waits on another host.
+        answer = {{"status", 1}};
+        m_uploads->Answer(request.path, received.fields, answer);
     } else {
         bool known = false;
         try {

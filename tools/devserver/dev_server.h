@@ -29,6 +29,7 @@ struct Response;
 namespace devserver {
 
 class AvatarRoutes;
+class UploadRoutes;
 class BattleRoutes;
 class VkApiRoutes;
 class FriendsRoutes;
@@ -159,6 +160,8 @@ public:
     VkApiRoutes& vk() const { return *m_vk; }
     // The avatar service's pictures and what it was asked.
     AvatarRoutes& avatars() const { return *m_avatars; }
+    // The picture uploads, their relay's allowed hosts and the network upload stand-in.
+    UploadRoutes& uploads() const { return *m_uploads; }
     // Stores a friendship of two players as it stands (0 pending, 1 accepted, 2 declined, 3 blocked).
     void SetFriendship(std::int64_t from, std::int64_t to, int status);
     // The player id of a device, registered on first sight.
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<PushApi> m_push;
     std::unique_ptr<VkApiRoutes> m_vk;
     std::unique_ptr<AvatarRoutes> m_avatars;
+    std::unique_ptr<UploadRoutes> m_uploads;
     std::unique_ptr<FriendsRoutes> m_friends;
     std::unique_ptr<ChatRoutes> m_chat;
     std::unique_ptr<PromotionRoutes> m_promotion;

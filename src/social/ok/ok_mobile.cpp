@@ -9,12 +9,15 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/render/texture_2d.h"
 #include "platform/ui/ui_manager.h"
+#include "src/core/base64.h"
 #include "src/core/enum_names.h"
 #include "src/core/help_tools.h"
 #include "src/data/game_options.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
+#include "src/social/ok/ok_group_status.h"
 #include "src/social/answer_json.h"
 #include "src/social/ok/odnoklassniki_settings.h"
 #include "src/social/social_network_group.h"
@@ -170,9 +173,7 @@ engine::Routine OkMobile::GetFriends() {
 
 bool OkMobile::IsMemberStatus(const std::string& answer) {
     const std::optional<Json> parsed = SocialAnswer::Parse(answer);
-    std::string status = parsed ? Text(At(*parsed, "0/status")) : std::string();
-    if (status.empty()) status = "UNKNOWN";
-    return status == "ACTIVE" || status == "BLOCKED" || status == "MODERATOR" || status == "ADMIN";
+    return parsed && OkGroupStatus::IsMember(Text(At(*parsed, "0/status")));
 }
 
 engine::Routine OkMobile::GetGroupsInfo() {
@@ -230,11 +231,11 @@ void OkMobile::ShowShareDialog(const std::string& text, const std::string& photo
     });
 }
 
-void OkMobile::ShowShareDialog(const std::string& text, const std::shared_ptr<engine::Texture2D>&) {
+void OkMobile::ShowShareDialog(const std::string& text, const std::shared_ptr<engine::Texture2D>& image) {
     if (!hasValuableAccessPermission) return;
-    // The headless engine's textures carry no pixels: the photo goes without its image text.
-    std::vector<sdk::OkMedia> media{Media(sdk::OkMedia::Kind::Text, text),
-                                    Media(sdk::OkMedia::Kind::Photo)};
+    sdk::OkMedia photo = Media(sdk::OkMedia::Kind::Photo);
+    if (image) photo.imageBase64 = Base64::Encode(image->EncodeToPNG());
+    std::vector<sdk::OkMedia> media{Media(sdk::OkMedia::Kind::Text, text), std::move(photo)};
     OpenDialog([media](sdk::OkSdk::Answer result, std::function<void()> closed) {
         sdk::OkSdk::Current().OpenPublishDialog(std::move(result), std::move(closed), media);
     });

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/engine/debug.h"
+#include "platform/render/texture_2d.h"
 #include "platform/sdk/vk_wrapper.h"
+#include "src/core/base64.h"
 #include "src/social/callback_processor.h"
 #include "src/social/vk/vk_listeners.h"
 #include "src/social/vk/vk_scope.h"
@@ -37,10 +39,10 @@ bool VkontakteAndroid::IsInitialized() const { return sdk::VkWrapper::Current().
 
 bool VkontakteAndroid::IsLoggedIn() const { return sdk::VkWrapper::Current().isLoggedIn(); }
 
-void VkontakteAndroid::ShowShareDialog(const std::string& text, const std::shared_ptr<engine::Texture2D>&,
+void VkontakteAndroid::ShowShareDialog(const std::string& text, const std::shared_ptr<engine::Texture2D>& img,
                                        const std::string& attachmentText, const std::string& attachmentLink) {
-    // The headless engine's textures carry no pixels, so the picture goes as empty text.
-    sdk::VkWrapper::Current().ShowShareDialog(text, {}, {}, attachmentText, attachmentLink,
+    const std::string image = img ? Base64::Encode(img->EncodeToPNG()) : std::string();
+    sdk::VkWrapper::Current().ShowShareDialog(text, image, {}, attachmentText, attachmentLink,
                                               std::make_shared<VKShareDialogListener>());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/wait_instructions.h"
 #include "src/social/answer_json.h"
+#include "src/social/web/page_wait.h"
 #include "src/social/web_tools.h"
 
 std::optional<Json> PageService::ParseObject(std::string_view text, std::string_view entry) {
@@ -50,14 +51,8 @@ void PageService::GetFriendsAppUsersCallback(std::string_view text) {
 engine::Routine PageService::LoginSequence(float period) {
     WebTools::Call("GetAppParameters", "{}");
     WebTools::Call("GetProfileInfo", "{}");
-    // No time-out: a page that never answers leaves the login waiting.
-    while (!app_parameters_loaded || !profile_loaded) {
-        if (period > 0.0f) {
-            co_yield engine::WaitSeconds{period};
-        } else {
-            co_yield engine::NextFrame{};
-        }
-    }
+    engine::Routine wait = PageWait::Until([this] { return app_parameters_loaded && profile_loaded; }, period);
+    co_yield wait;
     friends_loaded = false;
     WebTools::Call("GetFriendsAppUsers", "{}");
     while (!friends_loaded) co_yield engine::NextFrame{};

@@ -5,11 +5,15 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/wait_instructions.h"
+#include "src/data/game_options.h"
 #include "src/data/game_titles.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/social/answer_json.h"
 #include "src/social/callback_pool.h"
 #include "src/social/invite_reward.h"
+#include "src/social/web/page_wait.h"
+#include "src/social/web/screenshot_upload.h"
 #include "src/social/web_tools.h"
 
 KR_COMPONENT(VKManager);
@@ -78,7 +82,7 @@ const std::vector<std::shared_ptr<SocialNetworkGroup>>& VKManager::AllSocialGrou
     return m_noGroups;
 }
 
-void VKManager::VKApiCall(const std::string& method, const std::map<std::string, std::string>& parameters, Answer answered) {
+void VKManager::VKApiCall(const std::string& method, const Parameters& parameters, Answer answered) {
     if (callbackPool == nullptr) return;
     const std::shared_ptr<Callback> callback = callbackPool->getCallback(CallbackType::DISPOSABLE);
     callback->action = [method, answered = std::move(answered)](const Json* answer, Callback&) {
@@ -96,14 +100,15 @@ void VKManager::VKApiCall(const std::string& method, const std::map<std::string,
     WebTools::Call("VKApiCall", Json{{"method", method}, {"params", params}, {"callbackId", callback->id()}}.dump());
 }
 
-engine::Routine VKManager::Call(std::string method, std::map<std::string, std::string> parameters, Answer answered) {
+engine::Routine VKManager::Call(std::string method, Parameters parameters, Answer answered, float period) {
     // No time-out: a page that never answers leaves the step waiting.
     auto finished = std::make_shared<bool>(false);
     VKApiCall(method, parameters, [finished, answered = std::move(answered)](const Json& answer) {
         answered(answer);
         *finished = true;
     });
-    while (!*finished) co_yield engine::NextFrame{};
+    engine::Routine wait = PageWait::Until([finished] { return *finished; }, period);
+    co_yield wait;
 }
 
 engine::Routine VKManager::Init() {
@@ -140,4 +145,64 @@ void VKManager::FriendInviteCallback() {
     InviteReward::Claim(AnalyticsEnums::Action::GotViaVKWebGLInvitation, [](bool success) {
         if (success) GUIPager::Back();
     });
+}
+
+void VKManager::GetFriendsAppUsersCount(std::function<void(int count)> answered) {
+    StartRoutine(Call("friends.getAppUsers", {}, [answered = std::move(answered)](const Json& answer) {
+        const Json* list = At(answer, "response");
+        if (answered) answered(list != nullptr && list->is_array() ? static_cast<int>(list->size()) : 0);
+    }));
+}
+
+void VKManager::CheckGroupMembership(std::function<void(bool member)> answered) {
+    const std::string group = Text(At(GameOptions::socialGroups, "vk"));
+    StartRoutine(Call("groups.isMember", {{"user_id", UserId()}, {"group_id", group}}, [answered = std::move(answered)](const Json& answer) {
+        // VK answers the flag as 1 or 0.
+        if (answered) answered(SocialAnswer::Flag(At(answer, "response")));
+    }));
+}
+
+void VKManager::UploadImage(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure) {
+    StartRoutine(UploadSequence(std::move(picture), std::move(success), std::move(failure)));
+}
+
+engine::Routine VKManager::UploadSequence(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure) {
+    constexpr float kPhotoPeriod = 0.1f;
+    uploadUrl.clear();
+    uploadResponse.clear();
+    photoJson.clear();
+    engine::Routine step = Call("photos.getWallUploadServer", {{"access_token", AccessToken()}},
+                                [this](const Json& answer) { uploadUrl = Text(At(answer, "response/upload_url")); }, kPhotoPeriod);
+    co_yield step;
+    if (!uploadUrl.empty()) {
+        WebTools::LogToConsole("Upload, uploadUrl: " + uploadUrl);
+        // A failed relay ends the wait too, with no response.
+        struct Relay {
+            bool done = false;
+            std::string response;
+        };
+        auto relay = std::make_shared<Relay>();
+        ScreenshotUpload::Post("/upload/vk/wall", uploadUrl, picture.get(), [relay](const ScreenshotUpload::Answer& answer) {
+            if (answer.success) {
+                WebTools::LogToConsole("Upload, response: " + answer.text);
+                relay->response = answer.text;
+            }
+            relay->done = true;
+        });
+        while (!relay->done) co_yield engine::WaitSeconds{kPhotoPeriod};
+        uploadResponse = relay->response;
+    }
+    const std::optional<Json> response = SocialAnswer::Parse(uploadResponse);
+    if (response && !Text(At(*response, "photo")).empty()) {
+        step = Call("photos.saveWallPhoto",
+                    {{"server", Text(At(*response, "server"))}, {"photo", Text(At(*response, "photo"))},
+                     {"hash", Text(At(*response, "hash"))}, {"access_token", AccessToken()}},
+                    [this](const Json& answer) { photoJson = answer.empty() ? std::string() : answer.dump(); }, kPhotoPeriod);
+        co_yield step;
+    }
+    if (photoJson.empty()) {
+        if (failure) failure("Error uploading photo");
+    } else if (success) {
+        success(photoJson);
+    }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,16 +76,28 @@ public:
     // The page's notice that the player invited friends: the invite fuel reward, then back a page.
     void FriendInviteCallback();
 
+    // How many friends play, and whether the player is in the game's VK group; asked of the page.
+    void GetFriendsAppUsersCount(std::function<void(int count)> answered);
+    void CheckGroupMembership(std::function<void(bool member)> answered);
+    // Saves the picture as a wall photo: VK's upload address, the game server's relay of the
+    // picture to it, then VK's save. `success` gets VK's description of the photo, `failure`
+    // "Error uploading photo".
+    using UploadResult = std::function<void(const std::string& text)>;
+    void UploadImage(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure);
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     using Answer = std::function<void(const Json& answer)>;
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     // One API call through the page; `answered` gets the parsed answer, or an empty object when
     // the answer is of another shape (logged once).
-    void VKApiCall(const std::string& method, const std::map<std::string, std::string>& parameters, Answer answered);
-    engine::Routine Call(std::string method, std::map<std::string, std::string> parameters, Answer answered);
+    void VKApiCall(const std::string& method, const Parameters& parameters, Answer answered);
+    // The call, checked for its answer every `period` seconds (each frame at 0).
+    engine::Routine Call(std::string method, Parameters parameters, Answer answered, float period = 0.0f);
+    engine::Routine UploadSequence(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure);
     engine::Routine Init();
     engine::Routine GetFriendsList();
     std::string UrlVar(const std::string& key) const;
@@ -95,6 +108,9 @@ private:
     std::string m_protocol = "http";
     std::map<std::string, std::string> url_vars;
     std::vector<std::string> friends_app_users;
+    std::string uploadUrl;
+    std::string uploadResponse;
+    std::string photoJson;
     std::optional<KR::Models::Player> m_player;
     mutable std::vector<std::shared_ptr<SocialNetworkGroup>> m_noGroups;
 };
