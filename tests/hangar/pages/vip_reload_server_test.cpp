@@ -19,18 +19,13 @@
 #include "src/installers/links_installer.h"
 #include "src/installers/project_installer.h"
 #include "src/startup/loading.h"
-#include "src/startup/startup_services_link.h"
 #include "tests/hangar/support/hangar_scene_files.h"
+#include "tests/hangar/support/texts_loaded.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
 
 constexpr const char* kDevice = "vip-reload-device";
-
-// The start-up's own services, with the texts taken as loaded.
-struct TextsLoaded : StartupServicesLink {
-    bool LocalizationLoaded() const override { return true; }
-};
 
 class VipReloadTest : public kr_test::ServerTest {
 protected:
@@ -65,7 +60,7 @@ protected:
         return name != nullptr ? *name : "";
     }
 
-    TextsLoaded texts;
+    kr_test::TextsLoaded texts;
     KR::DI::ProjectInstaller projectInstaller;
     di::Context hangarProject;
     KR::DI::HangarInstaller hangarInstaller;
