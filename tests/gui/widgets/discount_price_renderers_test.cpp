@@ -1,15 +1,15 @@
 // The old prices beside a discounted one: which price stays on screen, when the old one shows, and
 // the crossing line stretched to the old amount and coloured like its currency.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/culture.h"
 #include "platform/engine/game_object.h"
-#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
@@ -25,7 +25,8 @@ using Price = ProfileInfo::Price;
 class DiscountPriceRenderersTest : public kr_test::EngineTest {
 protected:
     DiscountPriceRenderersTest() {
-        engine::GameObject::Create("GameData")->AddComponent<GameData>()->cultureInfo = engine::Culture::Create("en-US");
+        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data->cultureInfo = engine::Culture::Create("en-US");
     }
     std::shared_ptr<ui::SpriteCollection> atlas = [] {
         auto made = std::make_shared<ui::SpriteCollection>();

@@ -89,7 +89,9 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
     window->ShowRefillGasTankWindow();
     Frames(1);
     EXPECT_TRUE(window->mainCharacterTexture->texName.starts_with("tutorCharacter"));
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find("Cant find texture"), std::string::npos) << entry.text;
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find("Cant find texture"), std::string::npos) << entry.text;
+    }
 
     auto* gauge = engine::FindObjectOfType<FuelBarManager>();
     ASSERT_NE(gauge, nullptr);

@@ -53,7 +53,10 @@ protected:
     }
     bool Open(const std::string& name) {
         scene = kr_test::OpenHangarScene(name, hangarProject, hangarInstaller, runtime);
-        return scene != nullptr && Pump([] { return HangarController::Instance() != nullptr && HangarController::Instance()->IsInitialized(); });
+        return scene != nullptr && Pump([] {
+                   const HangarController* hangar = HangarController::Instance();
+                   return hangar != nullptr && hangar->IsInitialized();
+               });
     }
     static std::string ActivePage() {
         const std::string* name = GUIPager::ActivePageName();

@@ -229,14 +229,15 @@ TEST_F(TankUGBattleTest, OnJoiningOnlyTheOwnTankShowsItsReachedModuleStages) {
     // Vehicle 1 with every module up to 12 and armour at 4: stages A (level 2) and B (level 4).
     const Json record = {{"id", 1}, {"tankGroup", 1}};
     auto info = std::make_shared<VehicleInfo>(JsonPrefs(&record));
-    for (const ModuleType type : {ModuleType::Armor, ModuleType::Engine, ModuleType::Cannon, ModuleType::Reloader, ModuleType::Tracks}) {
+    for (const ModuleType type :
+         {ModuleType::Armor, ModuleType::Engine, ModuleType::Cannon, ModuleType::Reloader, ModuleType::Tracks}) {
         info->moduleUpgradesMaxLevel[type] = 12;
     }
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     (*GameData::vehicleInfos)[1] = info;
     ProfileInfo::vehicleUpgrades = std::make_unique<ProfileInfo::VehicleUpgradesMap>();
-    (*ProfileInfo::vehicleUpgrades)[1] = std::make_shared<VehicleUpgrades>(1, 0, VehicleUpgrades::LevelMap{{ModuleType::Armor, 4}},
-                                                                           ModuleType::None, 0.0, 0, 0);
+    (*ProfileInfo::vehicleUpgrades)[1] = std::make_shared<VehicleUpgrades>(
+        1, 0, VehicleUpgrades::LevelMap{{ModuleType::Armor, 4}}, ModuleType::None, 0.0, 0, 0);
     ProfileInfo::SetInstalledVehicle(1);
 
     const auto shownStages = [](const TankControllerUG* tank) {
