@@ -156,7 +156,7 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(3, 4, 5));
 
 // Two battles of one process, each on an engine of its own as two tests are: the input layer keeps
 // the touch controller it first found for the whole run, and the second battle drives through it too.

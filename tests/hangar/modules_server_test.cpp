@@ -32,8 +32,8 @@
 #include "src/services/third_party_ads_service.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localizer.h"
-#include "src/startup/startup_services_link.h"
 #include "tests/hangar/shops_rig.h"
+#include "tests/hangar/support/texts_loaded.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/dev_clock.h"
 
@@ -58,10 +58,6 @@ public:
     void LogBuying(const AnalyticsBuyingParameters& purchase) override { purchases.push_back(purchase); }
     std::vector<std::string> events;
     std::vector<AnalyticsBuyingParameters> purchases;
-};
-
-struct ModuleTexts : StartupServicesLink {
-    bool LocalizationLoaded() const override { return true; }
 };
 
 class ModulesServerTest : public kr_test::ServerTest {
@@ -145,7 +141,7 @@ protected:
         bool operator==(const HeardEvent&) const = default;
     };
     static constexpr EventId kHeard[] = {EventId::ModuleBought, EventId::ModuleReceived};
-    ModuleTexts texts;
+    kr_test::TextsLoaded texts;
     ModulePurchases analytics;
     VideoNetwork* network = nullptr;
     std::optional<kr_test::ShopsRig> rig;

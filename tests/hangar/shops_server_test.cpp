@@ -1,7 +1,7 @@
 // The shops against an in-process devserver: buying and installing a vehicle, renting and
 // installing camouflages and decals, one post per click, money and garage changed only by the
-// server's answer, failed answers that change nothing, and answers that arrive after the
-// selection moved or the hangar went away.
+// server's answer, failed or missing answers that change nothing, and answers that arrive after
+// the selection moved or the hangar went away.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@
 #include "src/installers/links_installer.h"
 #include "src/services/base/analytics_buying_parameters.h"
 #include "src/services/base/analytics_event_parameters.h"
-#include "src/startup/startup_services_link.h"
 #include "tests/hangar/shops_rig.h"
+#include "tests/hangar/support/texts_loaded.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -38,11 +38,6 @@ public:
     void LogBuying(const AnalyticsBuyingParameters& purchase) override { purchases.push_back(purchase); }
     std::vector<std::string> events;
     std::vector<AnalyticsBuyingParameters> purchases;
-};
-
-// The start-up's own services, with the texts taken as loaded.
-struct TextsLoaded : StartupServicesLink {
-    bool LocalizationLoaded() const override { return true; }
 };
 
 class ShopsServerTest : public kr_test::ServerTest {
@@ -115,7 +110,7 @@ protected:
 
     static constexpr EventId kHeard[] = {EventId::VehicleBought, EventId::VehicleInstalled, EventId::CamouflageBought,
                                          EventId::StickerBought};
-    TextsLoaded texts;
+    kr_test::TextsLoaded texts;
     RecordedPurchases analytics;
     std::optional<kr_test::ShopsRig> rig;
     std::vector<std::pair<EventId, std::int32_t>> heard;
@@ -247,6 +242,25 @@ TEST_F(ShopsServerTest, FailedAnswersChangeNothingAndUnlockThePanel) {
     EXPECT_FALSE(WasHeard(EventId::VehicleBought, 2)) << "an answer that grants nothing is no purchase";
     EXPECT_EQ(ProfileInfo::Silver(), 50000);
     EXPECT_TRUE(ShownButton()->Activated());
+}
+
+TEST_F(ShopsServerTest, AnAnswerThatNeverComesChangesNothingAndTheDroppedConnectionUnlocksThePanel) {
+    server->SetFault("/shop/buyTank", {Kind::NoAnswer});
+    rig->Open("VehicleShopWindow");
+    rig->vehicles->SelectItem(2);
+    rig->Press();
+    Pump([] { return false; }, 50);
+    rig->Press();
+    EXPECT_TRUE(rig->hangar->isWaitingForSaving);
+    EXPECT_FALSE(ShownButton()->Activated());
+    EXPECT_EQ(StoredSilver(), 50000);
+    StopServer();
+    ASSERT_TRUE(Pump([&] { return !rig->hangar->isWaitingForSaving; }));
+    EXPECT_EQ(Received("/shop/buyTank").size(), 1u) << "nothing is sent again";
+    EXPECT_EQ(ProfileInfo::Silver(), 50000);
+    EXPECT_FALSE(Owns(2));
+    EXPECT_TRUE(ShownButton()->Activated());
+    EXPECT_FALSE(WasHeard(EventId::VehicleBought, 2));
 }
 
 TEST_F(ShopsServerTest, TheServersRefusalOfARentalIsShown) {

@@ -9,9 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/hit_box.h"
+#include "platform/ui/scrollable_area.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/ui_item.h"
+#include "platform/ui/ui_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"
@@ -257,7 +264,7 @@ TEST_F(ShopsTest, CellsShowTheirRecordsLocksAndMarks) {
     EXPECT_EQ(rig->patterns->GetSelectors()->at(7)->gameObject()->name(), "btnBodykit_7");
 }
 
-TEST_F(ShopsTest, AnOfferTileOpensItsShopAtItsItem) {
+TEST_F(ShopsTest, AnOfferTileOpensItsShopAtItsItemButNotWhileTheTilesAreSwiped) {
     Start();
     const auto asset = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/DecalOfferItem");
     ASSERT_TRUE(asset);
@@ -271,9 +278,45 @@ TEST_F(ShopsTest, AnOfferTileOpensItsShopAtItsItem) {
     EXPECT_EQ(tile->GetUniqId(), "4");
     EXPECT_EQ(tile->priceRenderer->Price(), (ProfileInfo::Price{2550, ProfileInfo::PriceCurrency::Silver}));
     EXPECT_EQ(tile->oldPriceRenderer->OldPrice(), (ProfileInfo::Price{3000, ProfileInfo::PriceCurrency::Silver}));
+
+    // The tiles' strip under the interface camera, one world unit per pixel, its background
+    // covering the screen's centre.
+    engine::Input::Reset();
+    engine::Screen::SetResolution(960, 640, true);
+    engine::GameObject* cameraObject = engine::GameObject::Create("SpriteCamera");
+    cameraObject->AddComponent<ui::UICamera>();
+    engine::GameObject::Create("UIManager")->AddComponent<ui::UIManager>();
+    engine::GameObject* strip = engine::GameObject::Create("Tiles");
+    strip->SetActive(false);
+    strip->transform()->SetParent(cameraObject->transform(), false);
+    strip->AddComponent<ui::HitBox>()->size = {200.0f, 200.0f, 0.0f};
+    auto* area = strip->AddComponent<ui::ScrollableArea>();
+    area->scrollAxes = ui::ScrollableArea::Axes::XAxis;
+    area->backgroundUIItem = strip->AddComponent<ui::UIItem>();
+    area->SetVisibleAreaLength(100.0f);
+    area->SetContentLength(400.0f);
+    strip->SetActive(true);
+    tile->SetScrollableArea(area);
+    const auto active = [] {
+        const std::string* name = GUIPager::ActivePageName();
+        return name != nullptr ? *name : std::string();
+    };
+    const std::string before = active();
+    engine::Input::InjectTouchBegin(0, {480.0f, 320.0f});
+    Frames(1, 0.02f);
+    engine::Input::InjectTouchMove(0, {460.0f, 320.0f});
+    Frames(1, 0.02f);
+    ASSERT_TRUE(area->IsSwipeScrollingInProgress());
     tile->btnBuy->OnClick.Invoke();
-    EXPECT_EQ(*GUIPager::ActivePageName(), "DecalShop");
+    EXPECT_EQ(active(), before) << "a swipe over the tiles opens nothing";
+    engine::Input::InjectTouchEnd(0);
+    Frames(1, 0.02f);
+
+    tile->btnBuy->OnClick.Invoke();
+    EXPECT_EQ(active(), "DecalShop");
     EXPECT_EQ(rig->decals->SelectedItemData()->Id(), 4);
+    engine::Input::Reset();
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, engine::Screen::fullScreen());
 }
 
 class BodykitInEditorTest : public kr_test::EngineTest {};

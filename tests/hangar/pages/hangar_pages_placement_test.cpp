@@ -1,6 +1,7 @@
 // The four Ugrastan hangars as the client opens them: each holds the map selection, the
 // after-battle page with its frames, the fuel window, the fuel gauge of the top panel, the VIP
-// state and the award, quest and tournament pages, with their references set.
+// state and the award, quest and tournament pages, with their references set; the fuel window
+// shows the tutor's picture.
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@
 #include "src/hangar/pages/refill_gas_tank.h"
 #include "src/hangar/pages/support_button.h"
 #include "src/hangar/pages/vip_manager.h"
+#include "src/gui/containers/horizontal_layout.h"
+#include "src/gui/widgets/sprite_from_res.h"
 #include "src/installers/project_installer.h"
 #include "src/friends/friends_scores_page.h"
 #include "src/social/avatar.h"
@@ -80,6 +83,15 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheRoadOfABattle) {
     RefillGasTank* window = RefillGasTank::Instance();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->timer && window->inviteBonusValue && !window->lblRefillAllGas.empty());
+    ASSERT_TRUE(window->inviteButtonLayout && window->mainCharacterTexture);
+    EXPECT_FALSE(window->inviteButtonLayout->objectsToAlign.empty());
+    ProfileInfo::SetFuel(1.0);
+    window->ShowRefillGasTankWindow();
+    Frames(1);
+    EXPECT_TRUE(window->mainCharacterTexture->texName.starts_with("tutorCharacter"));
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find("Cant find texture"), std::string::npos) << entry.text;
+    }
 
     auto* gauge = engine::FindObjectOfType<FuelBarManager>();
     ASSERT_NE(gauge, nullptr);

@@ -1,5 +1,6 @@
 // The Ugrastan tank from its template in a battle with peer a: driven and fired by the input
-// actions, hit by the peer's batches until it dies, its wreck sinking, and its respawn.
+// actions, hit by the peer's batches until it dies, its wreck sinking, and its respawn; its module
+// stages shown only on the own tank.
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_clip.h"
@@ -15,8 +16,14 @@
 #include "platform/physics/wheel_collider.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/json_prefs.h"
+#include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/fx/effects/effect_pool_dispatcher.h"
 #include "src/fx/scenery/crash_transform_vehicle.h"
+#include "src/hangar/modules.h"
 #include "src/vehicles/parts/wheel_ug.h"
 #include "src/vehicles/tanks/crashable_vehicle_tank.h"
 #include "platform/engine/scene_manager.h"
@@ -216,6 +223,39 @@ TEST_F(TankUGBattleTest, MissilesAlternateSidesAndUnknownItemsUseTheShotPoint) {
     EXPECT_EQ(tank->GetShotPoint(BattleItemKind::Other), tank->ShotPoint());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown BattleItem for shot points!"));
     EXPECT_EQ(tank->GetShotPoint(BattleItemKind::None), tank->ShotPoint());
+}
+
+TEST_F(TankUGBattleTest, OnJoiningOnlyTheOwnTankShowsItsReachedModuleStages) {
+    // Vehicle 1 with every module up to 12 and armour at 4: stages A (level 2) and B (level 4).
+    const Json record = {{"id", 1}, {"tankGroup", 1}};
+    auto info = std::make_shared<VehicleInfo>(JsonPrefs(&record));
+    for (const ModuleType type :
+         {ModuleType::Armor, ModuleType::Engine, ModuleType::Cannon, ModuleType::Reloader, ModuleType::Tracks}) {
+        info->moduleUpgradesMaxLevel[type] = 12;
+    }
+    GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
+    (*GameData::vehicleInfos)[1] = info;
+    ProfileInfo::vehicleUpgrades = std::make_unique<ProfileInfo::VehicleUpgradesMap>();
+    (*ProfileInfo::vehicleUpgrades)[1] = std::make_shared<VehicleUpgrades>(
+        1, 0, VehicleUpgrades::LevelMap{{ModuleType::Armor, 4}}, ModuleType::None, 0.0, 0, 0);
+    ProfileInfo::SetInstalledVehicle(1);
+
+    const auto shownStages = [](const TankControllerUG* tank) {
+        std::vector<std::string> shown;
+        const Modules* stages = tank->gameObject()->GetComponentInChildren<Modules>(true);
+        if (stages == nullptr) return std::vector<std::string>{"no stages"};
+        for (const Module& stage : stages->modules) {
+            if (stage.gameObject->activeSelf()) shown.push_back(stage.gameObject->name());
+        }
+        return shown;
+    };
+    TankControllerUG* mine = SpawnTank(0, {0.0f, 0.6f, 0.0f});
+    TankControllerUG* theirs = SpawnTank(peer->Actor(), {8.0f, 0.6f, 0.0f});
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->gameObject()->GetComponentInChildren<Modules>(true)->modules.size(), 25u);
+    EXPECT_EQ(shownStages(mine), (std::vector<std::string>{"UG_armor_stage_A", "UG_armor_stage_B"}));
+    EXPECT_EQ(shownStages(theirs), std::vector<std::string>{}) << "another player's tank shows no stages of mine";
 }
 
 }  // namespace
