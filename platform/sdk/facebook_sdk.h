@@ -1,7 +1,8 @@
 // `sdk::FacebookSdk`: the Facebook SDK as the client drives it: initialisation, login with read
 // permissions, the current access token, graph queries, the request (invitation) dialog and link
-// sharing, and the app link the game was started with. It calls back on the main thread. This build has no such SDK: the production form is
-// unavailable and never initialises. A test installs `FakeFacebookSdk` through `SetCurrent`.
+// sharing, and the app link the game was started with. It calls back on the main thread. This
+// build has no such SDK: the production form is unavailable and never initialises. A test
+// installs `FakeFacebookSdk` through `SetCurrent`.
 #pragma once
 
 #include <functional>

@@ -30,7 +30,8 @@ DeepLinks::Actions DeepLinks::MakeActions() {
             {"decals", open("DecalShop")},
             {"sales", [] {
                  if (!GameData::IsSaleGoing()) return;
-                 GUIPager::SetActivePage("SpecialOffersPage", true, static_cast<std::int32_t>(VoiceEventKey::OffersEnter));
+                 const auto voice = static_cast<std::int32_t>(VoiceEventKey::OffersEnter);
+                 GUIPager::SetActivePage("SpecialOffersPage", true, voice);
              }}};
 }
 

@@ -42,7 +42,8 @@ void KrovalAppsFlyerTrackerCallbacks::OnDestroy() { Unsubscribe(); }
 void KrovalAppsFlyerTrackerCallbacks::Unsubscribe() {
     if (!m_subscribed) return;
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &KrovalAppsFlyerTrackerCallbacks::ProfileLoaded});
-    Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &KrovalAppsFlyerTrackerCallbacks::ProfileLoaded});
+    Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer,
+                            {this, &KrovalAppsFlyerTrackerCallbacks::ProfileLoaded});
     m_subscribed = false;
 }
 

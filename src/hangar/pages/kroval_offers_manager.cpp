@@ -26,9 +26,9 @@ KrovalOffersManager* g_instance = nullptr;
 constexpr float kNextOfferDelay = 1.0f;
 constexpr float kNotInstalledDelay = 3.0f;
 
-// The id ends up in a request path.
+// The id ends up in a request path as one segment, so dot segments are refused too.
 bool IsSafeId(const std::string& id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+    return id.find_first_not_of('.') != std::string::npos && std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
                c == '-';
     });
@@ -61,7 +61,8 @@ void KrovalOffersManager::Awake() {
         engine::Debug::LogError("KrovalOffersManager: buttonsPanel and buttonPrefab are required!");
         return;
     }
-    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &KrovalOffersManager::StartInit}, Dispatcher::NORMAL_PRIORITY);
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &KrovalOffersManager::StartInit},
+                          Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &KrovalOffersManager::OnProfileLoaded},
                           Dispatcher::NORMAL_PRIORITY);
     m_subscribed = true;
@@ -81,7 +82,8 @@ void KrovalOffersManager::StartInit(EventId, EventInfo*) {
         if (!offer || !offer->enabled || m_buttons.contains(offer->id)) continue;
         try {
             if (!IsSafeId(offer->id)) {
-                engine::Debug::LogError("KrovalOffersManager: the offer id \"" + offer->id + "\" is not usable; no button");
+                engine::Debug::LogError("KrovalOffersManager: the offer id \"" + offer->id +
+                                        "\" is not usable; no button");
                 continue;
             }
             if (!sprCollectionData || sprCollectionData->GetSpriteIdByName(offer->id) < 0) {

@@ -62,7 +62,8 @@ Json BuildTable() {
 MoreGamesController::MoreGamesController() : m_promos(BuildTable()) {}
 
 bool MoreGamesController::Listed(const GamePromo& promo) {
-    if (promo.GameId != Game::Undefined && promo.GameId == GameData::ClearGameFlags(GameData::CurrentGame())) return false;
+    const Game running = GameData::ClearGameFlags(GameData::CurrentGame());
+    if (promo.GameId != Game::Undefined && promo.GameId == running) return false;
     switch (engine::Application::platform()) {
         case engine::RuntimePlatform::Android:
             return !(GameData::IsGame(Game::AmazonBuild) ? promo.AmazonBundleId : promo.GoogleBundleId).empty();
@@ -81,7 +82,8 @@ void MoreGamesController::Create() {
 }
 
 void MoreGamesController::Destroy() {
-    if (m_listensToOpenButton) GUIController::RemoveButtonClickListener(kOpenButtonName, {this, &MoreGamesController::OnNamedClick});
+    if (!m_listensToOpenButton) return;
+    GUIController::RemoveButtonClickListener(kOpenButtonName, {this, &MoreGamesController::OnNamedClick});
 }
 
 void MoreGamesController::Init() {

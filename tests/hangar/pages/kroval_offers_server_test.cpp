@@ -129,7 +129,7 @@ protected:
 
 TEST_F(KrovalOffersServerTest, EnabledOffersGetAButtonBeforeTheColumnsLastOne) {
     MakeManager({Offer("lokmara", true), Offer("zundrak", false), Offer("dunmire", true), Offer("no sprite", true),
-                 Offer("unlisted", true), Offer("../player", true)});
+                 Offer("unlisted", true), Offer("../player", true), Offer("..", true)});
     ASSERT_NE(Button("lokmara"), nullptr);
     ASSERT_NE(Button("dunmire"), nullptr);
     EXPECT_EQ(manager_->Buttons().size(), 2u);
@@ -139,6 +139,7 @@ TEST_F(KrovalOffersServerTest, EnabledOffersGetAButtonBeforeTheColumnsLastOne) {
     EXPECT_EQ(panel_->buttons[2]->gameObject()->name(), "btnMoreGames");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sprite for game offer unlisted not found!"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "\"../player\" is not usable"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "\"..\" is not usable"));
     EXPECT_EQ(Button("dunmire")->iconUp->CurrentSprite()->name, "dunmire");
     EXPECT_EQ(Button("dunmire")->lblGameName->text(), "^CFFFFFFFFplay ^CFFB200FFName of dunmire");
     EXPECT_TRUE(Button("dunmire")->moneyIcon->IsGold());

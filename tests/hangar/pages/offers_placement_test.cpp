@@ -125,7 +125,8 @@ TEST_P(OffersPlacementTest, TheHangarHoldsTheOffersTheWheelAndTheDailyBonus) {
     for (engine::GameObject* card : {sector, day}) {
         auto* backgrounds = card->GetComponentInChildren<Kroval::BgChanger>(true);
         ASSERT_NE(backgrounds, nullptr) << card->name();
-        for (const Kroval::BgType type : {Kroval::BgType::silver, Kroval::BgType::gold, Kroval::BgType::green, Kroval::BgType::red}) {
+        using Kroval::BgType;
+        for (const BgType type : {BgType::silver, BgType::gold, BgType::green, BgType::red}) {
             backgrounds->SetBg(type);
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 0)
                 << card->name() << " " << EnumNames::Name(type) << ": " << log.Entries().back().text;
