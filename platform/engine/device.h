@@ -1,6 +1,7 @@
 // What the game asks the phone's platform about itself: its own package name and version name,
 // whether another application can be launched, and the default locale. Each query may fail (the
 // platform bridge throws there), which the answer reports as nothing so callers take their fallback.
+// It also starts other applications' activities; a start that fails throws.
 // The process holds one device, the Linux one unless a test or a port installs another.
 // Main thread only.
 #pragma once
@@ -28,6 +29,23 @@ public:
         std::string country;
     };
     virtual std::optional<LocaleParts> DefaultLocale() = 0;
+
+    // Starts the launch intent of `packageId`; false when it has none (a desktop never has one).
+    virtual bool StartLaunchIntent(std::string_view packageId) {
+        (void)packageId;
+        return false;
+    }
+    // An intent without action: the activity `activity` of `package` when both are set, else
+    // whatever the platform picks for `data`. False when the platform has no activities.
+    struct Intent {
+        std::string package;
+        std::string activity;
+        std::string data;
+    };
+    virtual bool StartActivity(const Intent& intent) {
+        (void)intent;
+        return false;
+    }
 
     static Device& Current();
     // Null puts the Linux device back.

@@ -1,10 +1,11 @@
 // `sdk::Attribution`: the install-attribution service as the client uses it: set-up with the
 // title's developer key and the name of the object that receives its callbacks, the store's
 // application id, a debug switch and rich events (a name with text values). This build has no such
-// service: the production form drops everything. A test installs `FakeAttribution` through
-// `SetCurrent`. Main thread only.
+// service: the production form drops everything and never delivers install data. A test installs
+// `FakeAttribution` through `SetCurrent`. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,6 +41,14 @@ public:
     // The installed service, the unavailable one by default; null restores it.
     static Attribution& Current();
     static void SetCurrent(Attribution* service);
+
+    // The one receiver of the install data (its text as the service has it); null removes it.
+    using ConversionDataReceiver = std::function<void(const std::string&)>;
+    static void SetConversionDataReceiver(ConversionDataReceiver receiver);
+
+protected:
+    // How the service hands its install data over, on the main thread.
+    static void DeliverConversionData(const std::string& data);
 };
 
 class FakeAttribution : public Attribution {
@@ -57,6 +66,8 @@ public:
     }
     void SetAppId(std::string_view id) override { appId = id; }
     void TrackRichEvent(std::string_view name, const Values& values) override { events.emplace_back(name, values); }
+    // As the service would when it learns how the app was installed.
+    void ReceiveConversionData(const std::string& data) { DeliverConversionData(data); }
 };
 
 }  // namespace sdk

@@ -62,4 +62,9 @@ void FakeFacebookSdk::ShareLink(const std::string& url, Callback callback) {
     if (callback) callback(shareResult);
 }
 
+void FakeFacebookSdk::GetAppLink(Callback callback) {
+    ++appLinkQueries;
+    if (callback) callback(appLinkResult);
+}
+
 }  // namespace sdk

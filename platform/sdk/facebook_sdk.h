@@ -1,7 +1,8 @@
 // `sdk::FacebookSdk`: the Facebook SDK as the client drives it: initialisation, login with read
 // permissions, the current access token, graph queries, the request (invitation) dialog and link
-// sharing. It calls back on the main thread. This build has no such SDK: the production form is
-// unavailable and never initialises. A test installs `FakeFacebookSdk` through `SetCurrent`.
+// sharing, and the app link the game was started with. It calls back on the main thread. This
+// build has no such SDK: the production form is unavailable and never initialises. A test
+// installs `FakeFacebookSdk` through `SetCurrent`.
 #pragma once
 
 #include <functional>
@@ -21,12 +22,14 @@ struct FacebookAccessToken {
 };
 
 // A result of the SDK: the error text (empty on success), the cancel flag, the answer as a
-// dictionary (null when none) and the id of a shared post.
+// dictionary (null when none), the id of a shared post and the address of an app link (empty
+// when the game was not started from one).
 struct FacebookResult {
     std::string Error;
     bool Cancelled = false;
     Json ResultDictionary;
     std::string PostId;
+    std::string Url;
 };
 
 class FacebookSdk {
@@ -50,6 +53,7 @@ public:
     virtual void API(const std::string& query, Callback callback) { (void)query, (void)callback; }
     virtual void AppRequest(const std::string& message, Callback callback) { (void)message, (void)callback; }
     virtual void ShareLink(const std::string& url, Callback callback) { (void)url, (void)callback; }
+    virtual void GetAppLink(Callback callback) { (void)callback; }
 
     // The installed SDK, the unavailable one by default; null restores it.
     static FacebookSdk& Current();
@@ -71,6 +75,8 @@ public:
     void API(const std::string& query, Callback callback) override;
     void AppRequest(const std::string& message, Callback callback) override;
     void ShareLink(const std::string& url, Callback callback) override;
+    // Answers at once with `appLinkResult`.
+    void GetAppLink(Callback callback) override;
     // Answers the queries of `query` that found no answer, now from `graph`.
     void AnswerPending(const std::string& query);
 
@@ -82,12 +88,14 @@ public:
     std::map<std::string, FacebookResult, std::less<>> graph;
     FacebookResult requestResult;
     FacebookResult shareResult;
+    FacebookResult appLinkResult;
 
     std::vector<std::vector<std::string>> logins;
     std::vector<std::string> queries;
     std::vector<std::string> requests;
     std::vector<std::string> shares;
     int logouts = 0;
+    int appLinkQueries = 0;
 
 private:
     std::multimap<std::string, Callback> m_pending;

@@ -16,6 +16,7 @@
 #include "src/friends/platoon_creation_map_selector_item.h"
 #include "src/friends/platoon_map_selector_item.h"
 #include "src/friends/platoons_controller.h"
+#include "src/hangar/pages/deep_links.h"
 #include "src/progression/achievements.h"
 #include "src/server/manager.h"
 #include "src/server/request.h"
@@ -53,6 +54,7 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     context.Bind<KR::Models::Leagues::Settings>().FromInstance(leaguesSettings);
     context.Bind<CrashReportingInitializer>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
     context.Bind<Achievements>().FromNewComponentOnNewGameObject("Achievements").AsSingle().NonLazy();
+    context.Bind<DeepLinks>().FromNewComponentOnNewGameObject("DeepLinks").AsSingle().NonLazy();
 }
 
 }  // namespace KR::DI

@@ -3,22 +3,19 @@
 // the stop snapped onto the sector the server chose.
 #include "src/hangar/pages/fortune_page.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/object_template.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/gui/containers/factory.h"
 #include "src/hangar/pages/fortune_wheel_controller.h"
 #include "src/hangar/pages/roulett_item.h"
-#include "src/hangar/pages/roulett_item_info.h"
 #include "src/installers/hangar_services_link.h"
+#include "tests/hangar/pages/wheel_page.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -39,27 +36,9 @@ protected:
     }
     // A page with its wheel and six sectors, the wheel at rest.
     FortunePage* MakePage() {
-        engine::GameObject* object = engine::GameObject::Create("FortunePage");
-        object->SetActive(false);
-        engine::GameObject::Create("Wrapper")->transform()->SetParent(object->transform());
-        engine::GameObject* wheel = engine::GameObject::Create("Wheel");
-        wheel->transform()->SetParent(object->transform());
-        auto* factory = wheel->AddComponent<Factory>();
-        factory->itemsParent = wheel->transform();
-        factory->cols = 1;
-        page = object->AddComponent<FortunePage>();
-        page->roulettSprite = wheel->transform();
-        page->roulettFactory = factory;
-        object->SetActive(true);
-        factory->prefab = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/RoulettItem");
-        std::vector<std::any> sectors;
-        for (int sector = 1; sector <= 6; ++sector) {
-            sectors.emplace_back(std::make_shared<RoulettItemInfo>(
-                Json::parse(fmt::format(R"({{"sector": {0}, "type": "money", "money": {{"value": 10}}}})", sector))));
-        }
-        factory->CreateAll(sectors, nullptr, true, nullptr);
-        for (const Factory::Entry& entry : factory->Items()) items.push_back(dynamic_cast<RoulettItem*>(entry.Get()));
-        return page;
+        kr_test::WheelPage made = kr_test::MakeWheelPage(6);
+        items = made.items;
+        return page = made.page;
     }
     void SetAngle(float z) { page->roulettSprite->SetLocalEulerAngles({0.0f, 0.0f, z}); }
     float Angle() const { return page->roulettSprite->localEulerAngles().z; }

@@ -1,6 +1,7 @@
 // The four Ugrastan hangars hold the special offers page with its four card templates, the wheel
 // of fortune with its online-time counter, the daily bonus (queueable) and the sales button, each
-// with its references set.
+// with its references set; the reward cards have a background for every colour the server names,
+// and the sales button's countdown a reference to align on.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,10 +10,14 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
+#include "src/gui/containers/bg_changer.h"
 #include "src/gui/containers/factory.h"
+#include "src/gui/containers/horizontal_layout.h"
 #include "src/gui/containers/i_item.h"
 #include "src/core/json_prefs.h"
+#include "src/data/records/bg_type.h"
 #include "src/data/records/consumable_kit_info.h"
 #include "src/data/records/discount_info.h"
 #include "src/gui/pages/dispatched_button.h"
@@ -110,6 +115,23 @@ TEST_P(OffersPlacementTest, TheHangarHoldsTheOffersTheWheelAndTheDailyBonus) {
     auto* sales = engine::FindObjectOfType<SalesButton>(true);
     ASSERT_NE(sales, nullptr);
     EXPECT_TRUE(sales->lblRemains && sales->remainsLayout && sales->cachedSalesButton && sales->sprBlackFriday);
+    auto* countdown = sales->remainsLayout->GetComponent<HorizontalLayout>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->alignOn);
+    ASSERT_EQ(countdown->objectsToAlign.size(), 1u);
+    EXPECT_EQ(countdown->objectsToAlign[0].objectToAlign.Get(), static_cast<engine::Component*>(sales->lblRemains.Get()));
+
+    log.Clear();
+    for (engine::GameObject* card : {sector, day}) {
+        auto* backgrounds = card->GetComponentInChildren<Kroval::BgChanger>(true);
+        ASSERT_NE(backgrounds, nullptr) << card->name();
+        using Kroval::BgType;
+        for (const BgType type : {BgType::silver, BgType::gold, BgType::green, BgType::red}) {
+            backgrounds->SetBg(type);
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0)
+                << card->name() << " " << EnumNames::Name(type) << ": " << log.Entries().back().text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, OffersPlacementTest,

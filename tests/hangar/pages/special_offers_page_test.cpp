@@ -1,6 +1,6 @@
 // The special offers page on the fixture's discounts, built over frames: the cards' order, the
-// vehicles left out, a rebuild in the middle of a build, and the sales button that is there only
-// while a sale is on.
+// vehicles left out, a rebuild in the middle of a build, the page's end with the sale, the old
+// price's crossing line, and the sales button that is there only while a sale is on.
 #include "src/hangar/pages/special_offers_page.h"
 
 #include <set>
@@ -8,16 +8,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "src/core/dispatcher.h"
+#include "src/core/kroval_timer.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/gui/containers/factory.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/old_price_renderer.h"
 #include "src/hangar/pages/sales_button.h"
 #include "src/hangar/pages/special_offer.h"
 #include "src/hangar/shop_offer_items.h"
@@ -120,6 +125,46 @@ TEST_F(SpecialOffersPageTest, AProfileLoadMidBuildRestartsItWithoutMixingCards) 
     Frames(30);
     const std::vector<std::string> cards = Cards(*page);
     EXPECT_EQ(cards.size(), page->ListOfOffers().size());
+}
+
+TEST_F(SpecialOffersPageTest, AtTheSalesEndEveryCardGoesAndThePagerGoesBackOnce) {
+    ASSERT_TRUE(Load(document));
+    ASSERT_GE(GameData::offersEndTime, 0);
+    GameData::SetCurrentTimeStamp(static_cast<double>(GameData::offersEndTime - GameData::TIME_BUGFIX_1970_SECONDS) - 5.0);
+    engine::GameObject::Create("KrovalTimer")->AddComponent<KrovalTimer>();
+    engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
+    pagerObject->SetActive(false);
+    auto* pager = pagerObject->AddComponent<GUIPager>();
+    for (const char* name : {"MainMenu", "Settings", SpecialOffersPage::kPageName}) {
+        pager->pages.emplace_back();
+        pager->pages.back().name = name;
+        pager->pages.back().objects = {engine::GameObject::Create(name)};
+    }
+    pagerObject->SetActive(true);
+    for (const char* name : {"MainMenu", "Settings", SpecialOffersPage::kPageName}) GUIPager::SetActivePage(name);
+
+    const engine::Ref<SpecialOffersPage> page = MakePage();
+    page->InitSpecialOffers();
+    Frames(30);
+    ASSERT_FALSE(Cards(*page).empty());
+    GameData::SetCurrentTimeStamp(static_cast<double>(GameData::offersEndTime - GameData::TIME_BUGFIX_1970_SECONDS) + 1.0);
+    Frames(15);
+    EXPECT_FALSE(page) << "the page and its cards go";
+    ASSERT_NE(GUIPager::ActivePageName(), nullptr);
+    EXPECT_EQ(*GUIPager::ActivePageName(), "Settings") << "one step back";
+}
+
+TEST_F(SpecialOffersPageTest, TheCrossingLineIsFortyUnitsWiderThanTheOldPrice) {
+    engine::GameObject* card = engine::Instantiate(
+        *engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/VehicleOfferItem"));
+    auto* oldPrice = card->GetComponentInChildren<OldPriceRenderer>(true);
+    ASSERT_NE(oldPrice, nullptr);
+    for (const char* text : {"974", "1 500 000"}) {
+        oldPrice->SetOldPriceAmount(text);
+        EXPECT_FLOAT_EQ(oldPrice->sprRedLine->dimensions.x,
+                        oldPrice->oldPriceAmount->GetEstimatedMeshBoundsForString(text).size().x + 40.0f)
+            << text;
+    }
 }
 
 class SalesButtonTest : public kr_test::OptionsTest {
