@@ -1,11 +1,15 @@
 // The flying brain's steering and draws: the axes and the throttle toward a destination, the whole
-// offsets around a position, and the aim-point offset a new target draws.
+// offsets around a position, and the aim-point offset a new target draws; the spaceship brain's
+// fire decision.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/engine/transform.h"
 #include "src/bots/brains/aircraft_bot_ai.h"
+#include "src/bots/brains/spaceship_bot_ai.h"
+#include "src/data/profile_info.h"
+#include "src/data/tutorials.h"
 #include "tests/bots/brains/brain_fixture.h"
 
 namespace brains_test {
@@ -66,6 +70,57 @@ TEST_F(AircraftBotAITest, ANewTargetDrawsAnOffsetOf300OnItsLowerZSideAndNoneKeep
     const engine::Vector3 kept = Flying().targetPositionOffset;
     Flying().OnTargetChanged(nullptr);
     EXPECT_EQ(Flying().targetPositionOffset, kept);
+}
+
+// The spaceship brain fires every frame its nose is within 4° of the aim point, at any range, while
+// the target lives; an aircraft's 20° and range do not apply. In the battle tutorial it never fires.
+TEST_F(BrainTest, TheSpaceshipBrainFiresWithinFourDegreesOfTheAimPointAtAnyRange) {
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    BrainBot* ship = SpawnBrainBot<SpaceshipBotAI>(906);
+    auto& brain = static_cast<SpaceshipBotAI&>(Brain(*ship));
+    brain.Init(BotBehaviours::Agressor);
+    brain.SetTarget(player);
+    ship->StartRoutine(brain.Shooting());
+    const auto along = [](float degrees) {
+        const float radians = degrees * 3.14159265f / 180.0f;
+        return engine::Vector3{std::sin(radians), 0.0f, std::cos(radians)};
+    };
+    struct Row {
+        const char* what;
+        engine::Vector3 direction;
+        bool targetAlive;
+        bool fires;
+    };
+    for (const Row& row : {Row{"straight ahead", along(0.0f), true, true},
+                           Row{"3.9 degrees off", along(3.9f), true, true},
+                           Row{"4.1 degrees off", along(4.1f), true, false},
+                           Row{"20 degrees off", along(20.0f), true, false},
+                           Row{"behind", along(180.0f), true, false},
+                           Row{"ahead, the target down", along(0.0f), false, false}}) {
+        player->SetIsAvailable(row.targetAlive);
+        brain.dirToTargetNormalized = row.direction;
+        Frames(2);
+        EXPECT_EQ(brain.FireButtonPressed(), row.fires) << row.what;
+    }
+    // Far beyond any aiming range.
+    player->SetIsAvailable(true);
+    player->transform()->SetPosition({0.0f, 0.0f, 50000.0f});
+    brain.dirToTargetNormalized = along(0.0f);
+    Frames(2);
+    EXPECT_TRUE(brain.FireButtonPressed()) << "a spaceship bot fires at any range";
+    brain.SetTarget(nullptr);
+    Frames(2);
+    EXPECT_FALSE(brain.FireButtonPressed()) << "no target, no fire";
+
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    BrainBot* pupil = SpawnBrainBot<SpaceshipBotAI>(907);
+    auto& learning = static_cast<SpaceshipBotAI&>(Brain(*pupil));
+    learning.Init(BotBehaviours::Tutorial);
+    learning.SetTarget(player);
+    pupil->StartRoutine(learning.Shooting());
+    learning.dirToTargetNormalized = along(0.0f);
+    Frames(2);
+    EXPECT_FALSE(learning.FireButtonPressed()) << "a spaceship bot fired in the battle tutorial";
 }
 
 }  // namespace
