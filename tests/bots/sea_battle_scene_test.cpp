@@ -147,7 +147,7 @@ TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     for (VehicleController* bot : BattleScene::Bots()) EXPECT_EQ(kr_test::RegisteredName(*bot), "ShipBotController");
     EXPECT_GT(travelled, 9.0f * 1000.0f) << "the bots do not sail";
     EXPECT_GT(salvos, 9) << "the bots hardly fire";
-    EXPECT_GE(kills, 5) << "few ships sank in " << salvos << " salvos";
+    EXPECT_GE(kills, 10) << "few ships sank in " << salvos << " salvos";
     EXPECT_GT(respawns, 0) << "no sunk ship came back";
     EXPECT_TRUE(nonFinite.empty()) << "a body went non-finite, first player " << *nonFinite.begin();
     EXPECT_LE(longestOutside, kLongestOutside) << "a bot left the sea";
