@@ -6,46 +6,24 @@
 // object; main thread only.
 #pragma once
 
-#include <memory>
-#include <optional>
-
+#include "src/bot_vehicles/flying_bot_form.h"
 #include "src/bots/brains/aircraft_bot_ai.h"
+#include "src/bots/brains/dummy_aircraft_bot_ai.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
 
-class AircraftBotController : public AircraftController {
+class AircraftBotController : public FlyingBotForm<AircraftController, AircraftBotAI, DummyAircraftBotAI> {
 public:
     static constexpr float MISSILE_AIMING_DURATION_MULTIPLIER = 3.0f;
     static constexpr float BOT_STABILIZATION_INPUT_THRESHOLD = 0.2f;
 
-    BotAI* GetBotAI() const override { return aircraftBotAI.get(); }
-    // The brain's controls; neutral without a brain.
-    bool FireInput() const override { return aircraftBotAI != nullptr && aircraftBotAI->FireButtonPressed(); }
-    float XAxisControl() override { return aircraftBotAI != nullptr ? aircraftBotAI->XAxisControl() : 0.0f; }
-    float YAxisControl() override { return aircraftBotAI != nullptr ? aircraftBotAI->YAxisControl() : 0.0f; }
-    float ThrottleLevelInputAxis() const override {
-        return aircraftBotAI != nullptr ? aircraftBotAI->ThrottleLevelInputLevelInputAxis() : 0.0f;
-    }
+    bool FireInput() const override { return brain != nullptr && brain->FireButtonPressed(); }
     // The brain decides when the cannon fires.
     bool IsRequirePrimaryFire() override { return FireInput(); }
     float MissileAimingDuration() const override;
     float StabilizationInputThreshold() const override { return BOT_STABILIZATION_INPUT_THRESHOLD; }
 
-    // The aircraft's set-up, then a placeholder brain on every client but the master.
-    engine::Task<> OnNetInstantiate(net::MessageInfo info) override;
-    // A working brain, its own out-of-map watch, then the base's bot set-up.
-    void ReanimateBot() override;
-    void OnVehicleTakesDamage(EventId id, EventInfo* info) override;
-    void EffectItself(const std::shared_ptr<VehicleEffect>& effect, bool inverted) override;
-
-    std::unique_ptr<AircraftBotAI> aircraftBotAI;
-
 protected:
-    void Update() override;
-    // Withdraws the spawn event and lets the brain unsubscribe before the vehicle goes.
-    void OnDestroy() override;
+    void Update() override { RunBrain(); }
     // Outside the playable box and flying away: the turn toward the centre.
     engine::Routine CheckOutOfMap() override;
-
-private:
-    std::optional<engine::RoutineHandle> outOfMapRoutine;
 };

@@ -1,15 +1,20 @@
 // The bot ship: it keeps its mass when the master takes it over, its brain is the ship's, its brain
 // turns the turret to its target and the self-aiming guns follow, with no target its turret stays
-// where it is, and a copy without a brain goes quietly.
+// where it is, a copy without a brain goes quietly, and a new master takes the air and sea bots over.
 #include "src/bot_vehicles/ship_bot_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
+#include "src/bot_vehicles/aircraft_bot_controller.h"
+#include "src/bot_vehicles/spaceship_bot_controller.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/brains/ship_bot_ai.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/vehicles/base/variables_collection_data.h"
 #include "tests/bot_vehicles/bot_tank_fixture.h"
 
@@ -80,6 +85,27 @@ TEST_F(ShipBotControllerTest, ACopyWithoutABrainIdlesAndGoesQuietly) {
     Frames(3);
     engine::Object::DestroyImmediate(copy->gameObject());
     Run(0.1);
+}
+
+// When the master leaves, this client takes over the air and sea bots it held as copies: each
+// gets its own working brain, not a placeholder.
+TEST_F(ShipBotControllerTest, ANewMasterTakesOverEveryAirAndSeaBotWithItsWorkingBrain) {
+    Join(true);
+    VehicleController* ship = Ship(901);
+    VehicleController* plane = MakeBot<AircraftBotController>(902, {50.0f, 0.0f, 0.0f});
+    VehicleController* spaceship = MakeBot<SpaceshipBotController>(903, {100.0f, 0.0f, 0.0f});
+    for (VehicleController* copy : {ship, plane, spaceship}) ASSERT_EQ(copy->GetBotAI(), nullptr);
+    peer->LeaveRoom();
+    Run(0.1);
+    ASSERT_TRUE(net::Network::IsMasterClient());
+    EventInfo_I switched(net::Network::LocalPlayer().ActorNumber);
+    Dispatcher::Send(EventId::NowImMaster, &switched, Dispatcher::EventTargetType::Local);
+    EXPECT_NE(dynamic_cast<ShipBotAI*>(ship->GetBotAI()), nullptr);
+    EXPECT_NE(dynamic_cast<AircraftBotAI*>(plane->GetBotAI()), nullptr);
+    EXPECT_EQ(dynamic_cast<DummyAircraftBotAI*>(plane->GetBotAI()), nullptr);
+    EXPECT_NE(dynamic_cast<SpaceshipBotAI*>(spaceship->GetBotAI()), nullptr);
+    EXPECT_EQ(dynamic_cast<DummySpaceshipBotAI*>(spaceship->GetBotAI()), nullptr);
+    EXPECT_EQ(brains.started, 3) << "each brain is started once";
 }
 
 }  // namespace

@@ -3,16 +3,21 @@
 // and the sea-level marker, and the title's interface with its flight controls; then the own
 // vehicle flown by the client's battle pilot, at full throttle and inside the map.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
 #include "src/battle_state/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
 #include "src/fx/scenery/map.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
@@ -124,14 +129,23 @@ TEST_P(FlightBattleSceneTest, ThePilotFliesTheOwnVehicleAtFullThrottleInsideTheM
     EXPECT_TRUE(zone.Contains(own->transform()->position())) << "the vehicle left the map";
 }
 
-// The Yorvath room with three bot aircraft and the pilot's plane: the bots fly, and shots hit.
-class BotAircraftBattleTest : public kr_test::EngineTest {};
+// The Yorvath room with three bot aircraft and the pilot's plane: the bots fly, shots hit, and
+// somebody is shot down within the minute.
+class BotAircraftBattleTest : public kr_test::EngineTest {
+public:
+    void OnKilled(EventId, EventInfo*) { ++kills; }
 
-TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightDamagesSomebody) {
+protected:
+    int kills = 0;
+};
+
+TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightShootsSomebodyDown) {
     kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 3, .pilot = true, .scene = "scnb_yv_island", .title = Interface::Yorvath});
     ASSERT_EQ(battle.Open(), "");
     ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
+    Dispatcher::Subscribe(EventId::TankKilled, {this, &BotAircraftBattleTest::OnKilled}, 3);
     const float travelled = battle.RunCountingBotTravel(60.0f);
+    Dispatcher::Unsubscribe(EventId::TankKilled, {this, &BotAircraftBattleTest::OnKilled});
     for (VehicleController* bot : kr_test::BattleScene::Bots()) {
         EXPECT_EQ(kr_test::RegisteredName(*bot), "AircraftBotController");
         EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";
@@ -140,7 +154,55 @@ TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightDamagesSomebody) {
     bool damaged = false;
     for (const auto& [playerId, vehicle] : BattleState::allVehicles) damaged = damaged || vehicle->Armor() < vehicle->MaxArmor();
     EXPECT_TRUE(damaged) << "no shot hit anybody";
+    EXPECT_GT(kills, 0) << "nobody was shot down";
 }
+
+// Seeded battles of nine bot aircraft and the pilot's plane over three minutes: the bots shoot one
+// another down and the dead come back; none stays out of the playable zone and no body breaks.
+class SeededAirBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
+public:
+    void OnKilled(EventId, EventInfo*) { ++kills; }
+    void OnRespawned(EventId, EventInfo*) { ++respawns; }
+
+protected:
+    int kills = 0;
+    int respawns = 0;
+};
+
+TEST_P(SeededAirBattleTest, BotAircraftShootOneAnotherDownAndComeBack) {
+    constexpr float kBattleSeconds = 180.0f;
+    constexpr float kLongestOutside = 15.0f;
+    GameData::battleDuration = kBattleSeconds + 60.0f;
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.seed = GetParam(), .scene = "scnb_yv_island", .title = Interface::Yorvath});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 9; }, 60.0f))
+        << kr_test::BattleScene::Bots().size() << " bots";
+    Dispatcher::Subscribe(EventId::TankKilled, {this, &SeededAirBattleTest::OnKilled}, 3);
+    Dispatcher::Subscribe(EventId::TankRespawned, {this, &SeededAirBattleTest::OnRespawned}, 3);
+    const engine::Bounds zone = Map::OutOfMapRespawnCol()->bounds();
+    std::map<std::int32_t, float> insideAt;
+    float longestOutside = 0.0f;
+    bool nonFinite = false;
+    battle.Run(kBattleSeconds, [&] {
+        const float now = engine::Time::time();
+        for (VehicleController* bot : kr_test::BattleScene::Bots()) {
+            const engine::Vector3 at = bot->transform()->position();
+            nonFinite = nonFinite || !std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z);
+            float& since = insideAt.try_emplace(bot->data->playerId, now).first->second;
+            if (!bot->IsAvailable() || zone.Contains(at)) since = now;
+            longestOutside = std::max(longestOutside, now - since);
+        }
+    });
+    Dispatcher::Unsubscribe(EventId::TankKilled, {this, &SeededAirBattleTest::OnKilled});
+    Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &SeededAirBattleTest::OnRespawned});
+
+    EXPECT_GE(kills, 10) << "few aircraft were shot down";
+    EXPECT_GT(respawns, 0) << "no downed aircraft came back";
+    EXPECT_FALSE(nonFinite) << "a body went non-finite";
+    EXPECT_LE(longestOutside, kLongestOutside) << "a bot stayed out of the playable zone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededAirBattleTest, ::testing::Values(1, 2));
 
 INSTANTIATE_TEST_SUITE_P(Titles, FlightBattleSceneTest,
                          ::testing::Values(FlightMap{Interface::Yorvath, "scnb_yv_island", "Module_GunSightYV", "FireButtonYVH",

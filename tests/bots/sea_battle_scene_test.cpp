@@ -1,7 +1,7 @@
 // The naval title's battle map opened from its bundles as the client opens it: the ground camera,
 // the naval interface with its sight and fire button, the sea's baked mesh at the water line; then
-// seeded battles of nine bot ships and the pilot's own ship, where the bots sail and fire salvos,
-// and no ship leaves the sea or the water line or breaks.
+// seeded battles of nine bot ships and the pilot's own ship, where the bots sail, fire salvos, sink
+// one another and respawn, and no ship leaves the sea or the water line or breaks.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -89,6 +89,8 @@ constexpr float kLongestOutside = 15.0f;
 class SeaBotBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
 public:
     void OnSalvo(EventId, EventInfo*) { ++salvos; }
+    void OnKilled(EventId, EventInfo*) { ++kills; }
+    void OnRespawned(EventId, EventInfo*) { ++respawns; }
 
 protected:
 
@@ -108,14 +110,16 @@ protected:
     }
 
     int salvos = 0;
+    int kills = 0;
+    int respawns = 0;
     std::set<std::int32_t> nonFinite;
     std::map<std::int32_t, float> outsideSince;
     float longestOutside = 0.0f;
     float farthestFromWaterLine = 0.0f;
 };
 
-// The bot ships sail the sea and fire their salvos; none leaves the sea or the water line, and no
-// body breaks.
+// The bot ships sail the sea, fire their salvos, sink one another and come back; none leaves the
+// sea or the water line, and no body breaks.
 TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     GameData::battleDuration = kBattleSeconds + 60.0f;
     BattleScene battle(dataDir.Path() / "battle", {.seed = GetParam(), .scene = kMap, .title = Interface::Dolquay});
@@ -123,6 +127,8 @@ TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     ASSERT_TRUE(battle.RunUntil([] { return BattleScene::Own() != nullptr && BattleScene::Bots().size() == 9; }, 60.0f))
         << BattleScene::Bots().size() << " bots";
     Dispatcher::Subscribe(EventId::StartBurstFire, {this, &SeaBotBattleTest::OnSalvo}, 3);
+    Dispatcher::Subscribe(EventId::TankKilled, {this, &SeaBotBattleTest::OnKilled}, 3);
+    Dispatcher::Subscribe(EventId::TankRespawned, {this, &SeaBotBattleTest::OnRespawned}, 3);
     float travelled = 0.0f;
     std::map<const VehicleController*, engine::Vector3> last;
     battle.Run(kBattleSeconds, [&] {
@@ -135,10 +141,14 @@ TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     });
 
     Dispatcher::Unsubscribe(EventId::StartBurstFire, {this, &SeaBotBattleTest::OnSalvo});
+    Dispatcher::Unsubscribe(EventId::TankKilled, {this, &SeaBotBattleTest::OnKilled});
+    Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &SeaBotBattleTest::OnRespawned});
 
     for (VehicleController* bot : BattleScene::Bots()) EXPECT_EQ(kr_test::RegisteredName(*bot), "ShipBotController");
     EXPECT_GT(travelled, 9.0f * 1000.0f) << "the bots do not sail";
     EXPECT_GT(salvos, 9) << "the bots hardly fire";
+    EXPECT_GE(kills, 10) << "few ships sank in " << salvos << " salvos";
+    EXPECT_GT(respawns, 0) << "no sunk ship came back";
     EXPECT_TRUE(nonFinite.empty()) << "a body went non-finite, first player " << *nonFinite.begin();
     EXPECT_LE(longestOutside, kLongestOutside) << "a bot left the sea";
     EXPECT_LE(farthestFromWaterLine, 0.01f) << "a living ship left the water line";

@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
                                false},
                       TitleRun{"Gorvint", "scnb_gv_1", "scnh_gv_standart", "[Autopilot] the own helicopter flies forward at",
-                               true}),
+                               true},
+                      TitleRun{"Dolquay", "scnb_dq_map_01", "scnh_dq_standart", "[Autopilot] the own vehicle 1: armour", true}),
     [](const ::testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.title); });
 
 }  // namespace

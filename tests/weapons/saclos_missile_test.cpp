@@ -8,6 +8,8 @@
 #include "src/data/records/non_consumable_info.h"
 #include "src/weapons/flare_vy.h"
 #include "src/weapons/saclos_missile_vy.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "tests/weapons/item_fixture.h"
 
 namespace {
@@ -209,6 +211,36 @@ TEST_F(SaclosTest, WithoutItsTargetItExplodesAtOnceAndIsNotShown) {
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Cannot guide missile. Target is null!"));
     EXPECT_TRUE(missile->IsExploded());
     EXPECT_FALSE(missile->gameObject()->activeSelf());
+}
+
+// In the helicopter title every client's copy of a guided missile tells its state: armed at the
+// launch and put away at its end, with its target, its shooter, its kind and one id for both; a missile
+// without a target tells nothing.
+TEST_F(SaclosTest, AnotherHelicoptersMissileOnThisClientAnnouncesItsArmingAndItsEnd) {
+    GameData::SetCurrentGame(Game::Gorvint);
+    std::vector<EventInfo_BIIII> states;
+    struct Listener {
+        std::vector<EventInfo_BIIII>* into;
+        void OnState(EventId, EventInfo* info) { into->push_back(*dynamic_cast<EventInfo_BIIII*>(info)); }
+    } listener{&states};
+    Dispatcher::Subscribe(EventId::ShellStateChanged, {&listener, &Listener::OnState}, 3);
+    target->transform()->SetPosition({0, 0, 10});
+    TestVehicle* shooter = Remote();
+    SACLOSMissile* missile = Fire(*shooter, {0, 0, 0});
+    Steps(30);
+    Fire(*shooter, {0, 0, 0}, engine::Vector3::forward(), 55);
+    Steps(2);
+    Dispatcher::Unsubscribe(EventId::ShellStateChanged, {&listener, &Listener::OnState});
+
+    EXPECT_FALSE(missile->gameObject()->activeSelf()) << "the missile did not end";
+    ASSERT_EQ(states.size(), 2u) << "one arming and one end, none for the missile without a target";
+    for (const auto& [state, armed] : {std::pair{states[0], true}, std::pair{states[1], false}}) {
+        EXPECT_EQ(state.bool1, armed);
+        EXPECT_EQ(state.int1, 901) << "the target";
+        EXPECT_EQ(state.int2, shooter->data->playerId) << "the shooter";
+        EXPECT_EQ(state.int3, static_cast<std::int32_t>(ShellType::Missile_SACLOS));
+    }
+    EXPECT_EQ(states[1].int4, states[0].int4) << "the end names the missile the arming named";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// `DummyAircraftBotAI`: the brain a bot aircraft or spaceship carries on a client that is not the
+// `DummyAircraftBotAI`: the brain a bot aircraft carries on a client that is not the
 // master, so that code asking for a bot's brain or behaviour finds one. It steers, draws and fires
 // nothing. Replaced by a working brain when the client becomes master. Owned by the vehicle's
 // controller; main thread only.

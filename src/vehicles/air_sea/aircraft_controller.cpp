@@ -17,6 +17,8 @@
 #include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/audio_player_3d.h"
+#include "src/fx/audio/audio_source_insert.h"
+#include "src/fx/audio/sound_enums.h"
 #include "src/fx/audio/sound_events_kit.h"
 #include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/effects/vehicle_effects_controller_yvh.h"
@@ -142,14 +144,21 @@ void AircraftController::CollisionReaction(const physics::Collision& collision) 
 }
 
 void AircraftController::SetEngineNoise(float t) {
-    audio::AudioSource* source = EngineAudio();
-    if (source == nullptr) return;
     const float x = XAxisControl();
     const float y = YAxisControl();
-    const float stick = std::fabs(std::fabs(x) > std::fabs(y) ? x : y);
+    const float stick = std::fabs(std::fabs(x) > std::fabs(y) ? x : y) * ratioEnginePitchXY;
     const bool turning = !turnBackData.IsReloading() && !turnBackData.IsWaiting() && !turnBackData.IsEnding();
     const float turn = turning ? kTurningPitch : 0.0f;
-    source->SetPitch(stick * ratioEnginePitchXY + engine::Mathf::Lerp(minEnginePitch, maxEnginePitch, t) + turn);
+    // The sound collection's engine plays on its pooled source, made once with the kit's item for
+    // this vehicle, so the ranges come from that item without choosing it every frame.
+    if (const auto pooled = audioSources.find(SoundsCollectionEnum::Engine); pooled != audioSources.end() && pooled->second) {
+        pooled->second->ApplySoundRange(SoundRangeEnum::Pitch, t, stick + turn);
+        pooled->second->ApplySoundRange(SoundRangeEnum::Volume, t, -turn);
+        return;
+    }
+    audio::AudioSource* source = EngineAudio();
+    if (source == nullptr) return;
+    source->SetPitch(stick + engine::Mathf::Lerp(minEnginePitch, maxEnginePitch, t) + turn);
     source->SetVolume(Settings::SoundVolume() * engine::Mathf::Lerp(minEngineVolume, maxEngineVolume, t) - turn);
 }
 

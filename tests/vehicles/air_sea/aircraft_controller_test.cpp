@@ -1,18 +1,24 @@
 // The aircraft in driven frames with physics: take-off, climb, bank and turn at full throttle, the
-// speed model, the wing levelling and its band, the yaw gate, and the reset at respawn.
+// speed model, the wing levelling and its band, the yaw gate, the engine sound and the reset at
+// respawn.
 #include "src/vehicles/air_sea/aircraft_controller.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/audio/audio_source_insert.h"
+#include "src/fx/audio/sound_events_item.h"
 #include "src/fx/scenery/map.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/flight_services_fake.h"
@@ -96,6 +102,26 @@ TEST_F(AircraftFlightTest, AtFullThrottleItTakesOffClimbsBanksAndTurns) {
     EXPECT_GT(Bank(), -70.0f);
     EXPECT_GT(plane->transform()->eulerAngles().y - heading, 30.0f) << "and yaws it right";
     EXPECT_FLOAT_EQ(plane->shipTransform->localEulerAngles().x, 0.0f) << "the bank is the model's alone";
+}
+
+// With an engine in its sound collection the plane's engine plays on the pooled source made with the
+// kit's item: pitch and volume follow that item's ranges at the speed share, the stick adding its
+// pitch; the template's own engine loop settings do not apply.
+TEST_F(AircraftFlightTest, ThePooledEngineSourceFollowsItsKitItemsRangesAndTheStick) {
+    Json root = {{"name", "EngineLoop"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}}}}}}};
+    SoundEventsItem event;
+    event.audioPrefab = std::make_shared<engine::ObjectTemplate>(std::move(root), "EngineLoop");
+    event.clips = {audio::AudioClip::Create("engine", 2.0f)};
+    event.soundRanges = {SoundRange{SoundRangeEnum::Pitch, {0.8f, 1.2f}}, SoundRange{SoundRangeEnum::Volume, {0.2f, 0.6f}}};
+    std::shared_ptr<AudioSourceInsert> pooled = AudioSourceInsert::CreateAudioSourceSEI(0, true, plane->transform(), event, nullptr);
+    ASSERT_NE(pooled, nullptr);
+    plane->audioSources[SoundsCollectionEnum::Engine] = pooled;
+    plane->ratioEnginePitchXY = 0.08f;
+    plane->minEnginePitch = plane->maxEnginePitch = 3.0f;
+    plane->x = -0.5f;
+    plane->SetEngineNoise(0.25f);
+    EXPECT_NEAR(pooled->source->pitch(), 0.9f + 0.5f * 0.08f, 1e-5f);
+    EXPECT_NEAR(pooled->source->volume(), 0.3f, 1e-5f);
 }
 
 TEST_F(AircraftFlightTest, ThrottleZeroSlowsToTheMinimumAndFliesOnNeverSlower) {
