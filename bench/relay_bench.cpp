@@ -1,7 +1,7 @@
 // The relay beside its floor, a raw ENet fan-out server (bench/raw_fanout_server.h), in the same run
 // with the same clients and message bytes: rooms x clients per room on 127.0.0.1. Each server runs on
 // a thread of its own; the clients are relay client backends polled by the benchmark's threads.
-//   BM_SetUp/rooms/clients: every client connects, the first of each room creates it and the others
+//   BM_SetUp/rooms/clients: every client connects (at most 100 handshakes at a time), the first of each room creates it and the others
 //     join it once it exists; seconds until the last one is in.
 //   BM_Load/rooms/clients/rate: each client raises `rate` reliable events a second to the others of
 //     its room for a few seconds: delivered events a second, median and 99th percentile latency, and
@@ -101,15 +101,25 @@ public:
         std::vector<bool> roomMade(n / static_cast<size_t>(m_perRoom), false);
         std::vector<Delivery> inbox;
         const double start = Now();
-        for (auto& c : m_clients) c->Send(ConnectRequest{"bench", "v1", "u", "n"});
+        // The relay holds at most 128 half-open connects and drops the oldest past that, so the
+        // crowd arrives as real players do, a bounded number of handshakes at a time.
+        constexpr size_t kHandshakesAtOnce = 100;
+        size_t sent = 0;
+        size_t handshaking = 0;
         size_t joined = 0;
         while (joined < n && Now() < start + kSetUpTimeout) {
-            for (size_t i = 0; i < n; ++i) {
+            for (; sent < n && handshaking < kHandshakesAtOnce; ++sent, ++handshaking) {
+                m_clients[sent]->Send(ConnectRequest{"bench", "v1", "u", "n"});
+            }
+            for (size_t i = 0; i < sent; ++i) {
                 const size_t room = i / static_cast<size_t>(m_perRoom);
                 const bool first = i % static_cast<size_t>(m_perRoom) == 0;
                 m_clients[i]->Receive(inbox);
                 for (const Delivery& d : inbox) {
-                    if (std::holds_alternative<ConnectedMessage>(d)) phase[i] = Phase::Connected;
+                    if (std::holds_alternative<ConnectedMessage>(d)) {
+                        if (phase[i] == Phase::Connecting) --handshaking;
+                        phase[i] = Phase::Connected;
+                    }
                     else if (std::holds_alternative<JoinFailedMessage>(d)) phase[i] = Phase::Connected;
                     else if (std::holds_alternative<JoinedRoomMessage>(d)) {
                         phase[i] = Phase::Joined;
