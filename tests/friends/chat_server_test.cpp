@@ -13,11 +13,19 @@
 #include "platform/di/context.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/scrollable_area.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/ui/touch_screen_keyboard.h"
+#include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_layout_container.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
@@ -32,6 +40,7 @@
 #include "src/friends/clans_manager.h"
 #include "src/friends/country_tab.h"
 #include "src/friends/friends_tab.h"
+#include "src/gui/containers/tab_control.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu_entry.h"
 #include "src/server/profile_server_link.h"
@@ -436,6 +445,178 @@ TEST_F(ChatServerTest, ClanSitesOpenWithTheTokenAndAnEscapedName) {
     EXPECT_EQ(changed.entries.size(), 1u) << "only a change";
     clans->OpenClansWebPage();
     EXPECT_NE(engine::Application::OpenedURLs().back().find("/public/profile/myClan?token="), std::string::npos);
+}
+
+TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    ui::TextInput& input = *chat->messageInput;
+    chat->InsertNickName("Bob");
+    EXPECT_FALSE(chat->btnSend->enabled()) << "a nickname alone is nothing typed";
+    engine::Input::InjectKeyTap(engine::KeyCode::Return);
+    Frames(2);
+    EXPECT_EQ(input.Text(), "Bob, ") << "Return sends only after typing";
+    input.SetText("Bob, hi");
+    EXPECT_TRUE(chat->btnSend->enabled());
+    engine::Input::InjectKeyTap(engine::KeyCode::Return);
+    Frames(2);
+    EXPECT_EQ(input.Text(), "");
+    EXPECT_FALSE(chat->btnSend->enabled());
+
+    input.SetFocus(true);
+    Frames(1);
+    ui::TouchScreenKeyboard::Type("by keyboard");
+    Frames(1);
+    ui::TouchScreenKeyboard::PressDone();
+    Frames(2);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 2; }, 400));
+    Settled();
+    EXPECT_EQ(Received("/chat/setMessage")[0].fields.at("message"), "Bob, hi");
+    EXPECT_EQ(Received("/chat/setMessage")[1].fields.at("message"), "by keyboard");
+    Frames(3);
+    EXPECT_EQ(Count("/chat/setMessage"), 2u) << "a finished keyboard sends once";
+
+    // A text wider than the field shows what fits and takes no more characters.
+    const std::string wide(60, 'W');
+    input.SetText(wide);
+    EXPECT_EQ(input.maxCharacterLength, 60);
+    EXPECT_LT(input.inputLabel->text().size(), wide.size());
+    EXPECT_EQ(input.Text(), wide);
+    input.SetText(wide + "more");
+    EXPECT_EQ(input.Text(), wide);
+    input.SetText("");
+    EXPECT_EQ(input.maxCharacterLength, 150);
+}
+
+TEST_F(ChatServerTest, ANewItemKeepsTheReadersPlaceAndTheNewestEndStaysPut) {
+    std::vector<Json> many;
+    for (int id = 1; id <= 30; ++id) many.push_back(Said(id, "m"));
+    chat->ChatDataReceived(Country(many), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    Frames(1);
+    ChatPage& page = *chat->Page(ChatRoom::Country);
+    ui::ScrollableArea& area = *chat->scrollArea;
+    EXPECT_FLOAT_EQ(area.ContentLength(), page.ContentLength());
+
+    chat->ChatDataReceived(Country({Said(31, "n")}), ChatRoom::Unspecified);
+    Frames(1);
+    EXPECT_FLOAT_EQ(area.Value(), 0.0f) << "at the newest end the view follows it";
+
+    area.SetValue(0.5f);
+    const float old = page.ContentLength();
+    chat->ChatDataReceived(Country({Said(32, "o")}), ChatRoom::Unspecified);
+    const float now = page.ContentLength();
+    ASSERT_GT(now, old);
+    EXPECT_NEAR(area.Value(), 0.5f + (now - old) / now + 0.001f, 1e-5f);
+}
+
+TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAboveTheTop) {
+    ChatMenuBehaviour& menu = *ChatMenuBehaviour::Instance();
+    const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
+    const float areaTop = area.transform()->TransformPoint(area.GetMaxBounds()).y;
+    const float areaBottom = area.transform()->TransformPoint(area.GetMinBounds()).y;
+    engine::GameObject* object = engine::GameObject::Create("Clicked");
+    auto* item = object->AddComponent<ui::UIItem>();
+    auto* layout = object->AddComponent<ui::UILayout>();
+    layout->SetBounds({-100.0f, -30.0f, 0.0f}, {100.0f, 30.0f, 0.0f});
+    KR::Models::Player other;
+    other.SetId(555);
+    other.SetNickName("Other");
+    const auto menuAt = [&](float itemTop) {
+        object->transform()->SetPosition({0.0f, itemTop - 30.0f, 0.0f});
+        menu.ShowContextMenu(item, layout, other);
+        return menu.contextMenu->transform()->position();
+    };
+    const auto backgroundHeight = [&] {
+        const ui::SlicedSprite& background = *menu.contextMenu->sprBg;
+        const engine::Bounds local = background.GetBounds();
+        return std::abs(background.transform()->TransformPoint(local.max()).y - background.transform()->TransformPoint(local.min()).y);
+    };
+
+    const engine::Vector3 beside = menuAt(areaTop - 10.0f);
+    EXPECT_FLOAT_EQ(beside.x, 155.0f) << "55 right of the item's corner";
+    EXPECT_FLOAT_EQ(beside.y, areaTop - 10.0f);
+    const float height = backgroundHeight();
+    ASSERT_GT(height, 60.0f);
+    EXPECT_FLOAT_EQ(menuAt(areaBottom + 40.0f).y, areaBottom + 40.0f - 60.0f + height) << "upwards, on the item's lower edge";
+    EXPECT_FLOAT_EQ(menuAt(areaTop + 200.0f).y, areaTop);
+
+    chat->scrollArea->SetValue(0.3f);
+    EXPECT_FALSE(menu.contextMenu->wrapper->activeSelf()) << "scrolling closes it";
+}
+
+TEST_F(ChatServerTest, TheFriendsOverviewReachesOverTheInputRowAndAConversationLeavesNoTabSelected) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->InitFriendsRoom();
+    chat->ChangeRoom(ChatRoom::Country);
+    const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
+    const float bottom = area.GetMinBounds().y;
+    const float strip = chat->tabControl->tabsContainer->GetSize().y;
+    ASSERT_GT(strip, 0.0f);
+    chat->SwitchToFriendsTab();
+    EXPECT_FLOAT_EQ(area.GetMinBounds().y, bottom - strip);
+    EXPECT_FALSE(chat->controls->activeSelf());
+    chat->ChangeRoom(ChatRoom::Country);
+    EXPECT_FLOAT_EQ(area.GetMinBounds().y, bottom);
+    EXPECT_TRUE(chat->controls->activeSelf());
+
+    chat->SwitchToFriendsTab();
+    chat->OpenChatWithFriend(KR::Models::Player(7, "Bob", 0, SocialPlatform::Undefined, "", 0, false, nullptr));
+    EXPECT_EQ(chat->CurrentRoom(), ChatRoom::Friend);
+    EXPECT_EQ(chat->tabControl->toggleButtonGroup->SelectedIndex(), -1);
+    chat->SwitchToFriendsTab();
+    EXPECT_EQ(chat->CurrentRoom(), ChatRoom::Friends) << "the friends tab leads back from the conversation";
+}
+
+TEST_F(ChatServerTest, AModeratorsBanReachesThePlayerAsOneBoxAndABlacklistLastsUntilTheSceneReloads) {
+    // The devserver's clock, as its time answer sets the client's.
+    GameData::SetCurrentTimeStamp(static_cast<double>(std::time(nullptr) - GameData::TIME_BUGFIX_1970_SECONDS));
+    ui::UIItem* yes = engine::GameObject::Create("btnYes")->AddComponent<ui::UIItem>();
+    const auto b = static_cast<std::int32_t>(server->PlayerOf("device-b"));
+    KR::Models::Player player;
+    player.SetId(b);
+    player.SetNickName("Nickb");
+    server->chat().SetPrivilege(ProfileInfo::profileId, 1);
+    ProfileInfo::SetPlayerPrivilege(1);
+    ChatMenuBehaviour* menu = ChatMenuBehaviour::Instance();
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    ASSERT_TRUE(Shown("ChatBan"));
+    menu->ChatBanQuestion();
+    boxes->OnButtonPushed(yes);
+    ASSERT_TRUE(Pump([&] { return Count("/player/chatBan") == 1; }, 400));
+    Settled();
+    EXPECT_EQ(Received("/player/chatBan")[0].fields.at("playerId"), std::to_string(b));
+    EXPECT_GT(server->chat().BanOf(b), static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp()));
+    boxes->OnButtonPushed(okItem);  // "banned" for the moderator
+
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    menu->OnChatBlacklist();
+    boxes->OnButtonPushed(yes);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/blacklist/add") == 1; }, 400));
+    Settled();
+    boxes->OnButtonPushed(okItem);
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    EXPECT_FALSE(Shown("Blacklist")) << "for the rest of the scene";
+
+    // The banned player's polls show the ban once while its box is open.
+    Become("b");
+    ProfileInfo::SetPlayerPrivilege(0);
+    shownTexts.clear();
+    PollOpen();
+    PollOpen();
+    EXPECT_EQ(shownTexts.size(), 1u);
+
+    // A new scene's menu knows no blacklist.
+    engine::Object::Destroy(chat->gameObject());
+    Frames(1);
+    engine::GameObject* wrapper =
+        engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ChatWrapperUG"));
+    context.InjectGameObject(*wrapper);
+    chat = wrapper->GetComponent<ChatController>();
+    Frames(1);
+    Become("me");
+    ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, player);
+    EXPECT_TRUE(Shown("Blacklist"));
 }
 
 }  // namespace
