@@ -36,10 +36,16 @@
 #include "src/friends/chat_item.h"
 #include "src/friends/chat_manager.h"
 #include "src/friends/chat_menu_behaviour.h"
+#include "src/friends/chat_platoon_item.h"
 #include "src/friends/chat_request_items.h"
 #include "src/friends/clans_manager.h"
 #include "src/friends/country_tab.h"
+#include "src/friends/friends_manager.h"
 #include "src/friends/friends_tab.h"
+#include "src/friends/platoons_controller.h"
+#include "src/battle/map_id.h"
+#include "src/data/game_catalogues.h"
+#include "src/data/map_info.h"
 #include "src/gui/containers/tab_control.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu_entry.h"
@@ -617,6 +623,107 @@ TEST_F(ChatServerTest, AModeratorsBanReachesThePlayerAsOneBoxAndABlacklistLastsU
     Become("me");
     ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, player);
     EXPECT_TRUE(Shown("Blacklist"));
+}
+
+struct InterleavePoll {
+    std::vector<std::int64_t> platoonTimes;
+    std::vector<Json> messages;
+};
+
+struct InterleaveCase {
+    const char* name;
+    std::vector<InterleavePoll> polls;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ChatServerTest, OpenPlatoonsInterleaveWithTheMessagesByTime) {
+    constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
+    GameCatalogues::allMapsDic = {{kArizona, std::make_shared<MapInfo>(kArizona, true, 1, false, 2)}};
+    Localizer::Load({{"scnb_ug_arizona", "Arizona"}});
+    // Made after the chat, so only the merge of answers adds notices here.
+    auto* platoons = engine::GameObject::Create("Platoons")->AddComponent<PlatoonsController>();
+    const auto list = [&](const std::vector<std::int64_t>& times) {
+        Json listed = Json::array();
+        for (const std::int64_t created : times) {
+            listed.push_back({{"id", created}, {"mapName", "scnb_ug_arizona"}, {"createTime", created}, {"expirationTime", 4000000000LL},
+                              {"player", {{"id", 9}, {"nickName", "Creator"}}}});
+        }
+        const Json answer = {{"status", 1}, {"platoons", listed}};
+        platoons->OnPlatoonsList(&answer, true);
+    };
+
+    const std::vector<InterleaveCase> cases = {
+        {"one answer", {{{300, 100}, {Said(1, "200", 7, 200), Said(2, "400", 7, 400)}}}, {"n100", "m200", "n300", "m400"}},
+        {"notices newer than every new message follow them", {{{100, 300}, {Said(1, "50", 7, 50)}}}, {"m50", "n100", "n300"}},
+        {"a poll without a new message adds no notice",
+         {{{100}, {Said(1, "200", 7, 200)}}, {{100, 300}, {Said(1, "200", 7, 200)}}},
+         {"n100", "m200"}},
+    };
+    for (const InterleaveCase& c : cases) {
+        chat->RemoveChatRoom(ChatRoom::Country);
+        for (const InterleavePoll& poll : c.polls) {
+            list(poll.platoonTimes);
+            chat->ChatDataReceived(Country(poll.messages), ChatRoom::Unspecified);
+        }
+        Frames(1);
+        std::vector<std::string> shown;
+        for (const auto& item : chat->Page(ChatRoom::Country)->Items()) {
+            if (const auto* notice = dynamic_cast<const ChatItemPlatoonCreated*>(item.Get())) {
+                shown.push_back("n" + std::to_string(notice->CreatedPlatoon()->CreateTime()));
+            } else if (const auto* message = dynamic_cast<const ChatItemMessage*>(item.Get())) {
+                shown.push_back("m" + message->messageLabel->text());
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    GameCatalogues::allMapsDic.clear();
+}
+
+TEST_F(ChatServerTest, TheBadgesCountFriendRequestsAndMarkAFriendsNewMessage) {
+    const std::string me = std::to_string(ProfileInfo::profileId);
+    const auto post = [&](const char* path, const ProfileServer::Fields& fields) {
+        bool answered = false;
+        link.Post(path, fields, [&](const ProfileServer::Answer&, bool) { answered = true; });
+        ASSERT_TRUE(Pump([&] { return answered; }, 400)) << path;
+    };
+    // The overview and its requests are read once the friend list is loaded.
+    engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ScoresBoxWrapper"));
+    engine::GameObject::Create("Friends")->AddComponent<FriendsManager>();
+    Frames(1);
+    FriendsManager::Apply({{"status", 1}, {"stats", Json::array()}});
+    Frames(5);
+    struct Badges {
+        void On(const std::string& text) { texts.push_back(text); }
+        std::vector<std::string> texts;
+    } badges;
+    const engine::Delegate<void(const std::string&)> listen(&badges, &Badges::On);
+    ChatManager::FriendsTabIndicatorUpdated += listen;
+
+    Become("b");
+    const std::string b = std::to_string(ProfileInfo::profileId);
+    post("/player/addFriend", {{"playerId", me}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(chat->FriendsRequests(), 1);
+    EXPECT_EQ(ChatManager::CachedBadge(), "1");
+    ASSERT_FALSE(badges.texts.empty());
+    EXPECT_EQ(badges.texts.back(), "1");
+
+    post("/player/acceptFriend", {{"playerId", b}});
+    FriendsManager::Apply({{"status", 1}, {"stats", Json::array({{{"id", std::stoi(b)}, {"nickName", "Nickb"}, {"status", 1}}})}});
+    Frames(5);
+    Become("b");
+    post("/chat/setFriendMessage", {{"playerId", me}, {"message", "hello"}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(ChatManager::CachedBadge(), "") << "the request is answered";
+    EXPECT_EQ(badges.texts.back(), "") << "the first conversation seen is only stored";
+    Become("b");
+    post("/chat/setFriendMessage", {{"playerId", me}, {"message", "again"}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(badges.texts.back(), "!") << "a friend's message newer than the one seen";
+    ChatManager::FriendsTabIndicatorUpdated -= listen;
 }
 
 }  // namespace
