@@ -261,6 +261,8 @@ TEST_F(ChatServerTest, AnswersMergeByIdWithoutRepeats) {
         {"an unknown place gets no page", {Json{{"messages", {{"country", {{"name", "UNKNOWN"}, {"messages", Json::array({Said(1, "a")})}}}}}}}, {}},
     };
     for (const MergeCase& c : cases) {
+        // Showing a page polls; that poll's answer must not land in the next case.
+        Settled();
         chat->RemoveChatRoom(ChatRoom::Country);
         for (const Json& answer : c.answers) chat->ChatDataReceived(answer, ChatRoom::Unspecified);
         Frames(1);
@@ -660,6 +662,7 @@ TEST_F(ChatServerTest, OpenPlatoonsInterleaveWithTheMessagesByTime) {
          {"n100", "m200"}},
     };
     for (const InterleaveCase& c : cases) {
+        Settled();
         chat->RemoveChatRoom(ChatRoom::Country);
         for (const InterleavePoll& poll : c.polls) {
             list(poll.platoonTimes);
