@@ -18,6 +18,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/battle/map_id.h"
 #include "src/core/clock.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/help_tools.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/game_data.h"
@@ -89,12 +90,12 @@ void ChatController::Awake() {
 void ChatController::Start() { AlignToScreenBottom(); }
 
 void ChatController::LateUpdate() {
-    const ui::UICamera* camera = GameData::CurSceneSpriteGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     if (camera != nullptr && screenBottom.Moved(*camera)) AlignToScreenBottom();
 }
 
 void ChatController::AlignToScreenBottom() {
-    const ui::UICamera* camera = GameData::CurSceneSpriteGuiCamera();
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
     auto* layout = gameObject()->GetComponent<ui::UILayout>();
     if (camera != nullptr && layout != nullptr) StretchLayoutBottomTo(*layout, ScreenBottomEdge(*camera));
 }

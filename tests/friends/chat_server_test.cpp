@@ -52,6 +52,7 @@
 #include "src/server/profile_server_link.h"
 #include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
+#include "tests/gui/containers/boxes.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/chat_routes.h"
 
@@ -727,6 +728,18 @@ TEST_F(ChatServerTest, TheBadgesCountFriendRequestsAndMarkAFriendsNewMessage) {
     PollOpen();
     EXPECT_EQ(badges.texts.back(), "!") << "a friend's message newer than the one seen";
     ChatManager::FriendsTabIndicatorUpdated -= listen;
+}
+
+TEST_F(ChatServerTest, TheWindowReachesDownToTheScreensBottomEdgeWheneverItMoves) {
+    kr_test::GuiCameraScene scene;
+    auto* layout = chat->GetComponent<ui::UILayout>();
+    ASSERT_NE(layout, nullptr);
+    scene.camera->nativeResolutionHeight = 700;
+    Frames(1);
+    EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -350.0f);
+    scene.camera->nativeResolutionHeight = 900;
+    Frames(1);
+    EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -450.0f);
 }
 
 }  // namespace
