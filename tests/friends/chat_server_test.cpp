@@ -21,6 +21,7 @@
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_camera.h"
 #include "platform/ui/touch_screen_keyboard.h"
 #include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/ui_layout_container.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan_info.h"
 #include "src/data/game_data.h"
@@ -52,7 +54,6 @@
 #include "src/server/profile_server_link.h"
 #include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
-#include "tests/gui/containers/boxes.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/chat_routes.h"
 
@@ -731,15 +732,21 @@ TEST_F(ChatServerTest, TheBadgesCountFriendRequestsAndMarkAFriendsNewMessage) {
 }
 
 TEST_F(ChatServerTest, TheWindowReachesDownToTheScreensBottomEdgeWheneverItMoves) {
-    kr_test::GuiCameraScene scene;
+    // The hangar's interface camera, as the scene lookup gives it.
+    struct InterfaceCamera : GameStateLookup {
+        ui::UICamera* SpriteGuiCamera() const override { return camera; }
+        ui::UICamera* camera = engine::GameObject::Create("InterfaceCamera")->AddComponent<ui::UICamera>();
+    } lookup;
+    UpwardLink<GameStateLookup>::Install(&lookup);
     auto* layout = chat->GetComponent<ui::UILayout>();
     ASSERT_NE(layout, nullptr);
-    scene.camera->nativeResolutionHeight = 700;
+    lookup.camera->nativeResolutionHeight = 700;
     Frames(1);
     EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -350.0f);
-    scene.camera->nativeResolutionHeight = 900;
+    lookup.camera->nativeResolutionHeight = 900;
     Frames(1);
     EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -450.0f);
+    UpwardLink<GameStateLookup>::Install(nullptr);
 }
 
 }  // namespace
