@@ -472,6 +472,8 @@ TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
     Frames(2);
     EXPECT_EQ(input.Text(), "");
     EXPECT_FALSE(chat->btnSend->enabled());
+    // Sends travel apart: the next leaves once this one has arrived.
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 1; }, 400));
 
     input.SetFocus(true);
     Frames(1);
