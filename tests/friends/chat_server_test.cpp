@@ -296,6 +296,8 @@ TEST_F(ChatServerTest, APageKeepsTheNewestHundredAndOneAnswerAddsAtMostThat) {
 TEST_F(ChatServerTest, UnreadableAndForgedAnswersAreDroppedWithOneLine) {
     chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
     Frames(1);
+    // Showing the page polled; its answers land before the lines are counted.
+    Settled();
     const std::vector<Json> unreadable = {Country({Said(2, "b"), Json("no object")}), Country({Said(3, "c")}, "soon")};
     for (const Json& answer : unreadable) {
         const int errors = log.Count(engine::LogLevel::Error);
