@@ -22,7 +22,12 @@ void PlayerCountMapSelector::UpdateRoomStatus(bool showWaitingIndicator) {
     std::int32_t count = 0;
     const auto room = matchMaker->SelectNewRoom(MapInfo()->id, false, count, vehicle ? vehicle->vehicleGroup : 0);
     matchMaker->SetPreviousRoom(room.value_or(""));
-    if (playersCountWrapper) playersCountWrapper->SetActive(count >= 0);
-    if (lblPlayersCount) lblPlayersCount->SetText(std::to_string(std::max(count, 0)));
-    if (waitingIndicator) waitingIndicator->SetActive(showWaitingIndicator);
+    SetPlayersCount(count, showWaitingIndicator);
+}
+
+void PlayerCountMapSelector::SetPlayersCount(std::int32_t count, bool showWaitingIndicator) {
+    const bool shown = IsMapAvailableForPlay() && count >= 0;
+    if (playersCountWrapper) playersCountWrapper->SetActive(shown);
+    if (waitingIndicator) waitingIndicator->SetActive(shown && showWaitingIndicator);
+    if (shown && lblPlayersCount) lblPlayersCount->SetText(showWaitingIndicator ? std::string() : std::to_string(count));
 }

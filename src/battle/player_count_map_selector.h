@@ -17,4 +17,8 @@ public:
     // Binds the card, then hides the player count until the first room status.
     void Initialize(std::span<const std::any> parameters) override;
     void UpdateRoomStatus(bool showWaitingIndicator) override;
+
+protected:
+    // A map that cannot be played, or no room, shows no count; while waiting the count is empty.
+    void SetPlayersCount(std::int32_t count, bool showWaitingIndicator);
 };

@@ -7,12 +7,19 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/object_template.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/ui/touch_screen_keyboard.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_layout_container.h"
 #include "platform/ui/ui_item.h"
 #include "src/battle/map_id.h"
 #include "src/core/clock.h"
+#include "src/core/game_state_lookup.h"
+#include "src/core/help_tools.h"
 #include "src/data/game_catalogues.h"
 #include "src/data/game_data.h"
 #include "src/data/game_settings.h"
@@ -26,6 +33,7 @@
 #include "src/friends/friends_tab.h"
 #include "src/friends/my_new_platoons_handler.h"
 #include "src/friends/platoons_controller.h"
+#include "src/fx/audio/audio_dispatcher.h"
 #include "src/gui/containers/tab.h"
 #include "src/gui/containers/tab_control.h"
 #include "src/gui/pages/message_box.h"
@@ -35,10 +43,10 @@
 KR_COMPONENT(ChatController, KR_FIELD(chatMessageTemplate), KR_FIELD(requestToJoinClanTemplate),
              KR_FIELD(joinClanMessageTemplate), KR_FIELD(chatMessageFriendsPageTemplate),
              KR_FIELD(requestToAddAsFriendTemplate), KR_FIELD(platoonCreatedTemplate),
-             KR_FIELD(platoonCreatedFriendsPageTemplate), KR_FIELD(friendsTab), KR_FIELD(tabsTemplate),
+             KR_FIELD(platoonCreatedFriendsPageTemplate), KR_FIELD(newMessageSound), KR_FIELD(friendsTab), KR_FIELD(tabsTemplate),
              KR_FIELD(countryTabTemplate), KR_FIELD(clanTabTemplate), KR_FIELD(scrollArea), KR_FIELD(messageInput),
-             KR_FIELD(btnSend), KR_FIELD(tabControl), KR_FIELD(controls), KR_FIELD(messagesToShow),
-             KR_FIELD(spacingBetweenMessages), KR_FIELD(nickNameDelimiter));
+             KR_FIELD(btnSend), KR_FIELD(tabControl), KR_FIELD(controls), KR_FIELD(clickSound), KR_FIELD(messagesToShow),
+             KR_FIELD(spacingBetweenMessages), KR_FIELD(maxMessageMeshXBound), KR_FIELD(nickNameDelimiter));
 
 namespace {
 
@@ -48,6 +56,10 @@ using KR::Models::Room;
 
 // Rooms whose messages share the open platoons' notices.
 bool TakesPlatoons(ChatRoom room) { return room != ChatRoom::Clan && room != ChatRoom::Friends && room != ChatRoom::Friend; }
+
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u; }));
+}
 
 }  // namespace
 
@@ -61,13 +73,60 @@ void ChatController::Inject(di::Injector& injector) {
 
 void ChatController::Awake() {
     s_instance = this;
-    if (tabControl) tabControl->OnTabChanged += engine::Delegate<void(TabKey)>(this, &ChatController::OnTabChanged);
+    if (ui::TextInput* input = messageInput.Get()) {
+        input->maxCharacterLength = static_cast<int>(kChatMessageLength);
+        if (ui::TextMesh* label = input->inputLabel.Get()) label->SetMaxChars(input->maxCharacterLength);
+        input->OnTextChange.Add({this, &ChatController::OnInputChanged});
+    }
+    if (tabControl) {
+        tabControl->OnTabChanged += engine::Delegate<void(TabKey)>(this, &ChatController::OnTabChanged);
+        if (tabControl->tabsContainer) friendsChatDeltaY = tabControl->tabsContainer->GetSize().y;
+    }
     if (PlatoonsController* platoons = PlatoonsController::Instance()) {
         platoons->platoonsDataChanged += engine::Delegate<void()>(this, &ChatController::PlatoonsDataChanged);
     }
 }
 
+void ChatController::Start() { AlignToScreenBottom(); }
+
+void ChatController::LateUpdate() {
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
+    if (camera != nullptr && screenBottom.Moved(*camera)) AlignToScreenBottom();
+}
+
+void ChatController::AlignToScreenBottom() {
+    const ui::UICamera* camera = GameStateLookup::CurSceneSpriteGuiCamera();
+    auto* layout = gameObject()->GetComponent<ui::UILayout>();
+    if (camera != nullptr && layout != nullptr) StretchLayoutBottomTo(*layout, ScreenBottomEdge(*camera));
+}
+
+void ChatController::Update() {
+    CheckSendKeys();
+    ChatPage* page = currentChatPage;
+    if (page == nullptr || !page->scrollToMessage || !scrollArea || scrollArea->Value() != 0.0f) return;
+    page->scrollToMessage = false;
+    scrollArea->SetValue(0.0f);
+}
+
+void ChatController::CheckSendKeys() {
+    const bool open = ui::TouchScreenKeyboard::active();
+    const bool done = keyboardOpen && !open && ui::TouchScreenKeyboard::done();
+    keyboardOpen = open && messageInput && messageInput->IsFocus();
+    if (done || (userTyped && engine::Input::GetKeyDown(engine::KeyCode::Return))) {
+        SendChatMessage();
+        return;
+    }
+    if (!engine::Debug::isDebugBuild() || !messageInput || !engine::Input::GetKey(engine::KeyCode::LeftAlt)) return;
+    const char* debugText = engine::Input::GetKeyDown(engine::KeyCode::Z)   ? "(V) ( ;,,;) (V)"
+                            : engine::Input::GetKeyDown(engine::KeyCode::X) ? "(V) (;,,; ) (V)"
+                                                                             : nullptr;
+    if (debugText == nullptr) return;
+    messageInput->SetText(debugText);
+    SendChatMessage();
+}
+
 void ChatController::OnDestroy() {
+    if (ui::TextInput* input = messageInput.Get()) input->OnTextChange.Remove({this, &ChatController::OnInputChanged});
     if (tabControl) tabControl->OnTabChanged -= engine::Delegate<void(TabKey)>(this, &ChatController::OnTabChanged);
     if (PlatoonsController* platoons = PlatoonsController::Instance()) {
         platoons->platoonsDataChanged -= engine::Delegate<void()>(this, &ChatController::PlatoonsDataChanged);
@@ -191,7 +250,7 @@ void ChatController::ChatDataReceived(const Json& data, ChatRoom room) {
         }
         if (kind == ChatRoom::Clan && currentChatPage == page && page->lastId &&
             FriendMessageManager::IsAnyMessageFromFriend(read, &*page->lastId)) {
-            ChatManager::PlayNewMessageClip();
+            PlayNewMessageClip();
         }
         if (kind == ChatRoom::Friends) {
             MergeFriendsOverview(*page, read);
@@ -222,7 +281,20 @@ void ChatController::ChatDataReceived(const Json& data, ChatRoom room) {
             if (page != nullptr && currentChatPage == page) myNewPlatoonsHandler->SaveLastPlatoonIds();
         }
     }
-    if (added && gameObject()->activeInHierarchy()) ChatManager::PlayClickSound();
+    if (added) {
+        UpdatePage();
+        if (gameObject()->activeInHierarchy() && clickSound) AudioDispatcher::PlayClip(clickSound);
+    }
+}
+
+void ChatController::PlayNewMessageClip() const {
+    if (!AudioDispatcher::PlayClip(UIHangarSoundEnum::NewMessage, false, false) && newMessageSound) {
+        AudioDispatcher::PlayClip(newMessageSound);
+    }
+}
+
+void ChatController::UpdatePage() {
+    if (currentChatPage != nullptr) currentChatPage->Reposition();
 }
 
 bool ChatController::MergeMessages(ChatPage& page, ChatRoom kind, const Room& room, std::vector<Platoon>* queue) {
@@ -376,7 +448,9 @@ void ChatController::ChangeRoom(ChatRoom room) {
         if (room != ChatRoom::Clan && gameObject()->activeInHierarchy()) KrovalSplashScreen::SetActiveWaitingIndicator(true);
         currentChatPage->SetShown(false);
         if (controls) controls->SetActive(room != ChatRoom::Friends);
-        if ((room == ChatRoom::Friends || currentChatPage->kind() == ChatRoom::Friends) && myNewPlatoonsHandler) {
+        const bool entering = room == ChatRoom::Friends;
+        if (entering != (currentChatPage->kind() == ChatRoom::Friends)) ResizeForFriendsOverview(entering);
+        if ((entering || currentChatPage->kind() == ChatRoom::Friends) && myNewPlatoonsHandler) {
             myNewPlatoonsHandler->MarkPlatoonsAsViewed();
         }
         if (currentChatPage->kind() == ChatRoom::Friend && friendsTab) friendsTab->ChangeLabelToFriendName("");
@@ -385,14 +459,23 @@ void ChatController::ChangeRoom(ChatRoom room) {
     if (page == nullptr) return;
     currentChatPage = page;
     if (ChatManager* manager = ChatManager::Instance()) manager->LoadChatMessages();
-    page->SetShown(true);
-    if (scrollArea) scrollArea->SetValue(0.0f);
+    page->ShowInArea();
+}
+
+void ChatController::ResizeForFriendsOverview(bool entering) {
+    ui::ScrollableArea* area = scrollArea.Get();
+    auto* layout = area != nullptr ? area->gameObject()->GetComponent<ui::UILayout>() : nullptr;
+    if (layout == nullptr) return;
+    const float delta = entering ? friendsChatDeltaY : -friendsChatDeltaY;
+    layout->Reshape({0.0f, -delta, 0.0f}, engine::Vector3::zero());
+    area->SetVisibleAreaLength(area->VisibleAreaLength() + delta);
 }
 
 void ChatController::OpenChatWithFriend(const KR::Models::Player& other) {
     RemoveChatRoom(ChatRoom::Friend);
     ChatPage& page = CreatePage(ChatRoom::Friend);
     page.friendPlayer = other;
+    if (tabControl) tabControl->DeselectAll();
     ChangeRoom(ChatRoom::Friend);
     if (friendsTab) friendsTab->ChangeLabelToFriendName(other.NickName());
 }
@@ -404,18 +487,35 @@ void ChatController::SwitchToFriendsTab() {
 
 void ChatController::InsertNickName(const std::string& nick) {
     if (!messageInput) return;
+    nickClicked = true;
     messageInput->SetText(messageInput->Text() + nick + nickNameDelimiter);
-    OnMessageChanged();
+    nickClicked = false;
+    OnMessageChanged(true);
 }
 
-void ChatController::OnMessageChanged() {
-    if (!messageInput) return;
-    // The input's own bound: longer texts are cut, never sent whole.
-    if (messageInput->Text().size() > kChatMessageLength) {
-        const std::string cut = ChatDisplayText(messageInput->Text(), kChatMessageLength);
-        if (cut != messageInput->Text()) messageInput->SetText(cut);
+void ChatController::OnInputChanged(ui::TextInput*) {
+    if (!nickClicked) OnMessageChanged(false);
+}
+
+void ChatController::OnMessageChanged(bool fromNick) {
+    ui::TextInput* input = messageInput.Get();
+    if (input == nullptr) return;
+    const std::string& text = input->Text();
+    if (text.empty()) {
+        input->maxCharacterLength = static_cast<int>(kChatMessageLength);
+        if (btnSend) btnSend->SetEnabled(false);
+        return;
     }
-    if (btnSend) btnSend->SetEnabled(!messageInput->Text().empty());
+    if (!fromNick) userTyped = true;
+    if (btnSend) btnSend->SetEnabled(userTyped);
+    ui::TextMesh* label = input->inputLabel.Get();
+    if (label != nullptr && label->GetEstimatedMeshBoundsForString(text).size().x > static_cast<float>(maxMessageMeshXBound)) {
+        // The field is full: it shows what fits, keeps the whole text and takes no more.
+        HelpTools::ClampLabelText(label, static_cast<float>(maxMessageMeshXBound));
+        input->maxCharacterLength = static_cast<int>(CodePoints(text));
+    } else {
+        input->maxCharacterLength = static_cast<int>(kChatMessageLength);
+    }
 }
 
 void ChatController::SendChatMessage() {
@@ -432,6 +532,7 @@ void ChatController::SendChatMessage() {
         } else {
             manager->SendChatMessage(text, room);
         }
+        AudioDispatcher::PlayClip(UIHangarSoundEnum::SendMessage, false, false);
         if (scrollArea) scrollArea->SetValue(0.0f);
     }
     messageInput->SetText("");

@@ -17,9 +17,11 @@
 
 #include "platform/di/injectable.h"
 #include "platform/engine/behaviour.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/ref.h"
 #include "src/friends/chat_item.h"
 #include "src/friends/chat_page.h"
+#include "src/gui/containers/screen_bottom.h"
 
 namespace engine {
 class ObjectTemplate;
@@ -50,6 +52,7 @@ public:
     std::shared_ptr<engine::ObjectTemplate> requestToAddAsFriendTemplate;
     std::shared_ptr<engine::ObjectTemplate> platoonCreatedTemplate;
     std::shared_ptr<engine::ObjectTemplate> platoonCreatedFriendsPageTemplate;
+    audio::AudioClipPtr newMessageSound;
     engine::Ref<FriendsTab> friendsTab;
     std::shared_ptr<engine::ObjectTemplate> tabsTemplate;
     std::shared_ptr<engine::ObjectTemplate> countryTabTemplate;
@@ -59,8 +62,11 @@ public:
     engine::Ref<ui::UIItem> btnSend;
     engine::Ref<TabControl> tabControl;
     engine::Ref<engine::GameObject> controls;
+    audio::AudioClipPtr clickSound;
     std::int32_t messagesToShow = 100;
     std::int32_t spacingBetweenMessages = 20;
+    // The widest message, in interface units, before typing stops.
+    std::int32_t maxMessageMeshXBound = 600;
     std::string nickNameDelimiter = ", ";
 
     ~ChatController() override;
@@ -79,7 +85,12 @@ public:
     void SwitchToFriendsTab();
     void InsertNickName(const std::string& nick);
     void SendChatMessage();
-    void OnMessageChanged();
+    // `fromNick`: the change is an inserted nickname, which alone does not enable sending.
+    void OnMessageChanged(bool fromNick = false);
+    // The hangar's new-message sound, or the window's own when the hangar has none.
+    void PlayNewMessageClip() const;
+    // Holds the open page at its newest message from the next frame.
+    void UpdatePage();
     void PlatoonsDataChanged();
     // The info box of a ban that lasts `seconds` more; none while one is open.
     void ShowBannedForMessage(std::int64_t seconds);
@@ -95,9 +106,18 @@ public:
 
     void Inject(di::Injector& injector) override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void OnInputChanged(ui::TextInput* input);
+    // Sends on the keyboard's done or on Return after typing.
+    void CheckSendKeys();
+    void AlignToScreenBottom();
+    // The friends overview hides the input row, so its page reaches down over it.
+    void ResizeForFriendsOverview(bool entering);
     ChatPage& CreatePage(ChatRoomKind room);
     // The clan tab goes first, the others after the tabs already there.
     void AddTab(ChatRoomKind room, Tab* tab);
@@ -122,6 +142,11 @@ private:
     std::int32_t clanRequests = 0;
     std::int32_t friendsRequests = 0;
     bool userTyped = false;
+    bool nickClicked = false;
+    // The keyboard was open for the input in the last frame.
+    bool keyboardOpen = false;
+    float friendsChatDeltaY = 0.0f;
+    ScreenBottomWatch screenBottom;
     // The ban whose box is open, until it closes.
     std::optional<std::int64_t> shownBan;
 };

@@ -10,6 +10,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_layout.h"
 #include "src/core/utf8.h"
 #include "src/data/profile_info.h"
 #include "src/friends/chat_controller.h"
@@ -90,7 +91,7 @@ void ChatItem::OnDestroy() {
 }
 
 void ChatItem::ShowContextMenu(ui::UIItem* clicked) {
-    if (ChatMenuBehaviour* menu = ChatMenuBehaviour::Instance()) menu->ShowContextMenu(clicked, nullptr, player);
+    if (ChatMenuBehaviour* menu = ChatMenuBehaviour::Instance()) menu->ShowContextMenu(clicked, GetComponent<ui::UILayout>(), player);
 }
 
 ChatItemMessage& ChatItemMessage::Init(const KR::Models::Message& message) {

@@ -15,8 +15,8 @@
 #include "src/friends/chat_button.h"
 #include "src/friends/chat_controller.h"
 #include "src/friends/my_new_platoons_handler.h"
-#include "src/fx/audio/audio_dispatcher.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/hangar/right_panel.h"
 #include "src/startup/kroval_splash_screen.h"
 
 KR_COMPONENT(ChatManager, KR_FIELD(downloadInvocationRepeatRate));
@@ -91,10 +91,6 @@ std::string ChatManager::CachedBadge() {
     if (s_cachedRequestsNumber >= 1) return std::to_string(s_cachedRequestsNumber);
     return IsNewPlatoon() ? "!" : "";
 }
-
-void ChatManager::PlayNewMessageClip() { AudioDispatcher::PlayClip(UIHangarSoundEnum::NewMessage, false, false); }
-
-void ChatManager::PlayClickSound() { AudioDispatcher::PlayClip(UIHangarSoundEnum::NewMessage, false, false); }
 
 void ChatManager::ShowChatWindow(bool shown) {
     if (ChatController* chat = Controller()) chat->gameObject()->SetActive(shown);
@@ -223,7 +219,9 @@ void ChatManager::UpdateBadges(ChatRoomKind room) {
 }
 
 void ChatManager::OnChatButtonClicked() {
-    if (Controller() == nullptr) return;
+    // A tap that ends a swipe of the right panel is no press.
+    const RightPanel* panel = RightPanel::Instance();
+    if (Controller() == nullptr || (panel != nullptr && panel->scrollableArea && panel->scrollableArea->IsSwipeScrollingInProgress())) return;
     GUIPager::SetActivePage("Chat", true, -1);
     EventInfo_I voice(kChatEnterVoice);
     Dispatcher::SendLocalEvent(EventId::VoiceRequired, &voice);

@@ -43,8 +43,6 @@ public:
     static std::string CachedBadge();
     // What a badge shows for a badge event's text: "0" hides it.
     static std::string ShownBadge(const std::string& text) { return text == "0" ? std::string() : text; }
-    static void PlayNewMessageClip();
-    static void PlayClickSound();
 
     ChatController* Controller() const;
     bool FirstInvocation() const { return firstInvocation; }

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/scrollable_area.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_layout.h"
 #include "src/core/clock.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
@@ -22,7 +26,7 @@
 #include "src/hangar/pages/player_info.h"
 #include "src/startup/localizer.h"
 
-KR_DERIVED_COMPONENT(ChatMenuBehaviour, MenuBehaviour);
+KR_DERIVED_COMPONENT(ChatMenuBehaviour, MenuBehaviour, KR_FIELD(chatScrollArea));
 
 namespace {
 
@@ -63,10 +67,15 @@ void ChatMenuBehaviour::Awake() {
         }
     }
     SetBanLabel();
+    if (ui::ScrollableArea* area = chatScrollArea.Get()) {
+        chatScrollAreaUILayout = area->GetComponent<ui::UILayout>();
+        area->OnScroll.Add({this, &ChatMenuBehaviour::OnChatScroll});
+    }
     Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &ChatMenuBehaviour::SetBanLabel}, kEventPriority);
 }
 
 void ChatMenuBehaviour::OnDestroy() {
+    if (ui::ScrollableArea* area = chatScrollArea.Get()) area->OnScroll.Remove({this, &ChatMenuBehaviour::OnChatScroll});
     Dispatcher::Unsubscribe(EventId::OnLanguageChange, {this, &ChatMenuBehaviour::SetBanLabel});
     if (s_instance == this) s_instance = nullptr;
 }
@@ -127,11 +136,34 @@ void ChatMenuBehaviour::SetUpSpecialButtons() {
 
 void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* layout) {
     if (contextMenu && item != nullptr) {
-        const engine::Vector3 corner = item->transform()->position();
+        // The menu's origin is its upper left corner; it stands beside the item's upper right one.
+        engine::Vector3 corner = item->transform()->position();
+        float itemHeight = 0.0f;
+        if (layout != nullptr) {
+            corner = layout->transform()->TransformPoint(layout->GetMaxBounds());
+            itemHeight = layout->transform()->TransformPoint(layout->GetMaxBounds()).y -
+                         layout->transform()->TransformPoint(layout->GetMinBounds()).y;
+        }
+        const float x = corner.x + kMenuOffset.x;
+        float y = corner.y + kMenuOffset.y;
+        if (const ui::UILayout* area = chatScrollAreaUILayout.Get(); area != nullptr && sprBgRenderer) {
+            const engine::Bounds local = sprBgRenderer->GetBounds();
+            const engine::Transform* background = sprBgRenderer->transform();
+            const float height = std::abs(background->TransformPoint(local.max()).y - background->TransformPoint(local.min()).y);
+            const float areaBottom = area->transform()->TransformPoint(area->GetMinBounds()).y;
+            const float areaTop = area->transform()->TransformPoint(area->GetMaxBounds()).y;
+            // Upwards, its lower edge on the item's, when it would reach below the area.
+            if (y - height < areaBottom) y = y - 2.0f * kMenuOffset.y - itemHeight + height;
+            if (y > areaTop) y = areaTop;
+        }
         const engine::Vector3 own = contextMenu->transform()->position();
-        contextMenu->transform()->SetPosition(engine::Vector3(corner.x + kMenuOffset.x, corner.y + kMenuOffset.y, own.z));
+        contextMenu->transform()->SetPosition(engine::Vector3(x, y, own.z));
     }
     MenuBehaviour::SetContextMenuPosition(item, layout);
+    if (contextMenu) {
+        const engine::Vector3 local = contextMenu->transform()->localPosition();
+        contextMenu->transform()->SetLocalPosition(engine::Vector3(local.x, local.y, 0.0f));
+    }
 }
 
 void ChatMenuBehaviour::HideMenu() {

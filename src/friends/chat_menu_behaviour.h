@@ -2,24 +2,33 @@
 // platoon creator or requester. It decides which entries show for that player (the friend
 // entries by the friend list, a complaint from the minimum level, a ban for moderators only and
 // never in the clan room, the blacklist until the scene ends) and carries them out after a
-// question box: "/player/chatBan", "/player/chatComplaint" and "/chat/blacklist/add". A component
-// of the chat window, kept in `Instance`; main thread only.
+// question box: "/player/chatBan", "/player/chatComplaint" and "/chat/blacklist/add". The menu
+// opens beside the item, upwards when it would reach below the chat's scroll area, never above its
+// top, and closes when the chat scrolls. A component of the chat window, kept in `Instance`; main
+// thread only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/engine/vector2.h"
 #include "src/core/event_id.h"
 #include "src/gui/pages/menu_behaviour.h"
 #include "src/social/player.h"
 
 class EventInfo;
+namespace ui {
+class ScrollableArea;
+}
 
 class ChatMenuBehaviour : public MenuBehaviour {
 public:
     // Ugrastan's place of the menu beside the clicked item's upper right corner.
     static constexpr engine::Vector2 kMenuOffset{55.0f, 0.0f};
+
+    // Set in the template.
+    engine::Ref<ui::ScrollableArea> chatScrollArea;
 
     static ChatMenuBehaviour* Instance() { return s_instance; }
 
@@ -50,8 +59,10 @@ private:
     void ChatBlacklist();
     void SetBanLabel(EventId id = EventId::OnLanguageChange, EventInfo* info = nullptr);
     void HideMenu();
+    void OnChatScroll(ui::ScrollableArea*) { HideMenu(); }
 
     inline static ChatMenuBehaviour* s_instance = nullptr;
     KR::Models::Player chatPlayer;
     std::vector<std::int32_t> blacklistedPlayerIds;
+    engine::Ref<ui::UILayout> chatScrollAreaUILayout;
 };

@@ -49,6 +49,17 @@ public:
     // Destroys every item; a friends overview also forgets its requests and platoons.
     void Clear();
 
+    // The column's length, spacing included.
+    float ContentLength() const { return m_contentLength; }
+    // Taken before an item is added, so that the reader's place can be kept after it.
+    void SaveOldContentLength();
+    // Keeps the reader's place when an item lands above it; at the newest end the view stays there.
+    void RestorePosition();
+    // Makes the page the scroll area's content, at the newest end.
+    void ShowInArea();
+    // Asks the next frame to hold the view at the newest end.
+    void Reposition() { scrollToMessage = true; }
+
     std::optional<std::int32_t> lastId;
     std::vector<std::int32_t> addedPlatoons;
     std::vector<KR::Models::RequestToJoinClan> clanRequests;
@@ -56,11 +67,15 @@ public:
     // The friend of a single conversation.
     KR::Models::Player friendPlayer;
     float spacing = 20.0f;
+    bool scrollToMessage = false;
 
 private:
-    void Reposition();
+    void Arrange();
 
     ChatRoomKind m_kind;
     engine::Ref<engine::GameObject> m_object;
+    engine::Ref<ui::ScrollableArea> m_area;
+    float m_contentLength = 0.0f;
+    float m_oldContentLength = 0.0f;
     std::deque<engine::Ref<ChatItem>> m_items;
 };

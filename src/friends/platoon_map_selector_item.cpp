@@ -51,11 +51,7 @@ void PlatoonMapSelectorItem::UpdateRoomStatus(bool showWaitingIndicator) {
     std::int32_t count = 0;
     const auto room = matchMaker->SelectNewRoom(MapInfo()->id, false, count, 0);
     matchMaker->SetPreviousRoom(room.value_or(""));
-    const bool shown = IsMapAvailableForPlay() && count >= 0;
-    if (playersCountWrapper) playersCountWrapper->SetActive(shown);
-    if (!shown) return;
-    if (lblPlayersCount) lblPlayersCount->SetText(showWaitingIndicator ? std::string() : std::to_string(count));
-    if (waitingIndicator) waitingIndicator->SetActive(showWaitingIndicator);
+    SetPlayersCount(count, showWaitingIndicator);
 }
 
 void PlatoonMapSelectorItem::OnEnable() {

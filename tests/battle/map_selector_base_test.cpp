@@ -393,8 +393,11 @@ TEST_F(MapCardsTest, APlayerCountCardShowsTheRoomItsMatchMakerWouldChoose) {
     EXPECT_EQ(fixed->asked, (std::vector<std::int32_t>{kArizona, 0, 0}));
     EXPECT_EQ(fixed->PreviousRoom(), "room-7");
     EXPECT_TRUE(card->playersCountWrapper->activeSelf());
-    EXPECT_EQ(card->lblPlayersCount->text(), "4");
+    EXPECT_EQ(card->lblPlayersCount->text(), "") << "no count while waiting";
     EXPECT_TRUE(card->waitingIndicator->activeSelf());
+    card->UpdateRoomStatus(false);
+    EXPECT_EQ(card->lblPlayersCount->text(), "4");
+    EXPECT_FALSE(card->waitingIndicator->activeSelf());
 
     fixed->room.reset();
     fixed->count = -1;  // outside the lobby
@@ -402,6 +405,14 @@ TEST_F(MapCardsTest, APlayerCountCardShowsTheRoomItsMatchMakerWouldChoose) {
     EXPECT_EQ(fixed->PreviousRoom(), "");
     EXPECT_FALSE(card->playersCountWrapper->activeSelf());
     EXPECT_FALSE(card->waitingIndicator->activeSelf());
+
+    // A map above the player's level shows no count, whatever the room holds.
+    const std::any locked[] = {Map(kArizona, true, 60)};
+    card->Initialize(locked);
+    fixed->room = "room-7";
+    fixed->count = 4;
+    card->UpdateRoomStatus(false);
+    EXPECT_FALSE(card->playersCountWrapper->activeSelf());
 }
 
 }  // namespace

@@ -13,13 +13,23 @@
 #include "platform/di/context.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/scrollable_area.h"
+#include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_camera.h"
+#include "platform/ui/touch_screen_keyboard.h"
+#include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_layout_container.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan_info.h"
 #include "src/data/game_data.h"
@@ -28,10 +38,17 @@
 #include "src/friends/chat_item.h"
 #include "src/friends/chat_manager.h"
 #include "src/friends/chat_menu_behaviour.h"
+#include "src/friends/chat_platoon_item.h"
 #include "src/friends/chat_request_items.h"
 #include "src/friends/clans_manager.h"
 #include "src/friends/country_tab.h"
+#include "src/friends/friends_manager.h"
 #include "src/friends/friends_tab.h"
+#include "src/friends/platoons_controller.h"
+#include "src/battle/map_id.h"
+#include "src/data/game_catalogues.h"
+#include "src/data/map_info.h"
+#include "src/gui/containers/tab_control.h"
 #include "src/gui/pages/message_box.h"
 #include "src/gui/widgets/context_menu_entry.h"
 #include "src/server/profile_server_link.h"
@@ -246,6 +263,8 @@ TEST_F(ChatServerTest, AnswersMergeByIdWithoutRepeats) {
         {"an unknown place gets no page", {Json{{"messages", {{"country", {{"name", "UNKNOWN"}, {"messages", Json::array({Said(1, "a")})}}}}}}}, {}},
     };
     for (const MergeCase& c : cases) {
+        // Showing a page polls; that poll's answer must not land in the next case.
+        Settled();
         chat->RemoveChatRoom(ChatRoom::Country);
         for (const Json& answer : c.answers) chat->ChatDataReceived(answer, ChatRoom::Unspecified);
         Frames(1);
@@ -277,6 +296,8 @@ TEST_F(ChatServerTest, APageKeepsTheNewestHundredAndOneAnswerAddsAtMostThat) {
 TEST_F(ChatServerTest, UnreadableAndForgedAnswersAreDroppedWithOneLine) {
     chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
     Frames(1);
+    // Showing the page polled; its answers land before the lines are counted.
+    Settled();
     const std::vector<Json> unreadable = {Country({Said(2, "b"), Json("no object")}), Country({Said(3, "c")}, "soon")};
     for (const Json& answer : unreadable) {
         const int errors = log.Count(engine::LogLevel::Error);
@@ -436,6 +457,300 @@ TEST_F(ChatServerTest, ClanSitesOpenWithTheTokenAndAnEscapedName) {
     EXPECT_EQ(changed.entries.size(), 1u) << "only a change";
     clans->OpenClansWebPage();
     EXPECT_NE(engine::Application::OpenedURLs().back().find("/public/profile/myClan?token="), std::string::npos);
+}
+
+TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    ui::TextInput& input = *chat->messageInput;
+    chat->InsertNickName("Bob");
+    EXPECT_FALSE(chat->btnSend->enabled()) << "a nickname alone is nothing typed";
+    engine::Input::InjectKeyTap(engine::KeyCode::Return);
+    Frames(2);
+    EXPECT_EQ(input.Text(), "Bob, ") << "Return sends only after typing";
+    input.SetText("Bob, hi");
+    EXPECT_TRUE(chat->btnSend->enabled());
+    engine::Input::InjectKeyTap(engine::KeyCode::Return);
+    Frames(2);
+    EXPECT_EQ(input.Text(), "");
+    EXPECT_FALSE(chat->btnSend->enabled());
+    // Sends travel apart: the next leaves once this one has arrived.
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 1; }, 400));
+
+    input.SetFocus(true);
+    Frames(1);
+    ui::TouchScreenKeyboard::Type("by keyboard");
+    Frames(1);
+    ui::TouchScreenKeyboard::PressDone();
+    Frames(2);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/setMessage") == 2; }, 400));
+    Settled();
+    EXPECT_EQ(Received("/chat/setMessage")[0].fields.at("message"), "Bob, hi");
+    EXPECT_EQ(Received("/chat/setMessage")[1].fields.at("message"), "by keyboard");
+    Frames(3);
+    EXPECT_EQ(Count("/chat/setMessage"), 2u) << "a finished keyboard sends once";
+
+    // A text wider than the field shows what fits and takes no more characters.
+    const std::string wide(60, 'W');
+    input.SetText(wide);
+    EXPECT_EQ(input.maxCharacterLength, 60);
+    EXPECT_LT(input.inputLabel->text().size(), wide.size());
+    EXPECT_EQ(input.Text(), wide);
+    input.SetText(wide + "more");
+    EXPECT_EQ(input.Text(), wide);
+    input.SetText("");
+    EXPECT_EQ(input.maxCharacterLength, 150);
+}
+
+TEST_F(ChatServerTest, ANewItemKeepsTheReadersPlaceAndTheNewestEndStaysPut) {
+    std::vector<Json> many;
+    for (int id = 1; id <= 30; ++id) many.push_back(Said(id, "m"));
+    chat->ChatDataReceived(Country(many), ChatRoom::Unspecified);
+    chat->ChangeRoom(ChatRoom::Country);
+    Frames(1);
+    ChatPage& page = *chat->Page(ChatRoom::Country);
+    ui::ScrollableArea& area = *chat->scrollArea;
+    EXPECT_FLOAT_EQ(area.ContentLength(), page.ContentLength());
+
+    chat->ChatDataReceived(Country({Said(31, "n")}), ChatRoom::Unspecified);
+    Frames(1);
+    EXPECT_FLOAT_EQ(area.Value(), 0.0f) << "at the newest end the view follows it";
+
+    area.SetValue(0.5f);
+    const float old = page.ContentLength();
+    chat->ChatDataReceived(Country({Said(32, "o")}), ChatRoom::Unspecified);
+    const float now = page.ContentLength();
+    ASSERT_GT(now, old);
+    EXPECT_NEAR(area.Value(), 0.5f + (now - old) / now + 0.001f, 1e-5f);
+}
+
+TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAboveTheTop) {
+    ChatMenuBehaviour& menu = *ChatMenuBehaviour::Instance();
+    const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
+    const float areaTop = area.transform()->TransformPoint(area.GetMaxBounds()).y;
+    const float areaBottom = area.transform()->TransformPoint(area.GetMinBounds()).y;
+    engine::GameObject* object = engine::GameObject::Create("Clicked");
+    auto* item = object->AddComponent<ui::UIItem>();
+    auto* layout = object->AddComponent<ui::UILayout>();
+    layout->SetBounds({-100.0f, -30.0f, 0.0f}, {100.0f, 30.0f, 0.0f});
+    KR::Models::Player other;
+    other.SetId(555);
+    other.SetNickName("Other");
+    const auto menuAt = [&](float itemTop) {
+        object->transform()->SetPosition({0.0f, itemTop - 30.0f, 0.0f});
+        menu.ShowContextMenu(item, layout, other);
+        return menu.contextMenu->transform()->position();
+    };
+    const auto backgroundHeight = [&] {
+        const ui::SlicedSprite& background = *menu.contextMenu->sprBg;
+        const engine::Bounds local = background.GetBounds();
+        return std::abs(background.transform()->TransformPoint(local.max()).y - background.transform()->TransformPoint(local.min()).y);
+    };
+
+    const engine::Vector3 beside = menuAt(areaTop - 10.0f);
+    EXPECT_FLOAT_EQ(beside.x, 155.0f) << "55 right of the item's corner";
+    EXPECT_FLOAT_EQ(beside.y, areaTop - 10.0f);
+    const float height = backgroundHeight();
+    ASSERT_GT(height, 60.0f);
+    EXPECT_FLOAT_EQ(menuAt(areaBottom + 40.0f).y, areaBottom + 40.0f - 60.0f + height) << "upwards, on the item's lower edge";
+    EXPECT_FLOAT_EQ(menuAt(areaTop + 200.0f).y, areaTop);
+
+    chat->scrollArea->SetValue(0.3f);
+    EXPECT_FALSE(menu.contextMenu->wrapper->activeSelf()) << "scrolling closes it";
+}
+
+TEST_F(ChatServerTest, TheFriendsOverviewReachesOverTheInputRowAndAConversationLeavesNoTabSelected) {
+    chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
+    chat->InitFriendsRoom();
+    chat->ChangeRoom(ChatRoom::Country);
+    const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
+    const float bottom = area.GetMinBounds().y;
+    const float strip = chat->tabControl->tabsContainer->GetSize().y;
+    ASSERT_GT(strip, 0.0f);
+    chat->SwitchToFriendsTab();
+    EXPECT_FLOAT_EQ(area.GetMinBounds().y, bottom - strip);
+    EXPECT_FALSE(chat->controls->activeSelf());
+    chat->ChangeRoom(ChatRoom::Country);
+    EXPECT_FLOAT_EQ(area.GetMinBounds().y, bottom);
+    EXPECT_TRUE(chat->controls->activeSelf());
+
+    chat->SwitchToFriendsTab();
+    chat->OpenChatWithFriend(KR::Models::Player(7, "Bob", 0, SocialPlatform::Undefined, "", 0, false, nullptr));
+    EXPECT_EQ(chat->CurrentRoom(), ChatRoom::Friend);
+    EXPECT_EQ(chat->tabControl->toggleButtonGroup->SelectedIndex(), -1);
+    chat->SwitchToFriendsTab();
+    EXPECT_EQ(chat->CurrentRoom(), ChatRoom::Friends) << "the friends tab leads back from the conversation";
+}
+
+TEST_F(ChatServerTest, AModeratorsBanReachesThePlayerAsOneBoxAndABlacklistLastsUntilTheSceneReloads) {
+    // The devserver's clock, as its time answer sets the client's.
+    GameData::SetCurrentTimeStamp(static_cast<double>(std::time(nullptr) - GameData::TIME_BUGFIX_1970_SECONDS));
+    ui::UIItem* yes = engine::GameObject::Create("btnYes")->AddComponent<ui::UIItem>();
+    const auto b = static_cast<std::int32_t>(server->PlayerOf("device-b"));
+    KR::Models::Player player;
+    player.SetId(b);
+    player.SetNickName("Nickb");
+    server->chat().SetPrivilege(ProfileInfo::profileId, 1);
+    ProfileInfo::SetPlayerPrivilege(1);
+    ChatMenuBehaviour* menu = ChatMenuBehaviour::Instance();
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    ASSERT_TRUE(Shown("ChatBan"));
+    menu->ChatBanQuestion();
+    boxes->OnButtonPushed(yes);
+    ASSERT_TRUE(Pump([&] { return Count("/player/chatBan") == 1; }, 400));
+    Settled();
+    EXPECT_EQ(Received("/player/chatBan")[0].fields.at("playerId"), std::to_string(b));
+    EXPECT_GT(server->chat().BanOf(b), static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp()));
+    boxes->OnButtonPushed(okItem);  // "banned" for the moderator
+
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    menu->OnChatBlacklist();
+    boxes->OnButtonPushed(yes);
+    ASSERT_TRUE(Pump([&] { return Count("/chat/blacklist/add") == 1; }, 400));
+    Settled();
+    boxes->OnButtonPushed(okItem);
+    menu->ShowContextMenu(nullptr, nullptr, player);
+    EXPECT_FALSE(Shown("Blacklist")) << "for the rest of the scene";
+
+    // The banned player's polls show the ban once while its box is open.
+    Become("b");
+    ProfileInfo::SetPlayerPrivilege(0);
+    shownTexts.clear();
+    PollOpen();
+    PollOpen();
+    EXPECT_EQ(shownTexts.size(), 1u);
+
+    // A new scene's menu knows no blacklist.
+    engine::Object::Destroy(chat->gameObject());
+    Frames(1);
+    engine::GameObject* wrapper =
+        engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ChatWrapperUG"));
+    context.InjectGameObject(*wrapper);
+    chat = wrapper->GetComponent<ChatController>();
+    Frames(1);
+    Become("me");
+    ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, player);
+    EXPECT_TRUE(Shown("Blacklist"));
+}
+
+struct InterleavePoll {
+    std::vector<std::int64_t> platoonTimes;
+    std::vector<Json> messages;
+};
+
+struct InterleaveCase {
+    const char* name;
+    std::vector<InterleavePoll> polls;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ChatServerTest, OpenPlatoonsInterleaveWithTheMessagesByTime) {
+    constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
+    GameCatalogues::allMapsDic = {{kArizona, std::make_shared<MapInfo>(kArizona, true, 1, false, 2)}};
+    Localizer::Load({{"scnb_ug_arizona", "Arizona"}});
+    // Made after the chat, so only the merge of answers adds notices here.
+    auto* platoons = engine::GameObject::Create("Platoons")->AddComponent<PlatoonsController>();
+    const auto list = [&](const std::vector<std::int64_t>& times) {
+        Json listed = Json::array();
+        for (const std::int64_t created : times) {
+            listed.push_back({{"id", created}, {"mapName", "scnb_ug_arizona"}, {"createTime", created}, {"expirationTime", 4000000000LL},
+                              {"player", {{"id", 9}, {"nickName", "Creator"}}}});
+        }
+        const Json answer = {{"status", 1}, {"platoons", listed}};
+        platoons->OnPlatoonsList(&answer, true);
+    };
+
+    const std::vector<InterleaveCase> cases = {
+        {"one answer", {{{300, 100}, {Said(1, "200", 7, 200), Said(2, "400", 7, 400)}}}, {"n100", "m200", "n300", "m400"}},
+        {"notices newer than every new message follow them", {{{100, 300}, {Said(1, "50", 7, 50)}}}, {"m50", "n100", "n300"}},
+        {"a poll without a new message adds no notice",
+         {{{100}, {Said(1, "200", 7, 200)}}, {{100, 300}, {Said(1, "200", 7, 200)}}},
+         {"n100", "m200"}},
+    };
+    for (const InterleaveCase& c : cases) {
+        Settled();
+        chat->RemoveChatRoom(ChatRoom::Country);
+        for (const InterleavePoll& poll : c.polls) {
+            list(poll.platoonTimes);
+            chat->ChatDataReceived(Country(poll.messages), ChatRoom::Unspecified);
+        }
+        Frames(1);
+        std::vector<std::string> shown;
+        for (const auto& item : chat->Page(ChatRoom::Country)->Items()) {
+            if (const auto* notice = dynamic_cast<const ChatItemPlatoonCreated*>(item.Get())) {
+                shown.push_back("n" + std::to_string(notice->CreatedPlatoon()->CreateTime()));
+            } else if (const auto* message = dynamic_cast<const ChatItemMessage*>(item.Get())) {
+                shown.push_back("m" + message->messageLabel->text());
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    GameCatalogues::allMapsDic.clear();
+}
+
+TEST_F(ChatServerTest, TheBadgesCountFriendRequestsAndMarkAFriendsNewMessage) {
+    const std::string me = std::to_string(ProfileInfo::profileId);
+    const auto post = [&](const char* path, const ProfileServer::Fields& fields) {
+        bool answered = false;
+        link.Post(path, fields, [&](const ProfileServer::Answer&, bool) { answered = true; });
+        ASSERT_TRUE(Pump([&] { return answered; }, 400)) << path;
+    };
+    // The overview and its requests are read once the friend list is loaded.
+    engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ScoresBoxWrapper"));
+    engine::GameObject::Create("Friends")->AddComponent<FriendsManager>();
+    Frames(1);
+    FriendsManager::Apply({{"status", 1}, {"stats", Json::array()}});
+    Frames(5);
+    struct Badges {
+        void On(const std::string& text) { texts.push_back(text); }
+        std::vector<std::string> texts;
+    } badges;
+    const engine::Delegate<void(const std::string&)> listen(&badges, &Badges::On);
+    ChatManager::FriendsTabIndicatorUpdated += listen;
+
+    Become("b");
+    const std::string b = std::to_string(ProfileInfo::profileId);
+    post("/player/addFriend", {{"playerId", me}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(chat->FriendsRequests(), 1);
+    EXPECT_EQ(ChatManager::CachedBadge(), "1");
+    ASSERT_FALSE(badges.texts.empty());
+    EXPECT_EQ(badges.texts.back(), "1");
+
+    post("/player/acceptFriend", {{"playerId", b}});
+    FriendsManager::Apply({{"status", 1}, {"stats", Json::array({{{"id", std::stoi(b)}, {"nickName", "Nickb"}, {"status", 1}}})}});
+    Frames(5);
+    Become("b");
+    post("/chat/setFriendMessage", {{"playerId", me}, {"message", "hello"}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(ChatManager::CachedBadge(), "") << "the request is answered";
+    EXPECT_EQ(badges.texts.back(), "") << "the first conversation seen is only stored";
+    Become("b");
+    post("/chat/setFriendMessage", {{"playerId", me}, {"message", "again"}});
+    Become("me");
+    PollOpen();
+    EXPECT_EQ(badges.texts.back(), "!") << "a friend's message newer than the one seen";
+    ChatManager::FriendsTabIndicatorUpdated -= listen;
+}
+
+TEST_F(ChatServerTest, TheWindowReachesDownToTheScreensBottomEdgeWheneverItMoves) {
+    // The hangar's interface camera, as the scene lookup gives it.
+    struct InterfaceCamera : GameStateLookup {
+        ui::UICamera* SpriteGuiCamera() const override { return camera; }
+        ui::UICamera* camera = engine::GameObject::Create("InterfaceCamera")->AddComponent<ui::UICamera>();
+    } lookup;
+    UpwardLink<GameStateLookup>::Install(&lookup);
+    auto* layout = chat->GetComponent<ui::UILayout>();
+    ASSERT_NE(layout, nullptr);
+    lookup.camera->nativeResolutionHeight = 700;
+    Frames(1);
+    EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -350.0f);
+    lookup.camera->nativeResolutionHeight = 900;
+    Frames(1);
+    EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -450.0f);
+    UpwardLink<GameStateLookup>::Install(nullptr);
 }
 
 }  // namespace

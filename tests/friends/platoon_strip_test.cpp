@@ -8,16 +8,24 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/map_id.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "src/core/clock.h"
 #include "src/core/dispatcher.h"
+#include "src/core/event_id.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/data/profile_info.h"
 #include "src/friends/create_platoon_map_selector_item.h"
+#include "src/friends/friends_manager.h"
 #include "src/friends/platoon_creation_map_selector_item.h"
 #include "src/friends/platoon_map_selector_item.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/hangar/pages/map_selection.h"
+#include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/price_renderer.h"
 #include "src/installers/links_installer.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
@@ -116,6 +124,49 @@ TEST_F(PlatoonStripTest, WithoutAFriendTheCreateEntryOnlySaysSo) {
     ASSERT_NE(create, nullptr);
     create->OnClick();
     EXPECT_FALSE(strip->PlatoonCreationMode());
+}
+
+TEST_F(PlatoonStripTest, WithAnAcceptedFriendTheCreateEntryOpensTheCardsAndAFreePlatoonShowsNoPrice) {
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(FriendsManager::Instance(), nullptr);
+    // The friends list fills the leaderboard's friends page.
+    engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ScoresBoxWrapper"));
+    Frames(1);
+    FriendsManager::Apply({{"status", 1}, {"stats", Json::array({{{"id", 4}, {"nickName", "Friend"}, {"status", 1}}})}});
+    Frames(5);
+    ASSERT_TRUE(FriendsManager::HasAcceptedFriends());
+    GUIPager::SetActivePage("MapSelection");
+    Frames(1);
+    PlatoonSettings::price = ProfileInfo::Price::Silver(0);
+    At<CreatePlatoonMapSelectorItem>(*strip, 0)->OnClick();
+    ASSERT_TRUE(strip->PlatoonCreationMode());
+    Frames(1);
+    ASSERT_FALSE(strip->MapSelectors().empty());
+    for (const auto& entry : strip->MapSelectors()) {
+        auto* card = dynamic_cast<PlatoonCreationMapSelectorItem*>(entry.Get());
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->platoonCreationPriceRenderer->gameObject()->activeSelf()) << "a free platoon shows no price";
+    }
+}
+
+TEST_F(PlatoonStripTest, ATilesCountdownRunsOnTheUnixClockAndTheTileGoesAtItsExpiry) {
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    GUIPager::SetActivePage("MapSelection");
+    Frames(1);
+    ListPlatoons(now + 125);
+    PlatoonMapSelectorItem* tile = At<PlatoonMapSelectorItem>(*strip, 2);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tile->remainingTime->text(), Clock::GetTimerString(125, false));
+    GameData::SetCurrentTimeStamp(GameData::CurrentTimeStamp() + 25.0);
+    Dispatcher::SendLocalEvent(EventId::TimerTick);
+    EXPECT_EQ(tile->remainingTime->text(), Clock::GetTimerString(100, false));
+
+    GameData::SetCurrentTimeStamp(GameData::CurrentTimeStamp() + 101.0);
+    For(3.0f);
+    EXPECT_EQ(At<PlatoonMapSelectorItem>(*strip, 2), nullptr) << "gone at expiry";
 }
 
 }  // namespace

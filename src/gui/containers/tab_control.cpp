@@ -90,6 +90,10 @@ void TabControl::SwitchTo(const TabKey& key) {
     }
 }
 
+void TabControl::DeselectAll() {
+    if (toggleButtonGroup) toggleButtonGroup->SetSelectedIndex(-1);
+}
+
 void TabControl::OnTabSelect(ui::ToggleButtonGroup* group) {
     const ui::ToggleButton* selected = group != nullptr ? group->SelectedToggleButton() : nullptr;
     if (selected == nullptr || selected->gameObject()->name().empty()) return;

@@ -34,6 +34,8 @@ public:
     void AddTab(int index, Tab* tab);
     void RemoveTab(const TabKey& key);
     void SwitchTo(const TabKey& key);
+    // Leaves no tab selected, so that tapping any tab switches to it again.
+    void DeselectAll();
 
     void Awake() override;
     void OnDestroy() override;

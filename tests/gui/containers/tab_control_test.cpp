@@ -88,6 +88,14 @@ TEST_F(TabControlTest, SelectionAndSwitching) {
     EXPECT_EQ(selected[0].As<ChatRoom>(), ChatRoom::Friends);
     control->SwitchTo(TabKey::Of(ChatRoom::Clan));  // no such tab
     EXPECT_EQ(selected.size(), 1u);
+
+    // With none selected, the tab that was selected switches again and is told once.
+    control->DeselectAll();
+    EXPECT_FALSE(friends->toggleButton->IsOn());
+    EXPECT_EQ(selected.size(), 1u);
+    control->SwitchTo(TabKey::Of(ChatRoom::Friends));
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1].As<ChatRoom>(), ChatRoom::Friends);
 }
 
 TEST_F(TabControlTest, RemovingTabs) {
