@@ -108,7 +108,16 @@ void BattlePilot::Update() {
     const engine::Vector3 from = own->transform()->position();
     const engine::Vector3 to = enemy->transform()->position();
     Drive(*gui, *own, Waypoint(from, to));
-    TapFire(*gui, own->Target() == enemy && (to - from).magnitude() <= kFireRange);
+    // The lesson battle's enemies are fired at once under the sight, captured or not.
+    const bool aimed = own->Target() == enemy || (UpwardLink<BattleTutorial>::Get().IsRunning() && InSight(*own, to));
+    TapFire(*gui, aimed && (to - from).magnitude() <= kFireRange);
+}
+
+bool BattlePilot::InSight(VehicleController& own, engine::Vector3 target) {
+    const engine::Transform* gun = own.Turret() != nullptr ? own.Turret() : own.transform();
+    const engine::Vector3 to = target - gun->position();
+    const engine::Vector3 ahead = gun->forward();
+    return engine::Vector3::Angle(engine::Vector3(ahead.x, 0.0f, ahead.z), engine::Vector3(to.x, 0.0f, to.z)) <= kSightAngle;
 }
 
 bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {

@@ -43,6 +43,8 @@ public:
     static constexpr float kSlowDistance = 20.0f;
     // Fires only at an enemy nearer than this.
     static constexpr float kFireRange = 150.0f;
+    // Degrees off the gun's heading that count as under the sight.
+    static constexpr float kSightAngle = 5.0f;
     // The fingers on the stick and on the fire button.
     static constexpr int kStickFinger = 1;
     static constexpr int kFireFinger = 2;
@@ -64,6 +66,8 @@ public:
 private:
     static VehicleController* MainVehicle();
     static VehicleController* NearestEnemy(VehicleController& own);
+    // `target` lies within `kSightAngle` of the gun's heading.
+    static bool InSight(VehicleController& own, engine::Vector3 target);
     // The point to drive at: the first corner of the path not yet reached, else the enemy itself.
     engine::Vector3 Waypoint(engine::Vector3 from, engine::Vector3 enemy);
     // What the current lesson of a lesson battle asks; false outside one or once it is a fight.
