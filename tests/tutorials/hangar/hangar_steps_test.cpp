@@ -18,6 +18,8 @@
 #include "src/startup/label_localization_agent.h"
 #include "src/tutorials/hangar/after_purchase_steps.h"
 #include "src/tutorials/hangar/first_steps.h"
+#include "src/tutorials/hangar/module_steps.h"
+#include "src/tutorials/hangar/module_window_link.h"
 #include "src/tutorials/hangar/vehicle_steps.h"
 #include "tests/tutorials/hangar/hangar_tutorial_fixture.h"
 
@@ -256,6 +258,38 @@ TEST_F(HangarStepsTest, TheWantedVehicleIsTheFirstGoldOneWhenAffordableElseTheFi
         EXPECT_EQ(GoToVehicleShopTutorial::NeededShopVehicleCellId(), c.needed) << c.gold << "/" << c.silver;
     }
     GameData::vehiclesSortedByPosition.clear();
+}
+
+// The module window, as the hangar's link answers once "Armory" has opened.
+class OpenedModuleWindow : public ModuleWindowLink {
+public:
+    engine::Transform* BuyButton() const override { return button; }
+    engine::Transform* button = nullptr;
+};
+
+TEST_F(HangarStepsTest, TheBuyArrowIsBuiltOnceTheModuleWindowHasOpened) {
+    SetDone(3);
+    ProfileInfo::vehicleUpgrades.reset();
+    Own(GameData::CurGameFreeVehicleId(), 1);
+    OpenedModuleWindow window;
+    UpwardLink<ModuleWindowLink>::Install(&window);
+    Open();
+    auto* buy = Step<BuyModuleUpgradeTutorial>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->PointedAt(), nullptr) << "no window yet";
+    window.button = engine::GameObject::Create("btnBuy")->transform();
+    ShowPage("Armory");
+    Frames(4);
+    EXPECT_EQ(buy->PointedAt(), window.button);
+    ShowPage("MainMenu");
+    ShowPage("Armory");
+    Frames(4);
+    int arrows = 0;
+    for (const engine::Transform* child : buy->gameObject()->GetComponentsInChildren<engine::Transform>(true)) {
+        if (child->gameObject()->name().find("ArrowPointer") != std::string::npos) ++arrows;
+    }
+    EXPECT_EQ(arrows, 1) << "built once";
+    UpwardLink<ModuleWindowLink>::Install(nullptr);
 }
 
 TEST_F(HangarStepsTest, TheBackArrowShowsOnItsShopPageRightAfterTheDelivery) {
