@@ -3,7 +3,9 @@
 # every tutorial done, players of level 2 with 30,000 silver and 50 gold), runs the client's autopilot against it with the devserver's CA and signing
 # key, at graphics level 2, through its shopping in the hangar (vehicle 2 with its armour, camouflage and decal, and
 # a repair-kit pack) and one battle and back to the hangar (with --hangar-only: up to the
-# hangar), stops the devserver and returns the client's exit code. With --players N (1 to 10) it also starts the relay
+# hangar), stops the devserver and returns the client's exit code. With --new-player the player is
+# brand-new instead (no tutorial done, nothing seeded, the licence still to accept) and the
+# autopilot goes through the tutorial battle and the hangar tutorials with their three battles. With --players N (1 to 10) it also starts the relay
 # and N clients, each with its own data folder and device, one after another once the one before is
 # in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
 # the relay's figures and exits 0 only if every client came back to the hangar. With --title NAME
@@ -16,12 +18,14 @@ build="${BUILD_DIR:-$root/build}"
 BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null || exit 1
 
 battles=1
+new_player=0
 players=0
 title=""
 args=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --hangar-only) battles=0 ;;
+        --new-player) new_player=1 ;;
         --players)
             players="${2:-}"
             if ! [[ "$players" =~ ^[0-9]+$ ]] || ((players < 1 || players > 10)); then
@@ -55,9 +59,16 @@ mkdir -p "$run"
 log="$run/devserver.log"
 # Players start at level 2, so each goes through the map selection (where the later ones see the
 # room counts of the rooms already open) and the consumables page, with money to shop there.
-devserver_args=(--start-experience 500 --start-gold 50 --start-silver 30000)
+devserver_args=(--tutorials-done --start-experience 500 --start-gold 50 --start-silver 30000)
+if ((new_player)); then
+    # The lesson battle, then the battles the name, module and camouflage tutorials end with; a
+    # fresh store, so the player is new.
+    devserver_args=(--eula-required)
+    ((battles > 0)) && battles=4
+    rm -rf "$run/devserver" "$run/client"
+fi
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
-    --options "$options" --bundles "$build/bundles" --battle-duration 60 --tutorials-done "${devserver_args[@]}" 2>"$log" &
+    --options "$options" --bundles "$build/bundles" --battle-duration 60 "${devserver_args[@]}" 2>"$log" &
 devserver=$!
 relay=""
 clients=()

@@ -186,7 +186,8 @@ void Autopilot::PressBattleButton() {
             return;
         }
     }
-    if (m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
+    if (m_tutorials.Update(engine::Time::unscaledDeltaTime())) return;
+    if (!HangarTutorialPilot::Due() && m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {
@@ -194,13 +195,17 @@ void Autopilot::PressBattleButton() {
         return;
     }
     engine::Debug::Log("[Autopilot] to battle");
+    BeginBattle();
+    Tap(*button);
+}
+
+void Autopilot::BeginBattle() {
     m_battle = BattleRecord{};
     m_battleFor = 0.0f;
     m_leavingFor = 0.0f;
     m_buttonFor = 0.0f;
     m_experienceBefore = ProfileInfo::Experience();
     m_silverBefore = ProfileInfo::Silver();
-    Tap(*button);
 }
 
 bool Autopilot::WalkToTheBattle() {
@@ -325,6 +330,12 @@ void Autopilot::GiveUp(const std::string& reason) {
 }
 
 void Autopilot::OnSceneLoaded(engine::Scene scene) {
+    if (!m_battle && !m_then && m_hangar && BattleController::Instance() != nullptr) {
+        // A new player's lesson battle starts from the hangar without the battle button.
+        engine::Debug::Log("[Autopilot] taken to battle");
+        m_pressBattle = false;
+        BeginBattle();
+    }
     if (m_battle && BattleController::Instance() != nullptr) {
         m_battle->map = scene.name();
         m_battleStartedAt = engine::Time::time();

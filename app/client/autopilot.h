@@ -1,7 +1,8 @@
 // The autopilot of the headless client: it answers what a player would. It clicks the recommended
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
-// plays `battles` battles from the hangar (before the first, the hangar's shopping list; then the
+// plays `battles` battles from the hangar (a new player's hangar tutorials first, which may take it
+// into battle themselves; before the first, the hangar's shopping list; then the
 // main menu's battle button, then, when the level asks for it, the centred card of the map
 // selection page and, on the consumables page, one repair-kit pack a run before its battle button;
 // the battle through its battle hands, the stat table's end button); a hangar that does not lead
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/client/hangar_shopper.h"
+#include "app/client/hangar_tutorial_pilot.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene.h"
 #include "src/core/event_id.h"
@@ -102,6 +104,8 @@ private:
     void OnVehicleKilled(EventId id, EventInfo* info);
     void OnOwnVehicleAppeared(EventId id, EventInfo* info);
     void PressBattleButton();
+    // A battle record from now, for a battle the autopilot or the game itself entered.
+    void BeginBattle();
     // The way through the hangar's pages after the battle button, until the battle scene opens;
     // false once it gave up.
     bool WalkToTheBattle();
@@ -147,6 +151,8 @@ private:
     static constexpr std::int32_t kRepairKit = 1;
     // The shopping before the first battle.
     HangarShopper m_shopper;
+    // A new player's hangar tutorials, followed before any shopping.
+    HangarTutorialPilot m_tutorials;
     bool m_shopped = false;
     bool m_dailyBonusTapped = false;
     bool m_buyingRepairKit = false;

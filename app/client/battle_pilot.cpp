@@ -13,6 +13,7 @@
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_item.h"
+#include "src/battle/battle_tutorial.h"
 #include "src/battle_state/battle_state.h"
 #include "src/battle_state/shell_type.h"
 #include "src/hud/controls/fire_button_base.h"
@@ -22,7 +23,10 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/air_sea/helicopter_controller.h"
+#include "src/core/upward_link.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/bonus_dispatcher.h"
+#include "src/weapons/bonus_item.h"
 
 namespace client {
 namespace {
@@ -95,6 +99,8 @@ void BattlePilot::Update() {
         Fly(*gui, *flight, enemy);
         return;
     }
+    if (alive && gui != nullptr && FindControls(*gui) && FollowLesson(*gui, *own)) return;
+    HoldTurretKey(false);
     if (enemy == nullptr || gui == nullptr || !FindControls(*gui)) {
         Release();
         return;
@@ -102,7 +108,82 @@ void BattlePilot::Update() {
     const engine::Vector3 from = own->transform()->position();
     const engine::Vector3 to = enemy->transform()->position();
     Drive(*gui, *own, Waypoint(from, to));
-    TapFire(*gui, own->Target() == enemy && (to - from).magnitude() <= kFireRange);
+    // The lesson battle's enemies are fired at once under the sight, captured or not.
+    const bool aimed = own->Target() == enemy || (UpwardLink<BattleTutorial>::Get().IsRunning() && InSight(*own, to));
+    TapFire(*gui, aimed && (to - from).magnitude() <= kFireRange);
+}
+
+bool BattlePilot::InSight(VehicleController& own, engine::Vector3 target) {
+    const engine::Transform* gun = own.Turret() != nullptr ? own.Turret() : own.transform();
+    const engine::Vector3 to = target - gun->position();
+    const engine::Vector3 ahead = gun->forward();
+    return engine::Vector3::Angle(engine::Vector3(ahead.x, 0.0f, ahead.z), engine::Vector3(to.x, 0.0f, to.z)) <= kSightAngle;
+}
+
+bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
+    using Lesson = BattleTutorial::BattleLessons;
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return false;
+    const Lesson lesson = tutorial.CurrentBattleLesson();
+    if (lesson == Lesson::killEnemies) return false;
+    if (lesson != Lesson::turret) HoldTurretKey(false);
+    switch (lesson) {
+        case Lesson::move:
+            DriveTo(gui, own, own.transform()->position() + own.transform()->forward() * 50.0f);
+            TapFire(gui, false);
+            break;
+        case Lesson::turret:
+            // This title's touch interface has no turret swipe; the keyboard's turret key turns it.
+            LiftStick();
+            HoldTurretKey(true);
+            break;
+        case Lesson::pickUpBonus:
+            if (!m_bonus) FindBonus(own);
+            if (m_bonus) {
+                DriveTo(gui, own, m_bonus->transform()->position());
+            } else {
+                LiftStick();
+            }
+            break;
+        case Lesson::fire:
+            LiftStick();
+            TapFire(gui, true);
+            break;
+        default:
+            LiftStick();
+            TapFire(gui, false);
+            break;
+    }
+    return true;
+}
+
+void BattlePilot::FindBonus(const VehicleController& own) {
+    m_bonusSearchIn -= engine::Time::deltaTime();
+    if (m_bonusSearchIn > 0.0f) return;
+    m_bonusSearchIn = kReplanInterval;
+    float best = std::numeric_limits<float>::max();
+    const BonusDispatcher* bonuses = BonusDispatcher::Instance();
+    if (bonuses == nullptr) return;
+    for (BonusItem* bonus : bonuses->BonusItems()) {
+        if (bonus == nullptr || !bonus->IsMapBonus()) continue;
+        const float distance = (bonus->transform()->position() - own.transform()->position()).sqrMagnitude();
+        if (distance < best) {
+            best = distance;
+            m_bonus = bonus;
+        }
+    }
+}
+
+void BattlePilot::DriveTo(const BattleGUI& gui, VehicleController& own, engine::Vector3 target) {
+    // Slow near the target, so the turn ends on it instead of circling round it.
+    const engine::Vector3 flat(target.x - own.transform()->position().x, 0.0f, target.z - own.transform()->position().z);
+    Drive(gui, own, Waypoint(own.transform()->position(), target), flat.magnitude() < kSlowDistance ? kTurningThrottle : 1.0f);
+}
+
+void BattlePilot::HoldTurretKey(bool down) {
+    if (down == m_turretKeyDown) return;
+    engine::Input::InjectKey(engine::KeyCode::E, down);
+    m_turretKeyDown = down;
 }
 
 engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enemy) {
@@ -118,12 +199,12 @@ engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enem
     return enemy;
 }
 
-void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint) {
+void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint, float maxThrottle) {
     const float delta = engine::Time::deltaTime();
     const engine::Vector3 local = own.transform()->InverseTransformDirection(waypoint - own.transform()->position());
     const float angle = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     float steer = engine::Mathf::Clamp(angle / kFullTurnAngle, -1.0f, 1.0f);
-    float throttle = std::fabs(angle) > 100.0f ? kTurningThrottle : 1.0f;
+    float throttle = std::fabs(angle) > 100.0f ? kTurningThrottle : maxThrottle;
     if (m_backOutFor > 0.0f) {
         m_backOutFor -= delta;
         throttle = -1.0f;
@@ -255,6 +336,7 @@ void BattlePilot::Release() {
     m_backOutFor = 0.0f;
     LiftStick();
     LiftThrottle();
+    HoldTurretKey(false);
     if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
     m_fireDown = false;
 }

@@ -5,7 +5,9 @@
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
 // enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
 // nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
-// the battle to decide but touches only what a player could. A
+// the battle to decide but touches only what a player could. In a new player's lesson battle it
+// does what the current lesson asks of a tank: it drives ahead, turns the turret, drives to the
+// nearest bonus, taps fire, and fights as usual once enemies come. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
 
@@ -15,6 +17,7 @@
 #include "platform/nav/nav_mesh_path.h"
 
 class BattleGUI;
+class BonusItem;
 class FlightController;
 class HelicopterController;
 class JoystickController;
@@ -36,8 +39,12 @@ public:
     static constexpr float kStuckSpeed = 0.5f;
     static constexpr float kStuckSeconds = 3.0f;
     static constexpr float kBackOutSeconds = 1.5f;
+    // A lesson's target nearer than this is driven at slowly.
+    static constexpr float kSlowDistance = 20.0f;
     // Fires only at an enemy nearer than this.
     static constexpr float kFireRange = 150.0f;
+    // Degrees off the gun's heading that count as under the sight.
+    static constexpr float kSightAngle = 5.0f;
     // The fingers on the stick and on the fire button.
     static constexpr int kStickFinger = 1;
     static constexpr int kFireFinger = 2;
@@ -59,11 +66,20 @@ public:
 private:
     static VehicleController* MainVehicle();
     static VehicleController* NearestEnemy(VehicleController& own);
+    // `target` lies within `kSightAngle` of the gun's heading.
+    static bool InSight(VehicleController& own, engine::Vector3 target);
     // The point to drive at: the first corner of the path not yet reached, else the enemy itself.
     engine::Vector3 Waypoint(engine::Vector3 from, engine::Vector3 enemy);
+    // What the current lesson of a lesson battle asks; false outside one or once it is a fight.
+    bool FollowLesson(const BattleGUI& gui, VehicleController& own);
+    // The nearest bonus lying on the map, as the lesson's arrow shows it; looked for once a second.
+    void FindBonus(const VehicleController& own);
+    // Drives at `target` along the navigation mesh.
+    void DriveTo(const BattleGUI& gui, VehicleController& own, engine::Vector3 target);
+    void HoldTurretKey(bool down);
     // The stick and the fire button of the plain shell; false while the interface lacks them.
     bool FindControls(BattleGUI& gui);
-    void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint);
+    void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint, float maxThrottle = 1.0f);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
     // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
@@ -91,6 +107,9 @@ private:
     engine::Ref<ui::UIItem> m_throttle;
     bool m_throttleDown = false;
     int m_throttleFrames = 0;
+    bool m_turretKeyDown = false;
+    engine::Ref<BonusItem> m_bonus;
+    float m_bonusSearchIn = 0.0f;
 };
 
 }  // namespace client

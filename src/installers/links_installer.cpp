@@ -45,6 +45,7 @@
 #include "src/installers/links_installer.h"
 #include "src/installers/profile_prompts_link.h"
 #include "src/installers/module_window_button_link.h"
+#include "src/installers/page_opener_link.h"
 #include "src/installers/push_hangar_state_link.h"
 #include "src/progression/achievements.h"
 #include "src/progression/league_awards_link.h"
@@ -137,6 +138,7 @@ PlayServiceBalanceLog g_balanceLog;
 PushHangarStateLink g_pushHangarState;
 ModuleWindowButtonLink g_moduleWindow;
 PlayGamesUser g_playGamesUser;
+PageOpenerLink g_pageOpener;
 
 }  // namespace
 
@@ -156,6 +158,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarBottomBarLink>::Install(&g_hangarBottomBar);
     UpwardLink<ScoresLink>::Install(&g_scores);
     UpwardLink<Http::PlayGamesSignIn>::Install(&g_playGamesUser);
+    UpwardLink<Http::PageOpener>::Install(&g_pageOpener);
     UpwardLink<LeagueAwards>::Install(&g_leagueAwards);
     UpwardLink<ScoresFriends>::Install(&g_scoresFriends);
     UpwardLink<TitleLabelLink>::Install(&g_titleLabels);

@@ -140,4 +140,26 @@ TEST(DevServerTest, AStartExperienceLiftsEveryPlayerToItAtTheOptionsLoad) {
     }
 }
 
+TEST(DevServerTest, ALicenceToAcceptRefusesAllButTheStartUpUntilItIsAcceptedAndKeptOverASave) {
+    kr_test::TempDir folder;
+    devserver::Options options = OptionsIn(folder);
+    options.eulaRequired = true;
+    devserver::DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
+        fields.emplace_back("device", "d1");
+        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+    };
+    EXPECT_EQ(post("/options/load")["status"], 1);
+    EXPECT_EQ(post("/player/save", {{"data", R"({"NickName": "Pilot"})"}, {"timestamp", "5"}})["status"], 1);
+    const auto refused = post("/statistics/friends");
+    EXPECT_EQ(refused["status"], 0) << refused.dump();
+    EXPECT_EQ(refused["error"], 4003);
+    const auto accepted = post("/player/eula/accept");
+    EXPECT_EQ(accepted["profileChanges"]["EULA"], true) << accepted.dump();
+    EXPECT_EQ(post("/player/save", {{"data", R"({"NickName": "Pilot"})"}, {"timestamp", "6"}, {"lastTimestamp", "5"}})["status"], 1);
+    EXPECT_EQ(post("/statistics/friends")["status"], 1) << "the acceptance outlives a save that does not name it";
+}
+
 }  // namespace

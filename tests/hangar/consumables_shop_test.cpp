@@ -168,6 +168,13 @@ protected:
         return transaction.players().Balance(transaction.players().Register(kDevice).id).gold;
     }
     static std::string Text(const engine::Ref<ui::TextMesh>& label) { return label ? label->text() : "<none>"; }
+    // Warnings of a page's own that contain `part`.
+    int PageLines(const std::string& part) const {
+        const auto entries = log.Entries();
+        return static_cast<int>(std::ranges::count_if(entries, [&](const kr_test::LogCapture::Entry& entry) {
+            return entry.level == engine::LogLevel::Warning && entry.text.find(part) != std::string::npos;
+        }));
+    }
 };
 
 TEST_F(ConsumablesShopTest, ARepairKitPackIsPostedOnceAndItsPiecesFillTheFirstFreeSlot) {
@@ -345,6 +352,58 @@ TEST_F(ConsumablesShopTest, LateAnswersSendTheirEventsAndTouchNothingGoneARefusa
     ASSERT_TRUE(Pump([&] { return !bought.entries.empty(); }));
     EXPECT_EQ(bought.entries, (std::vector<std::string>{"ConsumableBought: EventInfo_I: int1 = 1"}));
     EXPECT_EQ(ProfileGarage::consumableInventory.at(1)->count, 5);
+}
+
+TEST_F(ConsumablesShopTest, AFailedOrBrokenAnswerChangesNothingAndThePageLogsItOnce) {
+    using Kind = devserver::Fault::Kind;
+    const devserver::Fault faults[] = {{Kind::Status0, 1000}, {Kind::Http502}};
+    ConsumablesPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    auto* row = Item<HangarConsumableItem>(*page->consumablesFactory, "1");
+    ASSERT_NE(row, nullptr);
+    kr_test::EventLog bought{EventId::ConsumableBought};
+    kr_test::EventLog kitBought{EventId::ConsumableKitBought};
+    for (const devserver::Fault& fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        server->SetFault(ConsumablesPage::kBuyConsumablePath, fault);
+        log.Clear();
+        Tap(Button(*row, "btnBuy"));
+        ASSERT_TRUE(Pump([&] { return !page->IsWaitingServerAnswer(); }));
+        EXPECT_FALSE(ProfileGarage::HaveConsumable(1));
+        EXPECT_EQ(ProfileInfo::gold, 50);
+        EXPECT_TRUE(row->btnBuy->Activated());
+        EXPECT_EQ(Contents(*page->inventoryPanel), (Slots{-1, -1, -1}));
+        EXPECT_EQ(PageLines("ConsumablesPage: consumable 1 not bought"), 1);
+    }
+    EXPECT_EQ(Posts(ConsumablesPage::kBuyConsumablePath), 2u) << "each tap posts once, none resent";
+
+    page->SetTab(ConsumablesPage::Tab::Kits);
+    Frames(1);
+    auto* cell = Item<ConsumableKitItem>(*page->kitsFactory, "2");
+    ASSERT_NE(cell, nullptr);
+    Tap(Button(*cell, ConsumableKitItem::kInfoButton));
+    Frames(1);
+    Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
+    Frames(1);
+    auto* kitPage = engine::FindObjectOfType<ConsumableKitInfoPage>();
+    ASSERT_NE(kitPage, nullptr);
+    ProfileInfo::gold = 100;  // what the client believes; the answers decide
+    for (const devserver::Fault& fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        server->SetFault(ConsumableKitInfoPage::kBuyKitPath, fault);
+        log.Clear();
+        Tap(Button(*kitPage->btnBuy, "btnBuy"));
+        ASSERT_TRUE(Pump([&] { return !kitPage->IsWaitingServerAnswer(); }));
+        EXPECT_EQ(*GUIPager::ActivePageName(), ConsumableKitInfoPage::kPageName) << "the page stays";
+        EXPECT_TRUE(kitPage->btnBuy->Activated());
+        EXPECT_FALSE(ProfileGarage::HaveConsumable(2));
+        EXPECT_EQ(ProfileInfo::gold, 100);
+        EXPECT_EQ(PageLines("ConsumableKitInfoPage: kit 2 not bought"), 1);
+    }
+    EXPECT_EQ(Posts(ConsumableKitInfoPage::kBuyKitPath), 2u);
+    EXPECT_TRUE(bought.entries.empty());
+    EXPECT_TRUE(kitBought.entries.empty());
+    EXPECT_EQ(StoredGold(), 50);
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ void ShutDownConnections(int port) {
 
 // The game server's error for a purchase beyond the player's money.
 constexpr int kNotEnoughMoney = 3000;
+// The game server's error for a player who has not accepted the licence.
+constexpr int kEulaNotAccepted = 4003;
 
 // The paths that answer with the plain envelope.
 // The server's error for parameters it cannot take (Http::Error::InternalInvalidParameters).
@@ -360,6 +362,12 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         if (m_options.startGold > 0) players.RaiseGold(players.Register(device).id, m_options.startGold);
         if (m_options.startSilver > 0) players.RaiseSilver(players.Register(device).id, m_options.startSilver);
     }
+    if (m_options.eulaRequired && path != "/options/load" && path != "/player/save" && path != "/player/eula/accept") {
+        PlayerTable& players = transaction.players();
+        const Json data = players.Data(players.Register(device).id);
+        const auto accepted = data.find("EULA");
+        if (accepted == data.end() || *accepted != true) return Json{{"status", 0}, {"error", kEulaNotAccepted}};
+    }
     if (path == "/options/load") {
         answer["version"] = {{"version", "0"}, {"important", 0}, {"market", ""}};
         answer["time"] = static_cast<long long>(Now());
@@ -437,6 +445,12 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     } else if (PromotionRoutes::Handles(path)) {
         m_promotion->Answer(path, received.fields, device, OptionsFixture(), answer);
     } else if (path == "/player/eula/accept") {
+        // Kept with the profile, which the client's saves never write back.
+        PlayerTable& players = transaction.players();
+        const std::int64_t player = players.Register(device).id;
+        Json data = players.Data(player);
+        data["EULA"] = true;
+        players.StoreData(player, data);
         answer["profileChanges"] = {{"EULA", true}};
     } else if (path == "/shop/buyFullFuel") {
         PlayerTable& players = transaction.players();

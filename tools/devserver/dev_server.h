@@ -83,6 +83,9 @@ struct Options {
     double battleDuration = 0.0;
     // Every player has done the tutorials: /options/load says so, and battles are played with bots.
     bool tutorialsDone = false;
+    // A player must accept the licence first: until "/player/eula/accept", every request but the
+    // start-up's options and saves is refused with error 4003, as a new player meets it.
+    bool eulaRequired = false;
     // Above 0: every player has at least this much experience (500 is level 2), raised and told in
     // /options/load's "profileChanges", so a scripted run's players are past the first map's level.
     std::int64_t startExperience = 0;

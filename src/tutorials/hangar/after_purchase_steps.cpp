@@ -175,4 +175,5 @@ engine::Routine GoBackTutorial::InstantiateTutorialParts() {
     placement.name = "backArrow";
     engine::Ref<engine::GameObject> arrow;
     co_yield InstantiateTutorialPart(std::move(placement), &arrow);
+    if (arrow) pointedAt = back;
 }

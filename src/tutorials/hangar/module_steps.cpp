@@ -99,5 +99,14 @@ void BuyModuleUpgradeTutorial::Subscribe(bool subscribe) {
 }
 
 engine::Routine BuyModuleUpgradeTutorial::InstantiateTutorialParts() {
-    co_yield BuyButtonArrow(UpwardLink<ModuleWindowLink>::Get().BuyButton(), BuyBtnArmoryArrowYOffset());
+    engine::Transform* button = UpwardLink<ModuleWindowLink>::Get().BuyButton();
+    m_arrowPending = button == nullptr;
+    co_yield BuyButtonArrow(button, BuyBtnArmoryArrowYOffset());
+}
+
+engine::Routine BuyModuleUpgradeTutorial::RefreshingRoutine() {
+    if (m_arrowPending && IsActive() && UpwardLink<ModuleWindowLink>::Get().BuyButton() != nullptr) {
+        co_yield InstantiateTutorialParts();
+    }
+    co_yield Tutorial::RefreshingRoutine();
 }

@@ -36,10 +36,14 @@ public:
 
 protected:
     engine::Routine InstantiateTutorialParts() override;
+    // The module window's buy button exists only once "Armory" has opened: an arrow not built
+    // before is built on the first refresh that finds the step showing.
+    engine::Routine RefreshingRoutine() override;
     std::uint8_t HiddenPanels() const override { return kNoPanels; }
     std::optional<VoiceEventKey> VoiceKey() const override { return std::nullopt; }
     void Subscribe(bool subscribe) override;
 
 private:
     bool m_justReceivedModule = false;
+    bool m_arrowPending = false;
 };

@@ -262,7 +262,9 @@ engine::Routine Tutorial::MainMenuArrow(engine::Transform* button, engine::Ref<e
     placement.y = button->localPosition().y + ArrowYOffset();
     placement.name = "ArrowPointerWrapper";
     engine::Ref<engine::GameObject> arrow;
-    co_yield InstantiateTutorialPart(std::move(placement), made != nullptr ? made : &arrow);
+    engine::Ref<engine::GameObject>* kept = made != nullptr ? made : &arrow;
+    co_yield InstantiateTutorialPart(std::move(placement), kept);
+    if (*kept) pointedAt = button;
 }
 
 engine::Routine Tutorial::BuyButtonArrow(engine::Transform* button, float yOffset) {
@@ -275,6 +277,7 @@ engine::Routine Tutorial::BuyButtonArrow(engine::Transform* button, float yOffse
     placement.eulerAngles = {0.0f, 0.0f, 90.0f};
     engine::Ref<engine::GameObject> arrow;
     co_yield InstantiateTutorialPart(std::move(placement), &arrow);
+    if (arrow) pointedAt = button;
 }
 
 engine::Routine Tutorial::CellArrow(engine::Transform* toggle, engine::Ref<engine::GameObject>* arrow) {
@@ -289,6 +292,7 @@ engine::Routine Tutorial::CellArrow(engine::Transform* toggle, engine::Ref<engin
     placement.name = "ArrowPointerWrapper";
     co_yield InstantiateTutorialPart(std::move(placement), arrow);
     if (!*arrow) co_return;
+    pointedAt = toggle;
     (*arrow)->transform()->SetParent(toggle, true);
     TransformExtensions::SetY(*(*arrow)->transform(), toggle->position().y + ArrowYOffset());
 }

@@ -89,6 +89,9 @@ public:
     const std::string& Page() const { return page; }
     TutorialHolder* Holder() const { return holder.Get(); }
     bool DidPlayVoice() const { return didPlayVoice; }
+    // The control the step's arrow points at once the arrow is built, for whoever follows it; null
+    // without an arrow.
+    engine::Transform* PointedAt() const { return pointedAt.Get(); }
 
     // 180 on 4:3 screens, 60 on 16:10, else 0.
     static float GetYPosCorrection();
@@ -148,6 +151,7 @@ protected:
     std::string page;
     engine::Ref<TutorialHolder> holder;
     engine::Ref<SpriteFromRes> mainCharacterTexture;
+    engine::Ref<engine::Transform> pointedAt;
 
     bool m_initSubscribed = false;
 

@@ -2,8 +2,8 @@
 // `GoToVehicleShopTutorial` points the main menu's tutor at the vehicle shop button,
 // `BuyVehicleTutorial` at the buying box's buy button while the wanted vehicle is selected,
 // `SelectVehicleTutorial` at the wanted vehicle's cell while another is. The wanted vehicle is the
-// first affordable one by position other than vehicle 1, gold before silver (`CheckMoney`, also
-// on `ProfileInfoLoadedFromServer`). Main thread only.
+// first gold one by position other than vehicle 1 when affordable, else the first silver one
+// (`CheckMoney`, also on `ProfileInfoLoadedFromServer`). Main thread only.
 #pragma once
 
 #include "src/tutorials/hangar/tutorial.h"

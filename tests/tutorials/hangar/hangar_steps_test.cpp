@@ -11,11 +11,16 @@
 #include "src/data/records/pattern.h"
 #include "src/core/json_prefs.h"
 #include "src/data/records/pattern_data.h"
+#include "src/data/records/vehicle_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/fx/audio/voice_dispatcher.h"
+#include "src/hangar/vehicle_shop.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/tutorials/hangar/after_purchase_steps.h"
 #include "src/tutorials/hangar/first_steps.h"
+#include "src/tutorials/hangar/module_steps.h"
+#include "src/tutorials/hangar/module_window_link.h"
+#include "src/tutorials/hangar/vehicle_steps.h"
 #include "tests/tutorials/hangar/hangar_tutorial_fixture.h"
 
 namespace {
@@ -104,6 +109,7 @@ TEST_F(HangarStepsTest, TheBattleStepsPartsSitAtTheTitlesOffsets) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_FLOAT_EQ(arrow->transform()->localPosition().y, 40.0f + 320.0f);
     EXPECT_EQ(arrow->transform()->parent(), step->Holder()->Anchors()[0]->transform());
+    EXPECT_EQ(step->PointedAt(), controller->Buttons()->GoToBattleBtn()) << "what a player following it taps";
 }
 
 TEST_F(HangarStepsTest, APartWithoutItsAnchorIsLoggedAndStaysOff) {
@@ -205,6 +211,85 @@ TEST_F(HangarStepsTest, OtherVehiclesMeanTwoBesidesTheFreeOne) {
     EXPECT_FALSE(GoToVehicleShopTutorial::HasOtherVehicles());
     Own(free + 2, 0);
     EXPECT_TRUE(GoToVehicleShopTutorial::HasOtherVehicles());
+}
+
+// A vehicle at one price, and a shop whose cell table is there but empty.
+class PricedVehicle : public VehicleInfo {
+public:
+    PricedVehicle(const Json& record, std::optional<ProfileInfo::Price> price) : VehicleInfo(JsonPrefs(&record)), m_price(price) {}
+    std::optional<ProfileInfo::Price> Price() const override { return m_price; }
+
+private:
+    std::optional<ProfileInfo::Price> m_price;
+};
+class ListedVehicleShop : public VehicleShop {
+public:
+    void List() { ListPlacedCells({}, [](const VehicleShopItemCell&) { return 0; }); }
+};
+
+TEST_F(HangarStepsTest, TheWantedVehicleIsTheFirstGoldOneWhenAffordableElseTheFirstSilverOneNeverTheFirst) {
+    using C = ProfileInfo::PriceCurrency;
+    const auto vehicle = [](std::int32_t id, int value, C currency) {
+        return std::make_shared<PricedVehicle>(Json{{"id", id}}, ProfileInfo::Price(value, currency));
+    };
+    GameData::vehiclesSortedByPosition = {vehicle(1, 1, C::Gold), vehicle(4, 300, C::Silver), vehicle(3, 40, C::Gold),
+                                          vehicle(2, 10, C::Gold), vehicle(5, 100, C::Silver)};
+    ProfileInfo::gold = 100;
+    ProfileInfo::silver = 1000;
+    GoToVehicleShopTutorial::SetNeededShopVehicleCellId(9);
+    GoToVehicleShopTutorial::SetHasEnoughMoneyToBuyVehicle(false);
+    GoToVehicleShopTutorial::CheckMoney();
+    EXPECT_EQ(GoToVehicleShopTutorial::NeededShopVehicleCellId(), 9) << "no shop yet: nothing changes";
+    EXPECT_FALSE(GoToVehicleShopTutorial::HasEnoughMoneyToBuyVehicle());
+
+    engine::GameObject* object = engine::GameObject::Create("VehicleShop");
+    auto* shop = object->AddComponent<ListedVehicleShop>();
+    shop->List();
+    const struct {
+        int gold, silver;
+        bool affordable;
+        int needed;
+    } cases[] = {{100, 0, true, 3}, {39, 300, true, 4}, {39, 299, false, 4}, {40, 0, true, 3}};
+    for (const auto& c : cases) {
+        ProfileInfo::gold = c.gold;
+        ProfileInfo::silver = c.silver;
+        GoToVehicleShopTutorial::CheckMoney();
+        EXPECT_EQ(GoToVehicleShopTutorial::HasEnoughMoneyToBuyVehicle(), c.affordable) << c.gold << "/" << c.silver;
+        EXPECT_EQ(GoToVehicleShopTutorial::NeededShopVehicleCellId(), c.needed) << c.gold << "/" << c.silver;
+    }
+    GameData::vehiclesSortedByPosition.clear();
+}
+
+// The module window, as the hangar's link answers once "Armory" has opened.
+class OpenedModuleWindow : public ModuleWindowLink {
+public:
+    engine::Transform* BuyButton() const override { return button; }
+    engine::Transform* button = nullptr;
+};
+
+TEST_F(HangarStepsTest, TheBuyArrowIsBuiltOnceTheModuleWindowHasOpened) {
+    SetDone(3);
+    ProfileInfo::vehicleUpgrades.reset();
+    Own(GameData::CurGameFreeVehicleId(), 1);
+    OpenedModuleWindow window;
+    UpwardLink<ModuleWindowLink>::Install(&window);
+    Open();
+    auto* buy = Step<BuyModuleUpgradeTutorial>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->PointedAt(), nullptr) << "no window yet";
+    window.button = engine::GameObject::Create("btnBuy")->transform();
+    ShowPage("Armory");
+    Frames(4);
+    EXPECT_EQ(buy->PointedAt(), window.button);
+    ShowPage("MainMenu");
+    ShowPage("Armory");
+    Frames(4);
+    int arrows = 0;
+    for (const engine::Transform* child : buy->gameObject()->GetComponentsInChildren<engine::Transform>(true)) {
+        if (child->gameObject()->name().find("ArrowPointer") != std::string::npos) ++arrows;
+    }
+    EXPECT_EQ(arrows, 1) << "built once";
+    UpwardLink<ModuleWindowLink>::Install(nullptr);
 }
 
 TEST_F(HangarStepsTest, TheBackArrowShowsOnItsShopPageRightAfterTheDelivery) {
