@@ -27,14 +27,12 @@
 #include "src/installers/links_installer.h"
 #include "src/services/base/analytics_buying_parameters.h"
 #include "src/services/base/analytics_event_parameters.h"
-#include "src/services/rewarded_video_controller.h"
-#include "src/services/third_party_ads_manager.h"
-#include "src/services/third_party_ads_service.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/startup/localizer.h"
 #include "tests/hangar/shops_rig.h"
 #include "tests/hangar/support/texts_loaded.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/services/support/fake_ads_service.h"
 #include "tools/devserver/dev_clock.h"
 
 namespace {
@@ -42,15 +40,6 @@ namespace {
 using Kind = devserver::Fault::Kind;
 
 constexpr const char* kModulesDevice = "module-shop-device";
-
-// An ads network that always has a video and counts the ones asked for.
-class VideoNetwork : public ThirdPartyAdsService {
-public:
-    bool HasRewardedVideos() const override { return true; }
-    bool Initialize() override { return true; }
-    void ShowRewardedVideo() override { ++videos; }
-    int videos = 0;
-};
 
 class ModulePurchases : public PurchaseAnalytics {
 public:
@@ -75,14 +64,7 @@ protected:
         (*ProfileInfo::vehicleUpgrades)[1] = std::make_shared<VehicleUpgrades>(1, 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
         ProfileInfo::SetInstalledVehicle(1);
         // A network with a video, as the profile names it.
-        ProfileInfo::adsPlatform = "EngineAds";
-        engine::GameObject* ads = engine::GameObject::Create("Ads");
-        ads->SetActive(false);
-        network = ads->AddComponent<VideoNetwork>();
-        network->parsingKey = "EngineAds";
-        ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
-        ads->SetActive(true);
-        engine::GameObject::Create("Videos")->AddComponent<RewardedVideoController>();
+        network = kr_test::PlaceVideoAds().network;
         for (const EventId id : kHeard) Dispatcher::Subscribe(id, {this, &ModulesServerTest::Heard}, Dispatcher::NORMAL_PRIORITY);
         engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
         MessageBox::shown.Add({this, &ModulesServerTest::Shown});
@@ -143,7 +125,7 @@ protected:
     static constexpr EventId kHeard[] = {EventId::ModuleBought, EventId::ModuleReceived};
     kr_test::TextsLoaded texts;
     ModulePurchases analytics;
-    VideoNetwork* network = nullptr;
+    kr_test::FakeAdsService* network = nullptr;
     std::optional<kr_test::ShopsRig> rig;
     HangarModuleWindow* window = nullptr;
     std::vector<HeardEvent> heard;

@@ -17,23 +17,12 @@
 #include "src/hangar/pages/fortune_page.h"
 #include "src/services/base/analytics_currency_parameters.h"
 #include "src/services/base/analytics_metrics.h"
-#include "src/services/rewarded_video_controller.h"
-#include "src/services/third_party_ads_manager.h"
-#include "src/services/third_party_ads_service.h"
 #include "src/social/social_service.h"
 #include "src/social/social_settings.h"
+#include "tests/services/support/fake_ads_service.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
-
-class VideoNetwork : public ThirdPartyAdsService {
-public:
-    bool HasRewardedVideos() const override { return hasVideo; }
-    void ShowRewardedVideo() override { ++videos; }
-    bool Initialize() override { return true; }
-    bool hasVideo = true;
-    int videos = 0;
-};
 
 class EarnedMetrics : public AnalyticsMetrics {
 public:
@@ -45,14 +34,7 @@ class PagesServicesLinkTest : public kr_test::EngineTest {
 protected:
     PagesServicesLinkTest() {
         UpwardLink<PagesServices>::Install(&link);
-        ProfileInfo::adsPlatform = "EngineAds";
-        engine::GameObject* ads = engine::GameObject::Create("Ads");
-        ads->SetActive(false);
-        network = ads->AddComponent<VideoNetwork>();
-        network->parsingKey = "EngineAds";
-        ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
-        ads->SetActive(true);
-        engine::GameObject::Create("Videos")->AddComponent<RewardedVideoController>();
+        network = kr_test::PlaceVideoAds().network;
 
         engine::GameObject* object = engine::GameObject::Create("FortunePage");
         object->SetActive(false);
@@ -69,7 +51,7 @@ protected:
     ~PagesServicesLinkTest() override { UpwardLink<PagesServices>::Install(nullptr); }
 
     PagesServicesLink link;
-    VideoNetwork* network = nullptr;
+    kr_test::FakeAdsService* network = nullptr;
     FortunePage* page = nullptr;
     engine::GameObject* videoPanel = nullptr;
     engine::GameObject* noVideoPanel = nullptr;

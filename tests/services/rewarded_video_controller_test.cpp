@@ -12,7 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"
 #include "src/services/third_party_ads_manager.h"
-#include "tests/services/fake_ads_service.h"
+#include "tests/services/support/fake_ads_service.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -24,14 +24,9 @@ using kr_test::FakeAdsService;
 class RewardedVideos : public kr_test::EngineTest {
 protected:
     RewardedVideos() {
-        ProfileInfo::adsPlatform = "EngineAds";
-        engine::GameObject* ads = engine::GameObject::Create("Ads");
-        ads->SetActive(false);
-        network = ads->AddComponent<FakeAdsService>();
-        network->parsingKey = "EngineAds";
-        ads->AddComponent<ThirdPartyAdsManager>()->services = {network};
-        ads->SetActive(true);
-        controller = engine::GameObject::Create("Videos")->AddComponent<RewardedVideoController>();
+        const kr_test::VideoAds ads = kr_test::PlaceVideoAds();
+        network = ads.network;
+        controller = ads.controller;
         Frames(1);
     }
 

@@ -9,7 +9,7 @@
 #include "src/data/profile_info.h"
 #include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
-#include "tests/services/fake_ads_service.h"
+#include "tests/services/support/fake_ads_service.h"
 
 namespace {
 
