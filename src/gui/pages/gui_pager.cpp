@@ -154,7 +154,13 @@ engine::Task<> GUIPager::OpenPage(std::string pageName, bool addToHistory, std::
         // A pager without a main menu would go round for ever.
         if (pageName != MAIN_MENU && UpwardLink<PagerHangarLink>::Get().HangarExists()) {
             engine::Debug::LogError(fmt::format("There is no page with name {0} in pager. Go to MainMenu", pageName));
-            ToMainMenu();
+            if (pushed) s_history.pop_back();
+            // Opening the main menu from itself would end at once and leave every page hidden.
+            if (activeName != nullptr && *activeName == MAIN_MENU) {
+                pages[m_activePage].SetActive(true);
+            } else {
+                ToMainMenu();
+            }
         } else {
             engine::Debug::LogError(
                 fmt::format("There is no page with name {0} in pager. All pages disactivated.", pageName));

@@ -167,6 +167,26 @@ TEST_F(GUIPagerTest, UnknownPagesAreLogged) {
     EXPECT_EQ(GUIPager::PagesQueueCount(), 0u);
 }
 
+TEST_F(GUIPagerTest, AnUnknownPageInTheHangarShowsTheMainMenuFromAnyPageAndLeavesNoHistory) {
+    struct InHangar : PagerHangarLink {
+        bool HangarExists() const override { return true; }
+    } hangar;
+    UpwardLink<PagerHangarLink>::Install(&hangar);
+    for (const char* from : {"MainMenu", "A"}) {
+        GUIPager::ToMainMenu();
+        GUIPager::SetActivePage(from);
+        GUIPager::SetActivePage("Nowhere");
+        EXPECT_EQ(Active(), "MainMenu") << from;
+        EXPECT_TRUE(Shown(0)) << from;
+        EXPECT_TRUE(controllers[0]->shown) << from;
+        EXPECT_FALSE(Shown(1)) << from;
+        GUIPager::Back();
+        EXPECT_EQ(Active(), "MainMenu") << from;
+        EXPECT_TRUE(Shown(0)) << from;
+    }
+    UpwardLink<PagerHangarLink>::Install(nullptr);
+}
+
 TEST_F(GUIPagerTest, AHangarPagerWithoutAMainMenuLogsTheMissingPageOnce) {
     struct InHangar : PagerHangarLink {
         bool HangarExists() const override { return true; }
