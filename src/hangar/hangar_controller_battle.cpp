@@ -94,7 +94,10 @@ void HangarController::EnterBattle(std::int32_t mapId, di::ExtraBindings extraBi
 
 engine::Routine HangarController::BattleEntering(std::int32_t mapId, di::ExtraBindings extraBindings) {
     // The battle tutorial is played offline; without a relay every battle is.
-    net::Network::SetOfflineMode(ProfileInfo::IsBattleTutorial() || !net::Network::HasBackend());
+    const bool offline = ProfileInfo::IsBattleTutorial() || !net::Network::HasBackend();
+    // The offline room the map page made for its counts would stand in the way of the battle's own.
+    if (offline && net::Network::InRoom()) net::Network::SetOfflineMode(false);
+    net::Network::SetOfflineMode(offline);
     Dispatcher::SendLocalEvent(EventId::WentToBattle);
     BattleStatisticsManager::ResetBattleStats();
     GameManager::SetMainVehicle(*GetVehicleForBattle());

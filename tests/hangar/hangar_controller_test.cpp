@@ -158,6 +158,19 @@ TEST_F(HangarBattleEntryTest, TheBattleTutorialIsFreeOfflineAndTakesTheTutorialV
     EXPECT_EQ(services.calls, std::vector<std::string>{"ForceUpdateFriends"}) << "no advertisement in the tutorial";
 }
 
+TEST_F(HangarBattleEntryTest, AnOfflineBattleLeavesTheMapPagesOfflineRoomSoItCanMakeItsOwn) {
+    net::Network::SetOfflineMode(true);
+    ASSERT_TRUE(net::Network::CreateRoom({}, net::RoomOptions{}));
+    Frames(1);
+    ASSERT_TRUE(net::Network::InRoom());
+    hangar.EnterBattle(kFarm, {});
+    Frames(1);
+    ASSERT_EQ(went, 1);
+    EXPECT_TRUE(net::Network::OfflineMode());
+    EXPECT_FALSE(net::Network::InRoom());
+    EXPECT_TRUE(net::Network::CreateRoom({}, net::RoomOptions{}));
+}
+
 TEST_F(HangarBattleEntryTest, FriendsAreRefreshedBeforeEveryCheckAndASecondPressDuringTheSoundDoesOnlyThat) {
     hangar.toBattleSound = audio::AudioClip::Create("start", 1.0f);
     hangar.EnterBattle(static_cast<std::int32_t>(MapId::scnb_moon), {});
