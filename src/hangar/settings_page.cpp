@@ -181,6 +181,8 @@ void SettingsPage::RebuildLanguages() {
     languagesList.reserve(kLanguagesCapacity);
     for (const auto& member : EnumNames::Members<Language>()) languagesList.push_back(member.value);
     languageIndex = ProfileInfo::languageIndex;
+    // A fresh profile has chosen none: the page shows the device's language, which the texts are in.
+    if (languageIndex == -1) languageIndex = static_cast<std::int32_t>(Localizer::Language());
     if (languageIndex < 0 || languageIndex >= static_cast<std::int32_t>(languagesList.size())) {
         engine::Debug::LogError(fmt::format(
             "Wrong languageIndex <{0}> was received from server! Set Language To English!", languageIndex));

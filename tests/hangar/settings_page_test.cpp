@@ -354,7 +354,7 @@ TEST_F(SettingsPageTest, ProfileLanguageIndexOutsideTheListShowsEnglish) {
         const char* shown;
         bool error;
     };
-    for (const Case& c : {Case{11, "English", true}, Case{-1, "English", true}, Case{0, "Undefined", false}}) {
+    for (const Case& c : {Case{11, "English", true}, Case{-2, "English", true}, Case{0, "Undefined", false}}) {
         SCOPED_TRACE(c.index);
         log.Clear();
         ProfileInfo::languageIndex = c.index;
@@ -365,6 +365,15 @@ TEST_F(SettingsPageTest, ProfileLanguageIndexOutsideTheListShowsEnglish) {
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, error), c.error);
     }
     EXPECT_EQ(Settings::languageIndex, 0);
+}
+
+TEST_F(SettingsPageTest, AFreshProfileWithoutALanguageKeepsTheDevicesWithoutAnError) {
+    Localizer::SetLanguage(Localizer::LocalizationLanguage::German);
+    ProfileInfo::languageIndex = -1;
+    page->ResetSettings();
+    EXPECT_EQ(page->lblLanguage->text(), "German");
+    EXPECT_EQ(Localizer::Language(), Localizer::LocalizationLanguage::German);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Wrong languageIndex"));
 }
 
 TEST_F(SettingsPageTest, PlayerIdLineShowsIdServerAndVersion) {
