@@ -53,7 +53,8 @@ if [[ -n "$title" && "$title" != "Ugrastan" ]]; then
     [[ -f "$options" ]] || options="$root/content/options/options.json"
 fi
 
-run="$build/run"
+# One store per title: a vehicle bought in one title is not in another's tables.
+run="$build/run${title:+/${title,,}}"
 port="${KR_DEVSERVER_PORT:-8781}"
 mkdir -p "$run"
 log="$run/devserver.log"
