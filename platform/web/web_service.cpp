@@ -19,6 +19,9 @@ namespace {
 // A burst of requests (a page asking for a hundred things) would otherwise open all its connections
 // inside one frame's call; beyond a few a poll they wait their turn here and start on later frames.
 constexpr int kStartsPerPoll = 4;
+// A kept-alive connection idle for longer is not reused: servers close idle ones (the devserver
+// after 5 s), and a POST sent into one that closed goes unanswered, since it is never sent twice.
+constexpr long kMostIdleSecondsToReuse = 4;
 
 struct Transfer {
     CURL* easy = nullptr;
@@ -142,6 +145,7 @@ void WebService::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMostIdleSecondsToReuse);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebService::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebService::OnBody);

@@ -73,25 +73,38 @@ TEST(DevServerTest, ANewConnectionWaitsForItsFirstRequest) {
     ::close(socket);
 }
 
-TEST(DevServerTest, HttpsRequestsAFrameApartShareOneConnection) {
-    kr_test::TempDir folder;
-    devserver::DevServer server(OptionsIn(folder, true));
-    std::string error;
-    ASSERT_TRUE(server.Start(error)) << error;
-    web::WebService::SetCaFile(server.caFile().string());
-    for (int i = 0; i < 4; ++i) {
-        web::WWWForm form;
-        form.AddField("n", std::to_string(i));
-        auto request = web::WebRequest::Post(server.url() + "/player/log", form);
-        request->Send();
-        ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
-        EXPECT_EQ(request->error(), "");
-        // About three frames before the next request.
-        PollUntil([] { return false; }, std::chrono::milliseconds(50));
+// Requests a few frames apart share one connection. One idle past the server's 5 s close, which the
+// reuse check of a TLS connection does not see, goes out on a fresh one and is answered.
+TEST(DevServerTest, HttpsRequestsShareAConnectionUntilTheServerClosesItWhenIdle) {
+    const struct {
+        const char* kind;
+        int requests;
+        std::chrono::milliseconds pause;
+        std::size_t connections;
+    } cases[] = {
+        {"a few frames apart", 4, std::chrono::milliseconds(50), 1},
+        {"past the idle close", 2, std::chrono::milliseconds(5500), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        kr_test::TempDir folder;
+        devserver::DevServer server(OptionsIn(folder, true));
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        web::WebService::SetCaFile(server.caFile().string());
+        for (int i = 0; i < c.requests; ++i) {
+            if (i > 0) PollUntil([] { return false; }, c.pause);
+            web::WWWForm form;
+            form.AddField("n", std::to_string(i));
+            auto request = web::WebRequest::Post(server.url() + "/player/log", form);
+            request->Send();
+            ASSERT_TRUE(PollUntil([&] { return request->isDone(); }, std::chrono::seconds(10)));
+            EXPECT_EQ(request->error(), "") << i;
+        }
+        std::set<int> connections;
+        for (const auto& received : server.ReceivedRequests()) connections.insert(received.remotePort);
+        EXPECT_EQ(connections.size(), c.connections);
     }
-    std::set<int> connections;
-    for (const auto& received : server.ReceivedRequests()) connections.insert(received.remotePort);
-    EXPECT_EQ(connections.size(), 1u);
 }
 
 TEST(DevServerTest, StopDoesNotWaitForTheIdleConnectionsOfAClient) {
