@@ -1,5 +1,6 @@
 #include "app/client/hangar_shopper.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -36,6 +37,13 @@ constexpr const char* kMainMenu = "MainMenu";
 std::string ActivePage() {
     const std::string* page = GUIPager::ActivePageName();
     return page != nullptr ? *page : std::string("none");
+}
+
+// Titles whose hangar lacks a shop skip its steps.
+bool HasPage(const std::string& name) {
+    const GUIPager* pager = GUIPager::Instance();
+    return pager != nullptr &&
+           std::any_of(pager->pages.begin(), pager->pages.end(), [&name](const GUIPager::Page& page) { return page.name == name; });
 }
 
 bool Affordable(const std::optional<ProfileInfo::Price>& price) { return price && price->PlayerHasThisMoney(); }
@@ -152,6 +160,11 @@ bool HangarShopper::Update(float realSeconds) {
         case Phase::Open:
             if (!step.wanted()) {
                 engine::Debug::Log("[Autopilot] shop: " + step.name + " skipped");
+                Finish(false);
+                break;
+            }
+            if (!HasPage(step.page)) {
+                engine::Debug::Log("[Autopilot] shop: " + step.name + " skipped: this hangar has no " + step.page);
                 Finish(false);
                 break;
             }
