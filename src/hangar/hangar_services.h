@@ -51,6 +51,8 @@ public:
     virtual void SwitchChatToFriendsTab() {}
     // The wheel-of-fortune page exists and its wheel is not stopped.
     virtual bool FortuneWheelTurning() const { return false; }
+    // OfferWallHangar.IsOfferWalleble and IsOfferWallInitialized: the bank lists the offer wall.
+    virtual bool IsOfferWallListed() const { return false; }
     // RewardedVideoController.ShowRewardedVideo of a request tagged `stateTag`: `finished` when
     // the video was watched to its end, `closed` when it was closed, `serverResponse` when the
     // server's acknowledgement of the tag came. Without an ads service nothing happens.

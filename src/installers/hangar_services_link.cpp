@@ -9,6 +9,7 @@
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/rewarded_video_request.h"
 #include "src/progression/statistics.h"
+#include "src/services/offer_wall_hangar.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/social_settings.h"
 
@@ -68,4 +69,8 @@ void HangarServicesLink::OpenOrUpdateDailyBonus() { DailyBonusPage::OpenOrUpdate
 bool HangarServicesLink::FortuneWheelTurning() const {
     const FortunePage* wheel = FortunePage::Instance();
     return wheel != nullptr && wheel->State() != FortunePage::RoulettState::Stop;
+}
+
+bool HangarServicesLink::IsOfferWallListed() const {
+    return OfferWallHangar::IsOfferWalleble() && OfferWallHangar::IsOfferWallInitialized();
 }

@@ -185,13 +185,20 @@ TEST_F(ModulesServerTest, TheTimerDeliversAtTheReadyTimeAndTheServerAgreesAfterA
 
 TEST_F(ModulesServerTest, AFreeDeliveryRaisesTheLevelOnlyOnTheServersAcknowledgement) {
     BuyArmour();
-    server->SetFault("/ads/watching/finished", {Kind::Status0, 1000});
-    Click(window->btnDeliverFree);
-    ASSERT_EQ(network->videos, 1);
-    network->RaiseOnRewardedVideoFinished();
-    ASSERT_TRUE(Pump([&] { return Received("/ads/watching/finished").size() == 1; }));
-    Pump([] { return false; }, 20);
-    EXPECT_EQ(Vehicle1()->awaitedModule, ModuleType::Armor) << "a failed answer leaves the delivery pending";
+    const devserver::Fault failures[] = {{Kind::Status0, 1000}, {Kind::Status0, 0}, {Kind::WrongSignature}, {Kind::BadJson}};
+    std::size_t posted = 0;
+    for (const devserver::Fault& fault : failures) {
+        server->SetFault("/ads/watching/finished", fault);
+        Click(window->btnDeliverFree);
+        network->RaiseOnRewardedVideoFinished();
+        ++posted;
+        ASSERT_TRUE(Pump([&] { return Received("/ads/watching/finished").size() == posted; }));
+        Pump([] { return false; }, 20);
+        EXPECT_EQ(Vehicle1()->awaitedModule, ModuleType::Armor) << "a failed answer leaves the delivery pending";
+        EXPECT_EQ(Vehicle1()->GetModuleLevel(ModuleType::Armor), 0);
+    }
+    EXPECT_EQ(network->videos, static_cast<int>(posted));
+    EXPECT_TRUE(std::none_of(heard.begin(), heard.end(), [](const HeardEvent& e) { return e.id == EventId::ModuleReceived; }));
 
     server->ClearFaults();
     Click(window->btnDeliverFree);
@@ -199,8 +206,8 @@ TEST_F(ModulesServerTest, AFreeDeliveryRaisesTheLevelOnlyOnTheServersAcknowledge
     EXPECT_EQ(Vehicle1()->GetModuleLevel(ModuleType::Armor), 0) << "not before the answer";
     ASSERT_TRUE(Pump([&] { return Vehicle1()->GetModuleLevel(ModuleType::Armor) == 1; }));
     const auto finished = Received("/ads/watching/finished");
-    ASSERT_EQ(finished.size(), 2u);
-    EXPECT_EQ(finished[1].fields.at("screen"), "delivery");
+    ASSERT_EQ(finished.size(), posted + 1);
+    EXPECT_EQ(finished.back().fields.at("screen"), "delivery");
     EXPECT_EQ(StoredVehicle1()["moduleLevels"]["Armor"], 1);
     EXPECT_EQ(heard.back(), (HeardEvent{EventId::ModuleReceived, 1, static_cast<int>(ModuleType::Armor)}));
 

@@ -237,8 +237,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
                                   "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
                                   "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
-                                  "SpecialOffersPage", "FortunePage", "DailyBonus", "MoreGames", "VehicleShopWindow",
-                                  "PatternShop", "DecalShop", "Armory", "NotificationWindow"});
+                                  "SpecialOffersPage", "FortunePage", "DailyBonus", "MoreGames", "Bank",
+                                  "VehicleShopWindow", "PatternShop", "DecalShop", "Armory", "NotificationWindow"});
             }
             EXPECT_EQ(pages, expected);
             EXPECT_EQ(ActivePageName(), "MainMenu");

@@ -1,6 +1,7 @@
 // The small account pages over a client wired to an in-process devserver: the support button's
 // badge and link, the update popup, the feedback form's checks and post, and the licence page's
 // accept and decline.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,11 +268,25 @@ TEST_F(AccountPagesTest, AWatchedVideoIsConfirmedToTheServerOnlyOnSuccess) {
     } listener{&tags};
     Dispatcher::Subscribe(EventId::WatchedRewardedVideoServerResponse, {&listener, &Listener::OnResponse}, 3);
 
-    server->SetFault(AfterBattleStatistic::kVideoFinishedPath, {Kind::Status0, 1000});
-    services.videos[0].finished();
-    ASSERT_TRUE(Pump([&] { return Posts(AfterBattleStatistic::kVideoFinishedPath) == 1; }));
-    Pump([] { return false; }, 20);
-    EXPECT_TRUE(tags.empty());
+    const devserver::Fault failures[] = {{Kind::Status0, 1000}, {Kind::WrongSignature}, {Kind::BadJson}};
+    std::size_t posted = 0;
+    for (const devserver::Fault& fault : failures) {
+        server->SetFault(AfterBattleStatistic::kVideoFinishedPath, fault);
+        log.Clear();
+        services.videos[0].finished();
+        ++posted;
+        ASSERT_TRUE(Pump([&] { return Posts(AfterBattleStatistic::kVideoFinishedPath) == posted; }));
+        Pump([] { return false; }, 20);
+        EXPECT_TRUE(tags.empty()) << "nothing rewarded";
+        const auto entries = log.Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [](const kr_test::LogCapture::Entry& e) {
+                                    return e.level == engine::LogLevel::Error &&
+                                           e.text.find(AfterBattleStatistic::kVideoFinishedPath) != std::string::npos;
+                                }),
+                  1)
+            << "one error line for the failure";
+    }
 
     server->ClearFaults();
     services.videos[0].finished();
