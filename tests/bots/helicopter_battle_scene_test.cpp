@@ -1,7 +1,8 @@
 // The helicopter title's battle map opened from its bundles as the client opens it: the helicopter
 // camera on the map's camera object, the interface's decoy, fire and missile buttons, sights and
 // centred throttle, the baked ground mesh; its vehicle and bot templates with their moving parts;
-// then a room of bot helicopters and the pilot's own, where every kill is credited once as its
+// then a room of bot helicopters and the pilot's own, which fly their ways on the ground mesh below them
+// and never onto the water, and where every kill is credited once as its
 // crash begins and explodes once at the contact that ends it. The map's lake is water: shells end
 // on its surface, and the ground mesh, the bots' only guide, leaves it out.
 #include <filesystem>
@@ -204,22 +205,26 @@ TEST_F(HelicopterBattleSceneTest, BotHelicoptersFightAndEveryKillIsCreditedAtThe
     ASSERT_EQ(battle.Open(), "");
     KillLedger ledger;
     ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
-    // The first corner is where the bot is; the others are where it steers.
+    // The bots hover high above the ground mesh and find their ways on it all the same. The first
+    // corner is where the bot is; the others are where it steers.
+    std::set<std::int32_t> foundAWay;
     int cornersOnWater = 0;
-    const float travelled = battle.RunCountingBotTravel(60.0f, [&cornersOnWater] {
+    const float travelled = battle.RunCountingBotTravel(60.0f, [&] {
         for (VehicleController* bot : kr_test::BattleScene::Bots()) {
             auto* brain = dynamic_cast<HelicopterBotAI*>(bot->GetBotAI());
             if (brain == nullptr) continue;
             const std::vector<engine::Vector3>& corners = brain->Path().corners();
+            if (corners.size() > 1) foundAWay.insert(bot->data->playerId);
             for (std::size_t i = 1; i < corners.size(); ++i) cornersOnWater += OverTheLake(corners[i]);
         }
     });
+    EXPECT_EQ(foundAWay.size(), 3u) << "a bot found no way from the air";
     EXPECT_EQ(cornersOnWater, 0) << "a bot steered for the lake";
     for (VehicleController* bot : kr_test::BattleScene::Bots()) {
         EXPECT_EQ(kr_test::RegisteredName(*bot), "HelicopterBotController");
         EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";
     }
-    EXPECT_GT(travelled, 100.0f) << "the bots do not fly";
+    EXPECT_GT(travelled, 3 * 200.0f) << "the bots do not fly";
     EXPECT_GE(ledger.credited, 1) << "nobody was shot down";
     EXPECT_LE(ledger.credited - ledger.exploded, 4) << "crashes that never ended";
 }
