@@ -13,7 +13,9 @@ constexpr float kEpsilon = 1e-6f;
 }  // namespace
 
 void SpaceshipBotController::Update() {
-    if (!isAvailable || !RunBrain()) return;
+    // A copy learns from the stream that its bot is back in play, so its motion runs while it is down.
+    if (!isAvailable && this->IsMine()) return;
+    if (!RunBrain() || !isAvailable) return;
     if (std::fabs(accelerationDirection) > kEpsilon) DrawEngineJets();
 }
 

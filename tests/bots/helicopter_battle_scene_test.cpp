@@ -1,8 +1,10 @@
 // The helicopter title's battle map opened from its bundles as the client opens it: the helicopter
 // camera on the map's camera object, the interface's decoy, fire and missile buttons, sights and
 // centred throttle, the baked ground mesh; its vehicle and bot templates with their moving parts;
-// then a room of bot helicopters and the pilot's own, where every kill is credited once as its
-// crash begins and explodes once at the contact that ends it.
+// then a room of bot helicopters and the pilot's own, which fly their ways on the ground mesh below them
+// and never onto the water, and where every kill is credited once as its
+// crash begins and explodes once at the contact that ends it. The map's lake is water: shells end
+// on its surface, and the ground mesh, the bots' only guide, leaves it out.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,15 +16,25 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/layer_mask.h"
 #include "platform/engine/transform.h"
+#include "platform/nav/nav_area.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_path.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/raycast_hit.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bot_vehicles/helicopter_bot_controller.h"
+#include "src/bots/brains/helicopter_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/helicopter_animation_controller.h"
 #include "src/vehicles/air_sea/helicopter_controller.h"
+#include "src/weapons/shell.h"
+#include "src/weapons/shell_pool_manager.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
@@ -109,6 +121,56 @@ TEST_F(HelicopterBattleSceneTest, TheMapCarriesTheHelicopterCameraInterfaceAndGr
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "navmesh"));
 }
 
+// The lake in the map's south-east corner, x 180 to 300 and z -300 to -160, its surface at 0.
+constexpr float kLakeWest = 180.0f;
+constexpr float kLakeNorth = -160.0f;
+const engine::Vector3 kLakeMiddle{240.0f, 0.0f, -230.0f};
+
+bool OverTheLake(engine::Vector3 point) { return point.x > kLakeWest && point.z < kLakeNorth; }
+
+TEST_F(HelicopterBattleSceneTest, TheLakeIsWaterWhereShellsEndAndTheGroundMeshLeavesItOut) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = true, .scene = "scnb_gv_1", .title = Interface::Gorvint});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr; }, 20.0f));
+
+    physics::RaycastHit below;
+    ASSERT_TRUE(physics::Physics::Raycast(kLakeMiddle + engine::Vector3{0.0f, 50.0f, 0.0f}, engine::Vector3::down(), below, 100.0f,
+                                          BattleState::HitMask()));
+    EXPECT_EQ(below.collider->gameObject()->layer(), engine::LayerMask::NameToLayer("Water"));
+    EXPECT_NEAR(below.point.y, 0.0f, 1e-3f);
+
+    // A shot straight down into the lake stops at its surface as a miss, as on the ground.
+    VehicleController* own = kr_test::BattleScene::Own();
+    std::vector<std::int32_t> missedBy;
+    const Dispatcher::EventSubscribeHandler missed([&missedBy](EventId, EventInfo* info) {
+        missedBy.push_back(dynamic_cast<EventInfo_II*>(info)->int1);
+    });
+    Dispatcher::Subscribe(EventId::TankShotMissed, missed, 3);
+    const engine::Vector3 from = kLakeMiddle + engine::Vector3{0.0f, 20.0f, 0.0f};
+    engine::Task<Shell*> taking = ShellPoolManager::GetShell("Shell_1", from,
+                                                              engine::Quaternion::LookRotation(engine::Vector3::down()));
+    battle.Run(0.1f);
+    ASSERT_TRUE(taking.isDone() && !taking.IsFaulted());
+    Shell* shell = taking.Result();
+    shell->Activate(*own, 10, BattleState::HitMask(), -1, ShellType::Usual);
+    battle.Run(0.5f);
+    Dispatcher::Unsubscribe(EventId::TankShotMissed, missed);
+    EXPECT_FALSE(shell->gameObject()->activeSelf()) << "the shell flew on through the water";
+    EXPECT_EQ(missedBy, std::vector<std::int32_t>{own->data->playerId});
+    EXPECT_GE(shell->transform()->position().y, 0.0f) << "the shell went under the surface";
+
+    // Nothing of the mesh lies on or under the water: no way leads into the lake, and one to just
+    // off its shore stays on land.
+    nav::NavMeshHit onMesh;
+    EXPECT_FALSE(nav::NavMesh::SamplePosition(kLakeMiddle, onMesh, 50.0f, nav::NavArea::kAllAreas))
+        << "walkable ground at " << onMesh.position.x << ", " << onMesh.position.z;
+    nav::NavMeshPath path;
+    EXPECT_FALSE(nav::NavMesh::CalculatePath({100.0f, 0.0f, -230.0f}, kLakeMiddle, nav::NavArea::kAllAreas, path));
+    ASSERT_TRUE(nav::NavMesh::CalculatePath({100.0f, 0.0f, -230.0f}, {kLakeWest + 1.0f, 0.0f, -230.0f}, nav::NavArea::kAllAreas, path));
+    ASSERT_FALSE(path.corners().empty());
+    for (const engine::Vector3& corner : path.corners()) EXPECT_FALSE(OverTheLake(corner)) << corner.x << ", " << corner.z;
+}
+
 // Counts the kills: the crash's credit (300) and the contact's explosion (504), by victim.
 class KillLedger {
 public:
@@ -143,12 +205,26 @@ TEST_F(HelicopterBattleSceneTest, BotHelicoptersFightAndEveryKillIsCreditedAtThe
     ASSERT_EQ(battle.Open(), "");
     KillLedger ledger;
     ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
-    const float travelled = battle.RunCountingBotTravel(60.0f);
+    // The bots hover high above the ground mesh and find their ways on it all the same. The first
+    // corner is where the bot is; the others are where it steers.
+    std::set<std::int32_t> foundAWay;
+    int cornersOnWater = 0;
+    const float travelled = battle.RunCountingBotTravel(60.0f, [&] {
+        for (VehicleController* bot : kr_test::BattleScene::Bots()) {
+            auto* brain = dynamic_cast<HelicopterBotAI*>(bot->GetBotAI());
+            if (brain == nullptr) continue;
+            const std::vector<engine::Vector3>& corners = brain->Path().corners();
+            if (corners.size() > 1) foundAWay.insert(bot->data->playerId);
+            for (std::size_t i = 1; i < corners.size(); ++i) cornersOnWater += OverTheLake(corners[i]);
+        }
+    });
+    EXPECT_EQ(foundAWay.size(), 3u) << "a bot found no way from the air";
+    EXPECT_EQ(cornersOnWater, 0) << "a bot steered for the lake";
     for (VehicleController* bot : kr_test::BattleScene::Bots()) {
         EXPECT_EQ(kr_test::RegisteredName(*bot), "HelicopterBotController");
         EXPECT_NE(bot->GetBotAI(), nullptr) << "the master's bot has a brain";
     }
-    EXPECT_GT(travelled, 100.0f) << "the bots do not fly";
+    EXPECT_GT(travelled, 3 * 200.0f) << "the bots do not fly";
     EXPECT_GE(ledger.credited, 1) << "nobody was shot down";
     EXPECT_LE(ledger.credited - ledger.exploded, 4) << "crashes that never ended";
 }

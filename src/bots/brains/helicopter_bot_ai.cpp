@@ -21,6 +21,15 @@ constexpr std::int32_t kNearTargetRadius = 10;
 constexpr std::int32_t kEpicentreRadius = 30;
 constexpr std::int32_t kRoamingRadius = 40;
 constexpr std::int32_t kGivenUpBonusRadius = 30;
+// How far from a point in the air its ground on the mesh is looked for: past the maps' ceilings.
+constexpr float kGroundReach = 200.0f;
+
+// The nearest point of the mesh's `area`, which the path search would not reach from a point aloft;
+// the point itself when there is none within reach.
+engine::Vector3 OnTheGround(engine::Vector3 point, std::int32_t area) {
+    nav::NavMeshHit ground;
+    return nav::NavMesh::SamplePosition(point, ground, kGroundReach, area) ? ground.position : point;
+}
 
 }  // namespace
 
@@ -86,7 +95,8 @@ bool HelicopterBotAI::FindPath() {
         const VehicleController* aimed = Target();
         positionToMove = FindRandomPointNearPosition(aimed != nullptr ? aimed->transform()->position() : own, kNearTargetRadius);
     }
-    nav::NavMesh::CalculatePath(own, positionToMove, walkableMask, path);
+    // The helicopter hovers and its destination may lie aloft: the way runs between the grounds below.
+    nav::NavMesh::CalculatePath(OnTheGround(own, walkableMask), OnTheGround(positionToMove, walkableMask), walkableMask, path);
     if (!path.corners().empty()) path.corners()[0] = own;
     return path.status() == nav::NavMeshPathStatus::PathComplete;
 }

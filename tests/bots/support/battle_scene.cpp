@@ -214,7 +214,7 @@ void BattleScene::Run(float seconds, const std::function<void()>& afterFrame) {
     }
 }
 
-float BattleScene::RunCountingBotTravel(float seconds) {
+float BattleScene::RunCountingBotTravel(float seconds, const std::function<void()>& afterFrame) {
     float travelled = 0.0f;
     std::map<VehicleController*, engine::Vector3> last;
     Run(seconds, [&] {
@@ -223,6 +223,7 @@ float BattleScene::RunCountingBotTravel(float seconds) {
             if (const auto found = last.find(bot); found != last.end()) travelled += (at - found->second).magnitude();
             last[bot] = at;
         }
+        if (afterFrame) afterFrame();
     });
     return travelled;
 }

@@ -79,7 +79,7 @@ public:
     // dispatcher is building on its worker is waited for between two frames, so runs repeat.
     void Run(float seconds, const std::function<void()>& afterFrame = {});
     // Runs `seconds` as `Run` does; the distance all the bots travelled meanwhile.
-    float RunCountingBotTravel(float seconds);
+    float RunCountingBotTravel(float seconds, const std::function<void()>& afterFrame = {});
     // Runs until `done` or `seconds` have passed; whether it is done.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
