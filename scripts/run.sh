@@ -10,7 +10,10 @@
 # in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
 # the relay's figures and exits 0 only if every client came back to the hangar. With --title NAME
 # the clients play that title and the devserver serves its options (content/options/<name>.json,
-# Ugrastan's is options.json). Other arguments go to the client (to every client).
+# Ugrastan's is options.json). With --platoon (and --players 2) the devserver makes its new players
+# accepted friends of each other; the second client goes to the map selection first and waits for
+# the first one's platoon, which the first creates once it sees its friend, and both play the
+# platoon's battle in its room. Other arguments go to the client (to every client).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -20,12 +23,14 @@ BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null || exit 1
 battles=1
 new_player=0
 players=0
+platoon=0
 title=""
 args=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --hangar-only) battles=0 ;;
         --new-player) new_player=1 ;;
+        --platoon) platoon=1 ;;
         --players)
             players="${2:-}"
             if ! [[ "$players" =~ ^[0-9]+$ ]] || ((players < 1 || players > 10)); then
@@ -45,6 +50,11 @@ while [[ $# -gt 0 ]]; do
     esac
     shift
 done
+
+if ((platoon && players != 2)); then
+    echo "run.sh: --platoon needs --players 2" >&2
+    exit 2
+fi
 
 options="$root/content/options/options.json"
 if [[ -n "$title" && "$title" != "Ugrastan" ]]; then
@@ -68,6 +78,7 @@ if ((new_player)); then
     ((battles > 0)) && battles=4
     rm -rf "$run/devserver" "$run/client"
 fi
+((platoon)) && devserver_args+=(--befriend-new-players)
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
     --options "$options" --bundles "$build/bundles" --battle-duration 60 "${devserver_args[@]}" 2>"$log" &
 devserver=$!
@@ -131,15 +142,25 @@ fi
 
 # Fresh players each run.
 rm -rf "$run/players"
-for i in $(seq 1 "$players"); do
+order=$(seq 1 "$players")
+# The platoon's friend is the devserver's first player, so its creator finds him a friend.
+((platoon)) && order="2 1"
+declare -A pids
+for i in $order; do
     folder="$run/players/$i"
     mkdir -p "$folder"
-    "$build/app/client/client" --data-dir "$folder/data" "${client_args[@]}" --relay "$relay_address" "${args[@]}" \
-        >"$folder/client.out" 2>"$folder/client.log" &
+    platoon_args=()
+    ((platoon)) && platoon_args=(--platoon "$([[ $i == 1 ]] && echo create || echo join)")
+    "$build/app/client/client" --data-dir "$folder/data" "${client_args[@]}" --relay "$relay_address" \
+        "${platoon_args[@]}" "${args[@]}" >"$folder/client.out" 2>"$folder/client.log" &
     clients+=($!)
-    # The next one starts once this one is in its battle's room (or has ended).
+    pids[$i]=$!
+    # The next one starts once this one is in its battle's room (or has ended); the platoon's
+    # friend once it is on its way to the map selection.
+    ready="/battle/start done"
+    ((platoon)) && ready="\[Autopilot\] to battle"
     for _ in $(seq 1 600); do
-        grep -q "/battle/start done" "$folder/client.log" && break
+        grep -q "$ready" "$folder/client.log" && break
         kill -0 "${clients[-1]}" 2>/dev/null || break
         sleep 0.1
     done
@@ -147,8 +168,9 @@ done
 
 code=0
 for i in $(seq 1 "$players"); do
-    wait "${clients[$((i - 1))]}" || code=1
+    wait "${pids[$i]}" || code=1
     sed "s/^/player $i: /" "$run/players/$i/client.out"
+    ((platoon)) && grep -o "\[Autopilot\] platoon.*" "$run/players/$i/client.log" | sed "s/^/player $i: /"
 done
 clients=()
 kill "$relay" 2>/dev/null

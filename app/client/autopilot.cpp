@@ -150,6 +150,10 @@ void Autopilot::OnHangarOpened(const std::string& scene) {
         m_buttonFor = 0.0f;
         return;
     }
+    if (chat && !chat->Done()) {
+        m_chatting = true;
+        return;
+    }
     NextScene();
 }
 
@@ -211,6 +215,12 @@ void Autopilot::BeginBattle() {
 bool Autopilot::WalkToTheBattle() {
     HangarController* hangar = HangarController::Instance();
     if (hangar == nullptr || hangar->isBattleEntering) return true;
+    // Waiting for a friend's platoon takes longer than leaving the hangar does; the pilot has its own limit.
+    if (platoon && ActivePage() == RoomInfoManager::MAP_SELECTION_PAGE) {
+        if (platoon->Update(engine::Time::unscaledDeltaTime())) return true;
+        GiveUp(platoon->Failure());
+        return false;
+    }
     m_leavingFor += engine::Time::unscaledDeltaTime();
     if (m_leavingFor >= kMaxHangarLeaveSeconds) {
         GiveUp(fmt::format("the hangar did not lead to the battle within {0:.0f} s (page: {1})", kMaxHangarLeaveSeconds,
@@ -397,6 +407,18 @@ void Autopilot::Update() {
             if (!WalkToTheBattle()) return;
         } else {
             LeaveTheBattle();
+            if (platoon) platoon->NoteRoom();
+        }
+    }
+    if (m_chatting) {
+        if (!chat->Update(engine::Time::unscaledDeltaTime())) {
+            GiveUp(chat->Failure());
+            return;
+        }
+        if (chat->Done()) {
+            m_chatting = false;
+            NextScene();
+            return;
         }
     }
     if (m_then) {

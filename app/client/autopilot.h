@@ -9,7 +9,9 @@
 // to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
 // it sees and the rows of the final table,
 // and asks the application to quit once the hangar is open again
-// and the scenes it was given to go to next (`then`) have each had their turn. A behaviour on a
+// and the scenes it was given to go to next (`then`) have each had their turn. With a platoon pilot
+// it enters a platoon's room from the map selection page; with a chat pilot it visits the hangar
+// chat once its battles are played. A behaviour on a
 // surviving object that main makes; main thread only.
 #pragma once
 
@@ -19,8 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "app/client/chat_pilot.h"
 #include "app/client/hangar_shopper.h"
 #include "app/client/hangar_tutorial_pilot.h"
+#include "app/client/platoon_pilot.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene.h"
 #include "src/core/event_id.h"
@@ -79,6 +83,10 @@ public:
     int battles = 0;
     // Once the hangar is open, each of these in turn through the loading scene.
     std::vector<std::string> then;
+    // On the map selection page before a battle, the way into a platoon's room.
+    std::optional<PlatoonPilot> platoon;
+    // Once the battles are played, a visit to the hangar chat before `then`.
+    std::optional<ChatPilot> chat;
 
     const std::vector<BattleRecord>& Battles() const { return m_battles; }
     // What the run bought in the hangar, in order.
@@ -157,6 +165,7 @@ private:
     bool m_dailyBonusTapped = false;
     bool m_buyingRepairKit = false;
     bool m_repairKitBought = false;
+    bool m_chatting = false;
 };
 
 }  // namespace client

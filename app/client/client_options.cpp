@@ -38,7 +38,8 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
         }
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
             flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay" &&
-            flag != "--battles" && flag != "--title" && flag != "--graphics-level") {
+            flag != "--battles" && flag != "--title" && flag != "--graphics-level" && flag != "--platoon" &&
+            flag != "--chat-send" && flag != "--chat-read") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -103,6 +104,18 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
                 return false;
             }
             options.graphicsLevel = level;
+        } else if (flag == "--platoon") {
+            if (value != "create" && value != "join") {
+                error = "--platoon needs create or join, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.platoon = value == "create" ? PlatoonPilot::Role::Create : PlatoonPilot::Role::Join;
+        } else if (flag == "--chat-send" || flag == "--chat-read") {
+            if (value.empty() || options.chatSend || options.chatRead) {
+                error = "the autopilot sends or reads one chat text, not an empty one";
+                return false;
+            }
+            (flag == "--chat-send" ? options.chatSend : options.chatRead) = std::string(value);
         } else if (flag == "--battles") {
             int battles = 0;
             if (!ParseNumber(value, battles) || battles < 0) {

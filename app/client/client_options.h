@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/client/platoon_pilot.h"
 #include "src/data/game.h"
 
 namespace client {
@@ -43,12 +44,20 @@ struct ClientOptions {
     std::optional<Interface> title;
     // The graphics level the settings page would choose (0 to 4); the hangar scenes hold no such page.
     std::optional<int> graphicsLevel;
+    // The autopilot's way into a platoon's room before its battles: "create" makes one, "join"
+    // enters a friend's.
+    std::optional<PlatoonPilot::Role> platoon;
+    // Once its battles are played, the autopilot sends this text in the hangar chat's country room,
+    // or waits until the room shows it.
+    std::optional<std::string> chatSend;
+    std::optional<std::string> chatRead;
 };
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
-    "              [--fast] [--verbose] [--title NAME] [--graphics-level N]";
+    "              [--fast] [--verbose] [--title NAME] [--graphics-level N] [--platoon create|join]\n"
+    "              [--chat-send TEXT | --chat-read TEXT]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

@@ -17,6 +17,8 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/hit_box.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/sliced_sprite.h"
 #include "platform/ui/text_input.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_layout_container.h"
+#include "platform/ui/ui_manager.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
 #include "src/core/game_state_lookup.h"
@@ -50,6 +53,7 @@
 #include "src/data/map_info.h"
 #include "src/gui/containers/tab_control.h"
 #include "src/gui/pages/message_box.h"
+#include "src/hangar/right_panel.h"
 #include "src/gui/widgets/context_menu_entry.h"
 #include "src/server/profile_server_link.h"
 #include "src/startup/localizer.h"
@@ -751,6 +755,49 @@ TEST_F(ChatServerTest, TheWindowReachesDownToTheScreensBottomEdgeWheneverItMoves
     Frames(1);
     EXPECT_FLOAT_EQ(layout->transform()->TransformPoint(layout->GetMinBounds()).y, -450.0f);
     UpwardLink<GameStateLookup>::Install(nullptr);
+}
+
+TEST_F(ChatServerTest, ATapThatEndsASwipeOfTheRightPanelOpensNoChat) {
+    // The right panel's column under the interface camera, one world unit per pixel, its
+    // background covering the screen's centre.
+    engine::Input::Reset();
+    engine::Screen::SetResolution(960, 640, true);
+    engine::GameObject* camera = engine::GameObject::Create("SpriteCamera");
+    camera->AddComponent<ui::UICamera>();
+    engine::GameObject::Create("UIManager")->AddComponent<ui::UIManager>();
+    engine::GameObject* column = engine::GameObject::Create("RightPanel");
+    column->SetActive(false);
+    column->transform()->SetParent(camera->transform(), false);
+    column->AddComponent<ui::HitBox>()->size = {200.0f, 200.0f, 0.0f};
+    auto* area = column->AddComponent<ui::ScrollableArea>();
+    area->backgroundUIItem = column->AddComponent<ui::UIItem>();
+    area->SetVisibleAreaLength(100.0f);
+    area->SetContentLength(400.0f);
+    column->AddComponent<RightPanel>()->scrollableArea = area;
+    column->SetActive(true);
+    // The hangar has started: the window is hidden after its first poll.
+    Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
+    Settled();
+    ASSERT_FALSE(chat->gameObject()->activeSelf());
+    const std::size_t polls = Count("/chat/getMessages");
+
+    engine::Input::InjectTouchBegin(0, {480.0f, 320.0f});
+    Frames(1, 0.02f);
+    engine::Input::InjectTouchMove(0, {480.0f, 300.0f});
+    Frames(1, 0.02f);
+    ASSERT_TRUE(area->IsSwipeScrollingInProgress());
+    manager->OnChatButtonClicked();
+    Settled();
+    EXPECT_FALSE(chat->gameObject()->activeSelf());
+    EXPECT_EQ(Count("/chat/getMessages"), polls) << "a swipe's tap polls nothing";
+
+    engine::Input::InjectTouchEnd(0);
+    Frames(1, 0.02f);
+    manager->OnChatButtonClicked();
+    EXPECT_TRUE(chat->gameObject()->activeSelf());
+    EXPECT_TRUE(Pump([&] { return Count("/chat/getMessages") == polls + 1; }, 400)) << "a tap polls at once";
+    engine::Input::Reset();
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, engine::Screen::fullScreen());
 }
 
 }  // namespace

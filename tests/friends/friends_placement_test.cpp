@@ -1,6 +1,7 @@
 // The Ugrastan hangars as the client opens them: the friend list on the leaderboard box's
 // container, the platoon cards of the map selection, the hangar's new-platoon handler, and the
 // battle's view of the player's platoons.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "src/friends/platoon_membership_link.h"
 #include "src/friends/platoons_controller.h"
 #include "src/gui/containers/tab_control.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/context_menu.h"
 #include "src/gui/widgets/indicator.h"
 #include "src/hangar/pages/map_selection.h"
@@ -85,6 +87,9 @@ TEST_P(FriendsPlacementTest, TheHangarHoldsTheChatItsButtonAndTheClans) {
     EXPECT_TRUE(RootHas(chat->clanTabTemplate, "ClanTab"));
     EXPECT_NE(engine::FindObjectOfType<ChatButton>(true), nullptr);
     EXPECT_NE(ClansManager::Instance(), nullptr);
+    // The chat button opens the pager's page "Chat".
+    ASSERT_NE(GUIPager::Instance(), nullptr);
+    EXPECT_EQ(std::ranges::count(GUIPager::Instance()->pages, std::string("Chat"), &GUIPager::Page::name), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, FriendsPlacementTest,

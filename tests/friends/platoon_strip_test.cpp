@@ -126,7 +126,15 @@ TEST_F(PlatoonStripTest, WithoutAFriendTheCreateEntryOnlySaysSo) {
     EXPECT_FALSE(strip->PlatoonCreationMode());
 }
 
-TEST_F(PlatoonStripTest, WithAnAcceptedFriendTheCreateEntryOpensTheCardsAndAFreePlatoonShowsNoPrice) {
+// A creation card shows the platoon's price, and none for a free one.
+struct CardPrice {
+    std::int32_t gold = 0;
+    bool shown = false;
+};
+
+class PlatoonCreationPriceTest : public PlatoonStripTest, public ::testing::WithParamInterface<CardPrice> {};
+
+TEST_P(PlatoonCreationPriceTest, WithAnAcceptedFriendTheCreateEntryOpensTheCardsWithThePlatoonsPrice) {
     MapSelection* strip = OpenStrip();
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(FriendsManager::Instance(), nullptr);
@@ -138,7 +146,7 @@ TEST_F(PlatoonStripTest, WithAnAcceptedFriendTheCreateEntryOpensTheCardsAndAFree
     ASSERT_TRUE(FriendsManager::HasAcceptedFriends());
     GUIPager::SetActivePage("MapSelection");
     Frames(1);
-    PlatoonSettings::price = ProfileInfo::Price::Silver(0);
+    PlatoonSettings::price = ProfileInfo::Price::Gold(GetParam().gold);
     At<CreatePlatoonMapSelectorItem>(*strip, 0)->OnClick();
     ASSERT_TRUE(strip->PlatoonCreationMode());
     Frames(1);
@@ -146,9 +154,18 @@ TEST_F(PlatoonStripTest, WithAnAcceptedFriendTheCreateEntryOpensTheCardsAndAFree
     for (const auto& entry : strip->MapSelectors()) {
         auto* card = dynamic_cast<PlatoonCreationMapSelectorItem*>(entry.Get());
         ASSERT_NE(card, nullptr);
-        EXPECT_FALSE(card->platoonCreationPriceRenderer->gameObject()->activeSelf()) << "a free platoon shows no price";
+        PriceRendererEx* price = card->platoonCreationPriceRenderer.Get();
+        EXPECT_EQ(price->gameObject()->activeSelf(), GetParam().shown);
+        if (GetParam().shown) {
+            ASSERT_NE(price->amount, nullptr);
+            // After the currency's colour code.
+            EXPECT_TRUE(price->amount->text().ends_with(std::to_string(GetParam().gold))) << price->amount->text();
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Prices, PlatoonCreationPriceTest, ::testing::Values(CardPrice{0, false}, CardPrice{5, true}),
+                         [](const auto& info) { return info.param.shown ? std::string("Priced") : std::string("Free"); });
 
 TEST_F(PlatoonStripTest, ATilesCountdownRunsOnTheUnixClockAndTheTileGoesAtItsExpiry) {
     MapSelection* strip = OpenStrip();

@@ -218,9 +218,10 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             std::vector<std::string> pages;
             for (const GUIPager::Page& page : pager->pages) {
                 pages.push_back(page.name);
-                // The shops live with the scene and show their strips on their pages themselves.
+                // The shops live with the scene and show their strips on their pages themselves, as
+                // the chat manager shows the chat window.
                 const bool shop = page.name == "VehicleShopWindow" || page.name == "PatternShop" || page.name == "DecalShop" ||
-                                  page.name == "Armory";
+                                  page.name == "Armory" || page.name == "Chat";
                 EXPECT_TRUE(page.Controller() != nullptr || !page.objects.empty() || shop) << page.name;
             }
             std::vector<std::string> expected = {"MainMenu", "MapSelection", "ConsumablesPage"};
@@ -235,7 +236,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(),
                                 {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
-                                  "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "LevelUpAward",
+                                  "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "Chat", "LevelUpAward",
                                   "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
                                   "SpecialOffersPage", "FortunePage", "DailyBonus", "MoreGames", "Bank",
                                   "VehicleShopWindow", "PatternShop", "DecalShop", "Armory", "NotificationWindow"});

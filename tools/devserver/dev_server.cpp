@@ -361,6 +361,12 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         PlayerTable& players = transaction.players();
         if (m_options.startGold > 0) players.RaiseGold(players.Register(device).id, m_options.startGold);
         if (m_options.startSilver > 0) players.RaiseSilver(players.Register(device).id, m_options.startSilver);
+        if (m_options.befriendNewPlayers) {
+            const std::int64_t player = players.Register(device).id;
+            const std::lock_guard lock(m_lock);
+            for (const std::int64_t earlier : m_newPlayers) transaction.friends().Set(earlier, player, FriendTable::kAccepted);
+            m_newPlayers.push_back(player);
+        }
     }
     if (m_options.eulaRequired && path != "/options/load" && path != "/player/save" && path != "/player/eula/accept") {
         PlayerTable& players = transaction.players();

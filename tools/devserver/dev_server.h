@@ -97,6 +97,9 @@ struct Options {
     nlohmann::ordered_json optionsPatch;
     // The push API's token, which creating and deleting messages need; empty: made at random.
     std::string pushApiToken;
+    // Every player this server gives a new device is an accepted friend of those it gave one
+    // before, so a scripted run's players can play in platoons.
+    bool befriendNewPlayers = false;
 };
 
 class DevServer {
@@ -210,6 +213,8 @@ private:
     std::map<std::string, Fault> m_faults;
     std::map<std::string, nlohmann::ordered_json> m_extras;
     std::vector<Received> m_received;
+    // The players given a new device so far, when they are befriended.
+    std::vector<std::int64_t> m_newPlayers;
 };
 
 }  // namespace devserver

@@ -18,6 +18,7 @@ class SqliteDatabase;
 class FriendTable {
 public:
     using Json = nlohmann::ordered_json;
+    static constexpr std::int32_t kAccepted = 1;
 
     struct Friend {
         std::int64_t player = 0;

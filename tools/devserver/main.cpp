@@ -1,7 +1,7 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
 //   devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]
 //             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
-//             [--tutorials-done] [--eula-required] [--start-experience N]
+//             [--tutorials-done] [--eula-required] [--start-experience N] [--befriend-new-players]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -27,7 +27,7 @@ int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]\n"
                  "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
                  "                 [--tutorials-done] [--eula-required] [--start-experience N] [--start-gold N]\n"
-                 "                 [--start-silver N]\n";
+                 "                 [--start-silver N] [--befriend-new-players]\n";
     return 2;
 }
 
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             options.tutorialsDone = true;
         } else if (arg == "--eula-required") {
             options.eulaRequired = true;
+        } else if (arg == "--befriend-new-players") {
+            options.befriendNewPlayers = true;
         } else if (!hasValue) {
             return Usage();
         } else if (arg == "--data-dir") {
