@@ -51,9 +51,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // Requests one connection may carry before the server closes it.
 constexpr std::size_t kKeepAliveRequests = 1000;
-// How long a connection may wait for its first or next request: longer than a client's frame or
-// start-up step, so its requests share one connection (and one TLS handshake).
-constexpr time_t kIdleSeconds = 5;
+// How long a connection may wait for its first or next request: longer than a whole battle and than
+// the client keeps an idle connection (118 s), so the client retires it first. A client that
+// reuses a connection the server has just closed loses its POST, which goes out at most once.
+constexpr time_t kIdleSeconds = 125;
 // Handler threads at the most; each serves one open connection, idle or not.
 constexpr std::size_t kMaxWorkers = 512;
 
