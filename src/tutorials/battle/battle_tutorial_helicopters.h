@@ -22,6 +22,7 @@ public:
 
     void SetActiveControls(bool activate) override;
     engine::Routine Lessons() override;
+    engine::Routine MoveLesson() override;
     void SetUpArrow() override;
     virtual engine::Routine UpDownLesson();
     // Done once the height has changed by `goalDistanceUpDownLesson`, up and down alike.
