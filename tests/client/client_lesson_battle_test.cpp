@@ -15,22 +15,22 @@ namespace {
 using Json = nlohmann::ordered_json;
 using kr_test::ClientRun;
 
+// The first group of each match of `pattern`, in order.
+std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+
 // The causes of the battles the summary lists, in order.
 std::vector<std::string> BattleCauses(const std::string& out) {
-    const std::regex line(R"(client: battle on \w+ ended \((\w+)\) after \d+ s: .*; back in scnh_ug_standart_ny)");
-    std::vector<std::string> causes;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-        causes.push_back((*it)[1].str());
-    return causes;
+    return Matches(out, std::regex(R"(client: battle on \w+ ended \((\w+)\) after \d+ s: .*; back in scnh_ug_standart_ny)"));
 }
 
 // The lessons the analytics were told were accomplished, in order.
 std::vector<std::string> ReportedLessons(const std::string& log) {
-    const std::regex line(R"(TrackRichEvent, tutorial_completion\neventValues = content_id: ([^;]+);)");
-    std::vector<std::string> lessons;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
-        lessons.push_back((*it)[1].str());
-    return lessons;
+    return Matches(log, std::regex(R"(TrackRichEvent, tutorial_completion\neventValues = content_id: ([^;]+);)"));
 }
 
 std::size_t At(const std::string& text, const std::string& part) { return text.find(part); }

@@ -95,11 +95,15 @@ engine::Routine BattleTutorialHelicopters::UsingDefenceLesson() {
         GUIControlSpriteGroups::SetActiveSpriteGroups(groups->secondaryFireBntSprites, true);
         InitBlinkingRoutines(groups->secondaryFireBntSprites, BlinkingMode::hard);
     }
+    co_yield AwaitCountermeasures();
+    co_yield HideTutorMessage();
+}
+
+engine::Routine BattleTutorialHelicopters::AwaitCountermeasures() {
     if (VehicleController* own = BattleState::MyVehicle()) own->SecondaryFireIsOn = true;
     EventInfo_B alarm(false);
     Dispatcher::SendLocalEvent(EventId::IRCMLaunchRequired, &alarm);
     co_yield AwaitShots("Shoots_IRCM", goalIRCM, BattleLessons::useDefense, &GUIControlSpriteGroups::secondaryFireBntSprites);
-    co_yield HideTutorMessage();
 }
 
 }  // namespace tutorials

@@ -30,6 +30,8 @@ public:
     virtual engine::Routine UsingDefenceLesson();
 
 protected:
+    // The secondary fire on and its alarm dropped, until `goalIRCM` countermeasures are launched.
+    engine::Routine AwaitCountermeasures();
     // The group the up/down lesson teaches: the throttle with slider control, else the up/down stick.
     static BattleTutorial::Sprites* UpDownGroup();
 };

@@ -7,8 +7,6 @@
 #include "platform/ui/camera_anchor.h"
 #include "platform/ui/text_mesh.h"
 #include "src/battle_state/battle_state.h"
-#include "src/core/dispatcher.h"
-#include "src/core/event_payloads.h"
 #include "src/gui/widgets/sprite_from_res.h"
 #include "src/gui/widgets/stretch_image_by_text.h"
 #include "src/hud/controls/gui_control_sprite_groups.h"
@@ -78,10 +76,7 @@ engine::Routine BattleTutorialHelicopters_PC::FireLesson() {
 
 engine::Routine BattleTutorialHelicopters_PC::UsingDefenceLesson() {
     co_yield ShowKeyLesson(BattleLessons::useDefense, KeyUseDefense(), kVoiceDefenceButtons, "enterBtn");
-    if (VehicleController* own = BattleState::MyVehicle()) own->SecondaryFireIsOn = true;
-    EventInfo_B alarm(false);
-    Dispatcher::SendLocalEvent(EventId::IRCMLaunchRequired, &alarm);
-    co_yield AwaitShots("Shoots_IRCM", goalIRCM, BattleLessons::useDefense, &GUIControlSpriteGroups::secondaryFireBntSprites);
+    co_yield AwaitCountermeasures();
     co_yield HideTutorMessage();
 }
 
