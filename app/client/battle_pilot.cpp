@@ -175,9 +175,21 @@ void BattlePilot::FindBonus(const VehicleController& own) {
 }
 
 void BattlePilot::DriveTo(const BattleGUI& gui, VehicleController& own, engine::Vector3 target) {
-    // Slow near the target, so the turn ends on it instead of circling round it.
     const engine::Vector3 flat(target.x - own.transform()->position().x, 0.0f, target.z - own.transform()->position().z);
-    Drive(gui, own, Waypoint(own.transform()->position(), target), flat.magnitude() < kSlowDistance ? kTurningThrottle : 1.0f);
+    const float distance = flat.magnitude();
+    // A wheeled vehicle cannot turn on the spot: a target inside its turning circle is circled for
+    // ever at any throttle, so it backs up with the wheels the other way until its nose is on it.
+    const engine::Vector3 local = own.transform()->InverseTransformDirection(flat);
+    const float angle = std::fabs(std::atan2(local.x, local.z)) * engine::Mathf::Rad2Deg;
+    if (distance >= kSlowDistance || angle <= kAimedAngle) m_reversing = false;
+    else if (angle >= kReverseAngle) m_reversing = true;
+    if (m_reversing) {
+        const float steer = std::atan2(local.x, local.z) > 0.0f ? -1.0f : 1.0f;
+        PullStick(gui, steer, -1.0f);
+        return;
+    }
+    // Slow near the target, so the turn ends on it.
+    Drive(gui, own, Waypoint(own.transform()->position(), target), distance < kSlowDistance ? kTurningThrottle : 1.0f);
 }
 
 void BattlePilot::HoldTurretKey(bool down) {
@@ -334,6 +346,7 @@ void BattlePilot::Release() {
     m_replanIn = 0.0f;
     m_slowFor = 0.0f;
     m_backOutFor = 0.0f;
+    m_reversing = false;
     LiftStick();
     LiftThrottle();
     HoldTurretKey(false);

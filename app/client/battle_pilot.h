@@ -41,6 +41,10 @@ public:
     static constexpr float kBackOutSeconds = 1.5f;
     // A lesson's target nearer than this is driven at slowly.
     static constexpr float kSlowDistance = 20.0f;
+    // Within `kSlowDistance`, a lesson's target this many degrees off the nose is backed up to, until
+    // it is within `kAimedAngle`.
+    static constexpr float kReverseAngle = 60.0f;
+    static constexpr float kAimedAngle = 15.0f;
     // Fires only at an enemy nearer than this.
     static constexpr float kFireRange = 150.0f;
     // Degrees off the gun's heading that count as under the sight.
@@ -99,6 +103,7 @@ private:
     float m_replanIn = 0.0f;
     float m_slowFor = 0.0f;
     float m_backOutFor = 0.0f;
+    bool m_reversing = false;
     engine::Ref<JoystickController> m_stick;
     engine::Ref<ui::UIItem> m_fire;
     bool m_stickDown = false;

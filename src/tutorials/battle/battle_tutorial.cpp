@@ -182,6 +182,18 @@ void BattleTutorial::SwitchSticks(bool on) {
     }
 }
 
+void BattleTutorial::HideSticks() {
+    if (JoystickManager* sticks = JoystickManager::Instance()) {
+        for (std::size_t i = 0; i < sticks->joysticks.size(); ++i) {
+            if (JoystickController* stick = sticks->Stick(i)) stick->SetVisible(false);
+        }
+    }
+}
+
+void BattleTutorial::ShowGroups(std::initializer_list<Sprites GUIControlSpriteGroups::*> groups, bool shown) {
+    for (const auto group : groups) ShowGroup(group, shown);
+}
+
 void BattleTutorial::SetActiveControls(bool activate) {
     ShowGroup(&GUIControlSpriteGroups::upDownJoystickSprites, activate);
     SwitchSticks(activate);
@@ -451,11 +463,16 @@ engine::Routine BattleTutorial::FireLesson() {
     }
     if (VehicleController* own = Own()) own->PrimaryFireIsOn = true;
     ShowGroup(&GUIControlSpriteGroups::gunSightCircleSprites, true);
-    while (BattleStatisticsManager::BattleStats()["Shoots"] < goalShoots) co_yield engine::NextFrame{};
-    Report(BattleLessons::fire);
-    StopBlinkingRoutines();
-    if (auto* sprites = Group(&GUIControlSpriteGroups::primaryFireBtnSprites)) SetSpritesAlpha(*sprites, 1.0f);
+    co_yield AwaitShots("Shoots", goalShoots, BattleLessons::fire, &GUIControlSpriteGroups::primaryFireBtnSprites);
     co_yield HideTutorMessage();
+}
+
+engine::Routine BattleTutorial::AwaitShots(const char* statistic, std::int32_t goal, BattleLessons lesson,
+                                           Sprites GUIControlSpriteGroups::*group) {
+    while (BattleStatisticsManager::BattleStats()[statistic] < goal) co_yield engine::NextFrame{};
+    Report(lesson);
+    StopBlinkingRoutines();
+    if (auto* sprites = Group(group)) SetSpritesAlpha(*sprites, 1.0f);
 }
 
 engine::Routine BattleTutorial::KillEnemiesLesson() { return KillEnemies(GoalBotKills(), false); }
@@ -465,6 +482,7 @@ engine::Routine BattleTutorial::KillEnemies(std::int32_t creations, bool showFir
         if (BotDispatcher* bots = BotDispatcher::Instance()) (void)bots->CreateBotForCurrentProject();
         co_yield engine::NextFrame{};
     }
+    LineUpBots();
     enemyFindingRoutine = StartRoutine(GetClosestEnemy());
     SetCurrentBattleLesson(BattleLessons::killEnemies);
     co_yield ShowTutorMessage(KeyKillEnemies(), kVoiceKillEnemies);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class TextMesh;
 class UIItem;
 }  // namespace ui
 class BonusItem;
+class GUIControlSpriteGroups;
 class EventInfo;
 class SpriteFromRes;
 
@@ -110,6 +112,10 @@ public:
     virtual engine::Routine FireLesson();
     virtual engine::Routine KillEnemiesLesson();
 
+    // Waits until the battle statistic reaches `goal`, reports `lesson`, stops the blinking and leaves
+    // `group` fully shown.
+    engine::Routine AwaitShots(const char* statistic, std::int32_t goal, BattleLessons lesson,
+                               std::vector<engine::Ref<ui::BaseSprite>> GUIControlSpriteGroups::*group);
     engine::Routine GreetingsCommander();
     engine::Routine PickUpBonusLesson();
     engine::Routine GetClosestEnemy();
@@ -137,8 +143,16 @@ protected:
     // The kill lesson after `creations` bot creations; with `showFire` the fire button and gun sight
     // come on before the arrow.
     engine::Routine KillEnemies(std::int32_t creations, bool showFire);
+    // Places the kill lesson's bots once they are created; they stay where they are by default.
+    virtual void LineUpBots() {}
+public:
     // Every stick of the interface on or off.
     static void SwitchSticks(bool on);
+    // Every stick of the interface hidden.
+    static void HideSticks();
+    static void ShowGroups(std::initializer_list<Sprites GUIControlSpriteGroups::*> groups, bool shown);
+
+protected:
     // Shows or hides the arrow object.
     void ShowArrow(bool shown);
     // Loops until `done`, the arrow turned towards `target()` while there is one.

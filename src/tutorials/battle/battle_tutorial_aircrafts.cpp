@@ -29,20 +29,6 @@ namespace {
 constexpr std::int32_t kVoiceMissileTouch = 62;
 constexpr float kAfterDuel = 3.0f;
 
-void ShowGroups(std::initializer_list<GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*> members, bool shown) {
-    GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance();
-    if (groups == nullptr) return;
-    for (const auto member : members) GUIControlSpriteGroups::SetActiveSpriteGroups(groups->*member, shown);
-}
-
-void HideSticks() {
-    if (JoystickManager* sticks = JoystickManager::Instance()) {
-        for (std::size_t i = 0; i < sticks->joysticks.size(); ++i) {
-            if (JoystickController* stick = sticks->Stick(i)) stick->SetVisible(false);
-        }
-    }
-}
-
 float MinSpeed(const VehicleController& vehicle) {
     const auto* flight = dynamic_cast<const FlightController*>(&vehicle);
     return flight != nullptr ? flight->minSpeed : 0.0f;
@@ -74,6 +60,12 @@ void BattleTutorialAircrafts::StageDuel(VehicleController& own, VehicleControlle
     if (auto* flight = dynamic_cast<FlightController*>(&bot)) flight->minSpeed = MinSpeed(own) * kBotSpeedFactor;
 }
 
+void BattleTutorialAircrafts::EndDuel() {
+    if (VehicleController* player = BattleState::MyVehicle()) player->MakeRespawn(true, true);
+    if (VehicleController* first = GetFirstBot(); first != nullptr && first->data && first->data->armor > 0)
+        first->MakeRespawn(false, true);
+}
+
 engine::Routine BattleTutorialAircrafts::FireLesson() {
     isNotFireLessonInAircrafts = false;
     SetCurrentBattleLesson(BattleLessons::fire);
@@ -100,9 +92,7 @@ engine::Routine BattleTutorialAircrafts::FireLesson() {
     ShowGroups({&GUIControlSpriteGroups::throttleLevelSprites, &GUIControlSpriteGroups::moveJoystickSprites}, true);
     SwitchSticks(true);
     SwitchThrottle(true);
-    if (VehicleController* player = BattleState::MyVehicle()) player->MakeRespawn(true, true);
-    if (VehicleController* first = GetFirstBot(); first != nullptr && first->data && first->data->armor > 0)
-        first->MakeRespawn(false, true);
+    EndDuel();
     Report(BattleLessons::fire);
     co_yield HideTutorMessage();
     isNotFireLessonInAircrafts = true;

@@ -25,6 +25,9 @@ public:
     // Puts `bot` `kDuelDistance` ahead of the player, flying its way a little faster than the player's
     // slowest, and makes one guided missile enough for it.
     static void StageDuel(VehicleController& own, VehicleController& bot);
+    // After the duel: the player back at a team spawn point with full life, and the duel's bot too
+    // while it lives, with the life it has left.
+    static void EndDuel();
 };
 
 }  // namespace tutorials

@@ -28,20 +28,26 @@ namespace {
 constexpr std::int32_t kVoiceFlightMoveJoystick = 56;
 constexpr std::int32_t kVoiceThrottleTouch = 60;
 
-void ShowAndBlink(BattleTutorial& tutorial, GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*member) {
+}  // namespace
+
+void BattleTutorialFlights::ShowAndBlink(GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*group) {
     GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance();
     if (groups == nullptr) return;
-    GUIControlSpriteGroups::SetActiveSpriteGroups(groups->*member, true);
-    tutorial.InitBlinkingRoutines(groups->*member, BattleTutorial::BlinkingMode::hard);
+    GUIControlSpriteGroups::SetActiveSpriteGroups(groups->*group, true);
+    InitBlinkingRoutines(groups->*group, BlinkingMode::hard);
 }
 
-void Settle(BattleTutorial& tutorial, GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*member) {
-    tutorial.StopBlinkingRoutines();
-    if (GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance())
-        BattleTutorial::SetSpritesAlpha(groups->*member, 1.0f);
+void BattleTutorialFlights::Settle(GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*group) {
+    StopBlinkingRoutines();
+    if (GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance()) SetSpritesAlpha(groups->*group, 1.0f);
 }
 
-}  // namespace
+void BattleTutorialFlights::TeachMoveStick() {
+    ShowAndBlink(&GUIControlSpriteGroups::moveJoystickSprites);
+    if (JoystickManager* sticks = JoystickManager::Instance()) {
+        if (JoystickController* stick = sticks->Stick(0)) stick->SetOn(true);
+    }
+}
 
 ThrottleLevel* BattleTutorialFlights::Throttle() {
     BattleGUI* gui = BattleGUI::Instance();
@@ -73,10 +79,7 @@ engine::Routine BattleTutorialFlights::MoveLesson() {
     SetCurrentBattleLesson(BattleLessons::move);
     SwitchThrottle(false);
     co_yield ShowTutorMessage(KeyMove(), kVoiceFlightMoveJoystick);
-    ShowAndBlink(*this, &GUIControlSpriteGroups::moveJoystickSprites);
-    if (JoystickManager* sticks = JoystickManager::Instance()) {
-        if (JoystickController* stick = sticks->Stick(0)) stick->SetOn(true);
-    }
+    TeachMoveStick();
     co_yield CheckIfMoveLessonIsDone();
     co_yield HideTutorMessage();
 }
@@ -89,7 +92,7 @@ engine::Routine BattleTutorialFlights::CheckIfMoveLessonIsDone() {
         own->transform(), goalAngleMoveLesson, [](const engine::Transform& at) { return at.rotation(); },
         [](engine::Quaternion from, engine::Quaternion to) { return engine::Quaternion::Angle(from, to); }, reached);
     if (!reached) co_return;
-    Settle(*this, &GUIControlSpriteGroups::moveJoystickSprites);
+    Settle(&GUIControlSpriteGroups::moveJoystickSprites);
     Report(BattleLessons::move);
 }
 
@@ -97,7 +100,7 @@ engine::Routine BattleTutorialFlights::ThrottleLesson() {
     SetCurrentBattleLesson(BattleLessons::throttle);
     SwitchThrottle(true);
     co_yield ShowTutorMessage(KeyThrottle(), kVoiceThrottleTouch);
-    ShowAndBlink(*this, &GUIControlSpriteGroups::throttleLevelSprites);
+    ShowAndBlink(&GUIControlSpriteGroups::throttleLevelSprites);
     co_yield CheckIfThrottleLessonIsDone();
     co_yield HideTutorMessage();
 }
@@ -113,7 +116,7 @@ engine::Routine BattleTutorialFlights::CheckIfThrottleLessonIsDone() {
         },
         reached);
     if (!reached) co_return;
-    Settle(*this, &GUIControlSpriteGroups::throttleLevelSprites);
+    Settle(&GUIControlSpriteGroups::throttleLevelSprites);
     Report(BattleLessons::throttle);
 }
 

@@ -4,6 +4,7 @@
 // "BattleTutorial" template; main thread only.
 #pragma once
 
+#include "src/hud/controls/gui_control_sprite_groups.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 
 class ThrottleLevel;
@@ -28,9 +29,14 @@ public:
     // Done after `goalDistanceMoveLesson` of flight with the throttle above `MIN_THROTTLE_LEVEL`.
     engine::Routine CheckIfThrottleLessonIsDone();
 
-protected:
     static ThrottleLevel* Throttle();
     static void SwitchThrottle(bool on);
+    // Shows the group and blinks it `hard`.
+    void ShowAndBlink(GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*group);
+    // Stops the blinking and leaves the group fully shown.
+    void Settle(GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*group);
+    // The move stick shown, blinking and on.
+    void TeachMoveStick();
 };
 
 class BattleTutorialSpaceships : public BattleTutorialFlights {

@@ -45,7 +45,7 @@ void BattleTutorialHelicopters::SetActiveControls(bool activate) {
 
 engine::Routine BattleTutorialHelicopters::Lessons() {
     co_yield GreetingsCommander();
-    co_yield MoveLessonWithVoice(kVoiceHelicopterMove);
+    co_yield MoveLesson();
     co_yield UpDownLesson();
     co_yield PickUpBonusLesson();
     co_yield FireLesson();
@@ -53,6 +53,8 @@ engine::Routine BattleTutorialHelicopters::Lessons() {
     co_yield KillEnemiesLesson();
     co_yield ShowReminder();
 }
+
+engine::Routine BattleTutorialHelicopters::MoveLesson() { return MoveLessonWithVoice(kVoiceHelicopterMove); }
 
 void BattleTutorialHelicopters::SetUpArrow() {
     if (arrow) SetUpArrowUnderFlightCamera(*arrow);
@@ -93,15 +95,15 @@ engine::Routine BattleTutorialHelicopters::UsingDefenceLesson() {
         GUIControlSpriteGroups::SetActiveSpriteGroups(groups->secondaryFireBntSprites, true);
         InitBlinkingRoutines(groups->secondaryFireBntSprites, BlinkingMode::hard);
     }
+    co_yield AwaitCountermeasures();
+    co_yield HideTutorMessage();
+}
+
+engine::Routine BattleTutorialHelicopters::AwaitCountermeasures() {
     if (VehicleController* own = BattleState::MyVehicle()) own->SecondaryFireIsOn = true;
     EventInfo_B alarm(false);
     Dispatcher::SendLocalEvent(EventId::IRCMLaunchRequired, &alarm);
-    while (BattleStatisticsManager::BattleStats()["Shoots_IRCM"] < goalIRCM) co_yield engine::NextFrame{};
-    Report(BattleLessons::useDefense);
-    StopBlinkingRoutines();
-    groups = GUIControlSpriteGroups::Instance();
-    if (groups != nullptr) SetSpritesAlpha(groups->secondaryFireBntSprites, 1.0f);
-    co_yield HideTutorMessage();
+    co_yield AwaitShots("Shoots_IRCM", goalIRCM, BattleLessons::useDefense, &GUIControlSpriteGroups::secondaryFireBntSprites);
 }
 
 }  // namespace tutorials

@@ -22,6 +22,7 @@ public:
 
     void SetActiveControls(bool activate) override;
     engine::Routine Lessons() override;
+    engine::Routine MoveLesson() override;
     void SetUpArrow() override;
     virtual engine::Routine UpDownLesson();
     // Done once the height has changed by `goalDistanceUpDownLesson`, up and down alike.
@@ -29,6 +30,8 @@ public:
     virtual engine::Routine UsingDefenceLesson();
 
 protected:
+    // The secondary fire on and its alarm dropped, until `goalIRCM` countermeasures are launched.
+    engine::Routine AwaitCountermeasures();
     // The group the up/down lesson teaches: the throttle with slider control, else the up/down stick.
     static BattleTutorial::Sprites* UpDownGroup();
 };

@@ -6,10 +6,13 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
+#include "src/battle_state/battle_state.h"
 #include "src/gui/widgets/stretch_image_by_text.h"
+#include "src/hud/controls/gui_control_sprite_groups.h"
 #include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/tutorials/battle/battle_tutorial.h"
+#include "src/vehicles/base/vehicle_controller.h"
 
 namespace tutorials {
 
@@ -18,6 +21,22 @@ namespace {
 constexpr std::int32_t kVoiceTankMoveButtons = 55;
 
 }  // namespace
+
+void ShowKeyPicture(ui::BaseSprite* picture, std::string_view name) {
+    if (picture == nullptr) return;
+    picture->gameObject()->SetActive(true);
+    picture->SetSprite(name);
+}
+
+void AlignKeyPicture(StretchImageByText* stretcher, ui::BaseSprite* picture, const ui::TextMesh* label,
+                     std::string_view text, float padding) {
+    if (stretcher == nullptr || picture == nullptr || label == nullptr) return;
+    const float textWidth = label->GetEstimatedMeshBoundsForString(text).size().x;
+    const float half = picture->GetBounds().extents.x;
+    picture->transform()->SetLocalPosition({textWidth + half + padding, 0.0f, 0.0f});
+    stretcher->addToTextLength += half + padding * 0.5f;
+    stretcher->StretchImage();
+}
 
 void BattleTutorial_PC_Part::Start() {
     if (imageStretcher) defaultAddToTextLength = imageStretcher->addToTextLength;
@@ -31,20 +50,15 @@ void BattleTutorial_PC_Part::SwitchStickOn(std::size_t index) {
 
 void BattleTutorial_PC_Part::SetBtnsSprite(ui::BaseSprite* sprite, std::string_view name) {
     if (sprite == nullptr) return;
-    sprite->gameObject()->SetActive(true);
-    sprite->SetSprite(name);
+    ShowKeyPicture(sprite, name);
     if (battleTutorial && battleTutorial->LblTutorMessage() != nullptr) Align(battleTutorial->LblTutorMessage()->text());
 }
 
 void BattleTutorial_PC_Part::SetBtnsSprite(std::string_view name) { SetBtnsSprite(spr.Get(), name); }
 
 void BattleTutorial_PC_Part::Align(std::string_view text) {
-    if (!imageStretcher || !spr || !battleTutorial || battleTutorial->LblTutorMessage() == nullptr) return;
-    const float textWidth = battleTutorial->LblTutorMessage()->GetEstimatedMeshBoundsForString(text).size().x;
-    const float half = spr->GetBounds().extents.x;
-    spr->transform()->SetLocalPosition({textWidth + half + sprXPadding, 0.0f, 0.0f});
-    imageStretcher->addToTextLength += half + sprXPadding * 0.5f;
-    imageStretcher->StretchImage();
+    if (!battleTutorial) return;
+    AlignKeyPicture(imageStretcher.Get(), spr.Get(), battleTutorial->LblTutorMessage(), text, sprXPadding);
 }
 
 engine::Routine BattleTutorial_PC_Part::HideTutorMessage() {
@@ -66,6 +80,28 @@ engine::Routine BattleTutorial_PC_Part::MoveLesson() {
     SetBtnsSprite("arrowBtns");
     SwitchStickOn(0);
     co_yield battleTutorial->CheckIfMoveLessonIsDone();
+    co_yield HideTutorMessage();
+}
+
+}  // namespace tutorials
+
+namespace tutorials {
+
+engine::Routine BattleTutorial_PC_Part::ShotsLesson(std::int32_t voiceKey, bool blink) {
+    BattleTutorial* tutorial = battleTutorial.Get();
+    if (tutorial == nullptr) co_return;
+    BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::fire);
+    co_yield tutorial->ShowTutorMessage(KeyFire(), voiceKey);
+    SetBtnsSprite(sprAlt.Get(), "spaceBtn");
+    if (GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance(); groups != nullptr && blink) {
+        GUIControlSpriteGroups::SetActiveSpriteGroups(groups->primaryFireBtnSprites, true);
+        tutorial->InitBlinkingRoutines(groups->primaryFireBtnSprites, BattleTutorial::BlinkingMode::hard);
+    }
+    if (VehicleController* own = BattleState::MyVehicle()) own->PrimaryFireIsOn = true;
+    if (GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance())
+        GUIControlSpriteGroups::SetActiveSpriteGroups(groups->gunSightCircleSprites, true);
+    co_yield tutorial->AwaitShots("Shoots", tutorial->GoalShoots(), BattleTutorial::BattleLessons::fire,
+                                  &GUIControlSpriteGroups::primaryFireBtnSprites);
     co_yield HideTutorMessage();
 }
 

@@ -14,12 +14,20 @@
 
 namespace ui {
 class BaseSprite;
-}
+class TextMesh;
+}  // namespace ui
 class StretchImageByText;
 
 namespace tutorials {
 
 class BattleTutorial;
+
+// Puts `picture` right of `text` on `label` and stretches the panel by the picture's width; every
+// call adds to the stretcher's extra length until the message hides. Nothing without a stretcher.
+void AlignKeyPicture(StretchImageByText* stretcher, ui::BaseSprite* picture, const ui::TextMesh* label,
+                     std::string_view text, float padding);
+// Shows `picture` with the key picture `name`.
+void ShowKeyPicture(ui::BaseSprite* picture, std::string_view name);
 
 class BattleTutorial_PC_Part : public engine::Behaviour {
 public:
@@ -46,10 +54,13 @@ public:
     void Align(std::string_view text);
 
     float DefaultAddToTextLength() const { return defaultAddToTextLength; }
-
-protected:
     // Switches the stick at `index` on.
     static void SwitchStickOn(std::size_t index);
+
+protected:
+    // The fire lesson on the space key: the fire button on (blinking with `blink`), the gun sight
+    // shown, done after the tutorial's goal of shots.
+    engine::Routine ShotsLesson(std::int32_t voiceKey, bool blink);
 
     float defaultAddToTextLength = 0.0f;
 };

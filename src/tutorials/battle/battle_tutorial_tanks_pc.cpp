@@ -33,7 +33,7 @@ engine::Routine BattleTutorialTanks_PC::Lessons() {
     co_yield MoveLesson();
     co_yield TurretLesson();
     co_yield tutorial->PickUpBonusLesson();
-    co_yield FireLesson();
+    co_yield ShotsLesson(kVoiceFireButtons, false);
     co_yield tutorial->KillEnemiesLesson();
     co_yield tutorial->ShowReminder();
 }
@@ -56,23 +56,6 @@ engine::Routine BattleTutorialTanks_PC::TurretLesson() {
     SetBtnsSprite(spr.Get(), "qeBtns");
     SetBtnsSprite(sprAlt.Get(), "zxBtns");
     co_yield battleTutorialTanks->CheckIfTurretLessonIsDone();
-    co_yield HideTutorMessage();
-}
-
-engine::Routine BattleTutorialTanks_PC::FireLesson() {
-    BattleTutorialTanks* tutorial = battleTutorialTanks.Get();
-    if (tutorial == nullptr) co_return;
-    BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::fire);
-    co_yield tutorial->ShowTutorMessage(KeyFire(), kVoiceFireButtons);
-    SetBtnsSprite(sprAlt.Get(), "spaceBtn");
-    if (VehicleController* own = BattleState::MyVehicle()) own->PrimaryFireIsOn = true;
-    GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance();
-    if (groups != nullptr) GUIControlSpriteGroups::SetActiveSpriteGroups(groups->gunSightCircleSprites, true);
-    while (BattleStatisticsManager::BattleStats()["Shoots"] < tutorial->GoalShoots()) co_yield engine::NextFrame{};
-    BattleTutorial::Report(BattleTutorial::BattleLessons::fire);
-    if (battleTutorialTanks) battleTutorialTanks->StopBlinkingRoutines();
-    groups = GUIControlSpriteGroups::Instance();
-    if (groups != nullptr) BattleTutorial::SetSpritesAlpha(groups->primaryFireBtnSprites, 1.0f);
     co_yield HideTutorMessage();
 }
 

@@ -21,7 +21,6 @@ public:
 
 private:
     engine::Routine TurretLesson();
-    engine::Routine FireLesson();
 
     engine::Ref<BattleTutorialTanks> battleTutorialTanks;
 };

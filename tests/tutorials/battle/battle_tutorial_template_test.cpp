@@ -1,6 +1,8 @@
-// Ugrastan's "BattleTutorial" in the "tutorials" bundle carries the tank lessons for touch and
-// keyboard with the parts they drive, and goals a player meets in about a minute. Built under an
-// inactive holder, so the table reads what the content stores before anything wakes.
+// Each title's "BattleTutorial" in the "tutorials" bundle carries its lessons with the parts they
+// drive, and goals a player meets in about a minute: Ugrastan the tank lessons for touch and
+// keyboard, Yorvath the fighter's with their keyboard part and pointer, Gorvint the keyboard
+// helicopter tutorial. Built under an inactive holder, so the table reads what the content stores
+// before anything wakes.
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +19,10 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/up_down_button.h"
 #include "src/gui/widgets/stretch_image_by_text.h"
+#include "src/tutorials/battle/battle_tutorial_aircrafts_vy.h"
+#include "src/tutorials/battle/battle_tutorial_aircrafts_vy_pc.h"
+#include "src/tutorials/battle/battle_tutorial_arrow_controller.h"
+#include "src/tutorials/battle/battle_tutorial_helicopters_pc.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
 #include "src/tutorials/battle/skip_lesson_button.h"
@@ -28,24 +34,51 @@ namespace {
 
 using kr_test::Placement;
 
-constexpr const char* kTemplate = KR_SOURCE_DIR "/content/ugrastan/tutorials/BattleTutorial.template.json";
-
-std::string Lessons(engine::Component& c) {
-    const auto& lessons = static_cast<tutorials::BattleTutorialTanks&>(c);
+// What every lesson variant needs of its template; `maxMove` bounds the drive or flight.
+std::string Common(const tutorials::BattleTutorial& lessons, float maxMove) {
     if (!lessons.emersion || !lessons.lblTutorMessage || !lessons.arrow) return "no panel slide, label or arrow";
-    if (!lessons.skipLessonButton || !lessons.battleTutorial_PC_Part || !lessons.swipeLessonAnimation)
-        return "no skip button, keyboard part or swipe hint";
+    if (!lessons.skipLessonButton) return "no skip button";
     if (lessons.anchors.empty()) return "no anchors";
-    // A short drive, a few shots.
-    if (lessons.goalDistanceMoveLesson <= 0.0f || lessons.goalDistanceMoveLesson > 60.0f) return "an odd move goal";
+    if (lessons.goalDistanceMoveLesson <= 0.0f || lessons.goalDistanceMoveLesson > maxMove) return "an odd move goal";
     if (lessons.goalShoots <= 0 || lessons.goalShoots > 5) return "an odd fire goal";
     return "";
 }
 
+std::string Lessons(engine::Component& c) {
+    const auto& lessons = static_cast<tutorials::BattleTutorialTanks&>(c);
+    if (!lessons.battleTutorial_PC_Part || !lessons.swipeLessonAnimation) return "no keyboard part or swipe hint";
+    return Common(lessons, 60.0f);
+}
+
+std::string FighterLessons(engine::Component& c) {
+    const auto& lessons = static_cast<tutorials::BattleTutorialAircraftsVY&>(c);
+    if (!dynamic_cast<tutorials::BattleTutorialAircraftsVY_PC*>(lessons.battleTutorial_PC_Part.Get())) return "no keyboard part";
+    if (lessons.goalAngleMoveLesson <= 0.0f || lessons.goalAngleMoveLesson > 180.0f) return "an odd turn goal";
+    // A few seconds of flight.
+    return Common(lessons, 600.0f);
+}
+
+std::string HelicopterLessons(engine::Component& c) {
+    const auto& lessons = static_cast<tutorials::BattleTutorialHelicopters_PC&>(c);
+    if (!lessons.imageStretcher || !lessons.spr) return "no stretcher or key picture";
+    if (lessons.goalDistanceUpDownLesson <= 0.0f || lessons.goalDistanceUpDownLesson > 30.0f) return "an odd height goal";
+    return Common(lessons, 100.0f);
+}
+
 std::string KeyboardPart(engine::Component& c) {
-    const auto& part = static_cast<tutorials::BattleTutorialTanks_PC&>(c);
+    const auto& part = static_cast<tutorials::BattleTutorial_PC_Part&>(c);
     if (!part.battleTutorial || !part.imageStretcher || !part.spr || !part.sprAlt) return "a reference is missing";
     return "";
+}
+
+std::string Pointer(engine::Component& c) {
+    const auto& pointer = static_cast<tutorials::BattleTutorialArrowController&>(c);
+    for (const auto* anchor : {&pointer.arrowPointer, &pointer.moveLessonPoitnerWrapper, &pointer.throttleLessonWrapper,
+                               &pointer.fireLessonWrapper, &pointer.warmTrapLessonWrapperTouchIface,
+                               &pointer.warmTrapLessonWrapperPCIface}) {
+        if (!*anchor) return "an anchor is missing";
+    }
+    return pointer.arrowPointer->activeSelf() ? "the pointer starts shown" : "";
 }
 
 std::string SkipButton(engine::Component& c) {
@@ -62,26 +95,40 @@ std::string SwipeHint(engine::Component& c) {
 
 class BattleTutorialTemplateTest : public kr_test::EngineTest {};
 
-TEST_F(BattleTutorialTemplateTest, TheTankLessonsComeWithTheirParts) {
-    engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-    std::ifstream in(kTemplate);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::optional<Json> file = JsonText::Parse(text.str());
-    ASSERT_TRUE(file && file->contains("objects")) << kTemplate;
-    const engine::ObjectTemplate lessons((*file)["objects"][0], kTemplate);
-    engine::GameObject* holder = engine::GameObject::Create("Holder");
-    holder->SetActive(false);
-    engine::GameObject* root = engine::Instantiate(lessons, holder->transform());
-    ASSERT_NE(root, nullptr);
-    const auto placed = kr_test::PlacedComponents({root});
-    const std::vector<Placement> table{
-        {"BattleTutorialTanks", Lessons},
-        {"BattleTutorialTanks_PC", KeyboardPart},
-        {"SkipLessonButton", SkipButton},
-        {"SwipeLessonAnimation", SwipeHint},
+TEST_F(BattleTutorialTemplateTest, EachTitlesLessonsComeWithTheirParts) {
+    struct Case {
+        const char* title;
+        std::vector<Placement> table;
     };
-    EXPECT_EQ(kr_test::MissingPlacements(placed, table), std::vector<std::string>{});
+    const std::vector<Case> cases{
+        {"ugrastan",
+         {{"BattleTutorialTanks", Lessons},
+          {"BattleTutorialTanks_PC", KeyboardPart},
+          {"SkipLessonButton", SkipButton},
+          {"SwipeLessonAnimation", SwipeHint}}},
+        {"yorvath",
+         {{"BattleTutorialAircraftsVY", FighterLessons},
+          {"BattleTutorialAircraftsVY_PC", KeyboardPart},
+          {"BattleTutorialArrowController", Pointer},
+          {"SkipLessonButton", SkipButton}}},
+        {"gorvint", {{"BattleTutorialHelicopters_PC", HelicopterLessons}, {"SkipLessonButton", SkipButton}}},
+    };
+    engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
+    for (const Case& c : cases) {
+        const std::string path = std::string(KR_SOURCE_DIR "/content/") + c.title + "/tutorials/BattleTutorial.template.json";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::optional<Json> file = JsonText::Parse(text.str());
+        ASSERT_TRUE(file && file->contains("objects")) << path;
+        const engine::ObjectTemplate lessons((*file)["objects"][0], path);
+        engine::GameObject* holder = engine::GameObject::Create("Holder");
+        holder->SetActive(false);
+        engine::GameObject* root = engine::Instantiate(lessons, holder->transform());
+        ASSERT_NE(root, nullptr) << c.title;
+        const auto placed = kr_test::PlacedComponents({root});
+        EXPECT_EQ(kr_test::MissingPlacements(placed, c.table), std::vector<std::string>{}) << c.title;
+    }
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
 

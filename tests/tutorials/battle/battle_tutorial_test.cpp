@@ -23,6 +23,7 @@
 #include "src/data/profile_info.h"
 #include "src/data/tutorials.h"
 #include "src/gui/widgets/stretch_image_by_text.h"
+#include "src/tutorials/battle/battle_tutorial_helicopters_pc.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
 #include "src/tutorials/battle/skip_lesson_button.h"
@@ -255,6 +256,30 @@ TEST_F(BattleTutorialTest, TheArrowStandsInFrontOfTheCameraByTitle) {
         GameTitles::SetCurrentGame(c.title);
         EXPECT_EQ(BattleTutorial::ArrowPosition(), c.position) << EnumNames::Name(c.title);
     }
+}
+
+
+// The helicopter keyboard tutorial keeps its own key picture on its own label.
+TEST_F(BattleTutorialTest, TheHelicopterKeyPictureWidensItsPanelUntilTheMessageHides) {
+    auto* helicopter = Child(root, "Helicopter")->AddComponent<tutorials::BattleTutorialHelicopters_PC>();
+    helicopter->lblTutorMessage = tutorial->lblTutorMessage;
+    helicopter->emersion = tutorial->emersion;
+    helicopter->imageStretcher = stretcher;
+    helicopter->spr = keyboard->spr;
+    Wake();
+    Frames(1);
+    ASSERT_FLOAT_EQ(helicopter->DefaultAddToTextLength(), 40.0f);
+    tutorial->lblTutorMessage->SetText("Climb with W and S");
+    helicopter->SetBtnsSprite("wasdBtns");
+    const float half = helicopter->spr->GetBounds().extents.x;
+    EXPECT_FLOAT_EQ(stretcher->addToTextLength, 40.0f + half + helicopter->sprXPadding * 0.5f);
+    EXPECT_TRUE(helicopter->spr->gameObject()->activeSelf());
+
+    helicopter->StartRoutine(helicopter->HideTutorMessage());
+    For(kPanelSlide + 0.1f);
+    EXPECT_FALSE(helicopter->TutorMessageVisible());
+    EXPECT_FLOAT_EQ(stretcher->addToTextLength, 40.0f);
+    EXPECT_FALSE(helicopter->spr->gameObject()->activeSelf());
 }
 
 }  // namespace
