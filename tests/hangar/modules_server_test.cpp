@@ -172,7 +172,9 @@ TEST_F(ModulesServerTest, ArmourIsBoughtThenDeliveredForGoldAndTheNextLevelOffer
 
 TEST_F(ModulesServerTest, TheTimerDeliversAtTheReadyTimeAndTheServerAgreesAfterASave) {
     BuyArmour();
-    Pass(1801);
+    // The server's clock runs on in real time beside the driven one, so the ready time may lie up to
+    // the set-up's real duration past the half hour.
+    Pass(1805);
     EXPECT_EQ(Vehicle1()->GetModuleLevel(ModuleType::Armor), 1);
     EXPECT_EQ(Vehicle1()->awaitedModule, ModuleType::None);
     EXPECT_TRUE(Received("/shop/deliverModule").empty());
