@@ -30,12 +30,15 @@ public:
 private:
     void AcceptLicence();
     void EnterName();
+    // Pays for the delivery of the module on its way when the player can, else waits for it.
+    void AwaitTheModule();
     // Taps `item`, naming what for.
     void TapFor(ui::UIItem& item, const std::string& what);
 
     float m_sinceTap = 0.0f;
     float m_stepless = 0.0f;
     bool m_typed = false;
+    bool m_waitNoted = false;
 };
 
 }  // namespace client
