@@ -382,10 +382,17 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"]["Silver"] = money.silver;
         answer["profileChanges"]["Gold"] = money.gold;
         if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
-        if (m_options.battleTutorialDone && !m_options.tutorialsDone &&
-            !transaction.players().Data(player.id).contains("CompletedTutorials")) {
-            answer["profileChanges"]["CompletedTutorials"] = {{"battleTutorial", true}};
-            answer["profileChanges"]["EULA"] = true;
+        if (m_options.battleTutorialDone && !m_options.tutorialsDone) {
+            // Seeded once, as the lesson battle and the licence page would have left it.
+            PlayerTable& players = transaction.players();
+            Json data = players.Data(player.id);
+            if (!data.contains("CompletedTutorials")) {
+                data["CompletedTutorials"] = {{"battleTutorial", true}};
+                data["EULA"] = true;
+                players.StoreData(player.id, data);
+                answer["profileChanges"]["CompletedTutorials"] = data["CompletedTutorials"];
+                answer["profileChanges"]["EULA"] = true;
+            }
         }
         // The daily bonus calendar turns at the next UTC midnight.
         answer["profileChanges"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
