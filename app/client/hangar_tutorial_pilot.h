@@ -1,8 +1,9 @@
 // The autopilot's way through a new player's hangar tutorials, by taps as the player is shown: it
 // ticks and accepts the licence, types a nickname and submits it, and taps the control the shown
 // step's arrow points at (a shop's button, the module window's buy button, a cell, the back
-// button). A shop page that shows no step for a while is left through the back button. The battle
-// button is left to the autopilot. Main thread only.
+// button), while the steps show, also those of a tutorial just finished. A module on its way is
+// paid for when the player can, else awaited. A shop page that shows no step for a while is left
+// through the back button. The battle button is left to the autopilot. Main thread only.
 #pragma once
 
 #include <string>
