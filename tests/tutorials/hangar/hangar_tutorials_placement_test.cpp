@@ -83,6 +83,7 @@ TEST_F(HangarTutorialsPlacementTest, TheBundleHoldsTheStepPartsTemplates) {
     engine::GameObject* bubble = Template("TutorialMessage");
     ASSERT_NE(bubble, nullptr);
     EXPECT_NE(bubble->GetComponent<ui::TextMesh>(), nullptr) << "the bubble's root carries its label";
+    EXPECT_NE(bubble->transform()->Find("sprFrame"), nullptr) << "the frame its label stretches";
     engine::GameObject* superWeapon = Template("WrapperSuperWeapon");
     ASSERT_NE(superWeapon, nullptr);
     const auto* step = superWeapon->GetComponent<GoToSuperWeaponTutorial>();
