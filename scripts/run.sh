@@ -73,8 +73,9 @@ log="$run/devserver.log"
 devserver_args=(--tutorials-done --start-experience 500 --start-gold 50 --start-silver 30000)
 if ((new_player)); then
     # The lesson battle, then the battles the name, module and camouflage tutorials end with; a
-    # fresh store, so the player is new.
-    devserver_args=(--eula-required)
+    # fresh store, so the player is new. Its purse pays the module's delivery rather than waiting
+    # half an hour for it, and the camouflage right after.
+    devserver_args=(--eula-required --start-gold 5 --start-silver 10000)
     ((battles > 0)) && battles=4
     rm -rf "$run/devserver" "$run/client"
 fi

@@ -9,10 +9,12 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/enum_names.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/vehicle_upgrades.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hangar/hangar_controller.h"
+#include "src/hangar/hangar_module_window.h"
 #include "src/hangar/pages/enter_nick_name.h"
 #include "src/hangar/pages/eula_info_page.h"
 #include "src/tutorials/hangar/tutorial.h"
@@ -33,6 +35,17 @@ std::string ActivePage() {
 ui::UIItem* ItemAt(engine::Transform* at) {
     for (engine::Transform* node = at; node != nullptr; node = node->parent()) {
         if (auto* item = node->gameObject()->GetComponent<ui::UIItem>()) return item;
+    }
+    return nullptr;
+}
+
+// The item `at` names as the page shows it: its own, else a shown one of the same name (the shop
+// pages carry a back button of their own); null when none shows.
+ui::UIItem* ShownItem(engine::Transform* at) {
+    ui::UIItem* item = ItemAt(at);
+    if (item == nullptr || item->gameObject()->activeInHierarchy()) return item;
+    for (ui::UIItem* other : engine::FindObjectsOfType<ui::UIItem>()) {
+        if (other->gameObject()->activeInHierarchy() && other->gameObject()->name() == item->gameObject()->name()) return other;
     }
     return nullptr;
 }
@@ -60,7 +73,9 @@ bool HangarTutorialPilot::Update(float realSeconds) {
         if (m_sinceTap >= kTapDelay) AcceptLicence();
         return true;
     }
-    if (!Due()) return false;
+    // A finished tutorial's last steps (back, to battle) still show until the hangar is left.
+    Tutorial* step = ShownStep();
+    if (!Due() && step == nullptr) return false;
     // The tutorial may be taking the player into its battle.
     const HangarController* hangar = HangarController::Instance();
     if (hangar == nullptr || hangar->isBattleEntering) return true;
@@ -68,7 +83,6 @@ bool HangarTutorialPilot::Update(float realSeconds) {
         if (m_sinceTap >= kTapDelay) EnterName();
         return true;
     }
-    Tutorial* step = ShownStep();
     engine::Transform* target = step != nullptr ? step->PointedAt() : nullptr;
     const MainMenuButtons* buttons = TutorialsController::Instance() != nullptr ? TutorialsController::Instance()->Buttons() : nullptr;
     if (target == nullptr) {
@@ -76,15 +90,21 @@ bool HangarTutorialPilot::Update(float realSeconds) {
         m_stepless += realSeconds;
         if (m_stepless < kStepWait) return true;
         if (page == kMainMenu || page.empty() || buttons == nullptr) return false;
-        ui::UIItem* back = ItemAt(buttons->BackBtn());
+        ui::UIItem* back = ShownItem(buttons->BackBtn());
         if (back == nullptr || m_sinceTap < kTapDelay) return back != nullptr;
         TapFor(*back, "no step on " + page + ": back");
         return true;
     }
     m_stepless = 0.0f;
     if (buttons != nullptr && target == buttons->GoToBattleBtn()) return false;
-    ui::UIItem* item = ItemAt(target);
-    if (item == nullptr) return false;
+    if (ItemAt(target) == nullptr) return false;
+    ui::UIItem* item = ShownItem(target);
+    if (item == nullptr) {
+        // The control is away for now: the bought module is on its way.
+        if (m_sinceTap >= kTapDelay) AwaitTheModule();
+        return true;
+    }
+    m_waitNoted = false;
     if (m_sinceTap >= kTapDelay) {
         TapFor(*item, std::string(step->gameObject()->name()) + " (tutorial " + std::to_string(step->Index()) + ")");
     }
@@ -119,6 +139,20 @@ void HangarTutorialPilot::EnterName() {
             return;
         }
     }
+}
+
+void HangarTutorialPilot::AwaitTheModule() {
+    const HangarModuleWindow* window = HangarModuleWindow::Instance();
+    engine::GameObject* deliver = window != nullptr ? window->btnDeliver.Get() : nullptr;
+    ui::UIItem* item = deliver != nullptr && deliver->activeInHierarchy() ? deliver->GetComponent<ui::UIItem>() : nullptr;
+    const std::shared_ptr<VehicleUpgrades> upgrades = ProfileInfo::InstalledVehicleUpgrades();
+    if (item != nullptr && upgrades != nullptr && upgrades->IsWaitingForAnyModule() &&
+        upgrades->GetQuickDeliveryPrice().PlayerHasThisMoney()) {
+        TapFor(*item, "module: delivered now");
+        return;
+    }
+    if (!m_waitNoted) engine::Debug::Log("[Autopilot] tutorial: waiting for the module");
+    m_waitNoted = true;
 }
 
 void HangarTutorialPilot::TapFor(ui::UIItem& item, const std::string& what) {

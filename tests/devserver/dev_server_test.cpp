@@ -175,4 +175,35 @@ TEST(DevServerTest, ALicenceToAcceptRefusesAllButTheStartUpUntilItIsAcceptedAndK
     EXPECT_EQ(post("/statistics/friends")["status"], 1) << "the acceptance outlives a save that does not name it";
 }
 
+// A player past the lesson battle is told so, and that the licence is accepted, once: the progress
+// it saves is what a later start finds. A new player's first save, which no stored profile
+// answers, tells the garage; a later run's first save gets the whole stored profile instead.
+TEST(DevServerTest, ADoneLessonBattleIsSeededOnceAndTheFirstSaveTellsTheGarage) {
+    kr_test::TempDir folder;
+    devserver::Options options = OptionsIn(folder);
+    options.battleTutorialDone = true;
+    devserver::DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
+        fields.emplace_back("device", "d1");
+        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+    };
+    const auto loaded = post("/options/load");
+    EXPECT_EQ(loaded["profileChanges"]["CompletedTutorials"].dump(), R"({"battleTutorial":true})") << loaded.dump();
+    EXPECT_EQ(loaded["profileChanges"]["EULA"], true);
+    const auto first = post("/player/save", {{"data", R"({"CompletedTutorials": {"battleTutorial": true, "enterName": true}})"},
+                                             {"timestamp", "5"}, {"lastTimestamp", "0"}});
+    EXPECT_FALSE(first.contains("profile")) << first.dump();
+    EXPECT_EQ(first["profileChanges"]["CurrentTank"], 1) << first.dump();
+    EXPECT_EQ(first["profileChanges"]["Tanks"]["1"]["tankId"], 1) << first.dump();
+
+    EXPECT_FALSE(post("/options/load")["profileChanges"].contains("CompletedTutorials")) << "seeded once";
+    const auto again = post("/player/save", {{"data", "{}"}, {"timestamp", "9"}, {"lastTimestamp", "0"}});
+    ASSERT_TRUE(again.contains("profile")) << again.dump();
+    EXPECT_FALSE(again.contains("profileChanges")) << again.dump();
+    EXPECT_EQ(again["profile"]["data"]["CompletedTutorials"]["enterName"], true);
+    EXPECT_EQ(again["profile"]["data"]["EULA"], true);
+}
+
 }  // namespace

@@ -139,10 +139,12 @@ TEST_F(ProfileSaveServer, ASaveThatBringsTheStoredProfileIdentifiesThePlayerAndP
     EXPECT_EQ(record.identified, 1);
 
     server->SetAnswerExtra("/player/rateGame", {{"profileChanges", {{"Silver", 1}}}});
+    // The new player's first save told its garage already.
+    const int refreshed = record.refreshed;
     bool answered = false;
     manager->RateThisGame([&](Http::Response&) { answered = true; }, nullptr);
     ASSERT_TRUE(Pump([&] { return answered; }));
-    EXPECT_EQ(record.refreshed, 1);
+    EXPECT_EQ(record.refreshed, refreshed + 1);
     EXPECT_EQ(record.identified, 1);
 }
 

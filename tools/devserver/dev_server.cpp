@@ -388,6 +388,18 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"]["Silver"] = money.silver;
         answer["profileChanges"]["Gold"] = money.gold;
         if (m_options.tutorialsDone) answer["profileChanges"]["CompletedTutorials"] = CompletedTutorials();
+        if (m_options.battleTutorialDone && !m_options.tutorialsDone) {
+            // Seeded once, as the lesson battle and the licence page would have left it.
+            PlayerTable& players = transaction.players();
+            Json data = players.Data(player.id);
+            if (!data.contains("CompletedTutorials")) {
+                data["CompletedTutorials"] = {{"battleTutorial", true}};
+                data["EULA"] = true;
+                players.StoreData(player.id, data);
+                answer["profileChanges"]["CompletedTutorials"] = data["CompletedTutorials"];
+                answer["profileChanges"]["EULA"] = true;
+            }
+        }
         // The daily bonus calendar turns at the next UTC midnight.
         answer["profileChanges"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
         if (m_options.startExperience > 0) {
@@ -407,6 +419,14 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
+        // A run's first save that no stored profile answers (a new player's) still learns the
+        // garage the server gave the player, which its defaults lack.
+        if (!answer.contains("profile") && std::atoll(field("lastTimestamp").c_str()) == 0) {
+            const Json stored = players.Data(players.Register(device).id);
+            for (const char* key : {"Tanks", "CurrentTank"}) {
+                if (stored.contains(key)) answer["profileChanges"][key] = stored[key];
+            }
+        }
         // Every profile the client loads names when the daily bonus calendar turns.
         if (answer.contains("profile") && answer["profile"].is_object() && answer["profile"].contains("data") &&
             answer["profile"]["data"].is_object()) {

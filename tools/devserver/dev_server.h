@@ -83,6 +83,9 @@ struct Options {
     double battleDuration = 0.0;
     // Every player has done the tutorials: /options/load says so, and battles are played with bots.
     bool tutorialsDone = false;
+    // A new player has played the lesson battle, and so accepted the licence: /options/load says
+    // both until the player's profile is first saved, and the hangar tutorials come next.
+    bool battleTutorialDone = false;
     // A player must accept the licence first: until "/player/eula/accept", every request but the
     // start-up's options and saves is refused with error 4003, as a new player meets it.
     bool eulaRequired = false;

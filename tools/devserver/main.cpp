@@ -1,7 +1,8 @@
 // The devserver executable: serves the stand-in game server on loopback until it is interrupted.
 //   devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]
 //             [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]
-//             [--tutorials-done] [--eula-required] [--start-experience N] [--befriend-new-players]
+//             [--tutorials-done] [--battle-tutorial-done] [--eula-required] [--start-experience N]
+//             [--befriend-new-players]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
 #include <csignal>
@@ -26,8 +27,8 @@ bool ReadKey(const std::filesystem::path& path, std::string& key) {
 int Usage() {
     std::cerr << "usage: devserver [--data-dir DIR] [--content DIR] [--options FILE] [--port N] [--https] [--cert FILE --key FILE]\n"
                  "                 [--auth-key-file FILE] [--net-region CODE] [--bundles DIR] [--battle-duration S]\n"
-                 "                 [--tutorials-done] [--eula-required] [--start-experience N] [--start-gold N]\n"
-                 "                 [--start-silver N] [--befriend-new-players]\n";
+                 "                 [--tutorials-done] [--battle-tutorial-done] [--eula-required] [--start-experience N]\n"
+                 "                 [--start-gold N] [--start-silver N] [--befriend-new-players]\n";
     return 2;
 }
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             options.https = true;
         } else if (arg == "--tutorials-done") {
             options.tutorialsDone = true;
+        } else if (arg == "--battle-tutorial-done") {
+            options.battleTutorialDone = true;
         } else if (arg == "--eula-required") {
             options.eulaRequired = true;
         } else if (arg == "--befriend-new-players") {

@@ -35,6 +35,8 @@ protected:
         ASSERT_EQ(saves.size(), 2u);
         device = saves[1].fields.at("device");
         ProfileInfo::profileId = static_cast<std::int32_t>(server->PlayerOf(device));
+        // The first save told the new player's garage, for which this test has no vehicle records.
+        log.Clear();
         for (int day = 1; day <= 7; ++day) {
             GameData::dailyBonusInfos.push_back(std::make_shared<DailyBonusInfo>(
                 Json{{"day", day}, {"type", "money"}, {"money", {{"value", day * 1000}, {"currency", "Silver"}}}}));

@@ -1,7 +1,8 @@
 // The standard hangar carries the tutorials controller, which finds the main menu's buttons, and
 // the title's "tutorials" bundle holds the step parts' templates: the holder with its wrapper and
 // its three anchors in corner order, the arrow, the tutor, the speech bubble and the super-weapon
-// wrapper.
+// wrapper; the shop pages carry the back button the back arrow points at; and the super-weapon hint
+// puts its arrow over the second card of the scene's map list.
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,14 @@
 #include "platform/engine/object_template.h"
 #include "platform/ui/camera_anchor.h"
 #include "platform/ui/text_mesh.h"
+#include "platform/ui/ui_item.h"
+#include "src/battle/map_id.h"
+#include "src/battle/map_selector_item.h"
+#include "src/data/map_info.h"
+#include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/main_menu_buttons.h"
+#include "src/hangar/hangar_controller.h"
+#include "src/hangar/pages/map_selection.h"
 #include "src/gui/widgets/sprite_from_res.h"
 #include "src/tutorials/hangar/go_to_super_weapon_tutorial.h"
 #include "src/tutorials/hangar/tutorial_holder.h"
@@ -75,12 +83,76 @@ TEST_F(HangarTutorialsPlacementTest, TheBundleHoldsTheStepPartsTemplates) {
     engine::GameObject* bubble = Template("TutorialMessage");
     ASSERT_NE(bubble, nullptr);
     EXPECT_NE(bubble->GetComponent<ui::TextMesh>(), nullptr) << "the bubble's root carries its label";
+    EXPECT_NE(bubble->transform()->Find("sprFrame"), nullptr) << "the frame its label stretches";
     engine::GameObject* superWeapon = Template("WrapperSuperWeapon");
     ASSERT_NE(superWeapon, nullptr);
     const auto* step = superWeapon->GetComponent<GoToSuperWeaponTutorial>();
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->tutorSteps.size(), 5u);
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+}
+
+// A shop page hides the main menu and its back button: each shows one of its own, which leads back
+// to the main menu also when the page was opened without a history entry.
+TEST_F(HangarTutorialsPlacementTest, TheShopPagesShowABackButtonThatLeadsToTheMainMenu) {
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    for (const char* page : {"Armory", "PatternShop", "VehicleShopWindow", "DecalShop"}) {
+        SCOPED_TRACE(page);
+        GUIPager::SetActivePage(page, false);
+        Frames(2);
+        ASSERT_EQ(*GUIPager::ActivePageName(), page);
+        ui::UIItem* back = nullptr;
+        for (ui::UIItem* item : engine::FindObjectsOfType<ui::UIItem>()) {
+            if (item->gameObject()->name() == HangarController::kBackButtonName && item->gameObject()->activeInHierarchy()) back = item;
+        }
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->transform()->localPosition(), TutorialsController::Instance()->Buttons()->BackBtn()->localPosition())
+            << "where the back arrow points";
+        back->OnClick.Invoke();
+        back->OnClickUIItem.Invoke(back);
+        Frames(2);
+        EXPECT_EQ(*GUIPager::ActivePageName(), "MainMenu");
+    }
+}
+
+TEST_F(HangarTutorialsPlacementTest, TheMapListHintPointsAtTheSecondCardAndRenewsItsArrow) {
+    constexpr auto kArizona = static_cast<std::int32_t>(MapId::scnb_ug_arizona);
+    constexpr auto kDesert = static_cast<std::int32_t>(MapId::scnb_desert);
+    GameData::allMapsDic = {{kArizona, std::make_shared<MapInfo>(kArizona, true, 1, false, 2)},
+                            {kDesert, std::make_shared<MapInfo>(kDesert, true, 1, false, 2)}};
+    GameData::availableMapsDic = GameData::allMapsDic;
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    ProfileInfo::level = 2;
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    const auto selection = scene->Resolve<MapSelection>();
+    ASSERT_GE(selection->MapSelectors().size(), 2u);
+    engine::Transform* second = selection->MapSelectors()[1]->UiItem()->transform();
+
+    GoToSuperWeaponTutorial::hasSuperWeaponBought = true;  // shown whatever the purse
+    Template("ArrowPointer");
+    engine::GameObject* wrapper = engine::GameObject::Create("WrapperSuperWeapon");
+    wrapper->SetActive(false);
+    auto* hint = wrapper->AddComponent<GoToSuperWeaponTutorial>();
+    hint->mapSelection = selection.get();
+    hint->arrowPointerToMapframesCreator = std::move(templates.back());
+    wrapper->SetActive(true);
+    hint->ActualStep(1);
+    engine::Ref<engine::GameObject> arrow = hint->arrowClone;
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->transform()->parent(), second);
+    EXPECT_EQ(arrow->transform()->localPosition(), engine::Vector3(-255.0f, -50.0f, second->localPosition().z));
+    EXPECT_NEAR(arrow->transform()->localEulerAngles().z, 45.0f, 0.01f);
+    EXPECT_TRUE(arrow->activeSelf());
+
+    hint->ActualStep(1);
+    Frames(1);
+    EXPECT_FALSE(arrow) << "the old arrow goes";
+    ASSERT_TRUE(hint->arrowClone);
+    EXPECT_EQ(hint->arrowClone->transform()->parent(), second);
+    GameData::allMapsDic.clear();
+    GameData::availableMapsDic.clear();
 }
 
 }  // namespace
