@@ -8,6 +8,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/engine/cancellation.h"
+#include "platform/engine/frame_pool.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/runtime.h"
@@ -105,17 +107,28 @@ struct WaitAwaiter {
     void await_resume() const {}
 };
 
+// Frames and results come from the frame pool: tasks start and end all battle long.
+struct PooledFrame {
+    static void* operator new(std::size_t size) { return frame_pool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { frame_pool::Free(frame, size); }
+};
+
 template <class T>
-struct PromiseBase {
-    std::shared_ptr<State<T>> state = std::make_shared<State<T>>();
+std::shared_ptr<State<T>> MakeState() {
+    return std::allocate_shared<State<T>>(frame_pool::Allocator<State<T>>{});
+}
+
+template <class T>
+struct PromiseBase : PooledFrame {
+    std::shared_ptr<State<T>> state = MakeState<T>();
     void return_value(T value) {
         state->value.emplace(std::move(value));
         state->done = true;
     }
 };
 template <>
-struct PromiseBase<void> {
-    std::shared_ptr<State<void>> state = std::make_shared<State<void>>();
+struct PromiseBase<void> : PooledFrame {
+    std::shared_ptr<State<void>> state = MakeState<void>();
     void return_void() { state->done = true; }
 };
 

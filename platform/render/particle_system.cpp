@@ -18,6 +18,23 @@ namespace {
 // The engine keeps a system's loop at least this long, so a frame never spins through many loops.
 constexpr float kMinDuration = 0.05f;
 
+// The systems of the active objects from `object` down, in the order GetComponentsInChildren lists
+// them, without listing them: effects play at every shot. True as soon as `visit` says so.
+template <class Visit>
+bool AnyInActiveTree(const engine::GameObject& object, const Visit& visit) {
+    if (!object.activeInHierarchy()) return false;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(object.GetComponentAt(i)); system != nullptr && visit(*system)) {
+            return true;
+        }
+    }
+    const engine::Transform* transform = object.transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        if (AnyInActiveTree(*transform->GetChild(i)->gameObject(), visit)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ParticleSystem::SetChecked(float& field, float value, float min, const char* what) {
@@ -58,7 +75,10 @@ void ParticleSystem::ForEach(bool withChildren, Step step) {
         step(*this);
         return;
     }
-    for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>()) step(*system);
+    AnyInActiveTree(*gameObject(), [&step](ParticleSystem& system) {
+        step(system);
+        return false;
+    });
 }
 
 void ParticleSystem::PlaySelf() {
@@ -100,8 +120,7 @@ void ParticleSystem::Clear(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     const auto alive = [](const ParticleSystem& system) { return system.m_emitting || !system.m_particles.empty(); };
     if (!withChildren) return alive(*this);
-    const std::vector<ParticleSystem*> systems = gameObject()->GetComponentsInChildren<ParticleSystem>();
-    return std::any_of(systems.begin(), systems.end(), [&](const ParticleSystem* system) { return alive(*system); });
+    return AnyInActiveTree(*gameObject(), alive);
 }
 
 void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }

@@ -1,6 +1,7 @@
 // Bots across clients in the in-process test room: the cache a late joiner reads, and a master that
 // leaves its bots to this client.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -33,11 +34,27 @@ std::set<std::int32_t> Announced(const std::vector<net::EventMessage>& events) {
     return ids;
 }
 
-TEST_F(BotRoomTest, ALateJoinerGetsEveryBotPresentAndNoneRemoved) {
-    GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
-    StartAsMaster();
-    StartFilling();
-    Step(2.0f);
+class BotCache : public BotRoomTest {
+protected:
+    // This client's room, filled with its bots, none of them engaging yet.
+    void MasterWithBots() {
+        GameData::maxBotEngageDelay = GameData::minBotEngageDelay = 1000;
+        StartAsMaster();
+        StartFilling();
+        Step(2.0f);
+    }
+    // Another player of the app joins this client's room "r".
+    net::ScriptedPeer& JoinAs(const char* name) {
+        net::ScriptedPeer& other = room.AddPeer(name, "app", "v1");
+        Run(0.1);
+        other.JoinRoom("r");
+        Run(0.2);
+        return other;
+    }
+};
+
+TEST_F(BotCache, ALateJoinerGetsEveryBotPresentAndNoneRemoved) {
+    MasterWithBots();
     ASSERT_EQ(Bots(), 3);
     const std::int32_t kicked = dispatcher->AllBots().begin()->first;
     BotDispatcher::RemoveBot(*dispatcher->AllBots().begin()->second, false);
@@ -46,12 +63,27 @@ TEST_F(BotRoomTest, ALateJoinerGetsEveryBotPresentAndNoneRemoved) {
     std::set<std::int32_t> present;
     for (const auto& [playerId, bot] : dispatcher->AllBots()) present.insert(playerId - 900);
 
-    net::ScriptedPeer& late = room.AddPeer("late", "app", "v1");
-    Run(0.1);
-    late.JoinRoom("r");
-    Run(0.2);
+    net::ScriptedPeer& late = JoinAs("late");
     EXPECT_EQ(Announced(late.Events()), present);
     EXPECT_FALSE(Announced(late.Events()).contains(kicked - 900));
+}
+
+TEST_F(BotCache, APlayerWhoLeavesLeavesTheBotsAndTheirRoomCacheAlone) {
+    MasterWithBots();
+    ASSERT_EQ(Bots(), 3);
+    const std::map<std::int32_t, VehicleController*> bots = dispatcher->AllBots();
+    std::set<std::int32_t> present;
+    for (const auto& [playerId, bot] : bots) present.insert(playerId - 900);
+
+    net::ScriptedPeer& guest = JoinAs("guest");
+    const std::size_t announcements = spawnEvents.size();
+    guest.LeaveRoom();
+    Step(2.0f);
+    EXPECT_EQ(dispatcher->AllBots(), bots) << "the same bots, neither dropped nor rebuilt";
+    for (const auto& [playerId, bot] : bots) EXPECT_EQ(BattleState::allVehicles.at(playerId), bot);
+    EXPECT_EQ(spawnEvents.size(), announcements) << "no bot announced again";
+
+    EXPECT_EQ(Announced(JoinAs("late").Events()), present) << "the room cache still holds every bot";
 }
 
 class MasterLeaves : public BotRoomTest {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,24 @@ TEST_F(Tasks, ARoutineCanYieldATask) {
     EXPECT_EQ(after, 0);
     Frames(1);
     EXPECT_EQ(after, 7);
+}
+
+// Frames and results are recycled: a held result must not be handed to the tasks after it.
+TEST_F(Tasks, AResultOutlivesItsFrameWhileLaterTasksReuseTheMemory) {
+    auto named = [](int n) -> Task<std::string> {
+        co_await engine::NextFrame{};
+        co_return "a result long enough to live on the heap #" + std::to_string(n);
+    };
+    Task<std::string> kept = named(0);
+    Frames(1);
+    ASSERT_TRUE(kept.isDone());
+    for (int round = 1; round <= 3; ++round) {
+        std::vector<Task<std::string>> later;
+        for (int i = 0; i < 20; ++i) later.push_back(named(round * 100 + i));
+        Frames(1);
+        EXPECT_EQ(later.back().Result(), "a result long enough to live on the heap #" + std::to_string(round * 100 + 19));
+    }
+    EXPECT_EQ(kept.Result(), "a result long enough to live on the heap #0");
 }
 
 TEST_F(Tasks, AWaitingTaskEndsWithTheRuntimeWithoutLeaks) {

@@ -124,12 +124,18 @@ TEST_F(ParticleTest, BurstsFireOncePerLoop) {
 TEST_F(ParticleTest, ChildSystemsFollowTheParentsCalls) {
     render::ParticleSystem* parent = MakePuff();
     render::ParticleSystem* child = MakePuff(parent->gameObject());
+    render::ParticleSystem* grandchild = MakePuff(child->gameObject());
+    render::ParticleSystem* hidden = MakePuff(parent->gameObject());
+    hidden->gameObject()->SetActive(false);
     parent->Stop(true, render::ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_TRUE(child->isStopped());
+    EXPECT_TRUE(grandchild->isStopped());
     parent->Play(false);
     EXPECT_FALSE(child->isPlaying());
     parent->Play();
     EXPECT_TRUE(child->isPlaying());
+    EXPECT_TRUE(grandchild->isPlaying()) << "the whole tree below";
+    EXPECT_FALSE(hidden->isPlaying()) << "but no inactive object";
     parent->Stop(true, render::ParticleSystemStopBehavior::StopEmittingAndClear);
     child->Emit(1);
     EXPECT_FALSE(parent->IsAlive(false));

@@ -81,10 +81,15 @@ engine::Task<> ShipController::FireShot(bool effectsOnly) {
                                       : point->rotation();
         const ShellFacts shell = UpwardLink<VehicleWeaponServices>::Get().Facts(*primaryShellInfo);
         VehicleShellServices& shells = UpwardLink<VehicleShellServices>::Get();
-        const engine::Task<Shell*> taking = shells.GetShell(shell.shellPrefabName, position, rotation);
-        co_await taking;
-        if (!self) co_return;
-        if (Shell* taken = taking.Result()) {
+        // A waiting shell flies at once; only an empty pool makes the salvo wait for one.
+        Shell* taken = shells.TryGetShell(shell.shellPrefabName, position, rotation);
+        if (taken == nullptr) {
+            const engine::Task<Shell*> taking = shells.GetShell(shell.shellPrefabName, position, rotation);
+            co_await taking;
+            if (!self) co_return;
+            taken = taking.Result();
+        }
+        if (taken != nullptr) {
             continuousFire = false;
             shells.Activate(*taken, *this, std::fabs(curSpeed), data != nullptr ? data->attack : 0, hitMask, -1,
                             ShellType::Usual);

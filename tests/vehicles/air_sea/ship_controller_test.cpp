@@ -249,7 +249,8 @@ TEST_F(ShipHelmTest, ARespawnPutsTheShipLevelAtTheWaterLineInNeutral) {
     EXPECT_EQ(gears, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
-// Counts the shells asked for and hands out one waiting shell.
+// Counts the shells asked for and hands out one waiting shell; the first `queued` requests find it
+// put away in the pool.
 class SalvoShells : public VehicleShellServices {
 public:
     SalvoShells() { shell = engine::GameObject::Create("Shell")->AddComponent<Shell>(); }
@@ -257,8 +258,17 @@ public:
         ++taken;
         co_return shell;
     }
+    Shell* TryGetShell(const std::string& /*name*/, engine::Vector3 /*position*/, engine::Quaternion) override {
+        if (queued == 0) return nullptr;
+        --queued;
+        ++taken;
+        ++fromQueue;
+        return shell;
+    }
     Shell* shell = nullptr;
     int taken = 0;
+    int queued = 0;
+    int fromQueue = 0;
 };
 
 class ShipSalvoTest : public kr_test::TankUGBattle {
@@ -289,11 +299,15 @@ TEST_F(ShipSalvoTest, ASalvoFiresItsShotsAndWaitsAfterEach) {
         float count;
         bool effectsOnly;
         int shells, flashes, waits;
+        int queued = 0;
     };
-    for (const Row row : {Row{3.0f, false, 3, 3, 3}, Row{4.0f, true, 1, 4, 4}, Row{1.0f, false, 1, 1, 1}}) {
-        SCOPED_TRACE(row.count);
+    for (const Row row : {Row{3.0f, false, 3, 3, 3}, Row{4.0f, true, 1, 4, 4}, Row{1.0f, false, 1, 1, 1},
+                          Row{3.0f, false, 3, 3, 3, 2}}) {
+        SCOPED_TRACE(::testing::Message() << row.count << " shots, " << row.queued << " queued");
         ShipController* ship = SpawnShip(0, row.count, row.effectsOnly);
         shells.taken = 0;
+        shells.queued = row.queued;
+        shells.fromQueue = 0;
         const int flashesBefore = kr_test::EffectsPlaying();
         Weapon* gun = ship->GetWeapon(ShellType::Usual);
         ASSERT_NE(gun, nullptr);
@@ -305,6 +319,7 @@ TEST_F(ShipSalvoTest, ASalvoFiresItsShotsAndWaitsAfterEach) {
         EXPECT_EQ(shells.taken, row.shells);
         EXPECT_EQ(kr_test::EffectsPlaying() - flashesBefore, row.flashes);
         EXPECT_EQ(ship->SalvoWaits(), row.waits);
+        EXPECT_EQ(shells.fromQueue, row.queued) << "a shell put away is taken before a new one is asked for";
         engine::Object::DestroyImmediate(ship->gameObject());
     }
 }
