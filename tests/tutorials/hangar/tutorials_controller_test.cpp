@@ -3,6 +3,7 @@
 // handlers and the order of closing a tutorial.
 #include <gtest/gtest.h>
 
+#include "platform/engine/scene_manager.h"
 #include "src/data/game_data.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/tutorials/hangar/after_purchase_steps.h"
