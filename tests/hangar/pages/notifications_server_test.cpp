@@ -186,7 +186,9 @@ TEST_F(NotificationsServerTest, BadInputShowsWhatItCanAndLosesNothing) {
     Press(Button::OK);
     EXPECT_TRUE(Pump([] { return Active() == "MainMenu"; }));
 
-    const std::vector<std::string> bodies = Callbacks();
+    // The last press's report may still be on its way; each look waits ten frames.
+    std::vector<std::string> bodies = Callbacks();
+    for (int look = 0; look < 50 && bodies.size() < 5; ++look) bodies = Callbacks();
     ASSERT_EQ(bodies.size(), 5u);
     EXPECT_EQ(bodies[3].rfind("id=4&button=Action&", 0), 0u) << bodies[3];
     EXPECT_EQ(bodies[4].rfind("id=5&button=OK&", 0), 0u) << bodies[4];
