@@ -175,6 +175,22 @@ TEST(DevServerTest, ALicenceToAcceptRefusesAllButTheStartUpUntilItIsAcceptedAndK
     EXPECT_EQ(post("/statistics/friends")["status"], 1) << "the acceptance outlives a save that does not name it";
 }
 
+TEST(DevServerTest, AChangedNicknameComesBackInTheChangesAndIsKept) {
+    kr_test::TempDir folder;
+    devserver::DevServer server(OptionsIn(folder));
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
+        fields.emplace_back("device", "d1");
+        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+    };
+    post("/options/load");
+    const auto changed = post("/player/changeNickName", {{"nick", "Autopilot"}});
+    EXPECT_EQ(changed["profileChanges"]["NickName"], "Autopilot") << changed.dump();
+    EXPECT_EQ(changed["profileChanges"]["NickEntered"], true);
+    EXPECT_EQ(server.StoredData("d1")["NickName"], "Autopilot");
+}
+
 // A player past the lesson battle is told so, and that the licence is accepted, once: the progress
 // it saves is what a later start finds. A new player's first save, which no stored profile
 // answers, tells the garage; a later run's first save gets the whole stored profile instead.

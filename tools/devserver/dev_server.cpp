@@ -448,7 +448,15 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         if (card == m_playerCards.end()) return Json{{"status", 0}, {"error", 1000}};
         answer["player"] = card->second;
     } else if (path == "/player/changeNickName") {
-        answer["profileChanges"] = {{"NickEntered", true}};
+        // The accepted name is the player's from now on: the client takes it from the changes.
+        PlayerTable& players = transaction.players();
+        const std::int64_t id = players.Register(device).id;
+        Json data = players.Data(id);
+        if (!data.is_object()) data = Json::object();
+        data["NickName"] = field("nick");
+        data["NickEntered"] = true;
+        players.StoreData(id, data);
+        answer["profileChanges"] = {{"NickName", field("nick")}, {"NickEntered", true}};
     } else if (path == "/player/rejectNickName") {
         answer["profileChanges"] = {{"NickRejected", true}};
     } else if (ProgressionRoutes::Handles(path)) {
