@@ -5,6 +5,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text_input.h"
+#include "platform/ui/touch_screen_keyboard.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/ui_item.h"
 #include "src/core/enum_names.h"
@@ -126,8 +127,9 @@ void HangarTutorialPilot::EnterName() {
     const EnterNickName* page = EnterNickName::Instance();
     if (page == nullptr || page->IsBusy()) return;
     if (ui::TextInput* input = page->thisUiItem.Get(); input != nullptr && !m_typed) {
+        // Typed on the keyboard, as a player does: the page reads the name from what the typing shows.
         input->SetFocus(true);
-        input->SetText(kNickname);
+        ui::TouchScreenKeyboard::Type(kNickname);
         m_typed = true;
         m_sinceTap = 0.0f;
         engine::Debug::Log(std::string("[Autopilot] tutorial: typed the nickname ") + kNickname);
