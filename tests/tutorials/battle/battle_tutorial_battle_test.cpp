@@ -3,11 +3,14 @@
 // the lessons on the keyboard keys (drive, turn the turret, drive to the arrow's target, fire) on
 // both the touch and the keyboard branch, until the tutorial ends the battle.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -24,6 +27,7 @@
 #include "src/data/records/vehicle_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
+#include "src/startup/asset_bundle_utility.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
@@ -238,6 +242,26 @@ TEST_P(BattleTutorialBattleTest, ASkipWithoutAMessageEndsTheBattleAtOnce) {
     ASSERT_FALSE(BattleTutorial::Instance()->TutorMessageVisible());
     BattleTutorial::Instance()->Skip(nullptr);
     EXPECT_TRUE(Ended());
+}
+
+// A "BattleTutorial" without its lessons is told once, and the battle goes on untaught.
+TEST_P(BattleTutorialBattleTest, ALessonTemplateWithoutItsLessonsIsLoggedAndTeachesNothing) {
+    const auto bundle = dataDir.Path() / "arizona/assets" / Utility::GetPlatformName() / "ugrastan/tutorials";
+    std::ifstream in(bundle);
+    auto packed = nlohmann::ordered_json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    in.close();
+    for (auto& asset : packed["assets"]) {
+        if (asset["name"] == "BattleTutorial") asset["text"] = R"({"objects": [{"name": "BattleTutorial"}]})";
+    }
+    std::ofstream(bundle) << packed.dump();
+
+    ASSERT_EQ(scene.Open(), "");
+    const char* told = "BattleController: the template BattleTutorial carries no lessons";
+    EXPECT_TRUE(scene.RunUntil([&] { return log.Contains(engine::LogLevel::Error, told); }, 10.0f)) << Problems();
+    scene.Run(2.0f);
+    EXPECT_EQ(BattleTutorial::Instance(), nullptr);
+    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(Ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, BattleTutorialBattleTest, ::testing::Bool(),
