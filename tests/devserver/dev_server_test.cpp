@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,12 @@ bool PollUntil(Done done, std::chrono::milliseconds deadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (!done() && std::chrono::steady_clock::now() < end) web::WebService::Poll(5);
     return done();
+}
+
+// A signed post of the device "d1", as the tests' client sends it.
+nlohmann::ordered_json PostFromD1(const devserver::DevServer& server, const char* path, devserver_test::Fields fields) {
+    fields.emplace_back("device", "d1");
+    return devserver_test::PostSigned(server.url() + path, "test-key", fields);
 }
 
 TEST(DevServerTest, ASecondServerOnAPortInUseIsRefusedWithAClearMessage) {
@@ -161,8 +168,7 @@ TEST(DevServerTest, ALicenceToAcceptRefusesAllButTheStartUpUntilItIsAcceptedAndK
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
     const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
-        fields.emplace_back("device", "d1");
-        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+        return PostFromD1(server, path, std::move(fields));
     };
     EXPECT_EQ(post("/options/load")["status"], 1);
     EXPECT_EQ(post("/player/save", {{"data", R"({"NickName": "Pilot"})"}, {"timestamp", "5"}})["status"], 1);
@@ -181,8 +187,7 @@ TEST(DevServerTest, AChangedNicknameComesBackInTheChangesAndIsKept) {
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
     const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
-        fields.emplace_back("device", "d1");
-        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+        return PostFromD1(server, path, std::move(fields));
     };
     post("/options/load");
     const auto changed = post("/player/changeNickName", {{"nick", "Autopilot"}});
@@ -202,8 +207,7 @@ TEST(DevServerTest, ADoneLessonBattleIsSeededOnceAndTheFirstSaveTellsTheGarage) 
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
     const auto post = [&](const char* path, devserver_test::Fields fields = {}) {
-        fields.emplace_back("device", "d1");
-        return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+        return PostFromD1(server, path, std::move(fields));
     };
     const auto loaded = post("/options/load");
     EXPECT_EQ(loaded["profileChanges"]["CompletedTutorials"].dump(), R"({"battleTutorial":true})") << loaded.dump();
