@@ -8,6 +8,7 @@
 // so the brains' work per frame is the difference of the two means.
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "bench/cpu_clock.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/runtime.h"
+#include "src/data/game_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 
@@ -55,6 +57,9 @@ void BotsOnMap(benchmark::State& state, Interface title, const char* map) {
     engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
     engine::Runtime runtime;
     BattleScene scene(folder, {.bots = kBots, .scene = map, .title = title});
+    // The own ship's pilot holds its gear and rudder, which a ship counts as idle: without this its
+    // battle would end for inactivity inside the measure.
+    GameData::maxInactivityTime = std::numeric_limits<float>::max();
     if (const std::string failure = scene.Open(); !failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;

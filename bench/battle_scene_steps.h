@@ -5,15 +5,28 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
+#include "src/battle_state/battle_state.h"
+#include "src/battle_state/player_stat.h"
 #include "src/bots/bot_ai.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 
 namespace kr_bench {
 
-// One frame a loop iteration; sets "allocs_per_frame" and "allocating_frames" (frames with events
-// that make objects, a kill or the bonus it drops, allocate; a steady one not).
+// The kills of the battle so far, all rows of the score table.
+inline long Kills() {
+    long kills = 0;
+    for (const auto& [playerId, row] : BattleState::GameStat) {
+        if (row != nullptr) kills += row->kills;
+    }
+    return kills;
+}
+
+// One frame a loop iteration; sets "allocs_per_frame", "allocating_frames" and "kills". Frames with
+// events that make objects or messages allocate: a kill, the bonus it drops the next frame, a
+// respawn's call, a pool grown to a new peak; a steady frame does not.
 inline void CountedFrames(benchmark::State& state, kr_test::BattleScene& scene) {
+    const long killsBefore = Kills();
     const long before = Allocations();
     long allocatingFrames = 0;
     {
@@ -27,6 +40,7 @@ inline void CountedFrames(benchmark::State& state, kr_test::BattleScene& scene) 
     state.counters["allocs_per_frame"] =
         static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["kills"] = static_cast<double>(Kills() - killsBefore);
 }
 
 // Their routines stopped, their controls let go.
