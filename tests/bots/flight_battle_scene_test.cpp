@@ -26,6 +26,7 @@
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/wreck_watch.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -158,7 +159,8 @@ TEST_F(BotAircraftBattleTest, TheBotsFlyAndTheirFightShootsSomebodyDown) {
 }
 
 // Seeded battles of nine bot aircraft and the pilot's plane over three minutes: the bots shoot one
-// another down and the dead come back; none stays out of the playable zone and no body breaks.
+// another down, the wrecks play and go back, and the dead come back; none stays out of the playable
+// zone and no body breaks.
 class SeededAirBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
 public:
     void OnKilled(EventId, EventInfo*) { ++kills; }
@@ -180,10 +182,12 @@ TEST_P(SeededAirBattleTest, BotAircraftShootOneAnotherDownAndComeBack) {
     Dispatcher::Subscribe(EventId::TankKilled, {this, &SeededAirBattleTest::OnKilled}, 3);
     Dispatcher::Subscribe(EventId::TankRespawned, {this, &SeededAirBattleTest::OnRespawned}, 3);
     const engine::Bounds zone = Map::OutOfMapRespawnCol()->bounds();
+    kr_test::WreckWatch wrecks;
     std::map<std::int32_t, float> insideAt;
     float longestOutside = 0.0f;
     bool nonFinite = false;
     battle.Run(kBattleSeconds, [&] {
+        wrecks.Watch();
         const float now = engine::Time::time();
         for (VehicleController* bot : kr_test::BattleScene::Bots()) {
             const engine::Vector3 at = bot->transform()->position();
@@ -198,6 +202,9 @@ TEST_P(SeededAirBattleTest, BotAircraftShootOneAnotherDownAndComeBack) {
 
     EXPECT_GE(kills, 10) << "few aircraft were shot down";
     EXPECT_GT(respawns, 0) << "no downed aircraft came back";
+    EXPECT_GE(wrecks.Shown(), 10) << "few wrecks played";
+    EXPECT_GT(wrecks.PutBack(), 0) << "no wreck went back";
+    EXPECT_TRUE(wrecks.ShowingInPlay().empty()) << "player " << *wrecks.ShowingInPlay().begin() << " flies beside its wreck";
     EXPECT_FALSE(nonFinite) << "a body went non-finite";
     EXPECT_LE(longestOutside, kLongestOutside) << "a bot stayed out of the playable zone";
 }

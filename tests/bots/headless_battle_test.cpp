@@ -3,7 +3,6 @@
 // revenge and back out of where they are stuck; in its first three minutes none stays stuck, and
 // it runs on until ten kills.
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
-#include "platform/engine/quaternion.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
-#include "platform/engine/transform.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bots/bot_ai.h"
 #include "src/bots/bot_dispatcher.h"
@@ -24,9 +21,9 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
-#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/bot_stillness.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -69,44 +66,19 @@ protected:
     }
     void OnItemTaken(EventId, EventInfo*) { ++bonusesTaken; }
 
-    // A living bot outside `StopState` that keeps within half of `radius` of one spot and within half
-    // of `angle` of one heading is still: any two moments of such a stay are as close as the brain's
-    // stuck check calls stuck, so the brain must see it. A bot that rocks or shuffles farther apart
-    // than that between two checks is moving as the brain sees it. The longest stay of each bot is kept.
-    void WatchBots(float radius, float angle) {
-        const float now = engine::Time::time();
+    // Whether a brain took revenge or backed out.
+    void WatchStates() {
         for (VehicleController* bot : BattleScene::Bots()) {
             const BotAI* brain = bot->GetBotAI();
-            if (brain != nullptr) {
-                revengeSeen = revengeSeen || brain->CurrentState() == brain->RevengeState();
-                backOutSeen = backOutSeen || brain->CurrentState() == brain->StuckState();
-            }
-            Stay& stay = stays[bot->data->playerId];
-            const engine::Vector3 at = bot->transform()->position();
-            const engine::Quaternion heading = bot->transform()->rotation();
-            const bool counts = bot->IsAvailable() && !bot->IsExploded() && brain != nullptr &&
-                                brain->CurrentState() != brain->StopState();
-            if (!counts || !stay.watching || (at - stay.spot).magnitude() > radius * 0.5f ||
-                engine::Quaternion::Angle(stay.heading, heading) > angle * 0.5f) {
-                stay = {counts, at, heading, now, stay.longest, stay.longestAt};
-            } else if (now - stay.since > stay.longest) {
-                stay.longest = now - stay.since;
-                stay.longestAt = at;
-            }
+            if (brain == nullptr) continue;
+            revengeSeen = revengeSeen || brain->CurrentState() == brain->RevengeState();
+            backOutSeen = backOutSeen || brain->CurrentState() == brain->StuckState();
         }
     }
 
     struct Kill {
         std::int32_t victim;
         float at;
-    };
-    struct Stay {
-        bool watching = false;
-        engine::Vector3 spot;
-        engine::Quaternion heading;
-        float since = 0.0f;
-        float longest = 0.0f;
-        engine::Vector3 longestAt;
     };
 
     BattleScene scene;
@@ -115,7 +87,6 @@ protected:
     int bonusesTaken = 0;
     bool revengeSeen = false;
     bool backOutSeen = false;
-    std::map<std::int32_t, Stay> stays;
 };
 
 TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
@@ -124,18 +95,18 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "the own tank never spawned";
     const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
     ASSERT_NE(settings, nullptr);
-    const float radius = std::sqrt(settings->stuckVelocitySqrMagnitude);
-    // The stuck check sees a stay by the end of its second period (the first began before it), and
-    // the bot backs out; the rest is room for a hit's revenge that cuts the backing short.
-    const float stillLimit = 2.0f * settings->timesToStuck.Max() + settings->timesToMoveBack.Max() + 5.0f;
+    kr_test::BotStillness stillness(*settings);
 
-    scene.Run(kWatchedSeconds, [&] { WatchBots(radius, settings->stuckAngle); });
+    scene.Run(kWatchedSeconds, [&] {
+        WatchStates();
+        stillness.Watch();
+    });
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
     EXPECT_TRUE(revengeSeen);
     EXPECT_TRUE(backOutSeen);
-    for (const auto& [id, stay] : stays) {
-        EXPECT_LE(stay.longest, stillLimit)
+    for (const auto& [id, stay] : stillness.Stays()) {
+        EXPECT_LE(stay.longest, stillness.Limit())
             << fmt::format("bot {0} stood still for {1:.1f} s at ({2:.1f}, {3:.1f}, {4:.1f})", id, stay.longest,
                            stay.longestAt.x, stay.longestAt.y, stay.longestAt.z);
     }

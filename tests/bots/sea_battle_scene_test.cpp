@@ -1,7 +1,8 @@
 // The naval title's battle map opened from its bundles as the client opens it: the ground camera,
 // the naval interface with its sight and fire button, the sea's baked mesh at the water line; then
 // seeded battles of nine bot ships and the pilot's own ship, where the bots sail, fire salvos, sink
-// one another and respawn, and no ship leaves the sea or the water line or breaks.
+// one another and respawn, their wrecks sink and go back, and no ship leaves the sea or the water
+// line, breaks, or stands still longer than its stuck check allows.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/nav/nav_mesh_path.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "src/battle_state/battle_state.h"
+#include "src/bots/brains/brain_settings.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
@@ -25,6 +27,8 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/bot_stillness.h"
+#include "tests/bots/support/wreck_watch.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -119,7 +123,7 @@ protected:
 };
 
 // The bot ships sail the sea, fire their salvos, sink one another and come back; none leaves the
-// sea or the water line, and no body breaks.
+// sea or the water line, sails beside its wreck or stays stuck, and no body breaks.
 TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     GameData::battleDuration = kBattleSeconds + 60.0f;
     BattleScene battle(dataDir.Path() / "battle", {.seed = GetParam(), .scene = kMap, .title = Interface::Dolquay});
@@ -129,10 +133,14 @@ TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     Dispatcher::Subscribe(EventId::StartBurstFire, {this, &SeaBotBattleTest::OnSalvo}, 3);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &SeaBotBattleTest::OnKilled}, 3);
     Dispatcher::Subscribe(EventId::TankRespawned, {this, &SeaBotBattleTest::OnRespawned}, 3);
+    kr_test::BotStillness stillness(BrainSettings());
+    kr_test::WreckWatch wrecks;
     float travelled = 0.0f;
     std::map<const VehicleController*, engine::Vector3> last;
     battle.Run(kBattleSeconds, [&] {
         WatchShips();
+        stillness.Watch();
+        wrecks.Watch();
         for (VehicleController* bot : BattleScene::Bots()) {
             const engine::Vector3 at = bot->transform()->position();
             if (const auto before = last.find(bot); before != last.end() && bot->IsAvailable()) travelled += (at - before->second).magnitude();
@@ -152,6 +160,12 @@ TEST_P(SeaBotBattleTest, BotShipsSailAndFireSalvosAtSea) {
     EXPECT_TRUE(nonFinite.empty()) << "a body went non-finite, first player " << *nonFinite.begin();
     EXPECT_LE(longestOutside, kLongestOutside) << "a bot left the sea";
     EXPECT_LE(farthestFromWaterLine, 0.01f) << "a living ship left the water line";
+    EXPECT_GE(wrecks.Shown(), 10) << "few wrecks sank";
+    EXPECT_GT(wrecks.PutBack(), 0) << "no wreck went back";
+    EXPECT_TRUE(wrecks.ShowingInPlay().empty()) << "ship " << *wrecks.ShowingInPlay().begin() << " sails beside its wreck";
+    for (const auto& [id, stay] : stillness.Stays()) {
+        EXPECT_LE(stay.longest, stillness.Limit()) << "ship " << id << " stood still for " << stay.longest << " s";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeaBotBattleTest, ::testing::Values(1, 2));
