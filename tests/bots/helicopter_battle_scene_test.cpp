@@ -33,6 +33,7 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/helicopter_animation_controller.h"
 #include "src/vehicles/air_sea/helicopter_controller.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "tests/bots/support/battle_scene.h"
