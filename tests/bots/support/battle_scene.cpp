@@ -139,7 +139,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     ProfileInfo::profileId = 1;
     TakeFirstVehicle();
     Localizer::Load({});
-    net::Network::SetOfflineMode(true);
+    if (!options.joinRoom) net::Network::SetOfflineMode(true);
     if (options.pilot) {
         m_pilot = Lasting("Pilot");
         m_pilot->AddComponent<client::BattlePilot>();
@@ -169,9 +169,9 @@ std::string BattleScene::Open() {
     }
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return "the range has no game manager";
-    // A team battle's matchmaker comes with the map card the player chose, through the battle
-    // scene's bindings, which this scene is opened without.
-    if (GameData::IsTeamMode()) {
+    // A team battle's matchmaker, and the one that picks a room to join, come with the map card
+    // the player chose, through the battle scene's bindings, which this scene is opened without.
+    if (GameData::IsTeamMode() || m_options.joinRoom) {
         auto matchMaker = std::make_shared<MatchMaker>();
         manager->matchMaker = matchMaker;
         if (BotDispatcher* bots = BotDispatcher::Instance()) bots->matchMaker = matchMaker;

@@ -1,12 +1,13 @@
 // A whole battle, headless, on the test range of tests/fixtures/battle (walls with a gap, a ramp
 // onto a plateau, two bonus points, bounds, and its stored navigation mesh): this client is the
-// offline room's master, its own tank of the title is driven by the client's battle pilot through
-// the touch controls, and the bot dispatcher brings the bots, all on the real templates, shells,
-// physics and brains. With a game server's client wired before (its game data and battle report),
-// the battle reports to it; without, its start counts as accepted. The draws are seeded and the
-// pool work is waited for between frames, so a run repeats. Needs a running engine; the first scene
-// makes the input manager, which then serves the whole process, as the client's does. gtest-free,
-// so the benchmarks use it too. One at a time, main thread.
+// offline room's master (or joins another player's room, see `Options::joinRoom`), its own tank
+// of the title is driven by the client's battle pilot through the touch controls, and the bot
+// dispatcher brings the bots, all on the real templates, shells, physics and brains. With a game
+// server's client wired before (its game data and battle report), the battle reports to it;
+// without, its start counts as accepted. The draws are seeded and the pool work is waited for
+// between frames, so a run repeats. Needs a running engine; the first scene makes the input
+// manager, which then serves the whole process, as the client's does. gtest-free, so the
+// benchmarks use it too. One at a time, main thread.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
         // The title the run plays, with its own server options and bundles.
         Interface title = Interface::Ugrastan;
         GameSettings::GameMode mode = GameSettings::GameMode::Deathmatch;
+        // The client connects to the networking backend the test installed and its matchmaker
+        // joins the room another player made there, in place of opening the offline room.
+        bool joinRoom = false;
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server
