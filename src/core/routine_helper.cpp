@@ -1,7 +1,10 @@
 #include "src/core/routine_helper.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+
+KR_COMPONENT(RoutineHelper);
 
 RoutineHelper* RoutineHelper::s_instance = nullptr;
 

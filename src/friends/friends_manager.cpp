@@ -12,6 +12,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/core/json_prefs.h"
+#include "src/core/routine_helper.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -186,8 +187,9 @@ void FriendsManager::ApplyAnswer(const ProfileServer::Answer& answer) {
 }
 
 void FriendsManager::Apply(Json data) {
-    // Without the component there is no leaderboard box to fill, and the list stays as it is.
-    if (s_instance != nullptr) s_instance->StartRoutine(FriendsUpdated(std::move(data)));
+    // On the program's runner: the component's object may be hidden with the leaderboard box, and
+    // a hidden object runs no routine, which would leave the list unloaded.
+    RoutineHelper::Play(FriendsUpdated(std::move(data)));
 }
 
 engine::Routine FriendsManager::FriendsUpdated(Json data) {

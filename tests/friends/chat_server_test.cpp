@@ -33,6 +33,7 @@
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
 #include "src/core/game_state_lookup.h"
+#include "src/core/routine_helper.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan_info.h"
 #include "src/data/game_data.h"
@@ -86,6 +87,7 @@ protected:
         Become("me");
         GameData::SetCurrentTimeStamp(static_cast<double>(std::time(nullptr)));
         ProfileInfo::level = 10;
+        engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();
         di::BindFactory<ChatPage::Factory>(context);
         di::BindFactory<ChatItem::Factory>(context);
         MakeMessageBox();

@@ -12,6 +12,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
+#include "src/core/routine_helper.h"
 #include "src/data/profile_info.h"
 #include "src/friends/friend_message_manager.h"
 #include "src/friends/friends_manager.h"
@@ -39,6 +40,7 @@ protected:
     FriendModelsTest() : prefs(dataDir.Path()) {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         ProfileInfo::profileId = kMe;
+        engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();
         engine::Instantiate(*engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Hangar/ScoresBoxWrapper"));
         engine::GameObject::Create("Friends")->AddComponent<FriendsManager>();
         Frames(1);

@@ -11,6 +11,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "src/core/routine_helper.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -55,6 +56,7 @@ protected:
         me = server->PlayerOf("device-me");
         ProfileInfo::profileId = static_cast<std::int32_t>(me);
         GameData::SetCurrentTimeStamp(1000.0);
+        engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();
         container = engine::GameObject::Create("ScoresBoxContainer");
         engine::GameObject* managerObject = engine::GameObject::Create("ScoresManager");
         managerObject->SetActive(false);
@@ -217,6 +219,19 @@ TEST_F(FriendsServerTest, TheListReloadsAfter300SecondsAndAtEveryBattleEntry) {
     hangar.ForceUpdateFriends();
     ASSERT_TRUE(Pump([&] { return Received("/statistics/friends").size() == 3; }, 400));
     EXPECT_DOUBLE_EQ(FriendsManager::NextFriendsUpdateTime(), 1601.0);
+}
+
+// The hangar hides a new player's leaderboard box with the component's object; a reload still
+// becomes the list.
+TEST_F(FriendsServerTest, AReloadWhileTheBoxIsHiddenStillBecomesTheList) {
+    StartFriends();
+    const std::int64_t accepted = Other("a");
+    server->SetFriendship(me, accepted, 1);
+    container->SetActive(false);
+    FriendsManager::ForceUpdateFriends();
+    ASSERT_TRUE(WaitForReady());
+    EXPECT_EQ(StatusOf(accepted), FriendStatus::STATUS_ACCEPTED);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "inactive"));
 }
 
 TEST_F(FriendsServerTest, RefusedAnswersLeaveTheListAndFreeTheMark) {

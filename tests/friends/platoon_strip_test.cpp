@@ -14,6 +14,7 @@
 #include "src/core/clock.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_id.h"
+#include "src/core/routine_helper.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 #include "src/data/profile_info.h"
@@ -39,6 +40,7 @@ class PlatoonStripTest : public kr_test::HangarPlacementTest {
 protected:
     PlatoonStripTest() {
         LinksInstaller::Install();
+        engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();
         // Arizona open at level 1, the desert from level 3, the random card.
         GameData::allMapsDic = {{kDesertMap, std::make_shared<MapInfo>(kDesertMap, true, 3, false, 2)},
                                 {kArizonaMap, std::make_shared<MapInfo>(kArizonaMap, true, 1, false, 2)},

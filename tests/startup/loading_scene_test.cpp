@@ -18,6 +18,7 @@
 #include "platform/ui/ui_camera.h"
 #include "src/core/game_state_lookup.h"
 #include "src/core/misc_tools.h"
+#include "src/core/routine_helper.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -65,6 +66,18 @@ TEST_F(LoadingSceneTest, TheGameDataOfTheSceneGivesCoreTheCultureAndThePlayersSt
         EXPECT_EQ(vipOnly->activeSelf(), state);
         EXPECT_EQ(sandboxOnly->activeSelf(), !state);
     }
+}
+
+// The program-wide routine runner comes with the first scene and outlives it; a second pass through
+// the scene keeps the first runner.
+TEST_F(LoadingSceneTest, TheRoutineRunnerComesWithTheSceneOnceAndOutlivesIt) {
+    engine::SceneManager::LoadScene("LoadingScene");
+    RoutineHelper* runner = RoutineHelper::instance();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_TRUE(engine::SceneManager::IsSurvivor(*runner->gameObject()));
+    engine::SceneManager::LoadScene("LoadingScene");
+    Frames(1);
+    EXPECT_EQ(RoutineHelper::instance(), runner);
 }
 
 // While the loading scene is open its controller's cameras are the scene's, for core's screen
