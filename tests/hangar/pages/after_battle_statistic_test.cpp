@@ -172,6 +172,7 @@ TEST_F(AfterBattleStatisticTest, RowsBelowOneAreHiddenAndTheUnlikeColumnIsDimmed
     EXPECT_FALSE(common->Rows().contains(AfterBattleIncomeFrame::RowType::Gold));
     EXPECT_TRUE(common->dimmerBackground->activeSelf());  // played as VIP
     EXPECT_FALSE(vip->dimmerBackground->activeSelf());
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "no frame")) << "a row's icon is not in its atlas";
 }
 
 TEST_F(AfterBattleStatisticTest, AnEmptyBattleHidesEveryColumn) {
