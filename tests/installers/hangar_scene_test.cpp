@@ -51,6 +51,7 @@
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/screen_extensions.h"
+#include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/cameras/camera_hangar.h"
 #include "src/fx/cameras/hangar_vehicle_cam_params.h"
 #include "src/friends/chat_controller.h"
@@ -340,7 +341,7 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
 }
 
 // Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
-TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScreenWatcher) {
+TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageSoundsAndScreenWatcher) {
     LinksInstaller::Install();
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     for (const std::int32_t id : {3, 7}) {
@@ -416,6 +417,8 @@ TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageAndScre
             }
             ASSERT_NE(VehicleShop::HangarVehicleInView(), installed);
             EXPECT_EQ(FindCamLookTransform(ModuleType::Cannon).LookTransform, cannon->transform());
+
+            EXPECT_NE(AudioDispatcher::instance(), nullptr) << "the interface's sounds have no dispatcher";
 
             // The screen watcher announces a window of another size and mode.
             ASSERT_NE(engine::FindObjectOfType<ScreenExtensions>(), nullptr);
