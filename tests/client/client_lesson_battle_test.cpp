@@ -51,6 +51,8 @@ TEST_F(ClientLessonBattleTest, ANewPlayerIsTaughtInTheLessonBattleAndThenNamesTh
     ASSERT_NE(accepted, std::string::npos) << run.err;
     ASSERT_NE(taken, std::string::npos) << run.err;
     EXPECT_LT(accepted, taken);
+    // The lesson's vehicle wears the tutorial's camouflage.
+    EXPECT_NE(At(run.err, "[Autopilot] the own vehicle 8: armour 862, camouflage 14,"), std::string::npos) << run.err;
     // Every lesson in order, then the tutorial itself; the hangar's tutorials come after.
     std::vector<std::string> lessons = ReportedLessons(run.err);
     if (lessons.size() > 7) lessons.resize(7);

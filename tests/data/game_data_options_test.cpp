@@ -150,7 +150,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"modules", fmt::format("{}", GameData::moduleInfos->size()), "5"},
         {"modules/inventionTime", fmt::format("{}", GameData::moduleInventionTimes.back()), "480"},
         {"modules/speedupPrices", fmt::format("{}", GameData::moduleSpeedupPrices.back()), "80"},
-        {"patterns", fmt::format("{}", GameData::patternInfos->size()), "12"},
+        {"patterns, the lesson vehicle's hidden one too", fmt::format("{}", GameData::patternInfos->size()), "13"},
         {"free camouflage gain (id 11)", fmt::format("{}", GameData::FreeVehicleCamoGain), "5"},
         {"decals", fmt::format("{}", GameData::decalInfos->size()), "8"},
         {"decals in shop order", fmt::format("{}", GameData::decalsSortedByPosition.front()->Id()), "2"},
