@@ -188,8 +188,18 @@ void BattlePilot::DriveTo(const BattleGUI& gui, VehicleController& own, engine::
         PullStick(gui, steer, -1.0f);
         return;
     }
-    // Slow near the target, so the turn ends on it.
-    Drive(gui, own, Waypoint(own.transform()->position(), target), distance < kSlowDistance ? kTurningThrottle : 1.0f);
+    // Near the target, slow and straight at it, as the reversing above judges it: a path's corner
+    // elsewhere would turn the nose away again, and the two took turns for as long as twenty minutes.
+    if (distance < kSlowDistance) {
+        Drive(gui, own, target, kTurningThrottle);
+        return;
+    }
+    // Far from it, full speed only with the nose on the way: a fast vehicle turning at full speed
+    // circles a target beside it without ever closing in.
+    const engine::Vector3 waypoint = Waypoint(own.transform()->position(), target);
+    const engine::Vector3 way = own.transform()->InverseTransformDirection(waypoint - own.transform()->position());
+    const bool onTheWay = std::fabs(std::atan2(way.x, way.z)) * engine::Mathf::Rad2Deg <= kReverseAngle;
+    Drive(gui, own, waypoint, onTheWay ? 1.0f : kTurningThrottle);
 }
 
 void BattlePilot::HoldTurretKey(bool down) {

@@ -65,7 +65,8 @@ TEST_F(ClientHangarTutorialsTest, EveryStepIsTaughtInOrderKeptByTheServerAndResu
         // The module and then the cheapest camouflage are affordable at once.
         options.startSilver = 10000;
     });
-    const ClientRun first = StartClient({}, {"--fast", "--battles", "2"});
+    // Two battles and the module's wait take this first run some 45 s under the sanitizer alone.
+    const ClientRun first = StartClient({}, {"--fast", "--battles", "2"}, std::chrono::seconds(150));
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(TutorialTaps(first.err),
               (std::vector<std::string>{"typed the nickname Autopilot", "nickname: submit",

@@ -155,11 +155,12 @@ std::vector<std::string> ClientTest::ClientArgs(const fs::path& dataDir) {
             "--content-host", server->url(),          "--autopilot"};
 }
 
-ClientRun ClientTest::StartClient(const std::vector<std::string>& then, const std::vector<std::string>& extra) {
+ClientRun ClientTest::StartClient(const std::vector<std::string>& then, const std::vector<std::string>& extra,
+                                  std::chrono::milliseconds deadline) {
     std::vector<std::string> args = ClientArgs(temp / "client");
     for (const std::string& scene : then) args.insert(args.end(), {"--then", scene});
     args.insert(args.end(), extra.begin(), extra.end());
-    return RunClient(args, temp.Path(), kRunDeadline);
+    return RunClient(args, temp.Path(), deadline);
 }
 
 std::vector<std::string> ClientTest::Bundles() {

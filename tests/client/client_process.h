@@ -76,7 +76,8 @@ protected:
 
     // Both regions on the devserver, so the first run is offered the choice window; `then` is the
     // autopilot's list of scenes to go to once the hangar is open, `extra` more arguments.
-    ClientRun StartClient(const std::vector<std::string>& then = {}, const std::vector<std::string>& extra = {});
+    ClientRun StartClient(const std::vector<std::string>& then = {}, const std::vector<std::string>& extra = {},
+                          std::chrono::milliseconds deadline = kRunDeadline);
     // The autopilot's arguments against the devserver, with the data folder `dataDir`.
     std::vector<std::string> ClientArgs(const std::filesystem::path& dataDir);
 

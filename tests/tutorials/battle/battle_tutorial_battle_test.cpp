@@ -2,6 +2,7 @@
 // the "tutorials" bundle's "BattleTutorial" comes under the battle interface, and a student plays
 // the lessons on the keyboard keys (drive, turn the turret, drive to the arrow's target, fire) on
 // both the touch and the keyboard branch, until the tutorial ends the battle.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "src/battle/battle_controller.h"
@@ -137,8 +139,9 @@ private:
 
 class BattleTutorialBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
-    BattleTutorialBattleTest()
-        : scene(dataDir.Path() / "arizona", {.seed = 1, .bots = 3, .pilot = false, .scene = "scnb_ug_arizona"}) {
+    BattleTutorialBattleTest() : BattleTutorialBattleTest(1, false) {}
+    BattleTutorialBattleTest(std::int32_t seed, bool pilot)
+        : scene(dataDir.Path() / "arizona", {.seed = seed, .bots = 3, .pilot = pilot, .scene = "scnb_ug_arizona"}) {
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
         TakeTutorialVehicle();
         engine::Input::SetTouchSupported(GetParam());
@@ -263,6 +266,24 @@ TEST_P(BattleTutorialBattleTest, ALessonTemplateWithoutItsLessonsIsLoggedAndTeac
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(Ended());
 }
+
+// The client's battle pilot plays the lesson battle by the touch controls, as the new player's run
+// does. On this seed it used to circle the pick-up lesson's bonus for ever: at full speed around it
+// from afar, and near it turning between the bonus and its path's next corner.
+class PilotedLessonBattleTest : public BattleTutorialBattleTest {
+protected:
+    PilotedLessonBattleTest() : BattleTutorialBattleTest(1, true) {}
+};
+
+TEST_P(PilotedLessonBattleTest, ThePilotTakesTheLessonsBonusWithinAMinute) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([this] { return std::ranges::count(started, Lesson::pickUpBonus) > 0; }, 120.0f)) << Problems();
+    const float start = engine::Time::time();
+    EXPECT_TRUE(scene.RunUntil([this] { return std::ranges::count(accomplished, Lesson::pickUpBonus) > 0; }, 60.0f))
+        << "no bonus taken in " << engine::Time::time() - start << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, PilotedLessonBattleTest, ::testing::Values(true));
 
 INSTANTIATE_TEST_SUITE_P(Branches, BattleTutorialBattleTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Touch" : "Keyboard"; });
