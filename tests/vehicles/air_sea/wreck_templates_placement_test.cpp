@@ -22,6 +22,7 @@
 #include "src/vehicles/air_sea/crashable_vehicle_aircraft.h"
 #include "src/vehicles/air_sea/crashable_vehicle_spaceship.h"
 #include "src/vehicles/air_sea/ship_controller.h"
+#include "src/vehicles/air_sea/spaceship_controller.h"
 #include "src/vehicles/base/variables_collection_data.h"
 #include "src/weapons/landmine.h"
 #include "tests/testing/engine_fixture.h"
@@ -46,6 +47,12 @@ std::string AircraftCrash(engine::Component& c) {
 
 std::string SpaceshipCrash(engine::Component& c) {
     return static_cast<CrashableVehicleSpaceship&>(c).animation ? HiddenWreck(c) : "no crash animation";
+}
+
+// The muzzle the aim is cast from and the shots leave.
+std::string SpaceshipShotPoint(engine::Component& c) {
+    const auto* ship = dynamic_cast<SpaceshipController*>(&c);
+    return ship != nullptr && ship->ShotPoint() != nullptr ? "" : "no shot point";
 }
 
 std::string ShipWreck(engine::Component& c) {
@@ -99,10 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         WreckTemplate{"YorvathBot",
                       "Yorvath/Vehicles/01_aircraft_bot",
                       {{"AircraftBotController", {}}, {"CrashableVehicleAircraft", AircraftCrash}}},
-        WreckTemplate{"CorvellSpaceship", "Corvell/Vehicles/CL_01_ship_Vityaz", {{"CrashableVehicleSpaceship", SpaceshipCrash}}},
+        WreckTemplate{"CorvellSpaceship",
+                      "Corvell/Vehicles/CL_01_ship_Vityaz",
+                      {{"SpaceshipController", SpaceshipShotPoint}, {"CrashableVehicleSpaceship", SpaceshipCrash}}},
         WreckTemplate{"CorvellBot",
                       "Corvell/Vehicles/CL_01_ship_bot",
-                      {{"SpaceshipBotController", {}}, {"CrashableVehicleSpaceship", SpaceshipCrash}}},
+                      {{"SpaceshipBotController", SpaceshipShotPoint}, {"CrashableVehicleSpaceship", SpaceshipCrash}}},
         WreckTemplate{"DolquayShip",
                       "Dolquay/Vehicles/01_DQ_battle",
                       {{"ShipController", ShipTuned}, {"CrashableVehicleShip", ShipWreck}, {"FxVehicleAdapter", {}}}},
