@@ -371,16 +371,15 @@ TEST_F(ChatServerTest, TheBanBoxShowsOnlyWhileTheBanLastsAndNeverTwiceAtOnce) {
 
 TEST_F(ChatServerTest, ClanRequestsAreCountedShownOnceAndApprovedOnce) {
     const std::int64_t me = ProfileInfo::profileId;
-    server->chat().SetClan(me, 3, "Red Wolves", true);
-    ClanInfo::Load({{"id", 3}, {"name", "Red Wolves"}});
-    const std::int64_t now = std::time(nullptr);
-    server->chat().AddClanRequest(server->PlayerOf("device-x"), 3, now);
+    const std::int64_t clan = server->SetClan(me, "Red Wolves", true);
+    ClanInfo::Load({{"id", clan}, {"name", "Red Wolves"}});
+    server->AddClanRequest(server->PlayerOf("device-x"), clan);
     PollOpen();
     ASSERT_GE(Count("/chat/getClanMessages"), 1u);
     ASSERT_NE(chat->Page(ChatRoom::Clan), nullptr);
     EXPECT_EQ(chat->ClanRequests(), 1);
-    server->chat().AddClanRequest(server->PlayerOf("device-y"), 3, now);
-    server->chat().AddClanRequest(server->PlayerOf("device-z"), 3, now);
+    server->AddClanRequest(server->PlayerOf("device-y"), clan);
+    server->AddClanRequest(server->PlayerOf("device-z"), clan);
     PollOpen();
     EXPECT_EQ(chat->ClanRequests(), 3);
     std::vector<ChatItemRequestToJoinClan*> requests;
