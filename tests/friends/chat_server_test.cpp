@@ -396,6 +396,7 @@ TEST_F(ChatServerTest, ClanRequestsAreCountedShownOnceAndApprovedOnce) {
     EXPECT_EQ(Count("/player/approveClanRequest"), 1u);
     EXPECT_EQ(Received("/player/approveClanRequest")[0].fields.at("requestId"), "1");
     EXPECT_EQ(Texts(ChatRoom::Clan).size(), 0u);
+    ClanInfo::Load(Json::object());  // the profile is the run's: the next test's player has no clan
 }
 
 TEST_F(ChatServerTest, TheMenuOffersComplaintsFromTheLevelAndBansToModeratorsOnly) {
