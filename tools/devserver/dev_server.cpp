@@ -376,6 +376,15 @@ void DevServer::SeedProfile(const std::string& device, std::int64_t silver, std:
     transaction.Commit();
 }
 
+void DevServer::RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::int64_t player = transaction.players().Register(device).id;
+    const std::int64_t battle = transaction.battles().Start(player, Json::object(), std::nullopt);
+    transaction.battles().End(battle, Json::object(), silver, experience);
+    transaction.players().Credit(player, silver, experience);
+    transaction.Commit();
+}
+
 PlayerTable::Money DevServer::StoredMoney(const std::string& device) {
     StoreTransaction transaction = m_store->Begin();
     PlayerTable& players = transaction.players();

@@ -151,6 +151,9 @@ public:
     // The money of the device's player, registered when new, and at least that experience: how a
     // test seeds a profile.
     void SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold, std::int64_t experience = 0);
+    // A battle of the device's player that has ended with that award, credited: how a test gives
+    // a player a past battle.
+    void RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience);
     // What the store keeps of the device's player: its money and its data (a new player's when
     // none was saved).
     PlayerTable::Money StoredMoney(const std::string& device);
