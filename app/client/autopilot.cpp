@@ -192,6 +192,7 @@ void Autopilot::PressBattleButton() {
     }
     if (m_tutorials.Update(engine::Time::unscaledDeltaTime())) return;
     if (!HangarTutorialPilot::Due() && m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
+    if (!HangarTutorialPilot::Due() && m_pagesNotes.Update(engine::Time::unscaledDeltaTime())) return;
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {

@@ -2,7 +2,8 @@
 // server row (the first row when none is recommended after a while), answers the retry question
 // "yes" a bounded number of times and then "no", closes critical and informational messages, and
 // plays `battles` battles from the hangar (a new player's hangar tutorials first, which may take it
-// into battle themselves; before the first, the hangar's shopping list; then the
+// into battle themselves; before the first, the hangar's shopping list and a look at its
+// leaderboard, quests and a player card; then the
 // main menu's battle button, then, when the level asks for it, the centred card of the map
 // selection page and, on the consumables page, one repair-kit pack a run before its battle button;
 // the battle through its battle hands, the stat table's end button); a hangar that does not lead
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/client/chat_pilot.h"
+#include "app/client/hangar_pages_notes.h"
 #include "app/client/hangar_shopper.h"
 #include "app/client/hangar_tutorial_pilot.h"
 #include "app/client/platoon_pilot.h"
@@ -159,6 +161,7 @@ private:
     static constexpr std::int32_t kRepairKit = 1;
     // The shopping before the first battle.
     HangarShopper m_shopper;
+    HangarPagesNotes m_pagesNotes;
     // A new player's hangar tutorials, followed before any shopping.
     HangarTutorialPilot m_tutorials;
     bool m_shopped = false;

@@ -4,7 +4,7 @@
 #include "platform/engine/json_text.h"
 #include "src/data/profile_info.h"
 
-MapInfo::MapInfo(const Json& dict, std::int32_t /*order*/) {
+MapInfo::MapInfo(const Json& dict, std::int32_t order) : order(order) {
     using CE = CollectionExtensions;
     const bool read = CE::Extract(dict, "mapId", id, true) && CE::Extract(dict, "isEnabled", isEnabled, true) &&
                       CE::Extract(dict, "mapLevel", mapLevel, true) &&

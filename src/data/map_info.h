@@ -13,7 +13,8 @@
 class MapInfo {
 public:
     // Reads "mapId", "isEnabled", "mapLevel", "tutorMap", "fuelRequired" in that order and stops
-    // at the first that fails, logging it; the rest keep their zero values. `order` is not kept.
+    // at the first that fails, logging it; the rest keep their zero values. `order` is the map's
+    // place in the server's list.
     MapInfo(const Json& dict, std::int32_t order);
     MapInfo(std::int32_t id, bool isEnabled, std::int32_t mapLevel, bool isTutorialMap, std::int32_t fuelRequired)
         : id(id), isEnabled(isEnabled), mapLevel(mapLevel), isTutorialMap(isTutorialMap), fuelRequired(fuelRequired) {}
@@ -28,4 +29,6 @@ public:
     std::int32_t mapLevel = 0;
     bool isTutorialMap = false;
     std::int32_t fuelRequired = 0;
+    // The place in the server's map list, which orders the map strip (the tables go by id).
+    std::int32_t order = 0;
 };

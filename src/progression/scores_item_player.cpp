@@ -24,13 +24,18 @@ void ScoresItemPlayer::Awake() {
     if (UiItem() != nullptr) UiItem()->OnClick += engine::Delegate<void()>(this, &ScoresItemPlayer::OnClick);
 }
 
+ScoresItemPlayer::~ScoresItemPlayer() { Unsubscribe(); }
+
 void ScoresItemPlayer::OnDestroy() {
     if (UiItem() != nullptr) UiItem()->OnClick -= engine::Delegate<void()>(this, &ScoresItemPlayer::OnClick);
-    if (isSubscribed) {
-        Dispatcher::Unsubscribe(EventId::VipStatusUpdated,
-                                Dispatcher::EventSubscribeHandler(this, &ScoresItemPlayer::VipStatusUpdated_Handler));
-        isSubscribed = false;
-    }
+    Unsubscribe();
+}
+
+void ScoresItemPlayer::Unsubscribe() {
+    if (!isSubscribed) return;
+    Dispatcher::Unsubscribe(EventId::VipStatusUpdated,
+                            Dispatcher::EventSubscribeHandler(this, &ScoresItemPlayer::VipStatusUpdated_Handler));
+    isSubscribed = false;
 }
 
 PlayerVisualState ScoresItemPlayer::GetPlayerState() {

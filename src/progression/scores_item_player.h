@@ -46,10 +46,14 @@ public:
     bool IsHighlightedItem() const override;
     void UpdateNameLabel(const std::string& name) override;
 
+    // A row made while its box is off never wakes, and the engine calls no OnDestroy for it: its
+    // VIP subscription ends here as well.
+    ~ScoresItemPlayer() override;
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void Unsubscribe();
     void OnClick();
     void SetUpAvatar();
     void UpdateFrame();

@@ -24,19 +24,21 @@ TEST(AdsWatchingRoutes, BothPathsTakeTheKnownScreensAndRefuseOthers) {
         const char* path;
         Fields fields;
         int status;
+        int error;
     };
     const Case cases[] = {
-        {"/ads/watching/finished", {{"screen", "afterBattle"}}, 1},
-        {"/ads/watching/finished", {{"screen", "delivery"}}, 1},
-        {"/ads/watching/canceled", {{"screen", "delivery"}}, 1},
-        {"/ads/watching/finished", {{"screen", "fortune"}}, 0},
-        {"/ads/watching/canceled", {}, 0},
+        {"/ads/watching/canceled", {{"screen", "afterBattle"}}, 1, 0},
+        {"/ads/watching/finished", {{"screen", "afterBattle"}}, 0, 1000},  // no battle to double
+        {"/ads/watching/finished", {{"screen", "delivery"}}, 1, 0},
+        {"/ads/watching/canceled", {{"screen", "delivery"}}, 1, 0},
+        {"/ads/watching/finished", {{"screen", "fortune"}}, 0, 3000},
+        {"/ads/watching/canceled", {}, 0, 3000},
     };
     for (const Case& c : cases) {
         const auto answer = devserver_test::PostSigned(server.url() + c.path, "ads-key", c.fields);
         ASSERT_TRUE(answer.is_object()) << c.path;
         EXPECT_EQ(answer.value("status", -1), c.status) << c.path;
-        EXPECT_EQ(answer.value("error", 0), c.status == 0 ? 3000 : 0) << c.path;
+        EXPECT_EQ(answer.value("error", 0), c.error) << c.path;
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/devserver/route_server.h"
 #include "tests/devserver/signed_post.h"
 #include "tests/testing/temp_dir.h"
+#include "tools/devserver/dev_clock.h"
 #include "tools/devserver/dev_server.h"
 
 namespace {
@@ -67,6 +69,66 @@ TEST_F(GambleRoutes, TheDailyBonusGoesOnceToThePlayerWhoAsks) {
     EXPECT_EQ(taken["profileChanges"]["DailyBattleBonus"]["isAvailable"], false);
     EXPECT_EQ(server->StoredMoney(device).silver, silver + 1000);
     EXPECT_EQ(Post("/player/getDailyBattleBonus", {{"playerId", id}}).value("status", -1), 0);
+}
+
+using GambleRewards = devserver_test::RouteServer;
+
+// Every kind of wheel and daily bonus reward reaches the profile; one that cannot be delivered is
+// refused and nothing is used up.
+TEST_F(GambleRewards, EveryKindOfRewardIsGrantedAndAnUndeliverableOneStaysWaiting) {
+    struct Case {
+        const char* name;
+        Json reward;
+        const char* key;  // the profile changes member that must hold it
+        bool granted;
+    };
+    const Case cases[] = {
+        {"consumables", {{"type", "consumable"}, {"consumable", {{"id", 2}, {"amount", 2}}}}, "Consumables", true},
+        {"a super weapon's hours", {{"type", "consumable"}, {"consumable", {{"id", 5}, {"amount", 1.5}}}}, "Consumables", true},
+        {"a camouflage", {{"type", "Cam"}, {"camouflage", {{"id", 7}, {"lifetime", 86400}}}}, "Tanks", true},
+        {"a decal", {{"type", 3}, {"decal", {{"id", 4}, {"lifetime", 86400}}}}, "Tanks", true},
+        {"an unknown consumable", {{"type", "consumable"}, {"consumable", {{"id", 99}, {"amount", 1}}}}, nullptr, false},
+        {"VIP time", {{"type", "vip"}}, nullptr, false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json sector = c.reward;
+        sector["sector"] = 1;
+        Json day = c.reward;
+        day["day"] = 1;
+        Start([&](devserver::Options& options) {
+            options.dataDir = folder.Path() / std::to_string(index++);
+            options.optionsPatch = {{"WheelOfFortune", {{"sectors", Json::array({sector})}}},
+                                    {"DailyBattleBonus", {{"days", Json::array({day})}}}};
+        });
+        ASSERT_EQ(Post("me", "/gamble/wheel/roll").value("status", -1), 1);
+        const Json taken = Post("me", "/gamble/wheel/reward");
+        const std::string id = std::to_string(server->PlayerOf("me"));
+        const Json bonus = Post("me", "/player/getDailyBattleBonus", {{"playerId", id}});
+        if (!c.granted) {
+            EXPECT_EQ(taken.value("status", -1), 0);
+            EXPECT_EQ(server->StoredData("me")["WheelOfFortune"]["sector"], 1) << "still waiting";
+            EXPECT_EQ(bonus.value("status", -1), 0);
+            EXPECT_FALSE(server->StoredData("me").contains("DailyBattleBonus")) << "still available";
+            continue;
+        }
+        ASSERT_EQ(taken.value("status", -1), 1) << taken.dump();
+        ASSERT_EQ(bonus.value("status", -1), 1) << bonus.dump();
+        EXPECT_TRUE(taken["profileChanges"].contains(c.key)) << taken.dump();
+        EXPECT_TRUE(bonus["profileChanges"].contains(c.key)) << bonus.dump();
+        const Json stored = server->StoredData("me");
+        if (std::string(c.key) == "Consumables") {
+            const Json& held = stored["Consumables"][std::to_string(c.reward["consumable"]["id"].get<int>())];
+            EXPECT_EQ(held["count"], c.reward["consumable"]["amount"] == 2 ? 4 : 2) << "the wheel's and the day's";
+        } else {
+            const char* owned = std::string(c.name) == "a camouflage" ? "ownedCamouflages" : "ownedDecals";
+            const Json& holdings = stored["Tanks"]["1"][owned];
+            ASSERT_EQ(holdings.size(), 1u) << holdings.dump();
+            const double clock = devserver::Now() - 31536000.0;
+            EXPECT_NEAR(holdings[0]["deathTime"].get<double>(), clock + 2 * 86400.0, 5.0) << "the day's adds to the wheel's";
+        }
+    }
 }
 
 }  // namespace

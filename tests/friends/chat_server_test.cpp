@@ -371,16 +371,15 @@ TEST_F(ChatServerTest, TheBanBoxShowsOnlyWhileTheBanLastsAndNeverTwiceAtOnce) {
 
 TEST_F(ChatServerTest, ClanRequestsAreCountedShownOnceAndApprovedOnce) {
     const std::int64_t me = ProfileInfo::profileId;
-    server->chat().SetClan(me, 3, "Red Wolves", true);
-    ClanInfo::Load({{"id", 3}, {"name", "Red Wolves"}});
-    const std::int64_t now = std::time(nullptr);
-    server->chat().AddClanRequest(server->PlayerOf("device-x"), 3, now);
+    const std::int64_t clan = server->SetClan(me, "Red Wolves", true);
+    ClanInfo::Load({{"id", clan}, {"name", "Red Wolves"}});
+    server->AddClanRequest(server->PlayerOf("device-x"), clan);
     PollOpen();
     ASSERT_GE(Count("/chat/getClanMessages"), 1u);
     ASSERT_NE(chat->Page(ChatRoom::Clan), nullptr);
     EXPECT_EQ(chat->ClanRequests(), 1);
-    server->chat().AddClanRequest(server->PlayerOf("device-y"), 3, now);
-    server->chat().AddClanRequest(server->PlayerOf("device-z"), 3, now);
+    server->AddClanRequest(server->PlayerOf("device-y"), clan);
+    server->AddClanRequest(server->PlayerOf("device-z"), clan);
     PollOpen();
     EXPECT_EQ(chat->ClanRequests(), 3);
     std::vector<ChatItemRequestToJoinClan*> requests;
@@ -397,6 +396,7 @@ TEST_F(ChatServerTest, ClanRequestsAreCountedShownOnceAndApprovedOnce) {
     EXPECT_EQ(Count("/player/approveClanRequest"), 1u);
     EXPECT_EQ(Received("/player/approveClanRequest")[0].fields.at("requestId"), "1");
     EXPECT_EQ(Texts(ChatRoom::Clan).size(), 0u);
+    ClanInfo::Load(Json::object());  // the profile is the run's: the next test's player has no clan
 }
 
 TEST_F(ChatServerTest, TheMenuOffersComplaintsFromTheLevelAndBansToModeratorsOnly) {

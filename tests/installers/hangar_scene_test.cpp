@@ -520,6 +520,23 @@ TEST_F(HangarSceneTest, TheRandomCardJoinsOnceTwoMapsAreOpen) {
     EXPECT_FLOAT_EQ(selection->MapSelectors()[0]->transform()->position().x, GUIController::halfScreenWidth);
 }
 
+TEST_F(HangarSceneTest, TheCardsFollowTheServersMapListNotTheIds) {
+    ProfileInfo::level = 3;
+    // The server lists Arizona, the random map, then the desert, whose id is the smallest.
+    const auto listed = [](std::int32_t id, std::int32_t order) {
+        const Json map = {{"mapId", id}, {"isEnabled", true}, {"mapLevel", 1}, {"tutorMap", false}, {"fuelRequired", 2}};
+        return std::make_shared<MapInfo>(map, order);
+    };
+    GameData::allMapsDic = {{kArizona, listed(kArizona, 0)}, {kRandom, listed(kRandom, 1)}, {kDesert, listed(kDesert, 2)}};
+    GameData::UpdateAvailableMaps();
+    Open("scnh_ug_standart");
+    const auto selection = scene->Resolve<MapSelection>();
+    ASSERT_EQ(selection->MapSelectors().size(), 3u);
+    EXPECT_EQ(selection->MapSelectors()[0]->gameObject()->name(), "scnb_ug_arizona");
+    EXPECT_NE(dynamic_cast<RandomMapSelectorItem*>(selection->MapSelectors()[1].Get()), nullptr);
+    EXPECT_EQ(selection->MapSelectors()[2]->gameObject()->name(), "scnb_desert");
+}
+
 // The strip of cards moves: a card away from the centre, once tapped, is scrolled to the centre.
 TEST_F(HangarSceneTest, ATappedCardAwayFromTheCentreIsScrolledThere) {
     ProfileInfo::level = 3;

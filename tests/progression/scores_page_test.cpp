@@ -150,6 +150,17 @@ TEST_F(ScoresPageTest, RowFramesShowThePlayersStateAndTheOwnRowFollowsTheVipStat
     ProfileInfo::SetIsPlayerVIP(false);
 }
 
+// Mended: the own row of a page built while the box was off never woke, so its destruction left
+// its VIP subscription behind, and the next VIP notice called a destroyed row.
+TEST_F(ScoresPageTest, AnOwnRowThatNeverWokeStopsFollowingTheVipStatusWhenDestroyed) {
+    area->gameObject()->SetActive(false);
+    ScoresPage* page = PlayersPage("world", {PlayerRow(kOwnId, 1)});
+    ASSERT_NE(PlayerAt(*page, 0), nullptr);
+    engine::Object::DestroyImmediate(page->gameObject());
+    ProfileInfo::SetIsPlayerVIP(true);
+    ProfileInfo::SetIsPlayerVIP(false);
+}
+
 // The clan site as the rows see it.
 class RecordedClanPages : public PagesServices {
 public:

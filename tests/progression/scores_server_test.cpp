@@ -13,12 +13,14 @@
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/progression/leagues.h"
+#include "src/progression/scores_item_league_header.h"
 #include "src/progression/scores_item_player.h"
 #include "src/progression/scores_manager.h"
 #include "src/progression/scores_page.h"
 #include "src/progression/scores_menu_behaviour.h"
 #include "src/server/profile_server_link.h"
 #include "tests/server/support/server_fixture.h"
+#include "src/core/enum_names.h"
 #include "tools/devserver/progression_routes.h"
 
 namespace {
@@ -70,11 +72,41 @@ protected:
     ScoresManager* scores = nullptr;
 };
 
-TEST_F(ScoresServerTest, TheUploadCarriesNameAndExperienceAndItsAnswerFillsTheBox) {
-    for (const bool leagues : {false, true}) {
-        SCOPED_TRACE(leagues ? "leagues" : "no leagues");
-        Leagues::isEnabled = leagues;
-        server->progression().SetLeagues(leagues);
+// The rows' nicknames of a page, with the league headers as "[Gold]" and so on.
+std::vector<std::string> Rows(const ScoresPage& page) {
+    std::vector<std::string> rows;
+    for (const auto& item : page.PageItems()) {
+        if (const auto* player = dynamic_cast<const ScoresItemPlayer*>(item.Get())) {
+            rows.push_back(player->Player().NickName() + " " + std::to_string(player->Place()));
+        } else if (const auto* header = dynamic_cast<const ScoresItemLeagueHeader*>(item.Get())) {
+            rows.push_back("[" + EnumNames::Name(header->LeagueOf()) + "]");
+        }
+    }
+    return rows;
+}
+
+TEST_F(ScoresServerTest, TheUploadCarriesNameAndExperienceAndTheBoxShowsTheStoredPlayers) {
+    struct Case {
+        bool leagues;
+        std::vector<std::string> world;
+    };
+    // The store's seeded players have 9000, 3000 and 1000 experience; this new player none, and the
+    // name the server gives a player who has not chosen one.
+    const Case cases[] = {
+        {false, {"Leader1 1", "Leader2 2", "Leader3 3", "own 4"}},
+        {true, {"[Gold]", "Leader1 1", "[Silver]", "Leader2 1", "[Bronze]", "Leader3 1", "own 2"}},
+    };
+    ProfileInfo::SetAppGuid("scores-device");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leagues ? "leagues" : "no leagues");
+        StopServer();
+        StartServer(false, [&](devserver::Options& options) {
+            options.seedPlayers = true;
+            options.optionsPatch = {{"Leagues", {{"isEnabled", c.leagues}}}};
+        });
+        Leagues::isEnabled = c.leagues;
+        ProfileInfo::profileId = static_cast<std::int32_t>(server->PlayerOf("scores-device"));
+        const std::string ownName = "Player" + std::to_string(ProfileInfo::profileId);
         for (int i = container->transform()->childCount() - 1; i >= 0; --i) {
             engine::Object::DestroyImmediate(container->transform()->GetChild(i)->gameObject());
         }
@@ -85,14 +117,20 @@ TEST_F(ScoresServerTest, TheUploadCarriesNameAndExperienceAndItsAnswerFillsTheBo
         ScoresController* box = scores->Controller();
         EXPECT_EQ(scores->ScoresBoxWrapper()->name(), "ScoresBoxWrapper");
         EXPECT_TRUE(box->gameObject()->activeSelf());
-        EXPECT_EQ(box->Pages().size(), 4u);
+        EXPECT_EQ(box->Pages().size(), 6u) << "week and all time: world, country and clans";
         const ScoresPage* page = box->Pages().at("week_world").Get();
         ASSERT_NE(page, nullptr);
-        const auto* own = dynamic_cast<const ScoresItemPlayer*>(page->PageItems().back().Get());
+        std::vector<std::string> expected = c.world;
+        expected.back().replace(0, 3, ownName);
+        EXPECT_EQ(Rows(*page), expected);
+        ASSERT_NE(page->HighlightedItem(), nullptr);
+        const auto* own = dynamic_cast<const ScoresItemPlayer*>(page->HighlightedItem());
         ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->Player().NickName(), "Tester");
-        EXPECT_EQ(own->Score(), 1234);
-        EXPECT_EQ(own->Place(), 4);
+        EXPECT_EQ(own->Player().NickName(), ownName);
+        EXPECT_EQ(own->Score(), 0) << "the server's experience, not the uploaded one";
+        const ScoresPage* clans = box->Pages().at("allTime_clans").Get();
+        ASSERT_NE(clans, nullptr);
+        EXPECT_FALSE(clans->PageItems().empty()) << "the seeded clan";
     }
 }
 
@@ -152,13 +190,18 @@ TEST_F(ScoresServerTest, ASlowTournamentAnswerIsAwaitedBeforeAnotherIsSent) {
     EXPECT_GT(GameData::weeklyTournamentEndTime, static_cast<std::int64_t>(std::time(nullptr)));
 }
 
-TEST_F(ScoresServerTest, TheClanApplicationPostsTheClanId) {
+TEST_F(ScoresServerTest, TheClanApplicationIsRecordedForTheClansCommander) {
+    ProfileInfo::SetAppGuid("applicant-device");
+    const std::int64_t clan = server->SetClan(server->PlayerOf("commander-device"), "Red Wolves", true);
+    server->SeedProfile("applicant-device", 0, 0, 1500);  // level 4, where clans open
     ASSERT_TRUE(EnterHangar());
     ScoresMenuBehaviourClan* menu = scores->Controller()->clanMenuBehaviour.Get();
-    menu->scoresClan.id = 42;
+    menu->scoresClan.id = static_cast<std::int32_t>(clan);
     menu->ClanApplyToJoin();
     ASSERT_TRUE(Pump([this] { return !Received("/player/addClanRequest").empty(); }));
-    EXPECT_EQ(Received("/player/addClanRequest")[0].body.rfind("clanId=42&", 0), 0u);
+    EXPECT_EQ(Received("/player/addClanRequest")[0].body.rfind("clanId=" + std::to_string(clan) + "&", 0), 0u);
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(server->AddClanRequest(server->PlayerOf("applicant-device"), clan), 0) << "his request is pending already";
 }
 
 }  // namespace

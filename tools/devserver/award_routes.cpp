@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/devserver/daily_quests.h"
+#include "tools/devserver/player_records.h"
 #include "tools/devserver/player_table.h"
 #include "tools/devserver/store.h"
 
@@ -35,17 +37,6 @@ bool IsGold(const Json& price) {
     return Lower(*currency) == "gold" || Lower(*currency) == "1";
 }
 
-// A league as the options name it (a name or a number) as its number.
-int LeagueNumber(const Json& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    const std::string name = Lower(value);
-    const char* names[] = {"none", "bronze", "silver", "gold"};
-    for (int i = 0; i < 4; ++i) {
-        if (name == names[i]) return i;
-    }
-    return 0;
-}
-
 // Pays `price` ({"value", "currency"}) and puts the new totals into `changes`.
 void Pay(PlayerTable& players, std::int64_t player, const Json& price, Json& changes) {
     const std::int64_t value = Integer(price, "value", 0);
@@ -67,9 +58,11 @@ const Json* LeagueAward(const Json& options, const char* table, int league) {
 
 void Refuse(Json& answer) { answer = {{"status", 0}, {"error", kInvalidParameters}}; }
 
+// The award of the level after "LastLevelUpAward", only once the player's experience has reached it.
 void LevelUp(PlayerTable& players, std::int64_t player, const Json& options, Json& answer) {
     Json data = players.Data(player);
     const std::int64_t level = Integer(data, "LastLevelUpAward", 1) + 1;
+    if (level > LevelOf(players.RaiseExperience(player, 0))) return Refuse(answer);
     const Json game = options.contains("GameData") ? options["GameData"] : Json::object();
     const std::int64_t silver = level * Integer(game, "levelUpAwardCoeffSilver", 500);
     const double goldCoefficient = game.is_object() && game.contains("levelUpAwardCoeffGold") && game["levelUpAwardCoeffGold"].is_number()
@@ -112,11 +105,14 @@ void LeagueUp(PlayerTable& players, std::int64_t player, const Json& options, bo
     answer["profileChanges"] = std::move(changes);
 }
 
-void QuestReward(PlayerTable& players, std::int64_t player, const Json& options,
+// A quest's reward once its progress reached its amount, or the whole set's once every quest is
+// paid; never twice, never after the set has expired.
+void QuestReward(StoreTransaction& transaction, std::int64_t player, const Json& options, double now,
                  const std::map<std::string, std::string>& fields, Json& answer) {
-    Json data = players.Data(player);
-    Json tasks = data.contains("DailyTasks") ? data["DailyTasks"] : Json();
+    PlayerTable& players = transaction.players();
+    Json tasks = DailyQuests::Current(player, options, now, transaction);
     if (!tasks.is_object() || !tasks.contains("tasks") || !tasks["tasks"].is_array()) return Refuse(answer);
+    const bool vip = players.Data(player).value("IsPlayerVip", false);
     Json changes = Json::object();
     const auto slot = fields.find("slot");
     if (slot != fields.end()) {
@@ -125,24 +121,26 @@ void QuestReward(PlayerTable& players, std::int64_t player, const Json& options,
         if (end == slot->second.c_str() || *end != '\0' || index < 0 || index >= static_cast<long>(tasks["tasks"].size()))
             return Refuse(answer);
         Json& quest = tasks["tasks"][static_cast<std::size_t>(index)];
-        if (!quest.is_object() || (quest.contains("isRewardReceived") && quest["isRewardReceived"] == true))
+        if (!quest.is_object()) return Refuse(answer);
+        const bool done = quest.value("progress", 0.0) >= quest.value("amount", 0.0);
+        if (!done || quest.value("isRewardReceived", false) ||
+            quest.value("expirationTime", 0.0) <= now)
             return Refuse(answer);
         quest["isRewardReceived"] = true;
-        if (quest.contains("reward") && quest["reward"].is_object() && quest["reward"].contains("base"))
-            Pay(players, player, quest["reward"]["base"], changes);
+        const char* part = vip ? "vip" : "base";
+        if (quest.contains("reward") && quest["reward"].is_object() && quest["reward"].contains(part))
+            Pay(players, player, quest["reward"][part], changes);
     } else {
-        if (tasks.contains("isRewardReceived") && tasks["isRewardReceived"] == true) return Refuse(answer);
+        if (tasks.value("isRewardReceived", false) || tasks.value("expirationTime", 0.0) <= now) return Refuse(answer);
         for (const Json& quest : tasks["tasks"]) {
-            if (!quest.is_object() || !(quest.contains("isRewardReceived") && quest["isRewardReceived"] == true))
-                return Refuse(answer);
+            if (!quest.is_object() || !quest.value("isRewardReceived", false)) return Refuse(answer);
         }
         tasks["isRewardReceived"] = true;
         const Json section = options.contains("DailyTasks") ? options["DailyTasks"] : Json();
         if (section.is_object() && section.contains("Reward") && section["Reward"].is_object())
             Pay(players, player, section["Reward"], changes);
     }
-    data["DailyTasks"] = tasks;
-    players.StoreData(player, data);
+    DailyQuests::Store(player, tasks, transaction);
     changes["DailyTasks"] = std::move(tasks);
     answer["profileChanges"] = std::move(changes);
 }
@@ -155,7 +153,7 @@ bool IsAwardPath(const std::string& path) {
 }
 
 void AnswerAward(const std::string& path, const std::map<std::string, std::string>& fields, std::int64_t player,
-                 const Json& options, StoreTransaction& transaction, Json& answer) {
+                 const Json& options, double now, StoreTransaction& transaction, Json& answer) {
     PlayerTable& players = transaction.players();
     if (path == "/player/getLevelUpAward") {
         LevelUp(players, player, options, answer);
@@ -164,7 +162,7 @@ void AnswerAward(const std::string& path, const std::map<std::string, std::strin
     } else if (path == "/clan/getLeagueUpAward") {
         LeagueUp(players, player, options, true, answer);
     } else if (path == "/dailyTasks/receive/reward") {
-        QuestReward(players, player, options, fields, answer);
+        QuestReward(transaction, player, options, now, fields, answer);
     }
 }
 

@@ -63,4 +63,35 @@ void BattleTable::End(std::int64_t id, const Json& end, std::int64_t silver, std
         .Run();
 }
 
+std::optional<BattleTable::Award> BattleTable::LastUndoubledAward(std::int64_t player) {
+    auto row = m_database.Prepare(
+        "SELECT id, award_silver, award_experience, id IN (SELECT battle FROM doubled_battles) FROM battles "
+        "WHERE player = ? AND ended IS NOT NULL ORDER BY ended DESC, id DESC LIMIT 1");
+    row.Bind(1, player);
+    if (!row.Step() || row.Integer(3) != 0)
+        return std::nullopt;
+    return Award{row.Integer(0), row.IsNull(1) ? 0 : row.Integer(1), row.IsNull(2) ? 0 : row.Integer(2)};
+}
+
+void BattleTable::MarkDoubled(std::int64_t battle) {
+    m_database.Prepare("INSERT OR IGNORE INTO doubled_battles (battle) VALUES (?)").Bind(1, battle).Run();
+}
+
+BattleTable::Totals BattleTable::EndedAfter(std::int64_t player, std::int64_t after) {
+    auto row = m_database.Prepare(
+        "SELECT COUNT(*), COALESCE(SUM(award_silver), 0), COALESCE(SUM(award_experience), 0) FROM battles "
+        "WHERE player = ? AND id > ? AND ended IS NOT NULL");
+    row.Bind(1, player).Bind(2, after);
+    if (!row.Step())
+        return {};
+    return Totals{row.Integer(0), row.Integer(1), row.Integer(2)};
+}
+
+std::int64_t BattleTable::LastId() {
+    auto row = m_database.Prepare("SELECT COALESCE(MAX(id), 0) FROM battles");
+    if (!row.Step())
+        return 0;
+    return row.Integer(0);
+}
+
 }  // namespace devserver

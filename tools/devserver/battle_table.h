@@ -35,6 +35,24 @@ public:
     // Ends the battle with its end event and award.
     void End(std::int64_t id, const Json& end, std::int64_t silver, std::int64_t experience);
 
+    struct Award {
+        std::int64_t battle = 0;
+        std::int64_t silver = 0;
+        std::int64_t experience = 0;
+    };
+    // The award of the player's last ended battle, unless a rewarded video has doubled it already.
+    std::optional<Award> LastUndoubledAward(std::int64_t player);
+    void MarkDoubled(std::int64_t battle);
+    struct Totals {
+        std::int64_t battles = 0;
+        std::int64_t silver = 0;
+        std::int64_t experience = 0;
+    };
+    // What the player's ended battles of ids above `after` brought.
+    Totals EndedAfter(std::int64_t player, std::int64_t after);
+    // The newest battle's id, 0 before the first.
+    std::int64_t LastId();
+
 private:
     SqliteDatabase& m_database;
 };

@@ -1,10 +1,9 @@
 #include "tools/devserver/chat_routes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
-#include "tools/devserver/friends_routes.h"
+#include "tools/devserver/player_records.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -26,12 +25,6 @@ std::int64_t ChatOption(const ChatRoutes::Json& options, const char* key, std::i
     if (section == options.end() || !section->is_object()) return otherwise;
     const auto value = section->find(key);
     return value != section->end() && value->is_number_integer() ? value->get<std::int64_t>() : otherwise;
-}
-
-// The client's level rule: two levels for each doubling of experience past 500.
-std::int64_t LevelOf(std::int64_t experience) {
-    const double ratio = (static_cast<double>(experience) + 500.0) / 1000.0;
-    return ratio > 0.0 ? static_cast<std::int64_t>((std::log2(ratio) + 1.0) * 2.0) : 0;
 }
 
 // At most `bound` code points of `text`.
@@ -74,20 +67,6 @@ void ChatRoutes::SetPrivilege(std::int64_t player, std::int32_t privilege) {
     m_privileges[player] = privilege;
 }
 
-void ChatRoutes::SetClan(std::int64_t player, std::int64_t clanId, const std::string& name, bool commander) {
-    const std::lock_guard lock(m_lock);
-    m_membership[player] = clanId;
-    Clan& clan = m_clans[clanId];
-    clan.name = name;
-    if (commander) clan.commander = player;
-}
-
-std::int64_t ChatRoutes::AddClanRequest(std::int64_t applicant, std::int64_t clanId, std::int64_t now) {
-    const std::lock_guard lock(m_lock);
-    m_clanRequests.push_back({++m_lastRequestId, applicant, clanId, now});
-    return m_lastRequestId;
-}
-
 std::int64_t ChatRoutes::BanOf(std::int64_t player) {
     const std::lock_guard lock(m_lock);
     const auto found = m_bans.find(player);
@@ -105,7 +84,7 @@ bool ChatRoutes::Hidden(std::int64_t reader, std::int64_t sender) const {
 }
 
 ChatRoutes::Json ChatRoutes::MessageJson(const Message& message, StoreTransaction& transaction) const {
-    Json json = FriendsRoutes::PlayerKeys(message.sender, transaction);
+    Json json = PlayerRecord(message.sender, transaction);
     json["messageId"] = message.id;
     json["message"] = message.text;
     json["createTime"] = message.createTime;
@@ -138,20 +117,18 @@ ChatRoutes::Json ChatRoutes::Rooms(std::int64_t player, const Fields& fields, St
             {"city", {{"name", kUnknownPlace}, {"code", ""}, {"messages", Json::array()}}}};
 }
 
-ChatRoutes::Json ChatRoutes::ClanRoom(std::int64_t player, std::int64_t after, StoreTransaction& transaction) {
-    const std::int64_t clanId = m_membership.at(player);
-    const Clan& clan = m_clans[clanId];
+ChatRoutes::Json ChatRoutes::ClanRoom(std::int64_t player, std::int64_t clanId, std::int64_t after, StoreTransaction& transaction) {
+    const auto clan = transaction.clans().Find(clanId);
     Json requests = Json::array();
-    if (clan.commander == player) {
-        for (const ClanRequest& request : m_clanRequests) {
-            if (request.clanId != clanId) continue;
-            Json json = FriendsRoutes::PlayerKeys(request.applicant, transaction);
+    if (clan && clan->commander == player) {
+        for (const ClanTable::Request& request : transaction.clans().Requests(clanId)) {
+            Json json = PlayerRecord(request.applicant, transaction);
             json["requestId"] = request.id;
             json["createTime"] = request.createTime;
             requests.push_back(std::move(json));
         }
     }
-    return {{"name", clan.name},
+    return {{"name", clan ? clan->name : std::string()},
             {"code", std::to_string(clanId)},
             {"messages", RoomOf("clan:" + std::to_string(clanId), player, after, transaction)},
             {"requests", requests}};
@@ -161,7 +138,7 @@ ChatRoutes::Json ChatRoutes::Friends(std::int64_t player, std::int64_t only, std
     Json messages = Json::object();
     Json requests = Json::array();
     for (const FriendTable::Friend& other : transaction.friends().FriendsOf(player)) {
-        if (other.status == 0 && other.incoming) requests.push_back(FriendsRoutes::PlayerKeys(other.player, transaction));
+        if (other.status == 0 && other.incoming) requests.push_back(PlayerRecord(other.player, transaction));
         if (other.status != 1 || (only != 0 && other.player != only)) continue;
         Json conversation = Json::array();
         const auto room = m_rooms.find(FriendKey(player, other.player));
@@ -174,7 +151,7 @@ ChatRoutes::Json ChatRoutes::Friends(std::int64_t player, std::int64_t only, std
                                         {"senderId", message->sender}});
             }
         }
-        Json entry = FriendsRoutes::PlayerKeys(other.player, transaction);
+        Json entry = PlayerRecord(other.player, transaction);
         entry["messages"] = std::move(conversation);
         messages[std::to_string(other.player)] = std::move(entry);
     }
@@ -209,7 +186,8 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         return false;
     };
     const std::int64_t other = std::atoll(field("playerId").c_str());
-    const bool inClan = m_membership.contains(player);
+    const auto membership = transaction.clans().MembershipOf(player);
+    const bool inClan = membership.has_value();
     const bool banned = m_bans.contains(player) && m_bans[player] > now;
     if (path == "/chat/getMessages") {
         answer["messages"] = Rooms(player, fields, transaction);
@@ -226,10 +204,10 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         if (path == "/chat/setClanMessage") {
             if (field("message").empty()) return refuse(kInvalidParameters);
             if (banned) return refuse(kBanned);
-            Post("clan:" + std::to_string(m_membership[player]), player, field("message"), now);
+            Post("clan:" + std::to_string(membership->clan), player, field("message"), now);
             after = std::atoll(field("lastMessageId").c_str());
         }
-        answer.update(ClanRoom(player, after, transaction));
+        answer.update(ClanRoom(player, membership->clan, after, transaction));
     } else if (path == "/chat/getFriendsMessages" || path == "/chat/setFriendMessage") {
         std::int64_t after = std::atoll(field("lastMessageId").c_str());
         if (path == "/chat/setFriendMessage") {
@@ -239,12 +217,13 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         }
         answer.update(Friends(player, other, after, transaction));
     } else if (path == "/player/approveClanRequest" || path == "/player/rejectClanRequest") {
-        const std::int64_t id = std::atoll(field("requestId").c_str());
-        const auto request = std::ranges::find_if(m_clanRequests, [id](const ClanRequest& entry) { return entry.id == id; });
-        if (request == m_clanRequests.end()) return refuse(kInvalidParameters);
-        if (!inClan || m_clans[request->clanId].commander != player) return refuse(kForbidden);
-        if (path == "/player/approveClanRequest") m_membership[request->applicant] = request->clanId;
-        m_clanRequests.erase(request);
+        const auto request = transaction.clans().FindRequest(std::atoll(field("requestId").c_str()));
+        if (!request) return refuse(kInvalidParameters);
+        const auto clan = transaction.clans().Find(request->clan);
+        if (!clan || clan->commander != player) return refuse(kForbidden);
+        // The applicant learns his clan from his next profile answer.
+        if (path == "/player/approveClanRequest") transaction.clans().Join(request->applicant, request->clan, false);
+        transaction.clans().RemoveRequest(request->id);
     } else if (path == "/player/chatBan") {
         const auto privilege = m_privileges.find(player);
         if (privilege == m_privileges.end() || privilege->second < 1) return refuse(kForbidden);

@@ -5,7 +5,8 @@
 // "senderId". "/player/chatBan" is for moderators only and bans for the options' ban time, which
 // every chat answer of the banned player then carries as "ban"; "/player/chatComplaint" needs the
 // options' complaint level; "/chat/blacklist/add" hides a player's messages from the requester.
-// Texts are cut at 150 characters. Tests seed clans, requests and privileges. Called from the
+// Texts are cut at 150 characters. Clans, their members and requests are the store's. Tests seed
+// privileges. Called from the
 // handler threads inside the request's store transaction; safe from any thread.
 #pragma once
 
@@ -40,10 +41,6 @@ public:
     // 0 an ordinary player, 1 a moderator, 2 an administrator.
     std::int32_t Privilege(std::int64_t player);
     void SetPrivilege(std::int64_t player, std::int32_t privilege);
-    // Makes `player` a member (the commander when `commander`) of the clan `clanId` named `name`.
-    void SetClan(std::int64_t player, std::int64_t clanId, const std::string& name, bool commander);
-    // A request of `applicant` to join `clanId`; its id.
-    std::int64_t AddClanRequest(std::int64_t applicant, std::int64_t clanId, std::int64_t now);
     // The ban time of `player`, 0 without one.
     std::int64_t BanOf(std::int64_t player);
     // Sets it directly (a ban that has passed, for tests).
@@ -57,22 +54,11 @@ private:
         std::int64_t createTime = 0;
         bool moderator = false;
     };
-    struct Clan {
-        std::string name;
-        std::int64_t commander = 0;
-    };
-    struct ClanRequest {
-        std::int64_t id = 0;
-        std::int64_t applicant = 0;
-        std::int64_t clanId = 0;
-        std::int64_t createTime = 0;
-    };
-
     bool AnswerLocked(const std::string& path, const Fields& fields, std::int64_t player, const Json& options,
                       std::int64_t now, StoreTransaction& transaction, Json& answer);
     Json Rooms(std::int64_t player, const Fields& fields, StoreTransaction& transaction);
     Json RoomOf(const std::string& key, std::int64_t player, std::int64_t after, StoreTransaction& transaction);
-    Json ClanRoom(std::int64_t player, std::int64_t after, StoreTransaction& transaction);
+    Json ClanRoom(std::int64_t player, std::int64_t clanId, std::int64_t after, StoreTransaction& transaction);
     Json Friends(std::int64_t player, std::int64_t only, std::int64_t after, StoreTransaction& transaction);
     Json MessageJson(const Message& message, StoreTransaction& transaction) const;
     void Post(const std::string& key, std::int64_t player, const std::string& text, std::int64_t now);
@@ -80,13 +66,9 @@ private:
 
     std::mutex m_lock;
     std::int64_t m_lastId = 0;
-    std::int64_t m_lastRequestId = 0;
     // Room key ("country:GB", "clan:3", "friend:1:2") to its messages, oldest first.
     std::map<std::string, std::vector<Message>> m_rooms;
     std::map<std::int64_t, std::int32_t> m_privileges;
-    std::map<std::int64_t, std::int64_t> m_membership;
-    std::map<std::int64_t, Clan> m_clans;
-    std::vector<ClanRequest> m_clanRequests;
     std::map<std::int64_t, std::int64_t> m_bans;
     std::map<std::int64_t, std::set<std::int64_t>> m_blacklists;
     std::map<std::int64_t, std::set<std::int64_t>> m_complaints;

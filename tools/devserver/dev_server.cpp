@@ -15,7 +15,12 @@
 
 #include "platform/engine/sha512.h"
 
+#include "tools/devserver/account_routes.h"
 #include "tools/devserver/ads_routes.h"
+#include "tools/devserver/daily_quests.h"
+#include "tools/devserver/leaderboards.h"
+#include "tools/devserver/player_records.h"
+#include "tools/devserver/tournament_settlement.h"
 #include "tools/devserver/promotion_routes.h"
 #include "tools/devserver/award_routes.h"
 #include "tools/devserver/gamble_routes.h"
@@ -96,7 +101,7 @@ constexpr int kEulaNotAccepted = 4003;
 constexpr int kInvalidParameters = 1000;
 
 constexpr const char* kPlainPaths[] = {
-    "/player/rateGame", "/player/rateGameCancel", "/player/socialActivity",
+    "/player/rateGameCancel", "/player/socialActivity",
     "/player/log",
     "/player/feedback",
 };
@@ -114,8 +119,7 @@ DevServer::DevServer(Options options)
       m_avatars(std::make_unique<AvatarRoutes>()),
       m_uploads(std::make_unique<UploadRoutes>()),
       m_friends(std::make_unique<FriendsRoutes>()),
-      m_chat(std::make_unique<ChatRoutes>()),
-      m_promotion(std::make_unique<PromotionRoutes>()) {}
+      m_chat(std::make_unique<ChatRoutes>()) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -172,6 +176,7 @@ bool DevServer::Start(std::string& error) {
     }
     try {
         m_store = std::make_unique<Store>(m_options.dataDir);
+        if (m_options.seedPlayers) SeedPlayers();
     } catch (const StoreError& failure) {
         error = std::string("can't open the store: ") + failure.what();
         m_server.reset();
@@ -244,9 +249,67 @@ void DevServer::SetAnswerExtra(const std::string& path, Json members) {
     m_extras[path] = std::move(members);
 }
 
-void DevServer::SetPlayerCard(std::int64_t playerId, Json player) {
-    const std::lock_guard lock(m_lock);
-    m_playerCards[playerId] = std::move(player);
+std::int64_t DevServer::SetClan(std::int64_t player, const std::string& name, bool commander) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::int64_t clan = transaction.clans().Create(name);
+    transaction.clans().Join(player, clan, commander);
+    transaction.Commit();
+    return clan;
+}
+
+std::int64_t DevServer::AddClanRequest(std::int64_t applicant, std::int64_t clan) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::optional<std::int64_t> request =
+        transaction.clans().AddRequest(applicant, clan, static_cast<std::int64_t>(Now()));
+    transaction.Commit();
+    return request.value_or(0);
+}
+
+void DevServer::SeedPlayers() {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    // A store's first players, so its boards, cards and clans have others in them.
+    if (players.Exists(1)) return;
+    struct Seed {
+        const char* nick;
+        std::int64_t experience;
+    };
+    const Seed seeds[] = {{"Leader1", 9000}, {"Leader2", 3000}, {"Leader3", 1000}};
+    const std::int64_t week = Leaderboards::WeekOf(Now());
+    std::int64_t clan = 0;
+    for (const Seed& seed : seeds) {
+        const std::int64_t id = players.Register(std::string("seed-") + seed.nick).id;
+        players.Save(id, {{"NickName", seed.nick}, {"NickEntered", true}}, 1, 0);
+        players.Credit(id, 0, seed.experience);
+        transaction.scores().Upload(id, week, 0);
+        transaction.scores().Upload(id, week, seed.experience);
+        if (clan == 0) clan = transaction.clans().Create("Red Wolves");
+        if (seed.experience >= 3000) transaction.clans().Join(id, clan, seed.experience == 9000);
+    }
+    transaction.Commit();
+}
+
+// The player's clan as his profile keeps it ({} without one); the clan's last awarded league is
+// the profile's, which the league award raises.
+Json DevServer::ClanInfoOf(std::int64_t player, const Json& options, StoreTransaction& transaction) {
+    const auto membership = transaction.clans().MembershipOf(player);
+    if (!membership) return Json::object();
+    Json info = ClanRecord(membership->clan, player, options, transaction);
+    const Json data = transaction.players().Data(player);
+    if (data.contains("ClanInfo") && data["ClanInfo"].is_object() && data["ClanInfo"].value("id", std::int64_t{0}) == membership->clan)
+        info["lastLeague"] = data["ClanInfo"].value("lastLeague", 0);
+    return info;
+}
+
+// What the server owns of the profile and tells the client at its start and with each save: the
+// clan, the day's quests; inside the profile when the answer gives it whole.
+void DevServer::ServerOwnedChanges(std::int64_t player, const Json& options, StoreTransaction& transaction, Json& answer) {
+    Json owned = {{"ClanInfo", ClanInfoOf(player, options, transaction)}};
+    if (Json quests = DailyQuests::Current(player, options, Now(), transaction); !quests.is_null()) owned["DailyTasks"] = std::move(quests);
+    const bool whole = answer.contains("profile") && answer["profile"].is_object() && answer["profile"].contains("data") &&
+                       answer["profile"]["data"].is_object();
+    Json& target = whole ? answer["profile"]["data"] : answer["profileChanges"];
+    for (auto& [key, value] : owned.items()) target[key] = std::move(value);
 }
 
 std::vector<DevServer::Received> DevServer::ReceivedRequests() const {
@@ -305,10 +368,20 @@ std::int64_t DevServer::PlayerOf(const std::string& device) {
     return player;
 }
 
-void DevServer::SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold) {
+void DevServer::SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold, std::int64_t experience) {
     StoreTransaction transaction = m_store->Begin();
     PlayerTable& players = transaction.players();
     players.SetBalance(players.Register(device).id, {silver, gold});
+    players.RaiseExperience(players.Register(device).id, experience);
+    transaction.Commit();
+}
+
+void DevServer::RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience) {
+    StoreTransaction transaction = m_store->Begin();
+    const std::int64_t player = transaction.players().Register(device).id;
+    const std::int64_t battle = transaction.battles().Start(player, Json::object(), std::nullopt);
+    transaction.battles().End(battle, Json::object(), silver, experience);
+    transaction.players().Credit(player, silver, experience);
     transaction.Commit();
 }
 
@@ -334,7 +407,18 @@ Json DevServer::OptionsFixture() const {
     if (!fixture.is_object()) return Json::object();
     if (m_options.battleDuration > 0.0) fixture["GameData"]["battleDuration"] = m_options.battleDuration;
     if (!m_options.optionsPatch.is_null()) fixture.merge_patch(m_options.optionsPatch);
+    // The tournament is this server's week.
+    if (fixture.contains("TournamentAwards") && fixture["TournamentAwards"].is_object())
+        fixture["TournamentAwards"]["endTime"] = Leaderboards::WeekEnd(Leaderboards::WeekOf(Now()));
     return fixture;
+}
+
+// The rewarded video after a battle doubles its award, once; null when there is none to double.
+Json DevServer::DoubleLastBattleAward(std::int64_t player, StoreTransaction& transaction) {
+    const std::optional<BattleTable::Award> award = transaction.battles().LastUndoubledAward(player);
+    if (!award) return nullptr;
+    transaction.battles().MarkDoubled(award->battle);
+    return transaction.players().Credit(player, award->silver, award->experience);
 }
 
 // Every tutorial of the title done, as a profile records it.
@@ -402,6 +486,20 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         }
         // The daily bonus calendar turns at the next UTC midnight.
         answer["profileChanges"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
+        const Json options = answer["options"];
+        const Json awards = SettleTournament(player.id, Leaderboards::WeekOf(Now()), options, transaction);
+        if (!awards.is_null()) {
+            // Announced with the profile: the client's next save is behind and gets it whole.
+            PlayerTable& players = transaction.players();
+            Json data = players.Data(player.id);
+            data["weeklyAwards"] = awards;
+            players.StoreData(player.id, data);
+            players.MarkChanged(player.id);
+            const PlayerTable::Money money = players.Balance(player.id);
+            answer["profileChanges"]["Silver"] = money.silver;
+            answer["profileChanges"]["Gold"] = money.gold;
+        }
+        ServerOwnedChanges(player.id, options, transaction, answer);
         if (m_options.startExperience > 0) {
             answer["profileChanges"]["Experience"] =
                 transaction.players().RaiseExperience(player.id, m_options.startExperience);
@@ -431,7 +529,14 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         if (answer.contains("profile") && answer["profile"].is_object() && answer["profile"].contains("data") &&
             answer["profile"]["data"].is_object()) {
             answer["profile"]["data"]["NextDayServerTime"] = NextDayServerTime(static_cast<std::int64_t>(Now()));
+            // Announced awards are shown once per load of the profile.
+            Json data = players.Data(players.Register(device).id);
+            if (data.contains("weeklyAwards")) {
+                data.erase("weeklyAwards");
+                players.StoreData(players.Register(device).id, data);
+            }
         }
+        ServerOwnedChanges(players.Register(device).id, OptionsFixture(), transaction, answer);
     } else if (path == "/player/registration/register") {
         // A real server mails the password; this one keeps a random one nobody knows.
         const std::string email = field("email");
@@ -442,25 +547,14 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         const std::optional<std::int64_t> player = transaction.players().Login(field("email"), field("password"));
         if (!player) return Json{{"status", 0}, {"error", kInvalidParameters}};
         answer["profile"] = transaction.players().Profile(*player);
-    } else if (path == "/player/info") {
-        const std::lock_guard lock(m_lock);
-        const auto card = m_playerCards.find(std::atoll(field("playerId").c_str()));
-        if (card == m_playerCards.end()) return Json{{"status", 0}, {"error", 1000}};
-        answer["player"] = card->second;
-    } else if (path == "/player/changeNickName") {
-        // The accepted name is the player's from now on: the client takes it from the changes.
-        PlayerTable& players = transaction.players();
-        const std::int64_t id = players.Register(device).id;
-        Json data = players.Data(id);
-        if (!data.is_object()) data = Json::object();
-        data["NickName"] = field("nick");
-        data["NickEntered"] = true;
-        players.StoreData(id, data);
-        answer["profileChanges"] = {{"NickName", field("nick")}, {"NickEntered", true}};
+    } else if (AccountRoutes::Handles(path)) {
+        AccountRoutes::Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
+                              answer);
     } else if (path == "/player/rejectNickName") {
         answer["profileChanges"] = {{"NickRejected", true}};
     } else if (ProgressionRoutes::Handles(path)) {
-        m_progression->Answer(path, received.fields, transaction.players().Register(device).id, answer);
+        m_progression->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), Now(),
+                              transaction, answer);
     } else if (path == "/shop/fuelForInvite") {
         // The invite fuel on top of the saved tank; the reward is then used up.
         PlayerTable& players = transaction.players();
@@ -477,7 +571,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         m_friends->Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
                           static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
     } else if (PromotionRoutes::Handles(path)) {
-        m_promotion->Answer(path, received.fields, device, OptionsFixture(), answer);
+        PromotionRoutes::Answer(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
+                                answer);
     } else if (path == "/player/eula/accept") {
         // Kept with the profile, which the client's saves never write back.
         PlayerTable& players = transaction.players();
@@ -493,14 +588,15 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         answer["profileChanges"] = std::move(changes);
     } else if (IsGamblePath(path)) {
         AnswerGamble(path, received.fields, transaction.players().Register(device).id, OptionsFixture(),
-                     static_cast<std::int64_t>(std::time(nullptr)), transaction, answer);
+                     static_cast<std::int64_t>(Now()), transaction, answer);
     } else if (IsAwardPath(path)) {
-        AnswerAward(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), transaction,
+        AnswerAward(path, received.fields, transaction.players().Register(device).id, OptionsFixture(), Now(), transaction,
                     answer);
     } else if (!ShopRoutes::Answer(path, received.fields, device, OptionsFixture(), Now(), transaction, answer) &&
                !ModuleRoutes::Answer(path, received.fields, device, OptionsFixture(), Now(), transaction, answer) &&
-               !AnswerAdsWatching(path, received.fields, answer,
-                                  [&] { ModuleRoutes::FinishWatchedDelivery(device, transaction); }) &&
+               !AnswerAdsWatching(
+                   path, received.fields, answer, [&] { ModuleRoutes::FinishWatchedDelivery(device, transaction); },
+                   [&] { return DoubleLastBattleAward(transaction.players().Register(device).id, transaction); }) &&
                !m_battle->Answer(path, received.body, device, transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;

@@ -35,7 +35,6 @@ class VkApiRoutes;
 class FriendsRoutes;
 class ChatRoutes;
 class ProgressionRoutes;
-class PromotionRoutes;
 class PushApi;
 class ContentServer;
 class Store;
@@ -103,6 +102,8 @@ struct Options {
     // Every player this server gives a new device is an accepted friend of those it gave one
     // before, so a scripted run's players can play in platoons.
     bool befriendNewPlayers = false;
+    // A new store starts with three players on the leaderboards, two of them in a clan.
+    bool seedPlayers = false;
 };
 
 class DevServer {
@@ -147,19 +148,26 @@ public:
     // An e-mail game account with a known password, of a new player whose saved profile data is
     // `data`; false when the address is taken.
     bool AddAccount(const std::string& email, const std::string& password, const nlohmann::ordered_json& data);
-    // The money of the device's player, registered when new: how a test seeds a profile.
-    void SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold);
+    // The money of the device's player, registered when new, and at least that experience: how a
+    // test seeds a profile.
+    void SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold, std::int64_t experience = 0);
+    // A battle of the device's player that has ended with that award, credited: how a test gives
+    // a player a past battle.
+    void RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience);
     // What the store keeps of the device's player: its money and its data (a new player's when
     // none was saved).
     PlayerTable::Money StoredMoney(const std::string& device);
     nlohmann::ordered_json StoredData(const std::string& device);
-    // The "player" that "/player/info" answers for `playerId`; an id without one is refused (1000).
-    void SetPlayerCard(std::int64_t playerId, nlohmann::ordered_json player);
+    // Makes `player` a member of the clan `name` (made when new), its commander when `commander`;
+    // the clan's id.
+    std::int64_t SetClan(std::int64_t player, const std::string& name, bool commander);
+    // A request of `applicant` to join `clan`; its id (0 when one is pending).
+    std::int64_t AddClanRequest(std::int64_t applicant, std::int64_t clan);
     // The content server, while started with a bundles folder (else null).
     ContentServer* content() const { return m_content.get(); }
     // What the battle paths received, and their answers' settings.
     BattleRoutes& battle() const { return *m_battle; }
-    // The leaderboard paths' settings.
+    // The leaderboard paths' fault.
     ProgressionRoutes& progression() const { return *m_progression; }
     ChatRoutes& chat() const { return *m_chat; }
     // The push service's remote-API stand-in, served under its root.
@@ -184,6 +192,11 @@ private:
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
                                     bool& known);
     nlohmann::ordered_json OptionsFixture() const;
+    void SeedPlayers();
+    nlohmann::ordered_json ClanInfoOf(std::int64_t player, const nlohmann::ordered_json& options, StoreTransaction& transaction);
+    void ServerOwnedChanges(std::int64_t player, const nlohmann::ordered_json& options, StoreTransaction& transaction,
+                            nlohmann::ordered_json& answer);
+    static nlohmann::ordered_json DoubleLastBattleAward(std::int64_t player, StoreTransaction& transaction);
     static nlohmann::ordered_json CompletedTutorials();
     void Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
               const std::string& key, bool signedAnswer) const;
@@ -194,7 +207,6 @@ private:
     std::filesystem::path m_certificate;
     std::filesystem::path m_privateKey;
     std::unique_ptr<httplib::Server> m_server;
-    std::map<std::int64_t, nlohmann::ordered_json> m_playerCards;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<ContentServer> m_content;
     std::unique_ptr<BattleRoutes> m_battle;
@@ -206,7 +218,6 @@ private:
     std::unique_ptr<UploadRoutes> m_uploads;
     std::unique_ptr<FriendsRoutes> m_friends;
     std::unique_ptr<ChatRoutes> m_chat;
-    std::unique_ptr<PromotionRoutes> m_promotion;
     std::thread m_thread;
     int m_port = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tools/devserver/player_records.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -34,18 +35,6 @@ std::int64_t OptionOf(const FriendsRoutes::Json& options, const char* key, std::
 
 }  // namespace
 
-FriendsRoutes::Json FriendsRoutes::PlayerKeys(std::int64_t player, StoreTransaction& transaction) {
-    const Json data = transaction.players().Data(player);
-    const std::string nick = data.is_object() && data.contains("NickName") && data["NickName"].is_string()
-                                 ? data["NickName"].get<std::string>()
-                                 : "Player" + std::to_string(player);
-    return {{"id", player},
-            {"nickName", nick},
-            {"score", transaction.players().RaiseExperience(player, 0)},
-            {"lastActiveTime", 0},
-            {"isVip", false}};
-}
-
 bool FriendsRoutes::Handles(const std::string& path) {
     return path == "/statistics/friends" || path == "/player/addFriend" || path == "/player/removeFriend" ||
            path == "/player/acceptFriend" || path == "/player/declineFriend" || path == "/platoons/add/platoon" ||
@@ -56,7 +45,7 @@ FriendsRoutes::Json FriendsRoutes::Stats(std::int64_t player, StoreTransaction& 
     Json stats = Json::array();
     int place = 0;
     for (const FriendTable::Friend& other : transaction.friends().FriendsOf(player)) {
-        Json row = PlayerKeys(other.player, transaction);
+        Json row = PlayerRecord(other.player, transaction);
         row["status"] = other.status;
         row["place"] = ++place;
         stats.push_back(std::move(row));
@@ -72,7 +61,7 @@ FriendsRoutes::Json FriendsRoutes::PlatoonsOf(std::int64_t player, std::int64_t 
                             {"mapName", platoon.mapName},
                             {"createTime", platoon.createTime},
                             {"expirationTime", platoon.expirationTime},
-                            {"player", PlayerKeys(platoon.creator, transaction)}});
+                            {"player", PlayerRecord(platoon.creator, transaction)}});
     }
     return platoons;
 }

@@ -28,8 +28,6 @@ public:
     static constexpr std::int64_t kDefaultLifetime = 600;
 
     static bool Handles(const std::string& path);
-    // A player's keys as answers list them ("id", "nickName", "score", ...).
-    static Json PlayerKeys(std::int64_t player, StoreTransaction& transaction);
     // Answers a friends or platoon path of `player`; false for a refused request (`answer` holds
     // the error envelope then).
     bool Answer(const std::string& path, const Fields& fields, std::int64_t player, const Json& options, std::int64_t now,

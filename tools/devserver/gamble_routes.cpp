@@ -1,8 +1,7 @@
 #include "tools/devserver/gamble_routes.h"
 
-#include <cctype>
-
 #include "tools/devserver/player_table.h"
+#include "tools/devserver/reward_grant.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -36,20 +35,6 @@ const Json& List(const Json& section, const char* name) {
 
 void Refuse(Json& answer) { answer = {{"status", 0}, {"error", kInvalidParameters}}; }
 
-// Pays a "money" reward; other kinds are the client's to show and are not kept here.
-void PayReward(PlayerTable& players, std::int64_t player, const Json& reward, Json& changes) {
-    std::string type = reward.contains("type") && reward["type"].is_string() ? reward["type"].get<std::string>() : "";
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (type != "money" || !reward.contains("money") || !reward["money"].is_object()) return;
-    const Json& money = reward["money"];
-    std::string currency = money.contains("currency") && money["currency"].is_string() ? money["currency"].get<std::string>() : "";
-    for (char& c : currency) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::int64_t value = Integer(money, "value", 0);
-    const PlayerTable::Money paid = currency == "gold" ? players.Award(player, 0, value) : players.Award(player, value, 0);
-    changes["Silver"] = paid.silver;
-    changes["Gold"] = paid.gold;
-}
-
 Json Wheel(const Json& data, const Json& options) {
     if (data.is_object() && data.contains("WheelOfFortune") && data["WheelOfFortune"].is_object()) return data["WheelOfFortune"];
     return {{"attempts", Integer(Section(options, "WheelOfFortune"), "attempts", 0)}, {"sector", 0}, {"timeout", 0}};
@@ -70,7 +55,8 @@ void Roll(PlayerTable& players, std::int64_t player, const Json& options, std::i
     answer["profileChanges"] = {{"WheelOfFortune", wheel}};
 }
 
-void Reward(PlayerTable& players, std::int64_t player, const Json& options, Json& answer) {
+// A reward that cannot be delivered is refused and stays waiting: nothing is used up unpaid.
+void Reward(PlayerTable& players, std::int64_t player, const Json& options, std::int64_t now, Json& answer) {
     Json data = players.Data(player);
     Json wheel = Wheel(data, options);
     const std::int64_t sector = Integer(wheel, "sector", 0);
@@ -78,9 +64,9 @@ void Reward(PlayerTable& players, std::int64_t player, const Json& options, Json
     for (const Json& candidate : List(Section(options, "WheelOfFortune"), "sectors")) {
         if (Integer(candidate, "sector", -1) == sector) won = &candidate;
     }
-    if (sector == 0 || won == nullptr) return Refuse(answer);
     Json changes = Json::object();
-    PayReward(players, player, *won, changes);
+    if (sector == 0 || won == nullptr || !GrantEntity(players, player, data, *won, options, static_cast<double>(now), changes))
+        return Refuse(answer);
     wheel["sector"] = 0;
     data["WheelOfFortune"] = wheel;
     players.StoreData(player, data);
@@ -100,10 +86,13 @@ void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::s
     const Json& days = List(Section(options, "DailyBattleBonus"), "days");
     if (days.empty() || !calendar.value("isAvailable", false)) return Refuse(answer);
     const std::int64_t day = Integer(calendar, "day", 1);
-    Json changes = Json::object();
+    const Json* today = nullptr;
     for (const Json& candidate : days) {
-        if (Integer(candidate, "day", 0) == day) PayReward(players, player, candidate, changes);
+        if (Integer(candidate, "day", 0) == day) today = &candidate;
     }
+    Json changes = Json::object();
+    if (today == nullptr || !GrantEntity(players, player, data, *today, options, static_cast<double>(now), changes))
+        return Refuse(answer);
     calendar["day"] = day % static_cast<std::int64_t>(days.size()) + 1;
     calendar["isAvailable"] = false;
     data["DailyBattleBonus"] = calendar;
@@ -127,7 +116,7 @@ void AnswerGamble(const std::string& path, const std::map<std::string, std::stri
     if (path == "/gamble/wheel/roll") {
         Roll(players, player, options, now, answer);
     } else if (path == "/gamble/wheel/reward") {
-        Reward(players, player, options, answer);
+        Reward(players, player, options, now, answer);
     } else if (path == "/player/getDailyBattleBonus") {
         DailyBonus(players, player, fields, options, now, answer);
     }

@@ -1,8 +1,9 @@
 // The devserver's wheel of fortune and daily bonus, paying through "profileChanges":
 // "/gamble/wheel/roll" (one of the player's attempts: a sector of the options' "WheelOfFortune"
 // waits, the next roll is due an hour later on the game clock), "/gamble/wheel/reward" (the
-// waiting sector's money is paid and the sector cleared) and "/player/getDailyBattleBonus" (the
-// form's "playerId" must be the caller's; today's day of "DailyBattleBonus/days" is paid and the
+// waiting sector's reward, money, consumables, a camouflage or a decal, is granted and the sector
+// cleared; one it cannot deliver is refused and stays waiting) and "/player/getDailyBattleBonus" (the
+// form's "playerId" must be the caller's; today's day of "DailyBattleBonus/days" is granted and the
 // calendar moves to the next day, the answer naming the next UTC midnight as "NextDayServerTime",
 // so the hangar does not open the page again before it). A new player has the options' attempts and day 1 available.
 // Stateless; each call runs in the caller's store transaction.

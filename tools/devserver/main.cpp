@@ -5,6 +5,7 @@
 //             [--befriend-new-players]
 // The signing key comes from --auth-key-file (or KR_AUTH_KEY_FILE), else from "auth-key" in the
 // data folder, made at random when missing; it is never printed.
+// A new store starts with three seeded players on its leaderboards, two of them in a clan.
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     options.dataDir = "devserver-data";
     options.contentDir = "content";
     options.port = 8780;
+    options.seedPlayers = true;
     std::filesystem::path keyFile;
     if (const char* fromEnvironment = std::getenv("KR_AUTH_KEY_FILE")) keyFile = fromEnvironment;
     for (int i = 1; i < argc; ++i) {

@@ -69,6 +69,16 @@ PlayerTable::Player PlayerTable::Register(const std::string& device) {
     return player;
 }
 
+void PlayerTable::MarkChanged(std::int64_t player) {
+    m_database.Prepare("UPDATE players SET timestamp = COALESCE(timestamp, 0) + 1 WHERE id = ?").Bind(1, player).Run();
+}
+
+bool PlayerTable::Exists(std::int64_t player) {
+    auto row = m_database.Prepare("SELECT 1 FROM players WHERE id = ?");
+    row.Bind(1, player);
+    return row.Step();
+}
+
 std::string PlayerTable::NewDevice() {
     std::string device = RandomHex(16);
     Register(device);

@@ -39,6 +39,8 @@ public:
     Player Register(const std::string& device);
     // A new device id, registered.
     std::string NewDevice();
+    // Whether a player of that id is stored.
+    bool Exists(std::int64_t player);
 
     // A save of the client's data with its time stamp and the stamp of the stored profile the
     // client last knew. When the player has a stored profile and the client's stamp is not its
@@ -69,6 +71,9 @@ public:
     // Replaces the stored data (the columns stay); the time stamp of the stored profile stays too, so
     // the client's next save, which knows it, is taken.
     void StoreData(std::int64_t player, const Json& data);
+    // Moves the stored profile's time stamp on, so the client's next save is behind and is given
+    // the stored profile whole (what only a full load reads, such as announced awards).
+    void MarkChanged(std::int64_t player);
     Money Balance(std::int64_t player);
     // Adds an award of both currencies; the new totals.
     Money Award(std::int64_t player, std::int64_t silver, std::int64_t gold);

@@ -1,75 +1,55 @@
 #include "tools/devserver/progression_routes.h"
 
 #include <cstdlib>
-#include <ctime>
+
+#include "tools/devserver/leaderboards.h"
+#include "tools/devserver/player_records.h"
+#include "tools/devserver/store.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr std::int64_t kWeekSeconds = 7 * 24 * 3600;
+// The game server's errors (Http::Error).
+constexpr int kInvalidParameters = 1000;
+constexpr int kClanLowLevelForJoinClan = 5003;
+constexpr int kClanIsFull = 5004;
+constexpr int kClanMemberAlreadyInClan = 5007;
 
-ProgressionRoutes::Json Board(const std::string& name, const std::string& nickName, std::int64_t score,
-                              std::int64_t player) {
-    ProgressionRoutes::Json rows = ProgressionRoutes::Json::array();
-    for (int place = 1; place <= 3; ++place) {
-        rows.push_back({{"place", place},
-                        {"countryCode", "GB"},
-                        {"id", 1000000 + place},
-                        {"nickName", "Leader" + std::to_string(place)},
-                        {"score", score + 1000 * (4 - place)}});
-    }
-    rows.push_back({{"place", 4}, {"countryCode", "GB"}, {"id", player}, {"nickName", nickName}, {"score", score}});
-    return {{"name", name}, {"leaderBoard", std::move(rows)}};
+std::int64_t GameOption(const ProgressionRoutes::Json& options, const char* key, std::int64_t otherwise) {
+    const auto game = options.find("GameData");
+    if (game == options.end() || !game->is_object()) return otherwise;
+    const auto value = game->find(key);
+    return value != game->end() && value->is_number_integer() ? value->get<std::int64_t>() : otherwise;
 }
 
 }  // namespace
-
-ProgressionRoutes::Json ProgressionRoutes::Stats(const std::string& nickName, std::int64_t score, std::int64_t player,
-                                                 bool leagues) {
-    Json spans = Json::object();
-    for (const char* span : {"week", "allTime"}) {
-        spans[span] = {{"world", Board("World", nickName, score, player)},
-                       {"country", Board("United Kingdom", nickName, score, player)}};
-    }
-    if (!leagues) return spans;
-    Json gold = Json::object();
-    for (const char* span : {"week", "allTime"}) {
-        gold[span] = {{"world", {{"name", "World"}, {"leaderBoard", Json::array({{{"place", 1}, {"id", 1000000}, {"nickName", "Champion"}, {"score", score + 9000}}})}}}};
-    }
-    return {{"gold", std::move(gold)}, {"silver", std::move(spans)}};
-}
 
 bool ProgressionRoutes::Handles(const std::string& path) {
     return path == "/statistics/setScore" || path == "/tournament/info" || path == "/player/addClanRequest";
 }
 
-void ProgressionRoutes::Answer(const std::string& path, const Fields& fields, std::int64_t player, Json& answer) const {
-    const auto field = [&fields](const char* name) {
-        const auto found = fields.find(name);
-        return found == fields.end() ? std::string() : found->second;
-    };
-    const std::lock_guard lock(m_lock);
+void ProgressionRoutes::Answer(const std::string& path, const Fields& fields, std::int64_t player, const Json& options,
+                               double now, StoreTransaction& transaction, Json& answer) const {
+    const std::int64_t week = Leaderboards::WeekOf(now);
     if (path == "/statistics/setScore") {
-        if (!m_statsMissing) answer["stats"] = Stats(field("nickName"), std::atoll(field("score").c_str()), player, m_leagues);
+        // The server's experience is the score: an upload cannot raise a place.
+        transaction.scores().Upload(player, week, transaction.players().RaiseExperience(player, 0));
+        if (!m_statsMissing) answer["stats"] = Leaderboards::Stats(player, week, options, transaction);
     } else if (path == "/tournament/info") {
-        answer["endTime"] = m_tournamentEnd != 0 ? m_tournamentEnd : static_cast<std::int64_t>(std::time(nullptr)) + kWeekSeconds;
+        answer["endTime"] = Leaderboards::WeekEnd(week);
+    } else if (path == "/player/addClanRequest") {
+        const auto clanId = fields.find("clanId");
+        const std::int64_t clan = clanId == fields.end() ? 0 : std::atoll(clanId->second.c_str());
+        const auto refuse = [&answer](int code) { answer = {{"status", 0}, {"error", code}}; };
+        if (!transaction.clans().Find(clan)) return refuse(kInvalidParameters);
+        if (transaction.clans().MembershipOf(player)) return refuse(kClanMemberAlreadyInClan);
+        if (LevelOf(transaction.players().RaiseExperience(player, 0)) < GameOption(options, "accountManagementMinLevel", 4))
+            return refuse(kClanLowLevelForJoinClan);
+        if (static_cast<std::int64_t>(transaction.clans().Members(clan).size()) >= GameOption(options, "maxClanMembers", 10))
+            return refuse(kClanIsFull);
+        transaction.clans().AddRequest(player, clan, static_cast<std::int64_t>(now));
     }
-}
-
-void ProgressionRoutes::SetLeagues(bool on) {
-    const std::lock_guard lock(m_lock);
-    m_leagues = on;
-}
-
-void ProgressionRoutes::SetStatsMissing(bool missing) {
-    const std::lock_guard lock(m_lock);
-    m_statsMissing = missing;
-}
-
-void ProgressionRoutes::SetTournamentEnd(std::int64_t endTime) {
-    const std::lock_guard lock(m_lock);
-    m_tournamentEnd = endTime;
 }
 
 }  // namespace devserver

@@ -1,18 +1,22 @@
-// The devserver's leaderboard paths: "/statistics/setScore" answers the uploaded score with a
-// "stats" fixture in which the uploading player stands fourth on every board (two time spans,
-// world and country, three players above him), nested under the leagues when they are on;
-// "/tournament/info" tells the weekly tournament's "endTime"; "/player/addClanRequest" takes the
-// application. Called from the handler threads; every call is safe from any thread.
+// The devserver's leaderboard paths over the store: "/statistics/setScore" records the player's
+// stored experience as his score of this tournament week and answers the leaderboards he sees as
+// "stats" (`Leaderboards::Stats`); "/tournament/info" tells this week's "endTime";
+// "/player/addClanRequest" records an application to join the clan "clanId", refused with 1000 for
+// an unknown clan, 5007 for a player in a clan, 5003 below the options' account management level
+// and 5004 for a full clan (a second application to the same clan is taken and changes nothing). Called from the handler threads inside the request's store
+// transaction; safe from any thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace devserver {
+
+class StoreTransaction;
 
 class ProgressionRoutes {
 public:
@@ -20,23 +24,15 @@ public:
     using Fields = std::map<std::string, std::string>;
 
     static bool Handles(const std::string& path);
-    // Answers a leaderboard path; `player` is the requester's id.
-    void Answer(const std::string& path, const Fields& fields, std::int64_t player, Json& answer) const;
+    // Answers a leaderboard path of `player`; `now` is the server's Unix time.
+    void Answer(const std::string& path, const Fields& fields, std::int64_t player, const Json& options, double now,
+                StoreTransaction& transaction, Json& answer) const;
 
-    // The "stats" of a score upload, nested under "gold" and "silver" when `leagues` is set.
-    static Json Stats(const std::string& nickName, std::int64_t score, std::int64_t player, bool leagues);
-
-    void SetLeagues(bool on);
-    // The score upload is answered without "stats".
-    void SetStatsMissing(bool missing);
-    // Unix seconds; 0 (the default) answers a week after the request.
-    void SetTournamentEnd(std::int64_t endTime);
+    // The score upload is answered without "stats" (a test's fault).
+    void SetStatsMissing(bool missing) { m_statsMissing = missing; }
 
 private:
-    mutable std::mutex m_lock;
-    bool m_leagues = false;
-    bool m_statsMissing = false;
-    std::int64_t m_tournamentEnd = 0;
+    std::atomic<bool> m_statsMissing = false;
 };
 
 }  // namespace devserver

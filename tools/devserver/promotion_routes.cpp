@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tools/devserver/player_table.h"
+#include "tools/devserver/reward_grant.h"
+#include "tools/devserver/store.h"
+
 namespace devserver {
 
 namespace {
@@ -28,12 +32,13 @@ bool IsDecimal(const std::string& text) {
     return true;
 }
 
-bool EnabledOffer(const Json& options, const std::string& id) {
-    if (!options.is_object() || !options.contains("KrovalOffer")) return false;
+// The enabled offer `id` of the options, or null.
+const Json* EnabledOffer(const Json& options, const std::string& id) {
+    if (!options.is_object() || !options.contains("KrovalOffer")) return nullptr;
     const Json& section = options["KrovalOffer"];
-    if (!section.is_object() || !section.contains("games") || !section["games"].is_object()) return false;
+    if (!section.is_object() || !section.contains("games") || !section["games"].is_object()) return nullptr;
     const Json& games = section["games"];
-    return games.contains(id) && games[id].is_object() && games[id].value("enabled", false);
+    return games.contains(id) && games[id].is_object() && games[id].value("enabled", false) ? &games[id] : nullptr;
 }
 
 void Append32(std::string& out, std::uint32_t value) {
@@ -71,8 +76,8 @@ bool PromotionRoutes::Handles(const std::string& path) {
     return view == kCallback || view == kConversion || view.starts_with(kClick) || view.starts_with(kInstall);
 }
 
-void PromotionRoutes::Answer(const std::string& path, const std::map<std::string, std::string>& fields,
-                             const std::string& device, const Json& options, Json& answer) {
+void PromotionRoutes::Answer(const std::string& path, const std::map<std::string, std::string>& fields, std::int64_t player,
+                             const Json& options, StoreTransaction& transaction, Json& answer) {
     const std::string_view view(path);
     const auto refuse = [&answer] { answer = {{"status", 0}, {"error", kInvalidParameters}}; };
     if (view == kCallback) {
@@ -87,11 +92,25 @@ void PromotionRoutes::Answer(const std::string& path, const std::map<std::string
     }
     const bool click = view.starts_with(kClick);
     const std::string id(view.substr(click ? kClick.size() : kInstall.size()));
-    if (!EnabledOffer(options, id)) return refuse();
-    const std::lock_guard lock(m_lock);
-    Json& states = m_offerStates[device];
+    const Json* offer = EnabledOffer(options, id);
+    if (offer == nullptr) return refuse();
+    PlayerTable& players = transaction.players();
+    Json data = players.Data(player);
+    Json& states = data["KrovalOffers"];
     if (!states.is_object()) states = Json::object();
+    const std::string before = states.contains(id) && states[id].is_object() ? states[id].value("status", "") : "";
+    // An install counts once, after the click that led to it; a click after the install changes nothing.
+    if (before == "Installed") {
+        answer["profileChanges"]["KrovalOffers"] = states;
+        return;
+    }
+    if (!click && before != "Clicked") return refuse();
     states[id] = {{"status", click ? "Clicked" : "Installed"}};
+    if (!click && offer->contains("price") && (*offer)["price"].is_object()) {
+        const Json reward = {{"type", "money"}, {"money", (*offer)["price"]}};
+        GrantEntity(players, player, data, reward, options, 0.0, answer["profileChanges"]);
+    }
+    players.StoreData(player, data);
     answer["profileChanges"]["KrovalOffers"] = states;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tools/devserver/module_routes.h"
 #include "tools/devserver/player_table.h"
+#include "tools/devserver/reward_grant.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -17,10 +18,6 @@ using Json = ShopRoutes::Json;
 
 constexpr int kInvalid = 1000;
 constexpr int kNotEnoughMoney = 3000;
-// The profile keeps item ends on the game clock, counted from 1971.
-constexpr double kSecondsFrom1970To1971 = 31536000.0;
-// The game-clock end of a holding that never runs out.
-constexpr double kForGood = 2147483647.0;
 
 struct Price {
     std::int64_t value = 0;
@@ -222,16 +219,7 @@ private:
         return piece.contains("id") && piece["id"].is_number_integer() && piece.contains("amount") && piece["amount"].is_number() &&
                piece["amount"].get<double>() > 0 && FindById(Catalogue("consumables"), piece["id"].get<int>()) != nullptr;
     }
-    // Pieces on top of the held ones; a timed one lives `lifetime` seconds from now, else for good.
-    void AddConsumable(const Json& record, int count, double lifetime) {
-        Json& held = m_data["Consumables"];
-        if (!held.is_object()) held = Json::object();
-        const int id = record.value("id", 0);
-        Json& holding = held[std::to_string(id)];
-        const int before = holding.is_object() ? holding.value("count", 0) : 0;
-        const double deathTime = lifetime > 0 ? GameClock() + lifetime : kForGood;
-        holding = {{"id", id}, {"count", before + count}, {"deathTime", static_cast<std::int64_t>(deathTime)}};
-    }
+    void AddConsumable(const Json& record, int count, double lifetime) { devserver::AddConsumable(m_data, record, count, lifetime, m_now); }
 
     const Json& Catalogue(const char* name) const {
         const auto data = m_options.find("TanksData");
@@ -244,7 +232,7 @@ private:
         const auto found = Tanks().find(std::to_string(vehicleId));
         return found != Tanks().end() && found->is_object() ? &*found : nullptr;
     }
-    double GameClock() const { return m_now - kSecondsFrom1970To1971; }
+    double GameClock() const { return devserver::GameClock(m_now); }
     bool Owned(const Json& entry, const BodykitKind& kind, int id) const {
         const auto owned = entry.find(kind.owned);
         if (owned == entry.end() || !owned->is_array()) return false;

@@ -9,8 +9,11 @@
 #include <mutex>
 
 #include "tools/devserver/battle_table.h"
+#include "tools/devserver/clan_table.h"
 #include "tools/devserver/friend_table.h"
 #include "tools/devserver/player_table.h"
+#include "tools/devserver/quest_table.h"
+#include "tools/devserver/score_table.h"
 #include "tools/devserver/sqlite_database.h"
 
 namespace devserver {
@@ -33,6 +36,9 @@ private:
     PlayerTable m_players{m_database};
     BattleTable m_battles{m_database};
     FriendTable m_friends{m_database};
+    ScoreTable m_scores{m_database};
+    ClanTable m_clans{m_database};
+    QuestTable m_quests{m_database};
     std::mutex m_lock;
 };
 
@@ -45,6 +51,9 @@ public:
     PlayerTable& players() { return m_store.m_players; }
     BattleTable& battles() { return m_store.m_battles; }
     FriendTable& friends() { return m_store.m_friends; }
+    ScoreTable& scores() { return m_store.m_scores; }
+    ClanTable& clans() { return m_store.m_clans; }
+    QuestTable& quests() { return m_store.m_quests; }
     // Throws StoreError when the commit fails; nothing of the transaction is kept then.
     void Commit();
 

@@ -47,6 +47,42 @@ void CreateSchema(SqliteDatabase& database) {
             create_time INTEGER NOT NULL,
             expiration_time INTEGER NOT NULL
         );
+        CREATE TABLE IF NOT EXISTS doubled_battles (
+            battle INTEGER PRIMARY KEY REFERENCES battles(id)
+        );
+        CREATE TABLE IF NOT EXISTS week_scores (
+            player INTEGER NOT NULL REFERENCES players(id),
+            week INTEGER NOT NULL,
+            start_score INTEGER NOT NULL,
+            end_score INTEGER NOT NULL,
+            PRIMARY KEY (player, week)
+        );
+        CREATE TABLE IF NOT EXISTS settled_weeks (
+            player INTEGER NOT NULL REFERENCES players(id),
+            week INTEGER NOT NULL,
+            PRIMARY KEY (player, week)
+        );
+        CREATE TABLE IF NOT EXISTS clans (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            name TEXT NOT NULL UNIQUE
+        );
+        CREATE TABLE IF NOT EXISTS clan_members (
+            player INTEGER PRIMARY KEY REFERENCES players(id),
+            clan INTEGER NOT NULL REFERENCES clans(id),
+            commander INTEGER NOT NULL
+        );
+        CREATE TABLE IF NOT EXISTS clan_requests (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            applicant INTEGER NOT NULL REFERENCES players(id),
+            clan INTEGER NOT NULL REFERENCES clans(id),
+            create_time INTEGER NOT NULL,
+            UNIQUE (applicant, clan)
+        );
+        CREATE TABLE IF NOT EXISTS quest_sets (
+            player INTEGER PRIMARY KEY REFERENCES players(id),
+            after_battle INTEGER NOT NULL,
+            tasks TEXT NOT NULL
+        );
         CREATE TABLE IF NOT EXISTS accounts (
             email TEXT PRIMARY KEY,
             player INTEGER NOT NULL REFERENCES players(id),

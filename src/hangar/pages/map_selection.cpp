@@ -86,11 +86,13 @@ void MapSelection::SetMapsList() {
         engine::Debug::LogError("MapSelection: no map card pool in the hangar context");
         return;
     }
-    // The catalogue's order is its ids'; enabled maps first, then those open at the player's level.
+    // In the server's list order (the catalogue goes by id); enabled maps first, then those open
+    // at the player's level.
     std::vector<std::shared_ptr<MapInfo>> maps;
     for (const auto& [id, map] : GameData::allMapsDic) {
         if (map) maps.push_back(map);
     }
+    std::ranges::stable_sort(maps, std::less{}, [](const auto& map) { return map->order; });
     std::ranges::stable_sort(maps, std::greater{}, [](const auto& map) { return map->IsAvailableByLevel(); });
     std::ranges::stable_sort(maps, std::greater{}, [](const auto& map) { return map->isEnabled; });
     const bool oneAvailable = GameData::availableMapsDic.size() == 1;

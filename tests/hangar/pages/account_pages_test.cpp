@@ -255,6 +255,9 @@ TEST_F(AccountPagesTest, FiveStarsOpenTheStoreAndFewerOnlyCancel) {
 }
 
 TEST_F(AccountPagesTest, AWatchedVideoIsConfirmedToTheServerOnlyOnSuccess) {
+    // The battle whose award the video doubles.
+    ProfileInfo::SetAppGuid("video-device");
+    server->RecordBattle("video-device", 500, 50);
     engine::GameObject* object = engine::GameObject::Create(AfterBattleStatistic::kPageName);
     object->AddComponent<AfterBattleStatistic>()->BtnGetDoubleRewardForAdsViewingOnClick();
     ASSERT_EQ(services.videos.size(), 1u);
@@ -289,6 +292,8 @@ TEST_F(AccountPagesTest, AWatchedVideoIsConfirmedToTheServerOnlyOnSuccess) {
     }
 
     server->ClearFaults();
+    // A wrongly signed answer was a doubling the client never saw: another battle to double.
+    server->RecordBattle("video-device", 500, 50);
     services.videos[0].finished();
     ASSERT_TRUE(Pump([&] { return !tags.empty(); }));
     EXPECT_EQ(tags, std::vector<std::string>{AfterBattleStatistic::kVideoStateTag});

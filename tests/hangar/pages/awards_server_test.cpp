@@ -102,10 +102,17 @@ protected:
         bool done = false;
         std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/save");
         request->Form().AddField("data", data.dump());
-        request->Form().AddField("timestamp", "1");
-        request->Form().AddField("lastTimestamp", "0");
+        request->Form().AddField("timestamp", std::to_string(m_saves + 1));
+        request->Form().AddField("lastTimestamp", std::to_string(m_saves));
+        ++m_saves;
         Http::Manager::StartAsyncRequest(request, [&done](Http::Response&) { done = true; }, [&done](Http::Response&) { done = true; });
         ASSERT_TRUE(Pump([&done] { return done; }));
+    }
+    // The experience just below `level`, on the client and on the server, which pays only levels reached.
+    void ExperienceBelow(std::int32_t level) {
+        ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(level) - 1);
+        const PlayerTable::Money money = server->StoredMoney(ProfileInfo::AppGuid());
+        server->SeedProfile(ProfileInfo::AppGuid(), money.silver, money.gold, ProfileInfo::Experience());
     }
     static std::string Active() {
         const std::string* name = GUIPager::ActivePageName();
@@ -124,11 +131,14 @@ protected:
     }
 
     LevelUpAward* award = nullptr;
+
+private:
+    int m_saves = 0;
 };
 
 TEST_F(AwardsServerTest, TwoLevelsAreAwardedOneAfterTheOtherThenTheMainMenuOpens) {
     SaveOnServer({{"LastLevelUpAward", 3}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(6) - 1);
+    ExperienceBelow(6);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
     ASSERT_EQ(Active(), LevelUpAward::kPageName);
@@ -158,7 +168,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
         "playerLeagues": [{"league": "Gold", "award": {"value": 100, "currency": "Gold"}}]})");
     Leagues::Load(&leagues);
     SaveOnServer({{"LastLevelUpAward", 4}, {"League", "Gold"}, {"LastLeague", "Silver"}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(6) - 1);
+    ExperienceBelow(6);
     ProfileInfo::lastLevelUpAward = 4;
     ProfileInfo::League = League::Gold;
     ProfileInfo::LastLeague = League::Silver;
@@ -175,7 +185,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
 
 TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
     SaveOnServer({{"LastLevelUpAward", 3}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5) - 1);
+    ExperienceBelow(5);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
     Ok();
@@ -196,7 +206,7 @@ TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
 
 TEST_F(AwardsServerTest, ALevelsAwardIsReportedOnceWhenItsGoldStepIsSetUp) {
     SaveOnServer({{"LastLevelUpAward", 3}});
-    ProfileInfo::SetExperience(ProfileInfo::ExperienceForLevel(5) - 1);
+    ExperienceBelow(5);
     ProfileInfo::lastLevelUpAward = 3;
     InstalledReports reports;
     EnterHangar();
@@ -217,23 +227,28 @@ protected:
                    ->GetComponent<QuestsPage>();
         Dispatcher::SendLocalEvent(EventId::AfterHangarInit);
     }
-    static Json Tasks(bool allPaid) {
-        const auto end = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
-        Json tasks = Json::array();
-        for (int slot = 0; slot < 3; ++slot) {
-            tasks.push_back({{"action", "Win"}, {"expirationTime", end}, {"progress", 3}, {"amount", 3},
-                             {"isRewardReceived", allPaid},
-                             {"reward", {{"base", {{"value", 100}, {"currency", "Silver"}}}}}});
+    // The server's own set of the day, shown on the page; `done` plays three battles first (1000
+    // silver and 200 experience each), which do every quest of the set.
+    void Open(bool done) {
+        SaveOnServer(Json::object());
+        if (done) {
+            for (int i = 0; i < 3; ++i) server->RecordBattle(ProfileInfo::AppGuid(), 1000, 200);
+            SaveOnServer(Json::object());
         }
-        return {{"expirationTime", end}, {"value", 10}, {"currency", "Gold"}, {"isRewardReceived", false}, {"tasks", tasks}};
-    }
-    void Open(const Json& set) {
-        SaveOnServer({{"DailyTasks", set}});
-        ProfileInfo::questsDict = set;
+        ASSERT_TRUE(ProfileInfo::questsDict.is_object()) << "the save's answer carries the set";
         Dispatcher::SendLocalEvent(EventId::ProfileInfoLoadedFromServer);
         GUIPager::SetActivePage(QuestsPage::kPageName);
         page->SetActive(true);
         Frames(1);
+    }
+    std::int64_t StoredSilver() const { return server->StoredMoney(ProfileInfo::AppGuid()).silver; }
+    // Claims a quest and waits for its answer.
+    void Claim(std::size_t slot) {
+        const std::size_t before = Received(QuestsPage::kRewardPath).size();
+        Card(slot)->OnClick();
+        ASSERT_TRUE(Pump([&] { return Received(QuestsPage::kRewardPath).size() > before && !Card(slot)->btnReceiveReward->Activated(); }));
+        Pump([] { return false; }, 3);
+        Announce();
     }
     // What the hangar's profile announces after the answer's changes (no hangar runs here).
     static void Announce() { Dispatcher::SendLocalEvent(EventId::ProfileInfoLoadedFromServer); }
@@ -245,10 +260,11 @@ protected:
 };
 
 TEST_F(QuestsServerTest, AClaimNamesItsSlotAndTheNewSetRebuildsThePage) {
-    Open(Tasks(false));
+    Open(true);
+    const std::int64_t silver = StoredSilver();
     Card(2)->OnClick();
     EXPECT_FALSE(Card(2)->btnReceiveReward->Activated());
-    ASSERT_TRUE(Pump([] { return ProfileInfo::Silver() == PlayerTable::kStartSilver + 100; }));
+    ASSERT_TRUE(Pump([&] { return ProfileInfo::Silver() == silver + 1000; })) << "the experience quest's reward";
     Announce();
     EXPECT_EQ(Received(QuestsPage::kRewardPath).front().body.rfind("slot=2&", 0), 0u);
     EXPECT_TRUE(page->Model()->Quests()->at(2).IsRewardReceived());
@@ -256,8 +272,17 @@ TEST_F(QuestsServerTest, AClaimNamesItsSlotAndTheNewSetRebuildsThePage) {
     EXPECT_TRUE(Card(1)->btnReceiveReward->Activated());
 }
 
+TEST_F(QuestsServerTest, AQuestNotDoneIsRefusedAndItsButtonStaysOff) {
+    Open(false);
+    EXPECT_FALSE(Card(0)->btnReceiveReward->Activated()) << "no battle played yet";
+    const std::int64_t silver = StoredSilver();
+    Card(0)->OnClick();
+    ASSERT_TRUE(Pump([this] { return Card(0)->btnReceiveReward->Activated(); })) << "the refusal restores the button";
+    EXPECT_EQ(StoredSilver(), silver);
+}
+
 TEST_F(QuestsServerTest, AFailedClaimRestoresOnlyItsOwnButton) {
-    Open(Tasks(false));
+    Open(true);
     server->SetFault(QuestsPage::kRewardPath, {Kind::Status0, 1000});
     Card(0)->btnReceiveReward->SetActivated(true);
     Card(1)->OnClick();
@@ -267,28 +292,32 @@ TEST_F(QuestsServerTest, AFailedClaimRestoresOnlyItsOwnButton) {
 }
 
 TEST_F(QuestsServerTest, TheWholeSetsClaimCarriesNoSlot) {
-    Open(Tasks(true));
+    Open(true);
+    for (std::size_t slot = 0; slot < 3; ++slot) Claim(slot);
     ASSERT_TRUE(page->btnReceiveAllQuestsReward->Activated());
+    const std::int32_t gold = ProfileInfo::Gold();
     page->btnReceiveAllQuestsReward->gameObject()->GetComponent<ui::UIItem>()->OnClick.Invoke();
     EXPECT_FALSE(page->btnReceiveAllQuestsReward->Activated());
-    ASSERT_TRUE(Pump([] { return ProfileInfo::Gold() == PlayerTable::kStartGold + 10; }));
+    ASSERT_TRUE(Pump([&] { return ProfileInfo::Gold() == gold + 10; })) << "the options' reward of the set";
     Announce();
     const auto claims = Received(QuestsPage::kRewardPath);
-    ASSERT_EQ(claims.size(), 1u);
-    EXPECT_EQ(claims.front().body.find("slot="), std::string::npos);
+    ASSERT_EQ(claims.size(), 4u);
+    EXPECT_EQ(claims.back().body.find("slot="), std::string::npos);
     EXPECT_TRUE(page->Model()->IsRewardReceived());
     EXPECT_FALSE(page->btnReceiveAllQuestsReward->Activated());
 }
 
 TEST_F(QuestsServerTest, TheSetIsKeptForAnalyticsAndAClaimIsReportedWithItsReward) {
     InstalledReports reports;
-    Open(Tasks(false));
-    EXPECT_NE(prefs->GetString(AnalyticsData::AnalyticsQuestsKey).find("Win 3"), std::string::npos);
-    EXPECT_TRUE(reports.lines.empty());
+    Open(true);
+    EXPECT_NE(prefs->GetString(AnalyticsData::AnalyticsQuestsKey).find("EarnSilver 3000"), std::string::npos);
+    reports.lines.clear();
+    const std::int64_t silver = StoredSilver();
     Card(1)->OnClick();
-    ASSERT_TRUE(Pump([] { return ProfileInfo::Silver() == PlayerTable::kStartSilver + 100; }));
-    EXPECT_EQ(reports.lines, (Lines{"Quest |Completed Quest Win 3|Player Level " + std::to_string(ProfileInfo::Level()) + "|1",
-                                    "earned Silver=100"}));
+    ASSERT_TRUE(Pump([&] { return ProfileInfo::Silver() == silver + 1000; }));
+    EXPECT_EQ(reports.lines,
+              (Lines{"Quest |Completed Quest EarnSilver 3000|Player Level " + std::to_string(ProfileInfo::Level()) + "|1",
+                     "earned Silver=1000"}));
 }
 
 }  // namespace

@@ -229,6 +229,10 @@ TEST_F(KrovalOffersServerTest, AFailedPressOpensNothingAndMayBeRepeated) {
 }
 
 TEST_F(KrovalOffersServerTest, AnInstallReportThatFailsGoesToTheTailAndIsSentAgain) {
+    // The server pays an install it saw clicked.
+    bool clicked = false;
+    KrovalOffersManager::OfferClick("dunmire", [&clicked](bool ok) { clicked = ok; });
+    ASSERT_TRUE(Pump([&clicked] { return clicked; }));
     ProfileInfo::krovalOffers = {{"dunmire", State::Clicked}, {"lokmara", State::Clicked}};
     device_->installed = {"com.krovalgames.dunmire"};
     server->SetFault("/kroval/offers/install/dunmire", {devserver::Fault::Kind::Status0, 1000});

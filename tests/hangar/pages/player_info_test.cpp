@@ -34,6 +34,7 @@ class PlayerInfoTest : public kr_test::ServerTest {
 protected:
     void SetUp() override {
         LinksInstaller::Install();
+        GameData::SetCurrentGame(Game::Ugrastan);  // a test of another title's card leaves it set
         StartServer();
         ProfileInfo::LoadDefaults();
         Localizer::Load({{"NoData", "no data"},
@@ -136,46 +137,63 @@ TEST_F(PlayerInfoTest, TheGuidedWeaponTitlesReadTheirOwnShotsAndTheClanButtonFol
     EXPECT_FALSE(card->btnUnfriend->Activated());
 }
 
+TEST_F(PlayerInfoTest, TheCardOfAStoredPlayerIsTheServersAnswer) {
+    Json record = {{"id", 1}, {"tankName", "V1"}};
+    GameData::vehiclesSortedByPosition.push_back(std::make_shared<VehicleInfo>(JsonPrefs(&record)));
+    const std::int64_t other = server->PlayerOf("device-other");
+    card->Show(static_cast<std::int32_t>(other), "Other");
+    ASSERT_TRUE(Pump([&] { return Active() == PlayerInfo::kPageName; }));
+    EXPECT_EQ(card->ShownPlayer().Id(), other);
+    EXPECT_EQ(card->nicknameValueLabel->text(), "Other");
+    EXPECT_EQ(card->levelValueLabel->text(), "1 Lvl") << "a new player's experience";
+    EXPECT_EQ(card->tanksValueLabel->text(), "V1") << "the garage a new player is given";
+    EXPECT_EQ(card->countryValueLabel->text(), "United Kingdom");
+    EXPECT_EQ(card->shootsValueLabel->text(), "no data") << "no statistics saved yet";
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PlayerInfoTest, AnAnswerWithoutAPlayerLeavesTheCardClosed) {
+    const auto stored = static_cast<std::int32_t>(server->PlayerOf("device-stored"));
     struct Case {
         const char* name;
+        std::int32_t id;
         devserver::Fault fault;
         Json extra;
     };
     const Case cases[] = {
-        {"a player that is null", {}, nullptr},
-        {"a player that is text", {}, {{"player", "nobody"}}},
-        {"status 0", {Kind::Status0, 1000}, nullptr},
-        {"bad JSON", {Kind::BadJson}, nullptr},
+        {"an unknown player", 4242, {}, nullptr},
+        {"a player that is null", stored, {}, {{"player", nullptr}}},
+        {"a player that is text", stored, {}, {{"player", "nobody"}}},
+        {"status 0", stored, {Kind::Status0, 1000}, nullptr},
+        {"bad JSON", stored, {Kind::BadJson}, nullptr},
     };
     for (const Case& c : cases) {
         server->ClearFaults();
         server->SetFault(PlayerInfo::kInfoPath, c.fault);
-        server->SetPlayerCard(42, c.extra.is_null() ? Json("") : c.extra["player"]);
-        if (c.extra.is_null() && c.fault.kind == Kind::None) server->SetPlayerCard(42, nullptr);
+        server->SetAnswerExtra(PlayerInfo::kInfoPath, c.extra.is_null() ? Json::object() : c.extra);
         messages.clear();
-        card->Show(42, "Answer");
+        card->Show(c.id, "Answer");
         ASSERT_TRUE(Pump([&] { return !messages.empty(); })) << c.name;
         EXPECT_EQ(messages, std::vector<std::string>{"can't load"}) << c.name;
         EXPECT_EQ(Active(), "MainMenu") << c.name;
         MessageBox::Instance()->OnButtonPushed(nullptr);
     }
     const auto requests = server->ReceivedRequests();
-    EXPECT_EQ(requests.back().body.rfind("playerId=42&", 0), 0u) << requests.back().body;
+    EXPECT_EQ(requests.back().body.rfind("playerId=" + std::to_string(stored) + "&", 0), 0u) << requests.back().body;
 }
 
 TEST_F(PlayerInfoTest, OnlyTheNewestRequestFillsTheCard) {
-    server->SetPlayerCard(1, {{"experience", 0}});
-    server->SetPlayerCard(2, {{"experience", 0}});
+    const auto first = static_cast<std::int32_t>(server->PlayerOf("device-first"));
+    const auto second = static_cast<std::int32_t>(server->PlayerOf("device-second"));
     server->SetFault(PlayerInfo::kInfoPath, {Kind::Delay, 0, 400});
-    card->Show(1, "First");
+    card->Show(first, "First");
     ASSERT_TRUE(Pump([&] { return server->ReceivedRequests().size() == 1; }));
     server->ClearFaults();
-    card->Show(2, "Second");
+    card->Show(second, "Second");
     ASSERT_TRUE(Pump([&] { return card->nicknameValueLabel->text() == "Second"; }));
     EXPECT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Log, "the answer of an earlier request is dropped"); }));
     EXPECT_EQ(card->nicknameValueLabel->text(), "Second");
-    EXPECT_EQ(card->ShownPlayer().Id(), 2);
+    EXPECT_EQ(card->ShownPlayer().Id(), second);
 }
 
 // The friends list and the clan site as the card sees them: what they answer and what they were asked.

@@ -38,12 +38,13 @@ void ServerTest::TearDown() {
     EngineTest::TearDown();
 }
 
-void DevServerClient::StartServer(bool https) {
+void DevServerClient::StartServer(bool https, const std::function<void(devserver::Options&)>& configure) {
     devserver::Options options;
     options.dataDir = m_dataDir / "devserver";
     options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
     options.authKey = kKey;
     options.https = https;
+    if (configure) configure(options);
     server = std::make_unique<devserver::DevServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(error)) << error;

@@ -37,8 +37,9 @@ public:
     // Stops the devserver.
     void StopServer();
 
-    // Starts the devserver and points the Debug server of the title at it.
-    void StartServer(bool https = false);
+    // Starts the devserver and points the Debug server of the title at it; `configure` may change
+    // the devserver's options first.
+    void StartServer(bool https = false, const std::function<void(devserver::Options&)>& configure = {});
     // Frames of 0.02 s, each after moving the transfers on (waiting up to 5 ms for the network),
     // until `done` holds; false when it never did within `frames`.
     bool Pump(const std::function<bool()>& done, int frames = 2000);
