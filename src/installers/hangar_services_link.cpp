@@ -1,5 +1,6 @@
 #include "src/installers/hangar_services_link.h"
 
+#include "src/friends/clans_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/daily_bonus_page.h"
@@ -11,6 +12,7 @@
 #include "src/progression/statistics.h"
 #include "src/services/offer_wall_hangar.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/social/link_account_page.h"
 #include "src/social/social_settings.h"
 
 void HangarServicesLink::UpdateFriends() { FriendsManager::UpdateFriends(); }
@@ -74,3 +76,7 @@ bool HangarServicesLink::FortuneWheelTurning() const {
 bool HangarServicesLink::IsOfferWallListed() const {
     return OfferWallHangar::IsOfferWalleble() && OfferWallHangar::IsOfferWallInitialized();
 }
+
+void HangarServicesLink::OpenLinkAccountPage() { LinkAccountPage::OpenPageStatic(); }
+
+void HangarServicesLink::OpenAccountManagementWebPage() { ClansManager::OpenAccountManagementWebPageStatic(); }

@@ -3,7 +3,8 @@
 // between screens; the nickname and after-battle pages, the daily bonus, the wheel and the fuel
 // window are the hangar pages'; the statistics page is the progression's; the reload flag is the
 // VIP manager's or the social hub's; the rewarded video is the hangar's controller's; the friend list is the friends
-// manager's; the offer wall is the offer-wall component's. The rest keep the defaults of
+// manager's; the offer wall is the offer-wall component's; the settings page's account buttons open
+// the social hub's linking page and the clans' account page. The rest keep the defaults of
 // `HangarServices`. Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
@@ -27,4 +28,6 @@ public:
     void OpenOrUpdateDailyBonus() override;
     bool FortuneWheelTurning() const override;
     bool IsOfferWallListed() const override;
+    void OpenLinkAccountPage() override;
+    void OpenAccountManagementWebPage() override;
 };
