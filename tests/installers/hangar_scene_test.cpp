@@ -142,6 +142,7 @@ bool Tap(const std::string& name) {
 class HangarSceneTest : public kr_test::EngineTest {
 protected:
     HangarSceneTest() {
+        LinksInstaller::Install();
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
@@ -159,6 +160,7 @@ protected:
         GameData::isConsumableEnabled = true;
         GameData::SetCurrentGame(Game::Ugrastan);  // a test walking every title leaves the last one set
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        ProfileInfo::nickEntered = true;  // else the first entry pops the nickname page over every other
         ProfileInfo::level = 2;
         ProfileInfo::lastLevelUpAward = 3;  // every level's award taken, here and for the tests' higher levels
         ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
@@ -170,6 +172,7 @@ protected:
         GameData::allMapsDic.clear();
         GameData::availableMapsDic.clear();
         ProfileInfo::accomplishedTutorials.clear();
+        ProfileInfo::nickEntered = false;
         ProfileInfo::level = 1;
         ProfileInfo::fuel = 0.0;
         ProfileInfo::FuelRequired = 0;
@@ -342,7 +345,6 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
 
 // Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
 TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageSoundsAndScreenWatcher) {
-    LinksInstaller::Install();
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     for (const std::int32_t id : {3, 7}) {
         Json record = {{"id", id}};
@@ -503,8 +505,8 @@ TEST_F(HangarSceneTest, ABeginnersBattleButtonSkipsTheMapSelection) {
     ProfileInfo::level = 1;
     Open("scnh_ug_premium");
     ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
-    Frames(2);
     EXPECT_EQ(ActivePageName(), "MainMenu");
+    Frames(2);
     EXPECT_EQ(Loading::PreviousScene(), "scnb_ug_arizona") << "the first available map";
 }
 

@@ -29,6 +29,7 @@
 #include "src/social/social_service.h"
 #include "src/social/social_settings.h"
 #include "src/startup/advice_source.h"
+#include "src/startup/loading.h"
 #include "src/startup/localization_overrides.h"
 #include "src/startup/localizer.h"
 #include "tests/services/support/report_lines.h"
@@ -126,15 +127,6 @@ protected:
     InstalledPagesServicesTest() { UpwardLink<AnalyticsMetrics>::Install(&reports); }
     ~InstalledPagesServicesTest() override { UpwardLink<AnalyticsMetrics>::Install(nullptr); }
 
-    static bool HasLine(const std::vector<std::string>& lines, std::initializer_list<std::string_view> parts) {
-        for (const std::string& line : lines) {
-            bool all = true;
-            for (std::string_view part : parts) all = all && line.find(part) != std::string::npos;
-            if (all) return true;
-        }
-        return false;
-    }
-
     kr_test::ReportLines reports;
     PagesServices& pages = UpwardLink<PagesServices>::Get();
 };
@@ -161,13 +153,17 @@ TEST_F(InstalledPagesServicesTest, TheFuelWindowAndTheBattlesEarningsAreReported
     pages.LogFuelBought(4, 120, 30);
     pages.LogFuelWindowClosed(4, 90);
     pages.LogEarnedInBattle(500, 0, 40);
-    EXPECT_TRUE(HasLine(reports.lines, {"FuelBuying", "Bought", "120"}));
-    EXPECT_TRUE(HasLine(reports.lines, {"buying", "FuelBuying"}));
-    EXPECT_TRUE(HasLine(reports.lines, {"FuelBuying", "ClosedWindow", "90"}));
-    EXPECT_TRUE(HasLine(reports.lines, {"SilverEarnedInBattle", "500"}));
-    EXPECT_TRUE(HasLine(reports.lines, {"ExperienceEarnedInBattle", "40"}));
-    EXPECT_FALSE(HasLine(reports.lines, {"GoldEarnedInBattle"})) << "an amount of 0 is not earned";
-    EXPECT_TRUE(HasLine(reports.lines, {"earned", "Silver=500"}));
+    // Gold of 0 is not earned; each amount is told with the map left last and again with the vehicle.
+    const std::string map = "Map Name " + Loading::PreviousScene();
+    const std::string vehicle = "Vehicle ID " + std::to_string(ProfileInfo::InstalledVehicle());
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Fuel Buying |Bought |Player Level 4|120",
+                                                       "buying 0 Fuel",
+                                                       "Fuel Buying |Closed Window |Player Level 4|90",
+                                                       "Silver Earned In Battle |" + map + "|Silver Amount 500|1",
+                                                       "Silver Earned In Battle |" + vehicle + "|Silver Amount 500|1",
+                                                       "Experience Earned In Battle |" + map + "|Experience Amount 40|1",
+                                                       "Experience Earned In Battle |" + vehicle + "|Experience Amount 40|1",
+                                                       "earned Silver=500 Experience=40"}));
 }
 
 struct SelectionMetrics : AnalyticsMetrics {
