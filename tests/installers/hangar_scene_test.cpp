@@ -2,6 +2,7 @@
 // context with the hangar installer under the project's, then driven frame by frame through the
 // pages a player uses on the way to a battle; and, with the program's links installed past the
 // start-up, the scene's interface cameras, vehicle storage and screen watcher.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@
 #include "src/fx/cameras/camera_hangar.h"
 #include "src/fx/cameras/hangar_vehicle_cam_params.h"
 #include "src/friends/chat_controller.h"
+#include "src/friends/clans_manager.h"
 #include "src/gui/pages/dispatched_button.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
@@ -85,6 +87,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
+#include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -546,6 +549,27 @@ TEST_F(HangarSceneTest, ATappedCardAwayFromTheCentreIsScrolledThere) {
 
 // The settings, reached from the main menu as a player does: a quality level and the touch
 // settings stored, and shown again by the pages of a client started anew.
+// The settings page's account button opens the game site's account page from level 4, and each
+// submit tells the analytics whether the nickname changed.
+TEST_F(HangarSceneTest, TheSettingsPagesAccountButtonOpensTheSiteAndASubmitReportsTheNickname) {
+    ProfileInfo::level = 4;
+    Open("scnh_ug_standart");
+    const ClansManager* clans = ClansManager::Instance();
+    ASSERT_NE(clans, nullptr);
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
+    ASSERT_TRUE(Tap("btnAccountManagement"));
+    EXPECT_TRUE(clans->IsSiteOpened());
+
+    kr_test::ReportLines reports;
+    UpwardLink<AnalyticsMetrics>::Install(&reports);
+    ASSERT_TRUE(Tap("btnSubmit"));
+    Frames(1);
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
+    const std::string unchanged = "Nickname Changing |Closed Window |Player Level 4|" + std::to_string(ProfileInfo::Gold());
+    EXPECT_NE(std::find(reports.lines.begin(), reports.lines.end(), unchanged), reports.lines.end()) << "an unchanged nickname";
+}
+
 TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARestart) {
     Open("scnh_ug_standart");
     ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));

@@ -32,6 +32,13 @@
 #include "src/startup/loading.h"
 #include "src/startup/localization_overrides.h"
 #include "src/startup/localizer.h"
+#include "src/battle/battle_tutorial.h"
+#include "src/data/bonus_type.h"
+#include "src/services/base/analytics_timing_parameters.h"
+#include "src/services/push_notifications.h"
+#include "src/tutorials/battle/battle_tutorial.h"
+#include "src/vehicles/air_sea/flight_services.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -164,6 +171,52 @@ TEST_F(InstalledPagesServicesTest, TheFuelWindowAndTheBattlesEarningsAreReported
                                                        "Experience Earned In Battle |" + map + "|Experience Amount 40|1",
                                                        "Experience Earned In Battle |" + vehicle + "|Experience Amount 40|1",
                                                        "earned Silver=500 Experience=40"}));
+}
+
+TEST_F(InstalledPagesServicesTest, APickedUpBonusIsReportedWithItsTypeAndAgainWithTheVehicle) {
+    UpwardLink<VehicleHudServices>::Get().LogPickedUpBonus(BonusType::Silver, 101, 3, 7);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Picked Up Bonus |Map Name 101|Bonus Type Silver|3",
+                                                       "Picked Up Bonus |Map Name 101|Vehicle ID 7|3"}));
+}
+
+struct TimingMetrics : AnalyticsMetrics {
+    void LogTiming(const AnalyticsTimingParameters& timing) override {
+        timings.push_back(timing.GetTimingCategory() + " " + std::to_string(timing.GetTimingInterval()));
+    }
+    std::vector<std::string> timings;
+};
+
+TEST_F(InstalledLinksTest, TheHangarsLoadTimeNotificationsAndChatReachTheirServices) {
+    HangarServices& hangar = UpwardLink<HangarServices>::Get();
+    TimingMetrics metrics;
+    UpwardLink<AnalyticsMetrics>::Install(&metrics);
+    hangar.LogTiming("Loading", 1234);
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
+    EXPECT_EQ(metrics.timings, std::vector<std::string>{"Loading 1234"});
+
+    // Without the notifications' object nothing is scheduled; with it, the schedule waits for a hangar.
+    hangar.ScheduleLocalNotifications();
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "IsScheduled = "));
+    engine::GameObject::Create("PushNotifications")->AddComponent<PushNotifications>();
+    hangar.ScheduleLocalNotifications();
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "IsScheduled = "));
+
+    EXPECT_FALSE(hangar.ChatShowsFriendChat()) << "no chat";
+    hangar.SwitchChatToFriendsTab();
+}
+
+TEST_F(InstalledLinksTest, AFlyingVehicleIsInTheFireLessonOnlyWhileTheBattleTutorialTeachesFire) {
+    FlightServices& flight = UpwardLink<FlightServices>::Get();
+    const auto tutorialsBefore = ProfileInfo::accomplishedTutorials;
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    ASSERT_TRUE(ProfileInfo::IsBattleTutorial());
+    EXPECT_FALSE(flight.IsFireLesson());
+    tutorials::BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::fire);
+    EXPECT_TRUE(flight.IsFireLesson());
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    EXPECT_FALSE(flight.IsFireLesson()) << "the tutorial is over";
+    ProfileInfo::accomplishedTutorials = tutorialsBefore;
+    tutorials::BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::greetings);
 }
 
 struct SelectionMetrics : AnalyticsMetrics {
