@@ -52,6 +52,7 @@
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/screen_extensions.h"
+#include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/cameras/camera_hangar.h"
 #include "src/fx/cameras/hangar_vehicle_cam_params.h"
@@ -435,6 +436,27 @@ TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageSoundsA
             Frames(4);
         }
     }
+}
+
+// The quality's material change finds the hangar's level root, named by the player's premium state,
+// in the plain and the New Year hangars.
+TEST_F(HangarSceneTest, EveryHangarOfTheTitleHoldsTheLevelRootOfItsPremiumState) {
+    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
+        SCOPED_TRACE(name);
+        const bool premium = std::string_view(name).find("premium") != std::string_view::npos;
+        ProfileInfo::isPlayerVIP = premium;
+        ProfileInfo::vipExpirationDate = premium ? 2'000'000'000 : 0;
+        GameData::isNewYear = std::string_view(name).ends_with("_ny");
+        log.Clear();
+        Open(name);
+        Settings::ChangeLevelMaterials();
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Level wrapper object not found! Skipping materials changing."));
+        ASSERT_NE(Settings::levelObject.Get(), nullptr);
+        EXPECT_EQ(Settings::levelObject->name(), premium ? "Hangar_Ugrastan_Premium" : "Hangar_Ugrastan_Standart");
+    }
+    ProfileInfo::isPlayerVIP = false;
+    ProfileInfo::vipExpirationDate = 0;
+    GameData::isNewYear = false;
 }
 
 TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPage) {
