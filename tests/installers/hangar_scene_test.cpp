@@ -56,6 +56,7 @@
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/cameras/camera_hangar.h"
 #include "src/fx/cameras/hangar_vehicle_cam_params.h"
+#include "src/fx/effects/hangar_shadow_planes.h"
 #include "src/friends/chat_controller.h"
 #include "src/friends/clans_manager.h"
 #include "src/gui/pages/dispatched_button.h"
@@ -457,6 +458,17 @@ TEST_F(HangarSceneTest, EveryHangarOfTheTitleHoldsTheLevelRootOfItsPremiumState)
     ProfileInfo::isPlayerVIP = false;
     ProfileInfo::vipExpirationDate = 0;
     GameData::isNewYear = false;
+}
+
+TEST_F(HangarSceneTest, TheShadowPlanesAskTheOpenHangarWhetherToStayAtEveryQuality) {
+    const HangarShadowPlanes& planes = UpwardLink<HangarShadowPlanes>::Get();
+    EXPECT_FALSE(planes.ForceShadowPlaneShow()) << "no hangar";
+    Open("scnh_ug_standart");
+    HangarController* hangar = HangarController::Instance();
+    ASSERT_NE(hangar, nullptr);
+    EXPECT_FALSE(planes.ForceShadowPlaneShow());
+    hangar->forceShadowPlaneShow = true;
+    EXPECT_TRUE(planes.ForceShadowPlaneShow());
 }
 
 TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPage) {

@@ -108,9 +108,6 @@ TEST_F(InstalledLinksTest, TheTranslationsComeFromTheChosenServerUnderTheOptions
     GameData::localizationStamp.clear();
 }
 
-TEST_F(InstalledLinksTest, WithoutAHangarNoShadowPlaneIsForced) {
-    EXPECT_FALSE(UpwardLink<HangarShadowPlanes>::Get().ForceShadowPlaneShow());
-}
 
 // A logged-in network that counts its invitations and posts.
 class InvitingNetwork : public SocialService {
