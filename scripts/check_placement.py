@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Every component type that src/ registers is built by the program: named as a component "type" in
 content/, added by program code (AddComponent<T> in src/ or app/), or on the exempt list with its
-reason. Exempt entries may end in "*" to name a group (the types of a title by their suffix are
-written "*LK"). A type that is none of these is reported, one line each, and the exit code is 1.
+reason. The list names each type (no patterns), and only types that src/ registers and nothing
+places or makes, so that no line outlives its truth. A type that is none of these, and a list line
+that is wrong, is reported, one line each, and the exit code is 1.
 
   check_placement.py [--root <tree>] [--exempt <list>]
 """
 
 import argparse
-import fnmatch
 import os
 import re
 import sys
@@ -37,9 +37,12 @@ def read_exempt(path):
             if not line:
                 continue
             name, _, reason = line.partition(":")
+            name = name.strip()
             if not reason.strip():
-                faults.append(f"{path}:{number}: {name.strip()} has no reason")
-            entries.append(name.strip())
+                faults.append(f"{path}:{number}: {name} has no reason")
+            if not re.fullmatch(r"\w+", name):
+                faults.append(f"{path}:{number}: {name} is no type name; name each type")
+            entries.append((name, number))
     return entries, faults
 
 
@@ -58,9 +61,16 @@ def main():
         added |= scan(os.path.join(args.root, folder), (".cpp", ".h"), ADDED)
     exempt, faults = read_exempt(exempt_path)
 
-    for name in sorted(registered - named - added):
-        if not any(fnmatch.fnmatchcase(name, entry) for entry in exempt):
-            faults.append(f"{name}: registered but not placed in content/, not made by code and not exempt")
+    exempt_names = {name for name, _ in exempt}
+    for name in sorted(registered - named - added - exempt_names):
+        faults.append(f"{name}: registered but not placed in content/, not made by code and not exempt")
+    for name, number in exempt:
+        if name not in registered:
+            faults.append(f"{exempt_path}:{number}: {name} is registered by nothing in src/")
+        elif name in named:
+            faults.append(f"{exempt_path}:{number}: {name} is placed in content/; the exemption is stale")
+        elif name in added:
+            faults.append(f"{exempt_path}:{number}: {name} is made by code; the exemption is stale")
     for line in faults:
         print(line)
     return 1 if faults else 0

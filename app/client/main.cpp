@@ -20,6 +20,7 @@
 #include "app/client/battle_pilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
+#include "app/client/overlay_notes.h"
 #include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
 #include "app/client/vehicle_notes.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
         driver->AddComponent<client::BattlePilot>();
         driver->AddComponent<client::RoomNotes>();
         driver->AddComponent<client::VehicleNotes>();
+        driver->AddComponent<client::OverlayNotes>();
     }
     driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;

@@ -69,6 +69,10 @@ void VehicleBattleLink::EndBattleForInactivity() {
 
 std::int32_t VehicleBattleLink::TimeRemaining() { return BattleController::TimeRemaining(); }
 
+void VehicleBattleLink::ProlongGameForFree(std::int32_t seconds) {
+    if (BattleController* controller = BattleController::Instance()) controller->ProlongGameForFree(static_cast<float>(seconds));
+}
+
 void VehicleBattleLink::ScoreInto(VehicleController& vehicle, std::int32_t amount) {
     ScoreCounter::ScoreInto(vehicle, amount);
 }
@@ -86,6 +90,27 @@ std::shared_ptr<PlayerStat> VehicleBattleLink::MyLastPlayerStat() {
     const BattleConnectManager* connect = BattleConnectManager::Instance();
     return connect != nullptr ? connect->MyLastPlayerStat : nullptr;
 }
+
+void VehicleBattleLink::AddNetMessageTarget(engine::GameObject& object) {
+    for (net::NetCallbacks* target : object.GetComponents<net::NetCallbacks>()) BattleConnectManager::AddNetMessageTarget(target);
+}
+
+void VehicleBattleLink::RemoveNetMessageTarget(engine::GameObject& object) {
+    for (net::NetCallbacks* target : object.GetComponents<net::NetCallbacks>()) BattleConnectManager::RemoveNetMessageTarget(target);
+}
+
+std::optional<float> VehicleBattleLink::GetStoredValue(std::string_view name) {
+    const BattleConnectManager* connect = BattleConnectManager::Instance();
+    const net::Value* stored = connect != nullptr ? connect->GetStoredValue(name) : nullptr;
+    if (stored == nullptr) return std::nullopt;
+    return stored->AsFloat();
+}
+
+void VehicleBattleLink::StoreValue(std::string_view name, float value) {
+    if (BattleConnectManager* connect = BattleConnectManager::Instance()) connect->StoreValue(std::string(name), value);
+}
+
+void VehicleBattleLink::ForcedDisconnect() { BattleConnectManager::ForcedDisconnect({}); }
 
 std::int32_t VehicleBattleLink::CurrentMap() {
     const std::optional<MapId> map = EnumNames::FindName<MapId>(engine::SceneManager::GetActiveScene().name(), false);

@@ -11,15 +11,26 @@
 #include "src/data/profile_prompts.h"
 #include "src/data/records/vehicle_upgrades.h"
 
+namespace {
+
+// "BattlesCount" of the overall battle statistics; 0 when they hold none.
+double BattlesCount() {
+    const Json stats = Json::parse(UpwardLink<ProfileBattleStats>::Get().OverallBattleStatsJson(), nullptr, false);
+    const auto count = stats.is_object() ? stats.find("BattlesCount") : stats.end();
+    return count != stats.end() && count->is_number() ? count->get<double>() : 0.0;
+}
+
+}  // namespace
+
 bool ProfileInfo::WasInBattle() {
     engine::Prefs* prefs = engine::Prefs::Instance();
     if (prefs != nullptr && prefs->HasKey(kWasInBattleKey)) return prefs->GetInt(kWasInBattleKey) != 0;
-    const Json stats = Json::parse(UpwardLink<ProfileBattleStats>::Get().OverallBattleStatsJson(), nullptr, false);
-    const auto count = stats.is_object() ? stats.find("BattlesCount") : stats.end();
-    const bool fought = count != stats.end() && count->is_number() && count->get<double>() > 0;
+    const bool fought = BattlesCount() > 0;
     SetWasInBattle(fought);
     return fought;
 }
+
+bool ProfileInfo::IsNewbie() { return BattlesCount() < kNewbieBattlesAmount && currentVehicle == kNewbieVehicleId; }
 
 void ProfileInfo::SetWasInBattle(bool value) {
     if (engine::Prefs* prefs = engine::Prefs::Instance()) prefs->SetInt(kWasInBattleKey, value ? 1 : 0);

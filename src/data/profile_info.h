@@ -209,6 +209,10 @@ public:
     // The stored preference; without it, whether the overall statistics count a battle (then stored).
     static bool WasInBattle();
     static void SetWasInBattle(bool value);
+    // Fewer than `kNewbieBattlesAmount` battles played, on the newcomers' vehicle `kNewbieVehicleId`.
+    static constexpr std::int32_t kNewbieBattlesAmount = 5;
+    static constexpr std::int32_t kNewbieVehicleId = 1;
+    static bool IsNewbie();
     static bool IsWaitingForModuleForInstalledVehicle();
     // The hangar's model of the installed vehicle; null without the hangar's vehicle storage or
     // without the vehicle in it.

@@ -1,7 +1,7 @@
 // `AdviceManager`: the advice ids the loading screen draws from, and a random localized advice.
-// Made with the hangar's interface, it moves under the game data's object before its first frame
-// so that it outlives the change of scene; a later hangar's copy destroys itself. The single
-// instance; main thread only.
+// Made by the loading scene from the asset "Advices" of the title's bundle "other", it moves under
+// the game data's object before its first frame so that it outlives the change of scene; a later
+// copy destroys itself. The single instance; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -34,3 +34,8 @@ ui::UICamera* HangarLink::SpriteGuiCamera() const {
     const HangarController* hangar = HangarController::Instance();
     return hangar != nullptr ? hangar->SpriteGuiCamera() : nullptr;
 }
+
+bool HangarLink::ForceShadowPlaneShow() const {
+    const HangarController* hangar = HangarController::Instance();
+    return hangar != nullptr && hangar->forceShadowPlaneShow;
+}

@@ -53,6 +53,11 @@ public:
     virtual bool FortuneWheelTurning() const { return false; }
     // OfferWallHangar.IsOfferWalleble and IsOfferWallInitialized: the bank lists the offer wall.
     virtual bool IsOfferWallListed() const { return false; }
+    // LinkAccountPage.OpenPageStatic: the account-linking page, from the settings page's button.
+    virtual void OpenLinkAccountPage() {}
+    // ClansManager.OpenAccountManagementWebPageStatic: the account's page of the game's site.
+    virtual void OpenAccountManagementWebPage() {}
+
     // RewardedVideoController.ShowRewardedVideo of a request tagged `stateTag`: `finished` when
     // the video was watched to its end, `closed` when it was closed, `serverResponse` when the
     // server's acknowledgement of the tag came. Without an ads service nothing happens.

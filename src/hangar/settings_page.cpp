@@ -81,7 +81,8 @@ void SettingsPage::BindButtons() {
     m_buttons.Bind(root, "btnNextLanguage", [this](ui::UIItem*) { NextLanguage(); });
     m_buttons.Bind(root, "btnPreviousLanguage", [this](ui::UIItem*) { PreviousLanguage(); });
     m_buttons.Bind(root, "btnChooseServer", [this](ui::UIItem*) { OnChooseServerClicked(); });
-    for (const char* name : {"btnOpenAdvancedInputSettings", "btnOpenBattleInterfacePage"}) {
+    for (const char* name :
+         {"btnOpenAdvancedInputSettings", "btnOpenLinkAccountPage", "btnAccountManagement", "btnOpenBattleInterfacePage"}) {
         m_buttons.Bind(root, name, {this, &SettingsPage::OnClick});
     }
 }

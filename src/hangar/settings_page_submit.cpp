@@ -13,13 +13,17 @@
 #include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
 #include "src/core/dispatcher.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/message_box.h"
 #include "src/hangar/settings_page.h"
 #include "src/hangar/settings_page_controls.h"
+#include "src/hangar/hangar_services.h"
 #include "src/server/manager.h"
+#include "src/services/base/analytics_event_parameters.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/startup/server_chooser.h"
 
 namespace {
@@ -38,8 +42,18 @@ void OpenPage(const std::string& page, bool addToHistory) {
     GUIPager::SetActivePage(page, addToHistory, -1);
 }
 
+void LogNicknameChanging(AnalyticsEnums::Action action) {
+    AnalyticsWrapper::LogEvent(AnalyticsEventParameters()
+                                   .SetCategory(AnalyticsEnums::Category::NicknameChanging)
+                                   .SetAction(action)
+                                   .SetLabel(AnalyticsEnums::Subject::PlayerLevel, ProfileInfo::Level())
+                                   .SetValue(ProfileInfo::Gold()));
+}
+
 // Saving the page, the profile save and the submit notices, once the nickname (if changed) was accepted.
 void ApplySettings() {
+    LogNicknameChanging(ProfileInfo::PlayerName() != Settings::PlayerName() ? AnalyticsEnums::Action::Succeed
+                                                                            : AnalyticsEnums::Action::ClosedWindow);
     Settings::SetQuality();
     ProfileInfo::SaveToServer(nullptr);
     Dispatcher::SendLocalEvent(EventId::OnLanguageChange);
@@ -136,6 +150,7 @@ void SettingsPage::SetNickName(const std::string& newNickname, std::function<voi
             if (page != nullptr && page->nickSpriteUiTextInput) page->nickSpriteUiTextInput->SetText(ProfileInfo::PlayerName());
             if (response.ServerError() == Http::Error::ShopNotEnoughMoney) {
                 ShowInfo("lblNotEnoughGoldForNick");
+                LogNicknameChanging(AnalyticsEnums::Action::NotEnoughMoney);
             } else if (response.ServerError() == Http::Error::InternalInvalidNickname) {
                 ShowInfo("lblBadNickName");
                 const std::string* active = GUIPager::ActivePageName();
@@ -152,6 +167,10 @@ void SettingsPage::OnClick(ui::UIItem* item) {
     const std::string& name = item->gameObject()->name();
     if (name == "btnOpenAdvancedInputSettings") {
         OpenPage("AdvancedInputSettings", true);
+    } else if (name == "btnOpenLinkAccountPage") {
+        UpwardLink<HangarServices>::Get().OpenLinkAccountPage();
+    } else if (name == "btnAccountManagement") {
+        UpwardLink<HangarServices>::Get().OpenAccountManagementWebPage();
     } else if (name == "btnOpenBattleInterfacePage") {
         OpenPage("BattleInterfacePage", false);
     }

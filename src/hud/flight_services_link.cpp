@@ -3,7 +3,10 @@
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/base_sprite.h"
+#include "src/battle/battle_tutorial.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/records/non_consumable_info.h"
 #include "src/gui/widgets/i_progress_bar.h"
@@ -21,6 +24,11 @@
 #include "src/weapons/shell_pool_manager.h"
 
 float FlightServicesLink::ThrottleValue() { return ThrottleLevel::Value(); }
+
+bool FlightServicesLink::IsFireLesson() {
+    return ProfileInfo::IsBattleTutorial() &&
+           UpwardLink<BattleTutorial>::Get().CurrentBattleLesson() == BattleTutorial::BattleLessons::fire;
+}
 
 float FlightServicesLink::GyroQualifier(bool horizontal) {
     const JoystickManager* manager = JoystickManager::Instance();

@@ -1,8 +1,7 @@
 // `FlightServicesLink`: the battle interface's answers to a flying vehicle (the throttle, the
 // gyroscope multipliers, the stat table, the out-of-map notice, the static gun sight and the shell
-// pools), installed by `LinksInstaller`.
-// The tutorial has no fire lesson in this program, so `IsFireLesson` keeps its default. Stateless;
-// main thread.
+// pools, the battle tutorial's fire lesson), installed by `LinksInstaller`. Stateless; main
+// thread.
 #pragma once
 
 #include "src/vehicles/air_sea/flight_services.h"
@@ -10,6 +9,8 @@
 class FlightServicesLink : public FlightServices {
 public:
     float ThrottleValue() override;
+    // The battle tutorial runs and is at its fire lesson.
+    bool IsFireLesson() override;
     float GyroQualifier(bool horizontal) override;
     bool StatTableOnScreen() override;
     // Nothing without a notifier.

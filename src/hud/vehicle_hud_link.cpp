@@ -9,6 +9,8 @@
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
 #include "src/hud/table/top_panel_values.h"
+#include "src/services/base/analytics_event_parameters.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 std::shared_ptr<TankIndicator> VehicleHudLink::AddIndicator(VehicleController& vehicle) {
@@ -77,3 +79,10 @@ void VehicleHudLink::SimulateReloading(ShellType type) {
 }
 
 void VehicleHudLink::MoveIndicatorRotationTurret(float deltaAngle) { BattleGUI::MoveIndicatorRotationTurret(deltaAngle); }
+
+void VehicleHudLink::LogPickedUpBonus(BonusType type, std::int32_t mapId, std::int64_t playerLevel, std::int32_t vehicleId) {
+    AnalyticsEventParameters event;
+    event.SetCategory(AnalyticsEnums::Category::PickedUpBonus).SetAction(AnalyticsEnums::Subject::MapName, mapId).SetValue(playerLevel);
+    AnalyticsWrapper::LogEvent(event.SetLabel(AnalyticsEnums::Subject::BonusType, type));
+    AnalyticsWrapper::LogEvent(event.SetLabel(AnalyticsEnums::Subject::VehicleID, vehicleId));
+}

@@ -1,7 +1,8 @@
 // `VehicleHudLink`: the battle interface's answers to a battle vehicle (its overhead marker, the gun
 // sight, whether a window covers the battle, the hand brake, the turret sensitivity, the fire buttons,
-// the bonus notice and the prolongation offer), installed for the vehicles by `LinksInstaller`; what
-// it does not answer keeps the defaults of `VehicleHudServices`. Stateless; main thread.
+// the bonus notice and its analytics, and the prolongation offer), installed for the vehicles by
+// `LinksInstaller`; what it does not answer keeps the defaults of `VehicleHudServices`. Stateless;
+// main thread.
 #pragma once
 
 #include "src/vehicles/base/vehicle_hud_services.h"
@@ -24,6 +25,8 @@ public:
     std::optional<float> TurretRotationSensitivity() override;
     // `Notifier.ShowBonus`.
     void ShowBonus(BonusType type, std::int32_t amount) override;
+    // One event, logged with the bonus type as its label and again with the vehicle.
+    void LogPickedUpBonus(BonusType type, std::int32_t mapId, std::int64_t playerLevel, std::int32_t vehicleId) override;
     // `TopPanelValues.ShowCriticalTime`.
     void ShowCriticalTime(bool shown, std::int32_t price) override;
     // The fire button of that shell type is held; false without one.

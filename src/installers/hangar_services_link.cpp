@@ -1,5 +1,7 @@
 #include "src/installers/hangar_services_link.h"
 
+#include "src/friends/chat_controller.h"
+#include "src/friends/clans_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/hangar/pages/after_battle_statistic.h"
 #include "src/hangar/pages/daily_bonus_page.h"
@@ -9,8 +11,12 @@
 #include "src/hangar/pages/vip_manager.h"
 #include "src/installers/rewarded_video_request.h"
 #include "src/progression/statistics.h"
+#include "src/services/base/analytics_timing_parameters.h"
+#include "src/services/base/analytics_wrapper.h"
 #include "src/services/offer_wall_hangar.h"
+#include "src/services/push_notifications.h"
 #include "src/services/third_party_ads_manager.h"
+#include "src/social/link_account_page.h"
 #include "src/social/social_settings.h"
 
 void HangarServicesLink::UpdateFriends() { FriendsManager::UpdateFriends(); }
@@ -60,6 +66,23 @@ void HangarServicesLink::ShowStatistics() {
     if (Statistics* statistics = Statistics::Instance()) statistics->ShowStatistics();
 }
 
+void HangarServicesLink::ScheduleLocalNotifications() {
+    if (PushNotifications::Instance() != nullptr) PushNotifications::ScheduleLocalNotifications();
+}
+
+void HangarServicesLink::LogTiming(const char* category, std::int64_t milliseconds) {
+    AnalyticsWrapper::LogTiming(AnalyticsTimingParameters().SetTimingCategory(category).SetTimingInterval(milliseconds));
+}
+
+bool HangarServicesLink::ChatShowsFriendChat() const {
+    const ChatController* chat = ChatController::Instance();
+    return chat != nullptr && chat->IsSingleFriendPageOpen();
+}
+
+void HangarServicesLink::SwitchChatToFriendsTab() {
+    if (ChatController* chat = ChatController::Instance()) chat->SwitchToFriendsTab();
+}
+
 void HangarServicesLink::SetupStatisticsButtons() {
     if (Statistics* statistics = Statistics::Instance()) statistics->SetupButtons();
 }
@@ -74,3 +97,7 @@ bool HangarServicesLink::FortuneWheelTurning() const {
 bool HangarServicesLink::IsOfferWallListed() const {
     return OfferWallHangar::IsOfferWalleble() && OfferWallHangar::IsOfferWallInitialized();
 }
+
+void HangarServicesLink::OpenLinkAccountPage() { LinkAccountPage::OpenPageStatic(); }
+
+void HangarServicesLink::OpenAccountManagementWebPage() { ClansManager::OpenAccountManagementWebPageStatic(); }

@@ -1,6 +1,7 @@
 
 #include "src/battle/battle_connection_state_link.h"
 #include "src/battle/battle_event_guard.h"
+#include "src/battle/battle_maps_link.h"
 #include "src/battle/battle_net_types.h"
 #include "src/battle/battle_player_properties_link.h"
 #include "src/battle/battle_report_link.h"
@@ -22,12 +23,15 @@
 #include "src/friends/platoon_settings.h"
 #include "src/fx/audio/audio_volumes_link.h"
 #include "src/fx/effects/material_switchers_link.h"
+#include "src/gui/pages/dynamic_pages_link.h"
+#include "src/hangar/advice_source_link.h"
 #include "src/hangar/battle_entry_link.h"
 #include "src/hangar/camouflage_refresh_link.h"
 #include "src/hangar/hangar_bottom_bar.h"
 #include "src/hangar/hangar_link.h"
 #include "src/hangar/inventory_panels_link.h"
 #include "src/hangar/pages/offer_pages_records.h"
+#include "src/hangar/purchase_analytics.h"
 #include "src/hangar/vehicle_storage.h"
 #include "src/hud/battle_gui_link.h"
 #include "src/hud/gold_rush_marks_link.h"
@@ -61,7 +65,9 @@
 #include "src/startup/audio_content_link.h"
 #include "src/startup/loading_gui_cameras.h"
 #include "src/startup/loading_overlay.h"
+#include "src/startup/localization_overrides_link.h"
 #include "src/startup/localizer_profile_link.h"
+#include "src/startup/material_variants_link.h"
 #include "src/startup/startup_services_link.h"
 #include "src/startup/texture_bundles_link.h"
 #include "src/startup/title_label_source.h"
@@ -139,6 +145,12 @@ PushHangarStateLink g_pushHangarState;
 ModuleWindowButtonLink g_moduleWindow;
 PlayGamesUser g_playGamesUser;
 PageOpenerLink g_pageOpener;
+BattleMapsLink g_battleMaps;
+DynamicPagesLink g_dynamicPages;
+MaterialVariantsLink g_materialVariants;
+AdviceSourceLink g_adviceSource;
+LocalizationOverridesLink g_localizationOverrides;
+PurchaseAnalytics g_purchaseAnalytics;
 
 }  // namespace
 
@@ -152,6 +164,7 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileHangar>::Install(&g_hangar);
     UpwardLink<PagerHangarLink>::Install(&g_hangar);
     UpwardLink<HangarGuiCameras>::Install(&g_hangar);
+    UpwardLink<HangarShadowPlanes>::Install(&g_hangar);
     UpwardLink<HangarServices>::Install(&g_hangarServices);
     UpwardLink<PagesServices>::Install(&g_pagesServices);
     UpwardLink<ClanWebPages>::Install(&g_pagesServices);
@@ -217,6 +230,12 @@ void LinksInstaller::Install() {
     UpwardLink<ProfileBalanceLog>::Install(&g_balanceLog);
     UpwardLink<PushHangarState>::Install(&g_pushHangarState);
     UpwardLink<ModuleWindowLink>::Install(&g_moduleWindow);
+    UpwardLink<BattleMaps>::Install(&g_battleMaps);
+    UpwardLink<DynamicPages>::Install(&g_dynamicPages);
+    UpwardLink<MaterialVariants>::Install(&g_materialVariants);
+    UpwardLink<AdviceSource>::Install(&g_adviceSource);
+    UpwardLink<LocalizationOverrides>::Install(&g_localizationOverrides);
+    UpwardLink<PurchaseAnalytics>::Install(&g_purchaseAnalytics);
     MatchMaker::RegisterOptionsReaders();
     ThirdPartyAdsManager::RegisterOptionsReaders();
     Leagues::RegisterOptionsReader();

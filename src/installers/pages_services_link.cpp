@@ -12,13 +12,28 @@
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
 #include "src/installers/rewarded_video_request.h"
+#include "src/progression/screen_post.h"
 #include "src/services/ads_profile_prompts.h"
 #include "src/services/analytics_data.h"
 #include "src/services/award_analytics.h"
 #include "src/services/base/analytics_currency_parameters.h"
+#include "src/services/base/analytics_enums.h"
 #include "src/services/base/analytics_wrapper.h"
+#include "src/services/page_analytics.h"
 #include "src/social/social_settings.h"
+#include "src/startup/localizer.h"
 #include "src/tutorials/tutorials_controller.h"
+
+bool PagesServicesLink::IsSocialLoggedIn() const { return SocialSettings::IsLoggedIn(); }
+
+bool PagesServicesLink::IsBonusForInviteAvailable() const { return SocialSettings::IsBonusForInviteAvailable(); }
+
+void PagesServicesLink::InviteFriends() { SocialSettings::GetSocialService().InviteFriend(); }
+
+void PagesServicesLink::PostBattleStatistic() {
+    const SocialPlatform platform = PostWithScreenshot(Localizer::GetText("textBattleStatisticPost"));
+    AnalyticsWrapper::LogSocialPost(platform, AnalyticsEnums::SocialPostCategory::NewRecord);
+}
 
 void PagesServicesLink::ShowRewardedVideo(RewardedVideo video) {
     ShowRewardedVideoRequest(std::move(video.stateTag), std::move(video.finished), std::move(video.closed),
@@ -91,6 +106,13 @@ void PagesServicesLink::StartHangarTutorial() {
     if (TutorialsController* controller = TutorialsController::Instance()) controller->Init();
 }
 
+// The pages' screens carry the analytics' numbers.
+static_assert(static_cast<int>(PagesServices::SelectionScreen::RateThisGame) == static_cast<int>(AnalyticsEnums::Screens::RateThisGame));
+
+void PagesServicesLink::LogSelection(SelectionScreen screen, bool yes) {
+    AnalyticsWrapper::LogSelection(static_cast<AnalyticsEnums::Screens>(screen), yes);
+}
+
 void PagesServicesLink::PostNewLevelToWall() { SocialSettings::GetSocialService().PostNewLevelToWall(); }
 
 void PagesServicesLink::LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) {
@@ -102,4 +124,14 @@ void PagesServicesLink::QuestsSync(const KR::Models::QuestsModel& model) { Analy
 void PagesServicesLink::LogQuestRewardReceived(const KR::Models::Quest* quest,
                                                const std::optional<ProfileInfo::Price>& reward) {
     AwardAnalytics::LogQuestRewardReceived(quest, reward);
+}
+
+void PagesServicesLink::LogFuelBought(std::int32_t level, std::int32_t gold, std::int32_t price) {
+    PageAnalytics::LogFuelBought(level, gold, price);
+}
+
+void PagesServicesLink::LogFuelWindowClosed(std::int32_t level, std::int32_t gold) { PageAnalytics::LogFuelWindowClosed(level, gold); }
+
+void PagesServicesLink::LogEarnedInBattle(std::int32_t silver, std::int32_t gold, std::int32_t experience) {
+    PageAnalytics::LogEarnedInBattle(silver, gold, experience);
 }

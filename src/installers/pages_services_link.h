@@ -1,9 +1,9 @@
-// `PagesServicesLink`: the hangar pages' services as far as this build has them: the rewarded
-// video of the hangar's controller and whether the profile's ads service has one, the daily
-// bonus's currency report, the platoons, the friends list and the clan pages of the game's site,
-// which the statistics page opens through `ClanWebPages` too, the level's wall post and the award
-// and quest analytics. The rest keep the defaults of `PagesServices`. Stateless; installed by
-// `LinksInstaller`; main thread only.
+// `PagesServicesLink`: the hangar pages' services: the social hub's login, invitations and wall
+// posts, the rewarded video of the hangar's controller and whether the profile's ads service has
+// one, the platoons, the friends list and the clan pages of the game's site, which the statistics
+// page opens through `ClanWebPages` too, the hangar tutorial, and the reports of the choices, the
+// fuel window, the daily bonus, the battle's earnings, the level's award and the quests.
+// Stateless; installed by `LinksInstaller`; main thread only.
 #pragma once
 
 #include "src/hangar/pages/pages_services.h"
@@ -11,6 +11,10 @@
 
 class PagesServicesLink : public PagesServices, public ClanWebPages {
 public:
+    bool IsSocialLoggedIn() const override;
+    bool IsBonusForInviteAvailable() const override;
+    void InviteFriends() override;
+    void PostBattleStatistic() override;
     void ShowRewardedVideo(RewardedVideo video) override;
     bool HasRewardedVideo() const override;
     void LogDailyBonusEarned(std::int32_t silver, std::int32_t gold) override;
@@ -25,8 +29,12 @@ public:
     void OpenParticularClanWebPage(const Clan& clan) override;
     void OpenClansWebPage() override;
     void StartHangarTutorial() override;
+    void LogSelection(SelectionScreen screen, bool yes) override;
     void PostNewLevelToWall() override;
     void LogLevelUp(std::int32_t awardedLevel, std::int32_t silver, std::int32_t gold) override;
     void QuestsSync(const KR::Models::QuestsModel& model) override;
     void LogQuestRewardReceived(const KR::Models::Quest* quest, const std::optional<ProfileInfo::Price>& reward) override;
+    void LogFuelBought(std::int32_t level, std::int32_t gold, std::int32_t price) override;
+    void LogFuelWindowClosed(std::int32_t level, std::int32_t gold) override;
+    void LogEarnedInBattle(std::int32_t silver, std::int32_t gold, std::int32_t experience) override;
 };

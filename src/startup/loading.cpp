@@ -29,6 +29,7 @@
 #include "src/fx/audio/screenplays_switcher.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
+#include "src/startup/advice_source.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
@@ -197,18 +198,21 @@ engine::Routine Loading::StartUp() {
     KrovalSplashScreen::SetActive(showOverlay, !FirstEnter());
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
     if (!g_isAssetsManagerLoaded) co_yield DownloadBundles();
-    if (AtlasesManager::Instance() == nullptr) {
-        const engine::Task<std::shared_ptr<engine::ObjectTemplate>> atlases =
-            AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kOtherBundle, kAtlasesManagerAsset);
-        co_yield atlases;
-        if (atlases.Result()) {
-            engine::Instantiate(*atlases.Result());
-        } else {
-            engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", kAtlasesManagerAsset, kOtherBundle));
-        }
-    }
+    if (AtlasesManager::Instance() == nullptr) co_yield InstantiateOtherAsset(kAtlasesManagerAsset);
     if (MusicBox::Instance() == nullptr && musicBoxTemplate) engine::Instantiate(*musicBoxTemplate);
+    if (!UpwardLink<AdviceSource>::Get().HolderExists()) co_yield InstantiateOtherAsset(kAdvicesAsset);
     co_yield StartAndLoading();
+}
+
+engine::Routine Loading::InstantiateOtherAsset(const char* assetName) {
+    const engine::Task<std::shared_ptr<engine::ObjectTemplate>> asset =
+        AssetBundleManager::LoadGameAssetAsync<engine::ObjectTemplate>(kOtherBundle, assetName);
+    co_yield asset;
+    if (asset.Result()) {
+        engine::Instantiate(*asset.Result());
+    } else {
+        engine::Debug::LogError(fmt::format("[Loading] no {0} in the bundle {1}", assetName, kOtherBundle));
+    }
 }
 
 engine::Routine Loading::DownloadBundles() {

@@ -35,6 +35,7 @@ public:
     static constexpr const char* kPatternsBundle = "patterns";
     static constexpr const char* kOtherBundle = "other";
     static constexpr const char* kAtlasesManagerAsset = "AtlasesManager";
+    static constexpr const char* kAdvicesAsset = "Advices";
     // The object the install-attribution service delivers its callbacks to.
     static constexpr const char* kAttributionCallbacksName = "AppsFlyerTrackerCallbacks";
 
@@ -88,6 +89,8 @@ public:
 private:
     engine::Routine StartUp();
     engine::Routine DownloadBundles();
+    // Instantiates the asset of the title's bundle "other"; a missing one is logged.
+    static engine::Routine InstantiateOtherAsset(const char* assetName);
     engine::Routine StartAndLoading();
     engine::Routine Load();
     // Fills the camouflage tables of the game data from the title's bundle "patterns"; assets without

@@ -1,6 +1,7 @@
 // The battle's answers to its vehicles through the link the client installs: a vehicle's set-up
 // from its payload on the battle's ground, the refused payloads, the spawn points, the battle's
-// end, clock and score, the gold rush and the current map.
+// end, clock and score, the free prolongation, the connection manager's share, the gold rush and
+// the current map.
 #include "src/battle/vehicle_battle_link.h"
 
 #include <memory>
@@ -12,10 +13,12 @@
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
+#include "platform/net/net_callbacks.h"
 #include "platform/net/network.h"
 #include "platform/net/player.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/gold_rush.h"
 #include "src/battle/score_counter.h"
@@ -180,6 +183,57 @@ TEST_F(VehicleBattleLinkTest, TheBattlesClockEndAndScoreAnswerTheVehicle) {
     EXPECT_TRUE(BattleState::IsBattleFinished());
     EXPECT_FALSE(BattleState::PlayerInBattle());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "<color=yellow>End battle! Cause = Inactivity; </color>"));
+}
+
+TEST_F(VehicleBattleLinkTest, TheGoldRushsFreeProlongationPutsTheClockBack) {
+    battle->battleDuration = 100.0f;
+    battle->timeInBattleEngine = 90.0f;
+    battle->timeInBattleNet = 90.0f;
+    link.ProlongGameForFree(30);
+    EXPECT_FLOAT_EQ(battle->timeInBattleNet, 60.0f);
+    EXPECT_EQ(link.TimeRemaining(), 40);
+}
+
+// A component of a vehicle's object that hears the room's changes.
+struct RoomWatcher : engine::Behaviour, net::NetCallbacks {
+    void OnRoomPropertiesChanged(const net::Hashtable& /*changed*/) override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(VehicleBattleLinkTest, TheConnectionManagerKeepsTheOwnOdometerAndTheVehiclesCallbackTargets) {
+    EXPECT_EQ(link.GetStoredValue("MyOdometer"), std::nullopt);
+    link.StoreValue("MyOdometer", 3.0f);  // without a connection manager nothing is kept
+    EXPECT_EQ(link.GetStoredValue("MyOdometer"), std::nullopt);
+
+    Join(false);
+    auto* connect = engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
+    TestVehicle* mine = Spawn(net::Network::LocalPlayer().ActorNumber);
+    auto* watcher = mine->gameObject()->AddComponent<RoomWatcher>();
+    link.AddNetMessageTarget(*mine->gameObject());
+    net::Network::SetRoomProperties({{"x", 1}});
+    Run(0.1);
+    EXPECT_EQ(watcher->changes, 1);
+    link.RemoveNetMessageTarget(*mine->gameObject());
+    net::Network::SetRoomProperties({{"x", 2}});
+    Run(0.1);
+    EXPECT_EQ(watcher->changes, 1);
+
+    const float odometer = mine->Odometer();
+    engine::Object::DestroyImmediate(mine->gameObject());
+    ASSERT_NE(connect->GetStoredValue("MyOdometer"), nullptr) << "the own vehicle keeps its count for a reconnect";
+    EXPECT_EQ(link.GetStoredValue("MyOdometer"), odometer);
+    link.StoreValue("MyOdometer", 12.5f);
+    EXPECT_EQ(link.GetStoredValue("MyOdometer"), 12.5f);
+}
+
+TEST_F(VehicleBattleLinkTest, TheOrderlyDisconnectLeavesTheRoomOnceTheMastersAnswerIsOverdue) {
+    Join(false);
+    engine::GameObject::Create("Connect")->AddComponent<BattleConnectManager>();
+    link.ForcedDisconnect();
+    For(BattleConnectManager::MAX_MASTER_RESPONSE_WAITING + 0.5f);
+    Run(0.1);
+    EXPECT_FALSE(net::Network::InRoom());
+    EXPECT_FALSE(net::Network::IsConnected());
 }
 
 TEST_F(VehicleBattleLinkTest, TheGoldRushStakeAndPermissionCountOnlyWhileTheRuleIsOn) {

@@ -124,6 +124,7 @@ TEST_F(HangarCameraLinkTest, AModelWithoutTheLookPointIsToldButNotInZundrak) {
         EXPECT_FALSE(found.LookTransform);
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "lookTransform == null"), c.told) << static_cast<int>(c.title);
     }
+    GameTitles::SetCurrentGame(Game::Ugrastan);  // the title is program-wide: the next test starts in the default
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // context with the hangar installer under the project's, then driven frame by frame through the
 // pages a player uses on the way to a battle; and, with the program's links installed past the
 // start-up, the scene's interface cameras, vehicle storage and screen watcher.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,10 +52,13 @@
 #include "src/data/records/consumable_profile_data.h"
 #include "src/data/records/vehicle_info.h"
 #include "src/data/screen_extensions.h"
+#include "src/data/settings.h"
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/cameras/camera_hangar.h"
 #include "src/fx/cameras/hangar_vehicle_cam_params.h"
+#include "src/fx/effects/hangar_shadow_planes.h"
 #include "src/friends/chat_controller.h"
+#include "src/friends/clans_manager.h"
 #include "src/gui/pages/dispatched_button.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
@@ -85,6 +89,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
+#include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -142,6 +147,7 @@ bool Tap(const std::string& name) {
 class HangarSceneTest : public kr_test::EngineTest {
 protected:
     HangarSceneTest() {
+        LinksInstaller::Install();
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
@@ -159,6 +165,7 @@ protected:
         GameData::isConsumableEnabled = true;
         GameData::SetCurrentGame(Game::Ugrastan);  // a test walking every title leaves the last one set
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+        ProfileInfo::nickEntered = true;  // else the first entry pops the nickname page over every other
         ProfileInfo::level = 2;
         ProfileInfo::lastLevelUpAward = 3;  // every level's award taken, here and for the tests' higher levels
         ProfileInfo::silver = 500;  // a player with money keeps the profile the first entry finds
@@ -170,6 +177,7 @@ protected:
         GameData::allMapsDic.clear();
         GameData::availableMapsDic.clear();
         ProfileInfo::accomplishedTutorials.clear();
+        ProfileInfo::nickEntered = false;
         ProfileInfo::level = 1;
         ProfileInfo::fuel = 0.0;
         ProfileInfo::FuelRequired = 0;
@@ -342,7 +350,6 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
 
 // Past the start-up with a catalogue of vehicles 3 and 7, the player's vehicle 7 installed.
 TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageSoundsAndScreenWatcher) {
-    LinksInstaller::Install();
     GameData::vehicleInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<VehicleInfo>>>();
     for (const std::int32_t id : {3, 7}) {
         Json record = {{"id", id}};
@@ -432,6 +439,38 @@ TEST_F(HangarSceneTest, EveryHangarHoldsItsInterfaceCamerasVehicleStorageSoundsA
     }
 }
 
+// The quality's material change finds the hangar's level root, named by the player's premium state,
+// in the plain and the New Year hangars.
+TEST_F(HangarSceneTest, EveryHangarOfTheTitleHoldsTheLevelRootOfItsPremiumState) {
+    for (const char* name : {"scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"}) {
+        SCOPED_TRACE(name);
+        const bool premium = std::string_view(name).find("premium") != std::string_view::npos;
+        ProfileInfo::isPlayerVIP = premium;
+        ProfileInfo::vipExpirationDate = premium ? 2'000'000'000 : 0;
+        GameData::isNewYear = std::string_view(name).ends_with("_ny");
+        log.Clear();
+        Open(name);
+        Settings::ChangeLevelMaterials();
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Level wrapper object not found! Skipping materials changing."));
+        ASSERT_NE(Settings::levelObject.Get(), nullptr);
+        EXPECT_EQ(Settings::levelObject->name(), premium ? "Hangar_Ugrastan_Premium" : "Hangar_Ugrastan_Standart");
+    }
+    ProfileInfo::isPlayerVIP = false;
+    ProfileInfo::vipExpirationDate = 0;
+    GameData::isNewYear = false;
+}
+
+TEST_F(HangarSceneTest, TheShadowPlanesAskTheOpenHangarWhetherToStayAtEveryQuality) {
+    const HangarShadowPlanes& planes = UpwardLink<HangarShadowPlanes>::Get();
+    EXPECT_FALSE(planes.ForceShadowPlaneShow()) << "no hangar";
+    Open("scnh_ug_standart");
+    HangarController* hangar = HangarController::Instance();
+    ASSERT_NE(hangar, nullptr);
+    EXPECT_FALSE(planes.ForceShadowPlaneShow());
+    hangar->forceShadowPlaneShow = true;
+    EXPECT_TRUE(planes.ForceShadowPlaneShow());
+}
+
 TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPage) {
     Open("scnh_ug_standart");
     ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
@@ -503,8 +542,8 @@ TEST_F(HangarSceneTest, ABeginnersBattleButtonSkipsTheMapSelection) {
     ProfileInfo::level = 1;
     Open("scnh_ug_premium");
     ASSERT_TRUE(Tap(HangarController::kBattleButtonName));
-    Frames(2);
     EXPECT_EQ(ActivePageName(), "MainMenu");
+    Frames(2);
     EXPECT_EQ(Loading::PreviousScene(), "scnb_ug_arizona") << "the first available map";
 }
 
@@ -561,6 +600,27 @@ TEST_F(HangarSceneTest, ATappedCardAwayFromTheCentreIsScrolledThere) {
 
 // The settings, reached from the main menu as a player does: a quality level and the touch
 // settings stored, and shown again by the pages of a client started anew.
+// The settings page's account button opens the game site's account page from level 4, and each
+// submit tells the analytics whether the nickname changed.
+TEST_F(HangarSceneTest, TheSettingsPagesAccountButtonOpensTheSiteAndASubmitReportsTheNickname) {
+    ProfileInfo::level = 4;
+    Open("scnh_ug_standart");
+    const ClansManager* clans = ClansManager::Instance();
+    ASSERT_NE(clans, nullptr);
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
+    ASSERT_TRUE(Tap("btnAccountManagement"));
+    EXPECT_TRUE(clans->IsSiteOpened());
+
+    kr_test::ReportLines reports;
+    UpwardLink<AnalyticsMetrics>::Install(&reports);
+    ASSERT_TRUE(Tap("btnSubmit"));
+    Frames(1);
+    UpwardLink<AnalyticsMetrics>::Install(nullptr);
+    const std::string unchanged = "Nickname Changing |Closed Window |Player Level 4|" + std::to_string(ProfileInfo::Gold());
+    EXPECT_NE(std::find(reports.lines.begin(), reports.lines.end(), unchanged), reports.lines.end()) << "an unchanged nickname";
+}
+
 TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARestart) {
     Open("scnh_ug_standart");
     ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
