@@ -24,6 +24,7 @@ struct MovedTitle : TitleLookup {
 class KrovalInputTest : public kr_test::EngineTest {
 protected:
     KrovalInputTest() : player(manager.AddPlayer("Player0")) {
+        g_title = 8;
         UpwardLink<TitleLookup>::Install(&g_titleLookup);
         back = manager.AddAction("Back", ActionType::Button);
         player.AddController(manager.keyboard());

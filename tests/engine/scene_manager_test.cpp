@@ -15,14 +15,22 @@ using engine::SceneManager;
 class SceneManagerTest : public ContentTest {
 protected:
   SceneManagerTest() {
-    SceneManager::sceneUnloaded += [this](Scene scene) { notices.push_back("unloaded " + scene.name()); };
-    SceneManager::activeSceneChanged += [this](Scene from, Scene to) {
-      notices.push_back("changed " + from.name() + " -> " + to.name());
-    };
-    SceneManager::sceneLoaded += [this](Scene scene) {
-      notices.push_back("loaded " + scene.name() + " roots " + std::to_string(scene.rootCount()));
-    };
+    SceneManager::sceneUnloaded += onUnloaded;
+    SceneManager::activeSceneChanged += onChanged;
+    SceneManager::sceneLoaded += onLoaded;
   }
+  ~SceneManagerTest() override {
+    SceneManager::sceneUnloaded -= onUnloaded;
+    SceneManager::activeSceneChanged -= onChanged;
+    SceneManager::sceneLoaded -= onLoaded;
+  }
+  engine::Event<Scene>::Handler onUnloaded = [this](Scene scene) { notices.push_back("unloaded " + scene.name()); };
+  engine::Event<Scene, Scene>::Handler onChanged = [this](Scene from, Scene to) {
+    notices.push_back("changed " + from.name() + " -> " + to.name());
+  };
+  engine::Event<Scene>::Handler onLoaded = [this](Scene scene) {
+    notices.push_back("loaded " + scene.name() + " roots " + std::to_string(scene.rootCount()));
+  };
   std::vector<std::string> notices;
 };
 

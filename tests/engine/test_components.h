@@ -80,7 +80,10 @@ public:
 // A fresh runtime, captured logs and the content folder of tests/fixtures.
 class ContentTest : public ::testing::Test {
 protected:
-  ContentTest() { engine::Application::SetStreamingAssetsPath(KR_SOURCE_DIR "/tests/fixtures"); }
+  ContentTest() {
+    engine::Application::SetStreamingAssetsPath(KR_SOURCE_DIR "/tests/fixtures");
+    LifecycleLog().clear();
+  }
 
   engine::Runtime runtime;
   kr_test::LogCapture log;
