@@ -161,6 +161,7 @@ TEST_F(PlayerInfoTest, AnAnswerWithoutAPlayerLeavesTheCardClosed) {
         MessageBox::Instance()->OnButtonPushed(nullptr);
     }
     const auto requests = server->ReceivedRequests();
+    ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().body.rfind("playerId=42&", 0), 0u) << requests.back().body;
 }
 
