@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/test_components.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace engine_test {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(SceneManagerTest, SourcesAddedLaterAreAskedFirst) {
       return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
     }
   };
-  SceneManager::AddSceneSource(std::make_shared<OneScene>());
+  kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
   SceneManager::LoadScene("arena");
   EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
   SceneManager::LoadScene("full");

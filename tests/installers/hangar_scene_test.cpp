@@ -4,6 +4,7 @@
 // start-up, the scene's interface cameras, vehicle storage and screen watcher.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@
 #include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ class HangarSceneTest : public kr_test::EngineTest {
 protected:
     HangarSceneTest() {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
+        scenes.emplace(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
         project.Complete();
         // A client past its start-up: the hangar opens only with the server's data.
@@ -204,6 +206,7 @@ protected:
     di::Context project;
     KR::DI::HangarInstaller hangarInstaller;
     std::unique_ptr<di::Context> scene;
+    std::optional<kr_test::SceneSourceScope> scenes;
 };
 
 TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {

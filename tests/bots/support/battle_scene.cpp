@@ -144,7 +144,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
         m_pilot = Lasting("Pilot");
         m_pilot->AddComponent<client::BattlePilot>();
     }
-    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentFolderSceneSource>(kSource / "tests/fixtures/battle"));
+    m_scenes.emplace(std::make_shared<engine::ContentFolderSceneSource>(kSource / "tests/fixtures/battle"));
 }
 
 BattleScene::~BattleScene() {
