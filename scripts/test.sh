@@ -28,18 +28,19 @@ status=0
 ctest -j"$jobs" --output-on-failure -L 'integration|check' || status=1
 
 # A process keeps what one test leaves behind for the next, as the client keeps it from one scene to
-# the next. client_tests starts client processes in every test; it runs under ctest above.
+# the next. client_tests starts client processes in every test; it runs under ctest above. A binary
+# still running after 15 minutes hangs (exit 124).
 seed="${KR_TEST_SEED:-$((RANDOM % 99999 + 1))}"
 mkdir -p whole
 echo "Whole test binaries, shuffled with seed $seed:"
 find tests -name '*_tests' -type f -perm -u+x ! -name client_tests | sort |
   xargs -P"$jobs" -I{} bash -c '
     binary="$1"; seed="$2"; log="whole/$(basename "$binary").log"; began=$SECONDS
-    if "$binary" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
+    if timeout 900 "$binary" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
       echo "  passed $binary ($((SECONDS - began)) s)"
     else
       echo "  FAILED $binary with seed $seed (exit $?), log $PWD/$log; again: $binary --gtest_shuffle --gtest_random_seed=$seed"
-      grep -E "^\[  FAILED  \] [^0-9]" "$log" | sort -u | sed "s/^/    /" || true
+      grep -E "^\[  FAILED  \] [^0-9]" "$log" | sed -E "s/ \([0-9]+ ms\)$//" | sort -u | sed "s/^/    /" || true
       tail -n 5 "$log" | sed "s/^/    | /"
       exit 1
     fi' _ {} "$seed" || status=1

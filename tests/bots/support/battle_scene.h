@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +22,13 @@
 #include "src/battle/stat_table_link.h"
 #include "src/data/game.h"
 #include "src/data/game_settings.h"
-#include "tests/testing/scene_source_scope.h"
 
 class AssetBundleManager;
 class VehicleController;
 
 namespace engine {
 class GameObject;
+class SceneSource;
 }
 
 namespace kr_test {
@@ -105,7 +105,8 @@ private:
     AssetBundleManager* m_bundles = nullptr;
     // Goes with the scene: the pilot's touch controller is the input manager's.
     engine::Ref<engine::GameObject> m_pilot;
-    std::optional<kr_test::SceneSourceScope> m_scenes;
+    // The range's scenes, asked while this battle lasts.
+    std::shared_ptr<engine::SceneSource> m_scenes;
     // When the score table opened after the own death; negative while it is not shown so.
     float m_deadSince = -1.0f;
 };
