@@ -84,6 +84,10 @@ void Application::Quit(int exitCode) {
 
 bool Application::IsQuitRequested() { return Current().quitRequested; }
 int Application::ExitCode() { return Current().exitCode; }
+void Application::ForgetQuit() {
+    Current().quitRequested = false;
+    Current().exitCode = 0;
+}
 
 void Application::OpenURL(std::string_view url) {
     // Page addresses carry login tokens in their query: the log gets the address without it.

@@ -48,6 +48,9 @@ public:
     static void Quit(int exitCode = 0);
     static bool IsQuitRequested();
     static int ExitCode();
+    // Forgets the request once the loop it stopped has ended (the Runtime's destructor), so a
+    // later loop in the same process runs.
+    static void ForgetQuit();
 
     // Links are never launched here: each one is logged and kept for whoever checks.
     static void OpenURL(std::string_view url);

@@ -174,7 +174,7 @@ std::filesystem::path Resources::Root() {
 
 void Resources::SetRoot(std::filesystem::path root) {
   g_state.root = std::move(root);
-  g_state.rootSet = true;
+  g_state.rootSet = !g_state.root.empty();
   g_state.cache.clear();
 }
 

@@ -37,7 +37,8 @@ public:
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
   // The folder the paths are relative to: by default "resources" in the content folder
-  // (`Application::streamingAssetsPath()`). Setting it empties the cache.
+  // (`Application::streamingAssetsPath()`), and again after an empty path is set. Setting it
+  // empties the cache.
   static std::filesystem::path Root();
   static void SetRoot(std::filesystem::path root);
 };

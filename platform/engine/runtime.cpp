@@ -60,6 +60,9 @@ Runtime::~Runtime() {
     }
     Runtime* self = this;
     g_instance.compare_exchange_strong(self, nullptr);
+    // What the run was told (a quit, keys and touches still held) ends with it.
+    Application::ForgetQuit();
+    Input::Reset();
 }
 
 Runtime* Runtime::Instance() { return g_instance.load(std::memory_order_acquire); }

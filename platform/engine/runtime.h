@@ -28,7 +28,8 @@ class Transform;
 class Runtime {
 public:
     Runtime();
-    // Destroys every object (with their OnDisable and OnDestroy) and every routine.
+    // Destroys every object (with their OnDisable and OnDestroy) and every routine, then forgets a
+    // quit request and the input state, so a later Runtime of the process starts as a fresh run.
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

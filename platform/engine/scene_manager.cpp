@@ -112,6 +112,10 @@ void SceneManager::AddSceneSource(std::shared_ptr<SceneSource> source) {
   if (source) g_state.sources.push_back(std::move(source));
 }
 
+void SceneManager::RemoveSceneSource(const std::shared_ptr<SceneSource>& source) {
+  std::erase(g_state.sources, source);
+}
+
 void DontDestroyOnLoad(Object* target) {
   GameObject* object = dynamic_cast<GameObject*>(target);
   if (object == nullptr) {

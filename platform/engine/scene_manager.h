@@ -30,6 +30,8 @@ public:
   static Scene GetActiveScene();
   // Asked before the sources added earlier and before the content folder.
   static void AddSceneSource(std::shared_ptr<SceneSource> source);
+  // Takes back a source added for a while (a test's scenes); the others stay.
+  static void RemoveSceneSource(const std::shared_ptr<SceneSource>& source);
 
   static inline Event<Scene> sceneLoaded;
   static inline Event<Scene> sceneUnloaded;

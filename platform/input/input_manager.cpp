@@ -20,6 +20,7 @@ InputManager::InputManager() {
 }
 
 InputManager::~InputManager() {
+    Destroying.Invoke();
     if (g_instance == this) g_instance = nullptr;
 }
 

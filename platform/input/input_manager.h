@@ -71,6 +71,8 @@ public:
     engine::Event<> InputSourceUpdate;
     // Raised with the new controller when the last active one changes.
     engine::Event<Controller*> LastActiveControllerChanged;
+    // Raised by the destructor, so whoever keeps its players or controllers lets go of them.
+    engine::Event<> Destroying;
 
     // Works the frame's state out unless it was already this frame.
     void EnsureUpdated();

@@ -15,10 +15,16 @@ input::Player* Input::InputPlayer() {
         input::InputManager* manager = input::InputManager::Instance();
         inputPlayer = manager != nullptr ? manager->GetPlayer(inputPlayerId) : nullptr;
         if (inputPlayer == nullptr) return nullptr;
+        manager->Destroying += &Input::ForgetPlayer;
         touchController = inputPlayer->FindCustomControllerWithTag(kTouchControllerTag);
         UpdateMapsStatus();
     }
     return inputPlayer;
+}
+
+void Input::ForgetPlayer() {
+    inputPlayer = nullptr;
+    touchController = nullptr;
 }
 
 input::CustomController* Input::TouchController() {

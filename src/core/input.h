@@ -1,8 +1,7 @@
 // `Kroval::Input`: the one place the client reads player input. It finds the mapping package's
 // player for this device on the first query, keeps it and its "touchController" custom controller
-// for the run, enables the input map category of the configured title, and answers button and axis
-// queries by action name. Static; main thread only. The package's InputManager must outlive the
-// queries (it lives for the run).
+// while the package's InputManager lives, enables the input map category of the configured title, and
+// answers button and axis queries by action name. Static; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +31,9 @@ public:
     static float GetAxis(std::string_view actionName);
 
 private:
+    // The manager went: the next query looks the player up in the next one.
+    static void ForgetPlayer();
+
     static std::int32_t inputPlayerId;
     static input::Player* inputPlayer;
     static input::CustomController* touchController;

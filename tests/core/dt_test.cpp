@@ -12,6 +12,14 @@ using engine::LogLevel;
 
 class DTTest : public kr_test::EngineTest {
 protected:
+    // The switches are the program's for the process: each test leaves them as it found them.
+    ~DTTest() override {
+        DT::debugsEnabled = debugsEnabled;
+        DT::useDebugPanelForLogging = useDebugPanelForLogging;
+    }
+    const decltype(DT::debugsEnabled) debugsEnabled = DT::debugsEnabled;
+    const bool useDebugPanelForLogging = DT::useDebugPanelForLogging;
+
     // One message on each channel; the channels that wrote, as digits.
     std::string WritingChannels() {
         log.Clear();

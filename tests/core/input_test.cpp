@@ -1,5 +1,7 @@
 #include "src/core/input.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/input.h"
@@ -7,6 +9,7 @@
 #include "src/core/title_lookup.h"
 #include "src/core/upward_link.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/log_capture.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ struct MovedTitle : TitleLookup {
 class KrovalInputTest : public kr_test::EngineTest {
 protected:
     KrovalInputTest() : player(manager.AddPlayer("Player0")) {
+        g_title = 8;
         UpwardLink<TitleLookup>::Install(&g_titleLookup);
         back = manager.AddAction("Back", ActionType::Button);
         player.AddController(manager.keyboard());
@@ -93,6 +97,20 @@ TEST_F(KrovalInputTest, BackIsDownInOneFrameOnlyWhileHeldLonger) {
     Frames(1);
     EXPECT_FALSE(Kroval::Input::GetButtonDown("Back"));
     EXPECT_TRUE(Kroval::Input::GetButton("Back"));
+}
+
+TEST(KrovalInputWithoutPackage, APlayerOfAManagerThatWentIsForgotten) {
+    kr_test::LogCapture log;
+    auto first = std::make_unique<input::InputManager>();
+    first->AddPlayer("Player0");
+    ASSERT_NE(Kroval::Input::InputPlayer(), nullptr);
+    first.reset();
+    EXPECT_EQ(Kroval::Input::InputPlayer(), nullptr);
+    EXPECT_EQ(Kroval::Input::TouchController(), nullptr);
+
+    input::InputManager second;
+    input::Player& player = second.AddPlayer("Player0");
+    EXPECT_EQ(Kroval::Input::InputPlayer(), &player);
 }
 
 TEST(KrovalInputWithoutPackage, QueriesReadAsRest) {

@@ -29,15 +29,16 @@ protected:
     KrovalTimerTest() {
         g_now = 1000.0;
         UpwardLink<GameDataLink>::Install(&g_clock);
-        Dispatcher::Subscribe(EventId::TimerTick, Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
-                                  ++ticks;
-                                  EXPECT_EQ(info, nullptr);
-                              }),
-                              Dispatcher::NORMAL_PRIORITY);
+        Dispatcher::Subscribe(EventId::TimerTick, onTick, Dispatcher::NORMAL_PRIORITY);
         timer = engine::GameObject::Create("GameData")->AddComponent<KrovalTimer>();
         Frames(1);  // the first tick runs at once: lastTime 1000
     }
-    ~KrovalTimerTest() override { UpwardLink<GameDataLink>::Install(nullptr); }
+    // The registrations outlive the component: the test takes its own back.
+    ~KrovalTimerTest() override {
+        for (const Action& action : made) KrovalTimer::Unsubscribe(action);
+        Dispatcher::Unsubscribe(EventId::TimerTick, onTick);
+        UpwardLink<GameDataLink>::Install(nullptr);
+    }
 
     // One second of frames with the server clock `seconds` further on.
     void Second(double seconds = 1.0) {
@@ -45,9 +46,14 @@ protected:
         Frames(10);
     }
     Action Named(std::string name) {
-        return Action([this, name] { calls.push_back(name); });
+        return made.emplace_back([this, name] { calls.push_back(name); });
     }
 
+    const Dispatcher::EventSubscribeHandler onTick = [this](EventId, EventInfo* info) {
+        ++ticks;
+        EXPECT_EQ(info, nullptr);
+    };
+    std::vector<Action> made;
     KrovalTimer* timer = nullptr;
     int ticks = 0;
     std::vector<std::string> calls;

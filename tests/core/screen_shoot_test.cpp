@@ -19,7 +19,12 @@ protected:
         engine::Input::InjectKeyTap(key);
         Frames(2);
     }
-    static std::size_t Shots() { return engine::ScreenCapture::Captures().size(); }
+    // The record of captures lasts for the process: a test counts its own.
+    std::size_t Shots() const { return engine::ScreenCapture::Captures().size() - shotsBefore; }
+    const engine::ScreenCapture::Capture& Shot(std::size_t index) const {
+        return engine::ScreenCapture::Captures()[shotsBefore + index];
+    }
+    const std::size_t shotsBefore = engine::ScreenCapture::Captures().size();
 };
 
 TEST_F(ScreenShootTest, ReleasingTheShotKeyNumbersTheFiles) {
@@ -29,9 +34,9 @@ TEST_F(ScreenShootTest, ReleasingTheShotKeyNumbersTheFiles) {
     Tap(engine::KeyCode::F12);
     Tap(engine::KeyCode::F12);
     ASSERT_EQ(Shots(), 2u);
-    EXPECT_EQ(engine::ScreenCapture::Captures()[0].filename, "Screenshot_1.png");
-    EXPECT_EQ(engine::ScreenCapture::Captures()[1].filename, "Screenshot_2.png");
-    EXPECT_EQ(engine::ScreenCapture::Captures()[0].width, engine::Screen::width() * 2);
+    EXPECT_EQ(Shot(0).filename, "Screenshot_1.png");
+    EXPECT_EQ(Shot(1).filename, "Screenshot_2.png");
+    EXPECT_EQ(Shot(0).width, engine::Screen::width() * 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Screenshot_2.png taken!"));
 }
 

@@ -162,7 +162,7 @@ TEST_F(GameDataCataloguesTest, TheFreeCamouflageGivesItsGainOrAWarning) {
 
 TEST_F(GameDataCataloguesTest, SpecialCountriesAreLowerCasedAndReplaced) {
     std::optional<std::set<std::string>> received;
-    OptionsSections::Register("MatchmakerSettings/specialCountries",
+    Register("MatchmakerSettings/specialCountries",
                               [&](const Json& list) { received = list.get<std::set<std::string>>(); });
     const Json countries = Json::parse(R"(["RU", "by", "ru"])");
     data->LoadSpecialCountries(&countries);

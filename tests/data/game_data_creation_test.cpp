@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,19 +31,27 @@ struct AtlasCase {
     const char* platform;
 };
 
-// Each case runs in a process of its own, since the choice is made once per process.
 class AtlasChoiceTest : public kr_test::EngineTest, public ::testing::WithParamInterface<AtlasCase> {};
 
+// The choice is made once per process, so each case makes it in a fresh process of its own (a
+// death-test child that runs this test alone) and says what it saw on its way out.
 TEST_P(AtlasChoiceTest, NarrowScreensAndSmallMemoryGetTheSmallAtlas) {
-    engine::Screen::SetResolution(GetParam().width, 720, true);
-    engine::DeviceInfo device = engine::SystemInfo::Current();
-    device.systemMemorySize = GetParam().memory;
-    engine::SystemInfo::Set(device);
-    engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    EXPECT_EQ(ui::UICamera::CurrentPlatform(), GetParam().platform);
-    engine::Screen::SetResolution(800, 600, true);
-    GameData::SetGuiAtlasAccordingRamAndRes();
-    EXPECT_EQ(ui::UICamera::CurrentPlatform(), GetParam().platform) << "chosen once per process";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Screen::SetResolution(GetParam().width, 720, true);
+            engine::DeviceInfo device = engine::SystemInfo::Current();
+            device.systemMemorySize = GetParam().memory;
+            engine::SystemInfo::Set(device);
+            engine::GameObject::Create("GameData")->AddComponent<GameData>();
+            const std::string chosen = ui::UICamera::CurrentPlatform();
+            engine::Screen::SetResolution(800, 600, true);
+            GameData::SetGuiAtlasAccordingRamAndRes();
+            std::fprintf(stderr, "chosen %s, then %s\n", chosen.c_str(), std::string(ui::UICamera::CurrentPlatform()).c_str());
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), std::string("chosen ") + GetParam().platform + ", then " + GetParam().platform + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, AtlasChoiceTest,

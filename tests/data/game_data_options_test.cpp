@@ -190,18 +190,18 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
 TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
     std::vector<std::string> calls;
     std::set<std::string> countries;
-    OptionsSections::Register("MatchmakerSettings/rules",
+    Register("MatchmakerSettings/rules",
                               [&](const Json& rules) { calls.push_back(fmt::format("rules {0}", rules.size())); });
-    OptionsSections::Register("MatchmakerSettings/specialCountries",
+    Register("MatchmakerSettings/specialCountries",
                               [&](const Json& list) { countries = list.get<std::set<std::string>>(); });
     for (const char* name : {"EngineAds", "PartnerAds"}) {
-        OptionsSections::Register(std::string("AdsServices/") + name,
+        Register(std::string("AdsServices/") + name,
                                   [&calls, name](const Json&) { calls.push_back(name); });
     }
-    OptionsSections::Register("Leagues", [&](const Json& s) {
+    Register("Leagues", [&](const Json& s) {
         calls.push_back(fmt::format("leagues {0}", s["playerLeagues"].size()));
     });
-    OptionsSections::Register("Platoons", [&](const Json& s) {
+    Register("Platoons", [&](const Json& s) {
         calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>()));
     });
     OfferRecordsStub records(calls);

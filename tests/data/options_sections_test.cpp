@@ -14,6 +14,7 @@ namespace {
 class TrophyRoom {
 public:
     explicit TrophyRoom(std::vector<std::string>& order) : m_order(order) {}
+    ~TrophyRoom() { OptionsSections::Register("TrophyRoom", nullptr); }
 
     void Register() {
         OptionsSections::Register("TrophyRoom", [this](const Json& section) {
@@ -30,14 +31,15 @@ private:
 
 class OptionsSectionsTest : public kr_test::OptionsTest {
 protected:
+    static constexpr const char* kOthers[] = {"Zeppelins", "Leagues", "Platoons"};
     std::vector<std::string> order;
 };
 
 TEST_F(OptionsSectionsTest, ANewSectionReachesItsRegisteredReaderAfterTheGameDatasOwn) {
     TrophyRoom room(order);
     room.Register();
-    for (const char* name : {"Zeppelins", "Leagues", "Platoons"}) {
-        OptionsSections::Register(name, [this, name](const Json&) {
+    for (const char* name : kOthers) {
+        Register(name, [this, name](const Json&) {
             EXPECT_FALSE(GameData::localizationStamp.empty()) << name;  // the game data's own sections came first
             order.push_back(name);
         });
@@ -65,7 +67,7 @@ TEST_F(OptionsSectionsTest, AnAbsentSectionArrivesEmptyAndARemovedReaderGetsNoth
 
 TEST_F(OptionsSectionsTest, AKeyPathReaderGetsOnlyWhatTheReadingHandsIt) {
     std::vector<Json> values;
-    OptionsSections::Register("TrophyRoom/shelves", [&](const Json& value) { values.push_back(value); });
+    Register("TrophyRoom/shelves", [&](const Json& value) { values.push_back(value); });
     document["TrophyRoom"] = {{"shelves", 3}};
     ASSERT_TRUE(Load(document));
     EXPECT_TRUE(values.empty());
@@ -76,8 +78,8 @@ TEST_F(OptionsSectionsTest, AKeyPathReaderGetsOnlyWhatTheReadingHandsIt) {
 }
 
 TEST_F(OptionsSectionsTest, AReaderThatFailsFailsTheOptions) {
-    OptionsSections::Register("TrophyRoom",
-                              [](const Json&) { throw std::runtime_error("TrophyRoom/shelves: no number"); });
+    Register("TrophyRoom",
+              [](const Json&) { throw std::runtime_error("TrophyRoom/shelves: no number"); });
     EXPECT_THROW(Load(document), std::runtime_error);
 }
 

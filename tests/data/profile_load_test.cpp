@@ -47,6 +47,7 @@ protected:
     void SetUp() override {
         GameData::gameModes = std::vector<Mode>{Mode::Deathmatch, Mode::Team};
         ProfileInfo::LoadDefaults();
+        ProfileInfo::profileId = 0;  // a fresh install's, as the local start reads it
         UpwardLink<ProfileLanguage>::Install(&texts);
     }
     void TearDown() override { UpwardLink<ProfileLanguage>::Install(nullptr); }

@@ -11,6 +11,7 @@
 #include "src/data/price.h"
 #include "src/data/profile_info.h"
 #include "tests/data/support/event_log.h"
+#include "tests/testing/log_capture.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ TEST(ProfileRules, ExperienceForLevel) {
 }
 
 TEST(ProfileRules, LevelChangeIsAnnouncedOnceWhateverTheSteps) {
+    kr_test::LogCapture log;
+    ProfileInfo::LoadDefaults();
     kr_test::EventLog events({EventId::PlayerLevelChanged});
     ProfileInfo::SetExperience(100);
     EXPECT_THAT(events.entries, IsEmpty());

@@ -39,7 +39,11 @@ public:
 class ProfileSave : public ::testing::Test {
 protected:
     void SetUp() override { UpwardLink<ProfileServer>::Install(&server); }
-    void TearDown() override { UpwardLink<ProfileServer>::Install(nullptr); }
+    // The recording server never answers: the save it holds goes with it.
+    void TearDown() override {
+        UpwardLink<ProfileServer>::Install(nullptr);
+        ProfileInfo::m_isSaveToServerActive = false;
+    }
 
     RecordingServer server;
     std::vector<std::string>& paths = server.paths;

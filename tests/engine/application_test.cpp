@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/runtime.h"
 #include "tests/testing/log_capture.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST(Application, DefaultDataPathFollowsTheXdgRules) {
 }
 
 TEST(Application, FirstQuitRequestWins) {
+    engine::Runtime runtime;
     EXPECT_FALSE(Application::IsQuitRequested());
     Application::Quit(3);
     Application::Quit(0);

@@ -1,7 +1,9 @@
 #include "platform/engine/locale.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,13 +11,21 @@ namespace {
 
 using engine::Locale;
 
+// The environment is read on first use, so the reading is made in a fresh process of its own (a
+// death-test child that runs this test alone), which says what it read on its way out.
 TEST(Locale, ReadsTheEnvironmentInItsOrder) {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "de_DE.UTF-8", 1);
-    setenv("LANG", "fr_FR.UTF-8", 1);
-    EXPECT_EQ(Locale::Tag(), "de-DE");
-    EXPECT_EQ(Locale::ThreeLetterLanguage(), "deu");
-    EXPECT_EQ(Locale::SystemLanguageName(), "German");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("LC_ALL", "", 1);
+            setenv("LC_MESSAGES", "de_DE.UTF-8", 1);
+            setenv("LANG", "fr_FR.UTF-8", 1);
+            std::fprintf(stderr, "read %s %s %s\n", Locale::Tag().c_str(), Locale::ThreeLetterLanguage().c_str(),
+                         std::string(Locale::SystemLanguageName()).c_str());
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "read de-DE deu German\n");
 }
 
 TEST(Locale, NamesInTheFormsTheyComeIn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/test_components.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace engine_test {
 namespace {
@@ -15,14 +16,22 @@ using engine::SceneManager;
 class SceneManagerTest : public ContentTest {
 protected:
   SceneManagerTest() {
-    SceneManager::sceneUnloaded += [this](Scene scene) { notices.push_back("unloaded " + scene.name()); };
-    SceneManager::activeSceneChanged += [this](Scene from, Scene to) {
-      notices.push_back("changed " + from.name() + " -> " + to.name());
-    };
-    SceneManager::sceneLoaded += [this](Scene scene) {
-      notices.push_back("loaded " + scene.name() + " roots " + std::to_string(scene.rootCount()));
-    };
+    SceneManager::sceneUnloaded += onUnloaded;
+    SceneManager::activeSceneChanged += onChanged;
+    SceneManager::sceneLoaded += onLoaded;
   }
+  ~SceneManagerTest() override {
+    SceneManager::sceneUnloaded -= onUnloaded;
+    SceneManager::activeSceneChanged -= onChanged;
+    SceneManager::sceneLoaded -= onLoaded;
+  }
+  engine::Event<Scene>::Handler onUnloaded = [this](Scene scene) { notices.push_back("unloaded " + scene.name()); };
+  engine::Event<Scene, Scene>::Handler onChanged = [this](Scene from, Scene to) {
+    notices.push_back("changed " + from.name() + " -> " + to.name());
+  };
+  engine::Event<Scene>::Handler onLoaded = [this](Scene scene) {
+    notices.push_back("loaded " + scene.name() + " roots " + std::to_string(scene.rootCount()));
+  };
   std::vector<std::string> notices;
 };
 
@@ -86,7 +95,7 @@ TEST_F(SceneManagerTest, SourcesAddedLaterAreAskedFirst) {
       return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
     }
   };
-  SceneManager::AddSceneSource(std::make_shared<OneScene>());
+  kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
   SceneManager::LoadScene("arena");
   EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
   SceneManager::LoadScene("full");

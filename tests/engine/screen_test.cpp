@@ -21,6 +21,7 @@ TEST(Screen, SetResolutionAppliesAtOnceAndRefusesEmptySizes) {
     EXPECT_FALSE(Screen::fullScreen());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_EQ(Screen::currentResolution().width, Screen::kDefaultWidth);
+    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight, true);
 }
 
 TEST(Screen, TurningToPortraitAndBackSwapsTheSides) {
@@ -34,6 +35,7 @@ TEST(Screen, TurningToPortraitAndBackSwapsTheSides) {
     EXPECT_EQ(Screen::width(), Screen::kDefaultHeight);
     Screen::SetOrientation(ScreenOrientation::LandscapeRight);
     EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(SystemInfo, SetReplacesWhatTheMachineSaid) {
     EXPECT_EQ(SystemInfo::deviceType(), engine::DeviceType::Handheld);
     EXPECT_EQ(SystemInfo::systemMemorySize(), 700);
     EXPECT_EQ(engine::DeviceTypeName(SystemInfo::deviceType()), "Handheld");
+    SystemInfo::Set(SystemInfo::ReadMachine());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/engine/data_asset.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/text_asset.h"
 #include "tests/testing/log_capture.h"
@@ -80,7 +81,11 @@ public:
 // A fresh runtime, captured logs and the content folder of tests/fixtures.
 class ContentTest : public ::testing::Test {
 protected:
-  ContentTest() { engine::Application::SetStreamingAssetsPath(KR_SOURCE_DIR "/tests/fixtures"); }
+  ContentTest() {
+    engine::Application::SetStreamingAssetsPath(KR_SOURCE_DIR "/tests/fixtures");
+    LifecycleLog().clear();
+  }
+  ~ContentTest() override { engine::Resources::SetRoot({}); }
 
   engine::Runtime runtime;
   kr_test::LogCapture log;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -149,7 +151,7 @@ protected:
     HangarSceneTest() {
         LinksInstaller::Install();
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
+        scenes.emplace(std::make_shared<kr_test::TitleSceneFolders>());
         project.Install(projectInstaller);
         project.Complete();
         // A client past its start-up: the hangar opens only with the server's data.
@@ -212,6 +214,7 @@ protected:
     di::Context project;
     KR::DI::HangarInstaller hangarInstaller;
     std::unique_ptr<di::Context> scene;
+    std::optional<kr_test::SceneSourceScope> scenes;
 };
 
 TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {

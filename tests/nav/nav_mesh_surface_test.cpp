@@ -17,6 +17,7 @@
 #include "platform/physics/terrain_collider.h"
 #include "tests/nav/test_scene.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(NavMeshSurfaceTest, SceneFileBakesItsMeshWhenItStarts) {
                              "test"};
         }
     };
-    engine::SceneManager::AddSceneSource(std::make_shared<TestScene>());
+    kr_test::SceneSourceScope scenes(std::make_shared<TestScene>());
     engine::SceneManager::LoadScene("NavScene");
     Frames(1);
     ASSERT_NE(NavMeshSurface::Instance(), nullptr);

@@ -39,6 +39,9 @@ struct Heard : NetCallbacks {
 };
 
 TEST(SpareBuffersTest, BuffersComeBackEmptyWithTheirStorageAndOnlyAFewAreKept) {
+    // The pools last for the thread: what earlier rooms gave back is taken out first.
+    while (SpareBuffers<ByteArray>::Take().capacity() > 0) {}
+    while (SpareBuffers<IntArray>::Take().capacity() > 0) {}
     ByteArray bytes(100, 7);
     const uint8_t* storage = bytes.data();
     SpareBuffers<ByteArray>::Give(std::move(bytes));

@@ -21,6 +21,7 @@
 #include "src/progression/achievements.h"
 #include "src/server/profile_server_link.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         service = fake.get();
         sdk::PlayGames::Set(std::move(fake));
         for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-        engine::SceneManager::AddSceneSource(std::make_shared<HangarOnlyScenes>());
+        scenes.emplace(std::make_shared<HangarOnlyScenes>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
     }
     void TearDown() override {
@@ -65,6 +66,7 @@ protected:
 
     Http::ProfileServerLink link;
     PlayGamesUser playGamesUser;
+    std::optional<kr_test::SceneSourceScope> scenes;
     sdk::FakePlayGames* service = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "src/progression/achievements_ids.h"
 #include "tests/data/support/event_log.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         ProfileInfo::savedAchievements = Json::object();
         ProfileInfo::level = 40;
-        engine::SceneManager::AddSceneSource(std::make_shared<NamedScenes>());
+        scenes.emplace(std::make_shared<NamedScenes>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
         Frames(1);
     }
@@ -93,6 +94,7 @@ protected:
 
     sdk::FakePlayGames* service = nullptr;
     CountedSaves server;
+    std::optional<kr_test::SceneSourceScope> scenes;
 };
 
 TEST_F(AchievementsTest, ThousandBattlesAreEarnedUnconfirmedAndTheSignInConfirmsThemAndSavesOnce) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/testing/log_capture.h"
 
 namespace {
@@ -25,10 +29,18 @@ TEST(QualitySettings, ALevelOutsideTheTableIsRefused) {
 }
 
 TEST(QualitySettings, ReplacedTableClampsTheCurrentLevel) {
+    // The table is the project's for the process: it comes back afterwards.
+    const int current = render::QualitySettings::GetQualityLevel();
+    std::vector<render::QualityLevel> project;
+    for (std::size_t i = 0; i < render::QualitySettings::names().size(); ++i) {
+        render::QualitySettings::SetQualityLevel(static_cast<int>(i));
+        project.push_back({render::QualitySettings::names()[i], render::QualitySettings::shadowDistance()});
+    }
     render::QualitySettings::SetLevels({{"Low", 10.0f}, {"High", 90.0f}}, 7);
     EXPECT_EQ(render::QualitySettings::names(), (std::vector<std::string>{"Low", "High"}));
     EXPECT_EQ(render::QualitySettings::GetQualityLevel(), 1);
     EXPECT_EQ(render::QualitySettings::shadowDistance(), 90.0f);
+    render::QualitySettings::SetLevels(std::move(project), current);
 }
 
 }  // namespace

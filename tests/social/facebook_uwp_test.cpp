@@ -13,6 +13,7 @@
 #include "src/social/social_settings.h"
 #include "tests/social/empty_scenes.h"
 #include "tests/social/invite_reward_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(FacebookUwpTest, OutsideTheHangarTheAppPageComesWithTheServerOptionsAndNe
 }
 
 TEST_F(FacebookUwpTest, InTheHangarTheAppPageComesAtOnce) {
-    engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
+    kr_test::SceneSourceScope scenes(std::make_shared<kr_test::EmptyScenes>());
     for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
     engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
     ASSERT_TRUE(GameTitles::IsHangarScene());

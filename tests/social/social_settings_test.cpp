@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "tests/server/support/server_fixture.h"
 #include "tests/social/empty_scenes.h"
 #include "tests/social/fake_social_service.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ protected:
         UpwardLink<Http::SocialLogin>::Install(&socialLogin);
         StartServer();
         ProfileInfo::LoadDefaults();
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
+        scenes.emplace(std::make_shared<kr_test::EmptyScenes>());
         hub = engine::GameObject::Create("SocialSettings")->AddComponent<SocialSettings>();
     }
     void TearDown() override {
@@ -72,6 +74,7 @@ protected:
 
     Http::ProfileServerLink profileServer;
     SocialLoginLink socialLogin;
+    std::optional<kr_test::SceneSourceScope> scenes;
     SocialSettings* hub = nullptr;
     kr_test::EventLog events{EventId::AfterWebPlatformDefined};
     mutable devserver::DevServer::Received last;

@@ -15,6 +15,7 @@
 #include "src/data/game_titles.h"
 #include "tests/social/empty_scenes.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(VkManagerTest, TheFriendsCountAndTheGroupMembershipReadTheirAnswersWithDe
 }
 
 TEST_F(VkManagerTest, EachHangarSceneLoadsTheFriendsAgain) {
-    engine::SceneManager::AddSceneSource(std::make_shared<kr_test::EmptyScenes>());
+    kr_test::SceneSourceScope scenes(std::make_shared<kr_test::EmptyScenes>());
     Start();
     Answer("users.get", R"({"response":[]})");
     Answer("friends.getAppUsers", R"({"response":[]})");

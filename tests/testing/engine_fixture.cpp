@@ -1,6 +1,7 @@
 #include "tests/testing/engine_fixture.h"
 
 #include "platform/engine/application.h"
+#include "platform/engine/resources.h"
 
 namespace kr_test {
 
@@ -10,6 +11,10 @@ EngineTest::EngineTest() : m_runtime(std::make_unique<engine::Runtime>()), runti
 
 EngineTest::~EngineTest() = default;
 
-void EngineTest::TearDown() { m_runtime.reset(); }
+// A test that reads its own resources leaves the next test the default folder.
+void EngineTest::TearDown() {
+    m_runtime.reset();
+    engine::Resources::SetRoot({});
+}
 
 }  // namespace kr_test

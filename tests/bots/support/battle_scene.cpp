@@ -144,7 +144,8 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
         m_pilot = Lasting("Pilot");
         m_pilot->AddComponent<client::BattlePilot>();
     }
-    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentFolderSceneSource>(kSource / "tests/fixtures/battle"));
+    m_scenes = std::make_shared<engine::ContentFolderSceneSource>(kSource / "tests/fixtures/battle");
+    engine::SceneManager::AddSceneSource(m_scenes);
 }
 
 BattleScene::~BattleScene() {
@@ -152,6 +153,7 @@ BattleScene::~BattleScene() {
     net::Network::SetOfflineMode(false);
     if (m_pilot) engine::Object::DestroyImmediate(m_pilot.Get());
     if (UpwardLink<StatTableLink>::Installed() == &m_table) UpwardLink<StatTableLink>::Install(nullptr);
+    engine::SceneManager::RemoveSceneSource(m_scenes);
 }
 
 std::string BattleScene::Open() {

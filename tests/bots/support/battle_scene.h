@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class VehicleController;
 
 namespace engine {
 class GameObject;
+class SceneSource;
 }
 
 namespace kr_test {
@@ -103,6 +105,8 @@ private:
     AssetBundleManager* m_bundles = nullptr;
     // Goes with the scene: the pilot's touch controller is the input manager's.
     engine::Ref<engine::GameObject> m_pilot;
+    // The range's scenes, asked while this battle lasts.
+    std::shared_ptr<engine::SceneSource> m_scenes;
     // When the score table opened after the own death; negative while it is not shown so.
     float m_deadSince = -1.0f;
 };

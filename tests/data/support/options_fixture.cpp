@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "src/core/json_prefs.h"
@@ -23,6 +24,15 @@ const Json& OptionsTest::Fixture() {
         return JsonText::Parse(text.str()).value_or(Json());
     }();
     return fixture;
+}
+
+OptionsTest::~OptionsTest() {
+    for (const std::string& path : m_registered) OptionsSections::Register(path, nullptr);
+}
+
+void OptionsTest::Register(std::string path, OptionsSections::Reader reader) {
+    m_registered.push_back(path);
+    OptionsSections::Register(std::move(path), std::move(reader));
 }
 
 bool OptionsTest::Load(const Json& options) {

@@ -1,11 +1,15 @@
 // The server options of content/options/options.json (the devserver's document) read into a
 // running GameData: each test gets its own copy of the document to change, loads it as the
-// "options" key of an answer and checks the members. One per test; static state starts fresh
-// because every test runs in its own process.
+// "options" key of an answer and checks the members. One per test; the section readers a test
+// registers through it are removed when it ends.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/engine/json_fwd.h"
 #include "src/data/game_data.h"
+#include "src/data/options_sections.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace kr_test {
@@ -13,14 +17,20 @@ namespace kr_test {
 class OptionsTest : public EngineTest {
 protected:
     OptionsTest();
+    ~OptionsTest() override;
 
     // The fixture document, parsed once per process.
     static const Json& Fixture();
     // Reads `options` as the answer's "options" object; checks the reader's group comes back.
     bool Load(const Json& options);
+    // Registers a reader that lives as long as the test.
+    void Register(std::string path, OptionsSections::Reader reader);
 
     Json document;
     GameData* data = nullptr;
+
+private:
+    std::vector<std::string> m_registered;
 };
 
 }  // namespace kr_test

@@ -29,7 +29,7 @@ Page* g_page = nullptr;
 }  // namespace
 
 AudioTest::AudioTest() {
-    engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+    scenes.emplace(std::make_shared<EmptyScenes>());
     std::filesystem::create_directories(resources.Path() / "Audio");
     std::ofstream(resources.Path() / "Audio" / "Main.asset.json") << R"({"type": "AudioMixer", "fields": {
         "groups": [{"name": "Master", "parent": ""}, {"name": "SFX", "parent": "Master"},

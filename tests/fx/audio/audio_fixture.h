@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
@@ -12,6 +13,7 @@
 #include "src/fx/audio/audio_dispatcher.h"
 #include "src/fx/audio/game_sound_data.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 #include "tests/testing/temp_dir.h"
 
 namespace kr_test {
@@ -35,6 +37,7 @@ protected:
     static audio::AudioClipPtr Clip(const char* name, float length) { return audio::AudioClip::Create(name, length); }
 
     TempDir resources;
+    std::optional<SceneSourceScope> scenes;
     audio::AudioMixerPtr mixer;
     engine::GameObject* camera = nullptr;
 };

@@ -179,6 +179,7 @@ TEST_F(PlayerInfoTest, AnAnswerWithoutAPlayerLeavesTheCardClosed) {
         MessageBox::Instance()->OnButtonPushed(nullptr);
     }
     const auto requests = server->ReceivedRequests();
+    ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().body.rfind("playerId=" + std::to_string(stored) + "&", 0), 0u) << requests.back().body;
 }
 

@@ -43,23 +43,28 @@ protected:
         int saves = 0;
     };
 
+    static constexpr EventId kRecorded[] = {EventId::TutorialsInitialized, EventId::TutorialStarted,
+                                            EventId::TutorialCompleted, EventId::VoiceRequired};
+
     HangarTutorialTest() {
         UpwardLink<ProfileServer>::Install(&server);
         ProfileInfo::SetEULA(true);
         for (auto& [tutorial, done] : ProfileInfo::accomplishedTutorials) done = false;
-        for (const EventId id : {EventId::TutorialsInitialized, EventId::TutorialStarted, EventId::TutorialCompleted,
-                                 EventId::VoiceRequired}) {
-            Dispatcher::Subscribe(id, Dispatcher::EventSubscribeHandler([this, id](EventId, EventInfo* info) {
-                                      const auto* value = dynamic_cast<const EventInfo_I*>(info);
-                                      // The pager's own voice requests carry no key.
-                                      if (id == EventId::VoiceRequired && (value == nullptr || value->int1 < 0)) return;
-                                      events.emplace_back(id, value != nullptr ? value->int1 : -1);
-                                      if (id == EventId::TutorialCompleted) indexDuringCompleted = ProfileInfo::TutorialIndex();
-                                  }),
-                                  0);
+        for (const EventId id : kRecorded) {
+            handlers.emplace_back([this, id](EventId, EventInfo* info) {
+                const auto* value = dynamic_cast<const EventInfo_I*>(info);
+                // The pager's own voice requests carry no key.
+                if (id == EventId::VoiceRequired && (value == nullptr || value->int1 < 0)) return;
+                events.emplace_back(id, value != nullptr ? value->int1 : -1);
+                if (id == EventId::TutorialCompleted) indexDuringCompleted = ProfileInfo::TutorialIndex();
+            });
+            Dispatcher::Subscribe(id, handlers.back(), 0);
         }
     }
-    ~HangarTutorialTest() override { UpwardLink<ProfileServer>::Install(nullptr); }
+    ~HangarTutorialTest() override {
+        for (std::size_t i = 0; i < handlers.size(); ++i) Dispatcher::Unsubscribe(kRecorded[i], handlers[i]);
+        UpwardLink<ProfileServer>::Install(nullptr);
+    }
 
     // The bundle from content/, with `replaced` templates (file name to text) in place of its own.
     void OpenBundle(const std::map<std::string, std::string>& replaced = {}) {
@@ -151,6 +156,7 @@ protected:
 
     SaveCounter server;
     std::vector<Record> events;
+    std::vector<Dispatcher::EventSubscribeHandler> handlers;
     int indexDuringCompleted = -1;
 };
 
