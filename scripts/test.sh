@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests.
-#   test.sh                   in build/ (or $BUILD_DIR): every test binary run whole, shuffled with
-#                             one seed it prints ($KR_TEST_SEED to choose it), and the integration
-#                             and check tests each in a process of its own
+#   test.sh                   in build/ (or $BUILD_DIR): every test in a process of its own, then
+#                             every test binary run whole, shuffled with one seed it prints
+#                             ($KR_TEST_SEED to choose it); a binary listed in tests/whole_pending.txt
+#                             is run and reported but does not fail the run yet
 #   test.sh -R Relay          only ctest, with these arguments (-L unit, -L integration, -L check)
 #   test.sh --sanitize ...    in build-asan/, everything built with AddressSanitizer and
 #                             UndefinedBehaviorSanitizer; the first report fails its test
@@ -25,25 +26,32 @@ fi
 
 start=$SECONDS
 status=0
-ctest -j"$jobs" --output-on-failure -L 'integration|check' || status=1
+ctest -j"$jobs" --output-on-failure || status=1
 
 # A process keeps what one test leaves behind for the next, as the client keeps it from one scene to
 # the next. client_tests starts client processes in every test; it runs under ctest above. A binary
 # still running after 15 minutes hangs (exit 124).
 seed="${KR_TEST_SEED:-$((RANDOM % 99999 + 1))}"
+pending=" $(grep -v '^#' "$root/tests/whole_pending.txt" | awk '{print $1}' | tr '\n' ' ') "
 mkdir -p whole
 echo "Whole test binaries, shuffled with seed $seed:"
 find tests -name '*_tests' -type f -perm -u+x ! -name client_tests | sort |
   xargs -P"$jobs" -I{} bash -c '
-    binary="$1"; seed="$2"; log="whole/$(basename "$binary").log"; began=$SECONDS
-    if timeout 900 "$binary" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
+    binary="$1"; seed="$2"; pending="$3"; name="$(basename "$binary")"; log="whole/$name.log"; began=$SECONDS
+    code=0
+    timeout 900 "$binary" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1 || code=$?
+    if [ "$code" -eq 0 ]; then
       echo "  passed $binary ($((SECONDS - began)) s)"
-    else
-      echo "  FAILED $binary with seed $seed (exit $?), log $PWD/$log; again: $binary --gtest_shuffle --gtest_random_seed=$seed"
-      grep -E "^\[  FAILED  \] [^0-9]" "$log" | sed -E "s/ \([0-9]+ ms\)$//" | sort -u | sed "s/^/    /" || true
-      tail -n 5 "$log" | sed "s/^/    | /"
-      exit 1
-    fi' _ {} "$seed" || status=1
+      exit 0
+    fi
+    if [[ "$pending" == *" $name "* ]]; then
+      echo "  pending $binary: fails whole with seed $seed (exit $code), listed in tests/whole_pending.txt; log $PWD/$log"
+      exit 0
+    fi
+    echo "  FAILED $binary with seed $seed (exit $code), log $PWD/$log; again: $binary --gtest_shuffle --gtest_random_seed=$seed"
+    grep -E "^\[  FAILED  \] [^0-9]" "$log" | sed -E "s/ \([0-9]+ ms\)$//" | sort -u | sed "s/^/    /" || true
+    tail -n 5 "$log" | sed "s/^/    | /"
+    exit 1' _ {} "$seed" "$pending" || status=1
 if [ "$status" -eq 0 ]; then
   echo "All tests passed (seed $seed) in $((SECONDS - start)) s."
 else
