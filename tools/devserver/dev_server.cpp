@@ -29,6 +29,7 @@
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/dev_clock.h"
 #include "tools/devserver/chat_routes.h"
+#include "tools/devserver/client_profile_keys.h"
 #include "tools/devserver/friends_routes.h"
 #include "tools/devserver/module_routes.h"
 #include "tools/devserver/progression_routes.h"
@@ -511,10 +512,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
             answer["profileChanges"]["Silver"] = money.silver;
         }
     } else if (path == "/player/save") {
-        Json profile = Json::parse(field("data"), nullptr, false);
+        const Json profile = Json::parse(field("data"), nullptr, false);
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
         PlayerTable& players = transaction.players();
-        Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
+        Json before = players.Save(players.Register(device).id, ClientProfileKeys::ClientPart(profile), std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
         // A run's first save that no stored profile answers (a new player's) still learns the
