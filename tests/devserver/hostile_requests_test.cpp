@@ -3,6 +3,7 @@
 // malformed text, idle connections. Each is refused or bounded, and credits nothing.
 #include <gtest/gtest.h>
 
+#include "platform/web/www_form.h"
 #include "tests/devserver/route_server.h"
 #include "tools/devserver/battle_routes.h"
 
@@ -41,6 +42,41 @@ TEST_F(HostileRequests, ASaveNamingWhatTheServerDecidesChangesNoneOfIt) {
     const devserver::PlayerTable::Money left = server->StoredMoney("me");
     EXPECT_LE(left.gold - money.gold, 10) << "at most the day's bonus";
     EXPECT_EQ(server->StoredData("me")["CurrentTank"], 1);
+}
+
+// A battle's form with `kills` kill events and its end, as one body.
+std::string BattleBody(const std::string& device, std::int64_t battle, int kills, bool end) {
+    web::WWWForm form;
+    form.AddField("battleId", std::to_string(battle));
+    for (int i = 0; i < kills; ++i) form.AddField("events[]", Json{{"path", "/battle/kill"}, {"eventId", i}}.dump());
+    if (end) form.AddField("events[]", R"({"path": "/battle/end", "place": 1, "isProperBattleEnd": 1})");
+    form.AddField("device", device);
+    return form.Data();
+}
+
+TEST_F(HostileRequests, ABattleCreditsNoMoreThanOneBattleCanHold) {
+    const auto start = [&] { return Post("me", "/battle/start", {{"json", R"({"mapId": 1})"}}).value("battleId", std::int64_t{0}); };
+    const devserver::PlayerTable::Money before = server->StoredMoney("me");
+    // One raw body of 20,000 kills, sent as no form so the form bound does not cut it.
+    const std::int64_t huge = start();
+    const auto refused = devserver_test::PostSignedBody(server->url() + "/battle/events", kKey, BattleBody("me", huge, 20000, true),
+                                                        "text/plain");
+    EXPECT_TRUE(refused.status == 413 || refused.body.value("status", -1) == 0) << refused.status;
+    EXPECT_EQ(server->StoredMoney("me").silver, before.silver);
+
+    // Batches each within the bound, together far beyond what the battle's players could die.
+    const std::int64_t battle = start();
+    for (int batch = 0; batch < 20; ++batch) {
+        const auto sent = devserver_test::PostSignedBody(server->url() + "/battle/events", kKey, BattleBody("me", battle, 100, false));
+        ASSERT_EQ(sent.body.value("status", -1), 1) << sent.status;
+    }
+    const Json ended = devserver_test::PostSignedBody(server->url() + "/battle/events", kKey, BattleBody("me", battle, 0, true)).body;
+    ASSERT_EQ(ended.value("status", -1), 1) << ended.dump();
+    const Json options = Post("me", "/options/load")["options"];
+    const int bound = devserver::BattleRoutes::KillBound(options);
+    EXPECT_EQ(bound, 9 * 53) << "nine others, 420 s at one death every 8 s";
+    EXPECT_EQ(ended["stats"]["frags"], bound);
+    EXPECT_EQ(server->StoredMoney("me").silver, before.silver + 1000 * bound + 500);
 }
 
 }  // namespace

@@ -598,7 +598,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
                !AnswerAdsWatching(
                    path, received.fields, answer, [&] { ModuleRoutes::FinishWatchedDelivery(device, transaction); },
                    [&] { return DoubleLastBattleAward(transaction.players().Register(device).id, transaction); }) &&
-               !m_battle->Answer(path, received.body, device, transaction, answer)) {
+               !m_battle->Answer(path, received.body, device, OptionsFixture(), transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }
