@@ -79,4 +79,35 @@ TEST_F(HostileRequests, ABattleCreditsNoMoreThanOneBattleCanHold) {
     EXPECT_EQ(server->StoredMoney("me").silver, before.silver + 1000 * bound + 500);
 }
 
+TEST_F(HostileRequests, ReplayedExtendedOrQueriedSignedBodiesAreRefusedAndChangeNothing) {
+    server->SeedProfile("me", 0, 0, 2000);  // level 3: two level-up awards to take
+    Post("me", "/options/load", {{"requestNum", "1"}});
+    const auto raw = [&](const std::string& path, const std::string& body) {
+        return devserver_test::PostSignedBody(server->url() + path, kKey, body).body.value("status", -1);
+    };
+    const std::string award = "device=me&requestNum=2";
+    EXPECT_EQ(raw("/player/getLevelUpAward", award), 1);
+    const std::int64_t silver = server->StoredMoney("me").silver;
+    EXPECT_EQ(raw("/player/getLevelUpAward", award), 0) << "the same body again";
+    EXPECT_EQ(raw("/player/changeNickName", "nick=Mallory&" + award), 0) << "its number on another path";
+    EXPECT_EQ(raw("/player/getLevelUpAward", "device=me&requestNum=2.0"), 0);
+    EXPECT_EQ(server->StoredMoney("me").silver, silver);
+
+    const std::string nick = "nick=Pilot&device=me&requestNum=3";
+    // The hash's padding between the signed text and an appended field, then a name given twice.
+    std::string padded = nick + std::string(1, '\x80') + std::string(40, '\0') + "&nick=Mallory";
+    const std::vector<std::string> refused = {padded, nick + "&nick=Mallory", "nick=Pi%zzlot&device=me&requestNum=4",
+                                              "nick=Pi lot&device=me&requestNum=4"};
+    for (const std::string& body : refused) EXPECT_EQ(raw("/player/changeNickName", body), 0) << body;
+    const auto queried = devserver_test::PostSignedBody(server->url() + "/player/changeNickName?nick=Mallory", kKey, nick);
+    EXPECT_EQ(queried.body.value("status", -1), 0);
+    EXPECT_NE(server->StoredData("me")["NickName"], "Mallory");
+    EXPECT_EQ(raw("/player/changeNickName", nick), 1) << "the same body, unaltered and new";
+    EXPECT_EQ(server->StoredData("me")["NickName"], "Pilot");
+
+    // The client's next run counts from 1 again, after its options' load.
+    Post("me", "/options/load", {{"requestNum", "1"}});
+    EXPECT_EQ(raw("/player/getLevelUpAward", award), 1) << "the next level's award";
+}
+
 }  // namespace

@@ -35,6 +35,8 @@
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
+#include "tools/devserver/request_numbers.h"
+#include "tools/devserver/signed_form.h"
 #include "tools/devserver/self_signed_certificate.h"
 #include "tools/devserver/shop_routes.h"
 #include "tools/devserver/store.h"
@@ -60,6 +62,8 @@ constexpr std::size_t kKeepAliveRequests = 1000;
 // How long a connection may wait for its first or next request: longer than a client's frame or
 // start-up step, so its requests share one connection (and one TLS handshake).
 constexpr time_t kIdleSeconds = 5;
+// The longest body read at all (a screenshot's upload); a longer one is refused unread.
+constexpr std::size_t kBodyBound = 4 * 1024 * 1024;
 // Handler threads at the most; each serves one open connection, idle or not.
 constexpr std::size_t kMaxWorkers = 512;
 
@@ -188,6 +192,7 @@ bool DevServer::Start(std::string& error) {
     // for each; the pool grows so that idle ones never keep a new one waiting.
     m_server->set_keep_alive_timeout(kIdleSeconds);
     m_server->set_keep_alive_max_count(kKeepAliveRequests);
+    m_server->set_payload_max_length(kBodyBound);
     m_server->set_tcp_nodelay(true);
     m_server->new_task_queue = [] { return new ConnectionThreads(kMaxWorkers); };
     // The library listens with a backlog of five, which drops most of a burst's connections for a
@@ -323,11 +328,16 @@ void DevServer::Route() {
         Answer(request, response);
     };
     m_server->Post(std::string(PushApi::kRoot) + "/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        Json answer;
+        // Unsigned: a body beyond any of the service's own is neither read nor kept.
+        if (request.body.size() > PushApi::kBodyBound) {
+            response.status = 413;
+            return;
+        }
         {
             const std::lock_guard lock(m_lock);
             m_received.push_back({request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")});
         }
-        Json answer;
         response.status = m_push->Answer(request.path.substr(std::string_view(PushApi::kRoot).size()), request.body, answer);
         response.set_content(answer.dump(), "application/json");
     });
@@ -605,6 +615,21 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     return answer;
 }
 
+bool DevServer::FreshRequest(const Received& received) {
+    const auto field = [&received](const char* name) {
+        const auto found = received.fields.find(name);
+        return found == received.fields.end() ? std::string() : found->second;
+    };
+    const std::string device = field("device");
+    if (received.path == "/options/load") {
+        if (!device.empty()) m_requestNumbers.NewRun(device);
+        return true;
+    }
+    if (!received.fields.contains("requestNum")) return true;
+    const std::optional<std::int64_t> number = SignedForm::Integer(field("requestNum"));
+    return number && m_requestNumbers.Use(device, *number);
+}
+
 void DevServer::Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
                      const std::string& key, bool signedAnswer) const {
     if (signedAnswer) response.set_header("X-SIGNATURE", engine::Sha512Hex(key + requestSignature + body));
@@ -640,8 +665,19 @@ void DevServer::AnswerPicture(const httplib::Request& request, httplib::Response
 }
 
 void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    Received received{request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")};
-    for (const auto& [name, value] : request.params) received.fields[name] = value;
+    // The VK API and the network upload are another host's, unsigned.
+    const bool otherHost = VkApiRoutes::Handles(request.path) || request.path == UploadRoutes::kNetworkPath;
+    const std::string signature = request.get_header_value("X-SIGNATURE");
+    const bool signedBody = !otherHost && signature == engine::Sha512Hex(m_key + request.body);
+    // Nothing of a body is kept or read before its signature holds.
+    Received received{request.path, signedBody ? request.body : std::string(), {}, request.remote_port,
+                      request.get_header_value("Content-Type")};
+    const std::optional<SignedForm::Fields> form = signedBody ? SignedForm::Read(request.body) : std::nullopt;
+    if (form) {
+        for (const auto& [name, value] : *form) received.fields[name] = value;
+    } else if (otherHost) {
+        for (const auto& [name, value] : request.params) received.fields[name] = value;
+    }
     Fault fault;
     Json extra;
     {
@@ -681,10 +717,10 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         m_uploads->AnswerNetwork(request, response);
         return;
     }
-    const std::string signature = request.get_header_value("X-SIGNATURE");
     Json answer;
-    if (signature != engine::Sha512Hex(m_key + request.body)) {
-        answer = {{"status", 0}, {"error", 1000}};
+    // Query fields are unsigned, and a replayed body carries a request number already used.
+    if (!signedBody || !form || request.target.find('?') != std::string::npos || !FreshRequest(received)) {
+        answer = {{"status", 0}, {"error", kInvalidParameters}};
     } else if (fault.kind == Kind::Status0) {
         answer = {{"status", 0}, {"error", fault.code}};
     } else if (fault.kind == Kind::Banned) {
