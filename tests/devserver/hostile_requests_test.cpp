@@ -110,4 +110,21 @@ TEST_F(HostileRequests, ReplayedExtendedOrQueriedSignedBodiesAreRefusedAndChange
     EXPECT_EQ(raw("/player/getLevelUpAward", award), 1) << "the next level's award";
 }
 
+TEST_F(HostileRequests, NicknamesAndMessagesOthersWouldSeeMalformedAreRefusedAndNeverStored) {
+    Post("me", "/options/load");
+    const std::vector<std::string> nicks = {"", std::string(2700, 'a'), "Bad\xC3", "^1Red", "[ff0000]Red", "Tab\tbed",
+                                            "Evil\u202Eiws", "Zero\u200Bwidth", "<b>bold</b>"};
+    for (const std::string& nick : nicks) {
+        const Json refused = Post("me", "/player/changeNickName", {{"nick", nick}});
+        EXPECT_EQ(refused, (Json{{"status", 0}, {"error", 1001}})) << nick;
+    }
+    EXPECT_EQ(Post("me", "/player/changeNickName", {{"nick", "Пилот"}}).value("status", -1), 1) << "fourteen characters, not bytes";
+    EXPECT_EQ(server->StoredData("me")["NickName"], "Пилот");
+
+    EXPECT_EQ(Post("me", "/chat/setMessage", {{"room", "country"}, {"message", "poison\xFF"}}).value("status", -1), 0);
+    const Json listed = Post("other", "/chat/getMessages", {{"country", "0"}});
+    EXPECT_EQ(listed.value("status", -1), 1) << "the room still answers";
+    EXPECT_EQ(Post("me", "/chat/setMessage", {{"room", "country"}, {"message", "hello"}}).value("status", -1), 1);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/devserver/battle_routes.h"
 
+#include "platform/engine/json_text.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ bool BattleRoutes::Answer(const std::string& path, const std::string& body, cons
 
 Json BattleRoutes::Start(const Fields& fields, std::int64_t player, BattleTable& battles) {
     const auto json = fields.find("json");
-    Json start = json == fields.end() ? Json() : Json::parse(json->second, nullptr, false);
+    Json start = json == fields.end() ? Json() : JsonText::Read(json->second);
     if (!start.is_object()) return kInvalid;
     const std::lock_guard lock(m_lock);
     const std::int64_t id = battles.Start(player, start, m_nextBattleId);
@@ -96,7 +98,7 @@ Json BattleRoutes::Events(const Fields& fields, std::int64_t player, int killBou
     }
     const auto [first, last] = fields.equal_range("events[]");
     for (auto it = first; it != last; ++it) {
-        Json event = Json::parse(it->second, nullptr, false);
+        Json event = JsonText::Read(it->second);
         if (!event.is_object()) return kInvalid;
         batch.events.push_back(std::move(event));
     }

@@ -1,5 +1,7 @@
 #include "tools/devserver/dev_server.h"
 
+#include "platform/engine/json_text.h"
+
 #include <httplib.h>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -522,7 +524,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
             answer["profileChanges"]["Silver"] = money.silver;
         }
     } else if (path == "/player/save") {
-        const Json profile = Json::parse(field("data"), nullptr, false);
+        const Json profile = JsonText::Read(field("data"));
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
         PlayerTable& players = transaction.players();
         Json before = players.Save(players.Register(device).id, ClientProfileKeys::ClientPart(profile), std::atoll(field("timestamp").c_str()),
@@ -627,6 +629,8 @@ bool DevServer::FreshRequest(const Received& received) {
     }
     if (!received.fields.contains("requestNum")) return true;
     const std::optional<std::int64_t> number = SignedForm::Integer(field("requestNum"));
+    // A client's first request of a run, whatever its path, starts its counter again.
+    if (number == 1) m_requestNumbers.NewRun(device);
     return number && m_requestNumbers.Use(device, *number);
 }
 
@@ -751,7 +755,9 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
             for (auto& [key, value] : extra.items()) answer[key] = value;
         }
     }
-    const std::string body = fault.kind == Kind::BadJson ? std::string("{\"status\": 1,") : answer.dump();
+    // A stored text that is no UTF-8 never makes an answer fail.
+    const std::string body = fault.kind == Kind::BadJson ? std::string("{\"status\": 1,")
+                                                         : answer.dump(-1, ' ', false, Json::error_handler_t::replace);
     const std::string key = fault.kind == Kind::WrongSignature ? m_key + "-other" : m_key;
     Send(response, signature, body, key, fault.kind != Kind::NoSignature);
 }

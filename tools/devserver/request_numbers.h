@@ -1,7 +1,7 @@
 // The "requestNum" each device's client has used in its run: a signed body sent again (a replay,
 // or the same body on another path) carries a number already used and is refused. The client's
-// counter starts again with each run, whose first request is the options' load; a load therefore
-// opens a new run, and is itself never refused. Any thread.
+// counter starts again with each run, at 1, usually with the options' load; a load or a number 1
+// therefore opens a new run, and a load is itself never refused. Any thread.
 #pragma once
 
 #include <cstdint>
