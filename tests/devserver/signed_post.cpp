@@ -16,12 +16,28 @@ std::shared_ptr<web::WebRequest> SendSigned(const std::string& url, const std::s
     return request;
 }
 
+namespace {
+
+bool Wait(const web::WebRequest& request) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request.isDone() && std::chrono::steady_clock::now() < end)
+        web::WebService::Poll(5);
+    return request.isDone();
+}
+
+}  // namespace
+
+RawAnswer PostSignedBody(const std::string& url, const std::string& key, const std::string& body, const std::string& contentType) {
+    auto request = web::WebRequest::Post(url, body, contentType);
+    request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex(key + body));
+    request->Send();
+    if (!Wait(*request)) return {0, nlohmann::ordered_json::value_t::discarded};
+    return {request->responseCode(), nlohmann::ordered_json::parse(request->text(), nullptr, false)};
+}
+
 nlohmann::ordered_json PostSigned(const std::string& url, const std::string& key, const Fields& fields) {
     const auto request = SendSigned(url, key, fields);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!request->isDone() && std::chrono::steady_clock::now() < end)
-        web::WebService::Poll(5);
-    if (!request->isDone() || !request->error().empty())
+    if (!Wait(*request) || !request->error().empty())
         return nlohmann::ordered_json::value_t::discarded;
     return nlohmann::ordered_json::parse(request->text(), nullptr, false);
 }

@@ -22,4 +22,13 @@ std::shared_ptr<web::WebRequest> SendSigned(const std::string& url, const std::s
 // Sends the post and waits for its answer (up to 10 s): the parsed body, discarded when there is none.
 nlohmann::ordered_json PostSigned(const std::string& url, const std::string& key, const Fields& fields);
 
+// A body signed as it is, sent as `contentType` (a form the client would never build): its HTTP
+// status, and the parsed answer (discarded when none).
+struct RawAnswer {
+    long status = 0;
+    nlohmann::ordered_json body;
+};
+RawAnswer PostSignedBody(const std::string& url, const std::string& key, const std::string& body,
+                         const std::string& contentType = "application/x-www-form-urlencoded");
+
 }  // namespace devserver_test

@@ -1,10 +1,13 @@
 #include "tools/devserver/account_routes.h"
 
+#include "platform/engine/json_text.h"
+
 #include <charconv>
 #include <optional>
 
 #include "tools/devserver/leaderboards.h"
 #include "tools/devserver/player_records.h"
+#include "tools/devserver/player_text.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -21,18 +24,6 @@ constexpr int kNotEnoughMoney = 3000;
 std::string Field(const AccountRoutes::Fields& fields, const char* name) {
     const auto found = fields.find(name);
     return found == fields.end() ? std::string() : found->second;
-}
-
-// A name other players may see as it is: 1 to 14 characters, no interface markup ("<...>", the
-// colour escapes "^" and "[...]") and no control characters.
-bool AcceptableNick(const std::string& nick) {
-    std::size_t points = 0;
-    for (const char c : nick) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0u) != 0x80u) ++points;
-        if (byte < 0x20u || byte == 0x7Fu || c == '<' || c == '>' || c == '^' || c == '[' || c == ']') return false;
-    }
-    return points >= 1 && points <= AccountRoutes::kNickBound;
 }
 
 const Json& GameData(const Json& options) {
@@ -53,7 +44,7 @@ std::pair<std::int64_t, std::int64_t> Amounts(const Json& price) {
 void ChangeNick(const AccountRoutes::Fields& fields, std::int64_t player, const Json& options, StoreTransaction& transaction,
                 Json& answer) {
     const std::string nick = Field(fields, "nick");
-    if (!AcceptableNick(nick)) {
+    if (!PlayerText::IsNick(nick)) {
         answer = {{"status", 0}, {"error", kInvalidNickname}};
         return;
     }
@@ -98,7 +89,7 @@ void RateGame(std::int64_t player, const Json& options, StoreTransaction& transa
 // The saved statistics under the card's names; the title's _SACLOS shots ask for their own keys.
 Json BattleStats(const Json& data) {
     const Json saved = data.contains("OverallBattleStatisticsJson") && data["OverallBattleStatisticsJson"].is_string()
-                           ? Json::parse(data["OverallBattleStatisticsJson"].get<std::string>(), nullptr, false)
+                           ? JsonText::Read(data["OverallBattleStatisticsJson"].get<std::string>())
                            : Json();
     if (!saved.is_object()) return nullptr;
     static const std::pair<const char*, const char*> kNames[] = {

@@ -23,8 +23,6 @@ public:
     using Json = nlohmann::ordered_json;
     using Fields = std::map<std::string, std::string>;
 
-    static constexpr std::size_t kNickBound = 14;
-
     static bool Handles(const std::string& path);
     static void Answer(const std::string& path, const Fields& fields, std::int64_t player, const Json& options,
                        StoreTransaction& transaction, Json& answer);

@@ -1,6 +1,11 @@
 #include "tools/devserver/battle_routes.h"
 
+#include "platform/engine/json_text.h"
+
 #include <httplib.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "tools/devserver/store.h"
 
@@ -34,15 +39,16 @@ int IntOf(const Json& object, const char* key) {
 
 }  // namespace
 
-bool BattleRoutes::Answer(const std::string& path, const std::string& body, const std::string& device,
+bool BattleRoutes::Answer(const std::string& path, const std::string& body, const std::string& device, const Json& options,
                           StoreTransaction& transaction, Json& answer) {
+    if (path != "/battle/start" && path != "/battle/events") return false;
     Json part;
-    if (path == "/battle/start") {
+    if (body.size() > kBodyBound) {
+        part = kInvalid;
+    } else if (path == "/battle/start") {
         part = Start(ParseForm(body), transaction.players().Register(device).id, transaction.battles());
     } else if (path == "/battle/events") {
-        part = Events(ParseForm(body), transaction.players().Register(device).id, transaction);
-    } else {
-        return false;
+        part = Events(ParseForm(body), transaction.players().Register(device).id, KillBound(options), transaction);
     }
     for (auto& [key, value] : part.items()) answer[key] = value;
     return true;
@@ -50,7 +56,7 @@ bool BattleRoutes::Answer(const std::string& path, const std::string& body, cons
 
 Json BattleRoutes::Start(const Fields& fields, std::int64_t player, BattleTable& battles) {
     const auto json = fields.find("json");
-    Json start = json == fields.end() ? Json() : Json::parse(json->second, nullptr, false);
+    Json start = json == fields.end() ? Json() : JsonText::Read(json->second);
     if (!start.is_object()) return kInvalid;
     const std::lock_guard lock(m_lock);
     const std::int64_t id = battles.Start(player, start, m_nextBattleId);
@@ -70,7 +76,19 @@ BattleRoutes::Json BattleRoutes::BotNames() {
 
 // Refused, storing nothing, unless the battle is one the player started and has not ended: a
 // report reaches the server at most once, and so does its credit.
-Json BattleRoutes::Events(const Fields& fields, std::int64_t player, StoreTransaction& transaction) {
+int BattleRoutes::KillBound(const Json& options) {
+    const Json game = options.is_object() && options.contains("GameData") && options["GameData"].is_object() ? options["GameData"]
+                                                                                                             : Json::object();
+    const auto number = [&game](const char* key, double otherwise) {
+        const auto found = game.find(key);
+        return found != game.end() && found->is_number() && found->get<double>() > 0.0 ? found->get<double>() : otherwise;
+    };
+    const double others = std::min(number("maxPlayers", 10.0), 100.0) - 1.0;
+    const double lives = std::ceil(std::min(number("battleDuration", 420.0), 86'400.0) / std::max(number("respawnTime", 8.0), 1.0));
+    return static_cast<int>(std::max(others, 0.0) * lives);
+}
+
+Json BattleRoutes::Events(const Fields& fields, std::int64_t player, int killBound, StoreTransaction& transaction) {
     Batch batch;
     const auto id = fields.find("battleId");
     try {
@@ -80,7 +98,7 @@ Json BattleRoutes::Events(const Fields& fields, std::int64_t player, StoreTransa
     }
     const auto [first, last] = fields.equal_range("events[]");
     for (auto it = first; it != last; ++it) {
-        Json event = Json::parse(it->second, nullptr, false);
+        Json event = JsonText::Read(it->second);
         if (!event.is_object()) return kInvalid;
         batch.events.push_back(std::move(event));
     }
@@ -94,7 +112,7 @@ Json BattleRoutes::Events(const Fields& fields, std::int64_t player, StoreTransa
     }
     Json answer = Json::object();
     if (end != nullptr) {
-        answer = EndAnswer(battles.Events(batch.battleId), *end);
+        answer = EndAnswer(battles.Events(batch.battleId), *end, killBound);
         const Json& stats = answer["stats"];
         const std::int64_t silver = stats["silverBase"].get<std::int64_t>();
         const std::int64_t experience = stats["experienceBase"].get<std::int64_t>();
@@ -106,9 +124,9 @@ Json BattleRoutes::Events(const Fields& fields, std::int64_t player, StoreTransa
     return answer;
 }
 
-// Place and flags from the end event, counts of kills and deaths, shots and hits from the
+// Place and flags from the end event, counts of kills and deaths (at most `killBound` each), shots and hits from the
 // statistics the last event carried.
-Json BattleRoutes::EndAnswer(const std::vector<Json>& events, const Json& end) {
+Json BattleRoutes::EndAnswer(const std::vector<Json>& events, const Json& end, int killBound) {
     int frags = 0;
     int deaths = 0;
     for (const Json& event : events) {
@@ -116,6 +134,8 @@ Json BattleRoutes::EndAnswer(const std::vector<Json>& events, const Json& end) {
         frags += path == "/battle/kill";
         deaths += path == "/battle/death";
     }
+    frags = std::min(frags, killBound);
+    deaths = std::min(deaths, killBound);
     const Json stats = end.contains("stats") && end["stats"].is_object() ? end["stats"] : Json::object();
     const int place = IntOf(end, "place");
     return {{"result",

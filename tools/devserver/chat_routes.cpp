@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tools/devserver/player_records.h"
+#include "tools/devserver/player_text.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -19,6 +20,9 @@ constexpr std::int64_t kDefaultComplainLevel = 9;
 constexpr const char* kUnknownPlace = "UNKNOWN";
 
 ChatRoutes::Json Refused(int code) { return {{"status", 0}, {"error", code}}; }
+
+// A message every reader's answer can carry.
+bool Writable(const std::string& text) { return !text.empty() && PlayerText::IsUtf8(text); }
 
 std::int64_t ChatOption(const ChatRoutes::Json& options, const char* key, std::int64_t otherwise) {
     const auto section = options.find("Chat");
@@ -193,7 +197,7 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         answer["messages"] = Rooms(player, fields, transaction);
     } else if (path == "/chat/setMessage") {
         const std::string text = field("message");
-        if (field("room") != "country" || text.empty()) return refuse(kInvalidParameters);
+        if (field("room") != "country" || !Writable(text)) return refuse(kInvalidParameters);
         if (banned) return refuse(kBanned);
         Post("country:GB", player, text, now);
         Fields after{{"country", field("lastMessageId")}};
@@ -202,7 +206,7 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         if (!inClan) return refuse(kForbidden);
         std::int64_t after = std::atoll(field("clan").c_str());
         if (path == "/chat/setClanMessage") {
-            if (field("message").empty()) return refuse(kInvalidParameters);
+            if (!Writable(field("message"))) return refuse(kInvalidParameters);
             if (banned) return refuse(kBanned);
             Post("clan:" + std::to_string(membership->clan), player, field("message"), now);
             after = std::atoll(field("lastMessageId").c_str());
@@ -211,7 +215,7 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
     } else if (path == "/chat/getFriendsMessages" || path == "/chat/setFriendMessage") {
         std::int64_t after = std::atoll(field("lastMessageId").c_str());
         if (path == "/chat/setFriendMessage") {
-            if (field("message").empty() || !IsAcceptedFriend(player, other, transaction)) return refuse(kInvalidParameters);
+            if (!Writable(field("message")) || !IsAcceptedFriend(player, other, transaction)) return refuse(kInvalidParameters);
             if (banned) return refuse(kBanned);
             Post(FriendKey(player, other), player, field("message"), now);
         }

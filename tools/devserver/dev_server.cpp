@@ -1,5 +1,7 @@
 #include "tools/devserver/dev_server.h"
 
+#include "platform/engine/json_text.h"
+
 #include <httplib.h>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -29,11 +31,14 @@
 #include "tools/devserver/content_server.h"
 #include "tools/devserver/dev_clock.h"
 #include "tools/devserver/chat_routes.h"
+#include "tools/devserver/client_profile_keys.h"
 #include "tools/devserver/friends_routes.h"
 #include "tools/devserver/module_routes.h"
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
+#include "tools/devserver/request_numbers.h"
+#include "tools/devserver/signed_form.h"
 #include "tools/devserver/self_signed_certificate.h"
 #include "tools/devserver/shop_routes.h"
 #include "tools/devserver/store.h"
@@ -59,6 +64,8 @@ constexpr std::size_t kKeepAliveRequests = 1000;
 // How long a connection may wait for its first or next request: longer than a client's frame or
 // start-up step, so its requests share one connection (and one TLS handshake).
 constexpr time_t kIdleSeconds = 5;
+// The longest body read at all (a screenshot's upload); a longer one is refused unread.
+constexpr std::size_t kBodyBound = 4 * 1024 * 1024;
 // Handler threads at the most; each serves one open connection, idle or not.
 constexpr std::size_t kMaxWorkers = 512;
 
@@ -187,6 +194,7 @@ bool DevServer::Start(std::string& error) {
     // for each; the pool grows so that idle ones never keep a new one waiting.
     m_server->set_keep_alive_timeout(kIdleSeconds);
     m_server->set_keep_alive_max_count(kKeepAliveRequests);
+    m_server->set_payload_max_length(kBodyBound);
     m_server->set_tcp_nodelay(true);
     m_server->new_task_queue = [] { return new ConnectionThreads(kMaxWorkers); };
     // The library listens with a backlog of five, which drops most of a burst's connections for a
@@ -322,11 +330,16 @@ void DevServer::Route() {
         Answer(request, response);
     };
     m_server->Post(std::string(PushApi::kRoot) + "/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        Json answer;
+        // Unsigned: a body beyond any of the service's own is neither read nor kept.
+        if (request.body.size() > PushApi::kBodyBound) {
+            response.status = 413;
+            return;
+        }
         {
             const std::lock_guard lock(m_lock);
             m_received.push_back({request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")});
         }
-        Json answer;
         response.status = m_push->Answer(request.path.substr(std::string_view(PushApi::kRoot).size()), request.body, answer);
         response.set_content(answer.dump(), "application/json");
     });
@@ -511,10 +524,10 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
             answer["profileChanges"]["Silver"] = money.silver;
         }
     } else if (path == "/player/save") {
-        Json profile = Json::parse(field("data"), nullptr, false);
+        const Json profile = JsonText::Read(field("data"));
         if (profile.is_discarded()) return Json{{"status", 0}, {"error", 1000}};
         PlayerTable& players = transaction.players();
-        Json before = players.Save(players.Register(device).id, profile, std::atoll(field("timestamp").c_str()),
+        Json before = players.Save(players.Register(device).id, ClientProfileKeys::ClientPart(profile), std::atoll(field("timestamp").c_str()),
                                    std::atoll(field("lastTimestamp").c_str()));
         if (!before.is_null()) answer["profile"] = std::move(before);
         // A run's first save that no stored profile answers (a new player's) still learns the
@@ -597,11 +610,28 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
                !AnswerAdsWatching(
                    path, received.fields, answer, [&] { ModuleRoutes::FinishWatchedDelivery(device, transaction); },
                    [&] { return DoubleLastBattleAward(transaction.players().Register(device).id, transaction); }) &&
-               !m_battle->Answer(path, received.body, device, transaction, answer)) {
+               !m_battle->Answer(path, received.body, device, OptionsFixture(), transaction, answer)) {
         known = false;
         for (const char* plain : kPlainPaths) known = known || path == plain;
     }
     return answer;
+}
+
+bool DevServer::FreshRequest(const Received& received) {
+    const auto field = [&received](const char* name) {
+        const auto found = received.fields.find(name);
+        return found == received.fields.end() ? std::string() : found->second;
+    };
+    const std::string device = field("device");
+    if (received.path == "/options/load") {
+        if (!device.empty()) m_requestNumbers.NewRun(device);
+        return true;
+    }
+    if (!received.fields.contains("requestNum")) return true;
+    const std::optional<std::int64_t> number = SignedForm::Integer(field("requestNum"));
+    // A client's first request of a run, whatever its path, starts its counter again.
+    if (number == 1) m_requestNumbers.NewRun(device);
+    return number && m_requestNumbers.Use(device, *number);
 }
 
 void DevServer::Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
@@ -639,8 +669,19 @@ void DevServer::AnswerPicture(const httplib::Request& request, httplib::Response
 }
 
 void DevServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    Received received{request.path, request.body, {}, request.remote_port, request.get_header_value("Content-Type")};
-    for (const auto& [name, value] : request.params) received.fields[name] = value;
+    // The VK API and the network upload are another host's, unsigned.
+    const bool otherHost = VkApiRoutes::Handles(request.path) || request.path == UploadRoutes::kNetworkPath;
+    const std::string signature = request.get_header_value("X-SIGNATURE");
+    const bool signedBody = !otherHost && signature == engine::Sha512Hex(m_key + request.body);
+    // Nothing of a body is kept or read before its signature holds.
+    Received received{request.path, signedBody ? request.body : std::string(), {}, request.remote_port,
+                      request.get_header_value("Content-Type")};
+    const std::optional<SignedForm::Fields> form = signedBody ? SignedForm::Read(request.body) : std::nullopt;
+    if (form) {
+        for (const auto& [name, value] : *form) received.fields[name] = value;
+    } else if (otherHost) {
+        for (const auto& [name, value] : request.params) received.fields[name] = value;
+    }
     Fault fault;
     Json extra;
     {
@@ -680,10 +721,10 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         m_uploads->AnswerNetwork(request, response);
         return;
     }
-    const std::string signature = request.get_header_value("X-SIGNATURE");
     Json answer;
-    if (signature != engine::Sha512Hex(m_key + request.body)) {
-        answer = {{"status", 0}, {"error", 1000}};
+    // Query fields are unsigned, and a replayed body carries a request number already used.
+    if (!signedBody || !form || request.target.find('?') != std::string::npos || !FreshRequest(received)) {
+        answer = {{"status", 0}, {"error", kInvalidParameters}};
     } else if (fault.kind == Kind::Status0) {
         answer = {{"status", 0}, {"error", fault.code}};
     } else if (fault.kind == Kind::Banned) {
@@ -714,7 +755,9 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
             for (auto& [key, value] : extra.items()) answer[key] = value;
         }
     }
-    const std::string body = fault.kind == Kind::BadJson ? std::string("{\"status\": 1,") : answer.dump();
+    // A stored text that is no UTF-8 never makes an answer fail.
+    const std::string body = fault.kind == Kind::BadJson ? std::string("{\"status\": 1,")
+                                                         : answer.dump(-1, ' ', false, Json::error_handler_t::replace);
     const std::string key = fault.kind == Kind::WrongSignature ? m_key + "-other" : m_key;
     Send(response, signature, body, key, fault.kind != Kind::NoSignature);
 }

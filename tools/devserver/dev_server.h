@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/devserver/player_table.h"
+#include "tools/devserver/request_numbers.h"
 
 namespace httplib {
 class Server;
@@ -116,7 +117,8 @@ public:
     struct Received {
         std::string path;
         std::string body;
-        std::map<std::string, std::string> fields;  // the last value of each name
+        // Of a signed form only: the last value of each name.
+        std::map<std::string, std::string> fields;
         int remotePort = 0;                         // tells the client's connections apart
         std::string contentType;
     };
@@ -189,6 +191,8 @@ private:
     void Route();
     void Answer(const httplib::Request& request, httplib::Response& response);
     void AnswerPicture(const httplib::Request& request, httplib::Response& response);
+    // False for a signed request that repeats a request number its device used in this run.
+    bool FreshRequest(const Received& received);
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
                                     bool& known);
     nlohmann::ordered_json OptionsFixture() const;
@@ -227,6 +231,7 @@ private:
     std::map<std::string, Fault> m_faults;
     std::map<std::string, nlohmann::ordered_json> m_extras;
     std::vector<Received> m_received;
+    RequestNumbers m_requestNumbers;
     // The players given a new device so far, when they are befriended.
     std::vector<std::int64_t> m_newPlayers;
 };

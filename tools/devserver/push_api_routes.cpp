@@ -1,5 +1,7 @@
 #include "tools/devserver/push_api_routes.h"
 
+#include "platform/engine/json_text.h"
+
 namespace devserver {
 namespace {
 
@@ -13,7 +15,7 @@ int Refuse(int status, const char* error, Json& answer) {
 }  // namespace
 
 int PushApi::Answer(const std::string& path, const std::string& body, Json& answer) {
-    const Json parsed = Json::parse(body, nullptr, false);
+    const Json parsed = JsonText::Read(body);
     if (!parsed.is_object() || !parsed.contains("request") || !parsed["request"].is_object()) {
         return Refuse(400, "no request object", answer);
     }

@@ -16,6 +16,8 @@ namespace devserver {
 class PushApi {
 public:
     static constexpr const char* kRoot = "/json/1.3";
+    // The longest request the service reads: a device's tags or a few notifications.
+    static constexpr std::size_t kBodyBound = 64 * 1024;
 
     explicit PushApi(std::string token) : m_token(std::move(token)) {}
 
