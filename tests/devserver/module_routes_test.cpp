@@ -49,6 +49,13 @@ protected:
         ASSERT_TRUE(server->Start(error)) << error;
     }
 
+    // The devserver's clock is the process's: what a test moved on is moved back for the next.
+    void TearDown() override { devserver::AdvanceClock(-m_advanced); }
+    void Advance(double seconds) {
+        devserver::AdvanceClock(seconds);
+        m_advanced += seconds;
+    }
+
     Json Post(const std::string& path, Fields fields) {
         fields.emplace_back("device", kModuleDevice);
         return devserver_test::PostSigned(server->url() + path, kModuleKey, fields);
@@ -60,6 +67,7 @@ protected:
 
     kr_test::TempDir folder;
     std::unique_ptr<devserver::DevServer> server;
+    double m_advanced = 0.0;
 };
 
 TEST_F(ModuleRoutesTest, ALevelIsBoughtForSilverAndDeliveredAfterItsInventionTime) {
@@ -74,7 +82,7 @@ TEST_F(ModuleRoutesTest, ALevelIsBoughtForSilverAndDeliveredAfterItsInventionTim
     const Json again = Post("/shop/buyModule", {{"tankId", "1"}, {"module", "Engine"}});
     EXPECT_EQ(again.value("error", 0), 1000) << "one delivery at a time";
 
-    devserver::AdvanceClock(30 * 60 + 1);
+    Advance(30 * 60 + 1);
     const Json delivered = Vehicle1();
     EXPECT_EQ(delivered["moduleLevels"]["Cannon"], 1) << "the read profile has the due level";
     EXPECT_EQ(delivered["awaitedModule"], "None");
@@ -83,7 +91,7 @@ TEST_F(ModuleRoutesTest, ALevelIsBoughtForSilverAndDeliveredAfterItsInventionTim
 
 TEST_F(ModuleRoutesTest, ADeliveryFinishedEarlyCostsTheGoldOfTheRemainingMinutes) {
     ASSERT_EQ(Post("/shop/buyModule", {{"tankId", "1"}, {"module", "Cannon"}}).value("status", 0), 1);
-    devserver::AdvanceClock(10 * 60);
+    Advance(10 * 60);
     const Json delivered = Post("/shop/deliverModule", {{"tankId", "1"}});
     ASSERT_EQ(delivered.value("status", 0), 1) << delivered.dump();
     EXPECT_EQ(delivered["profileChanges"]["Gold"], 96) << "5/30 a minute for 20 minutes, rounded up";
