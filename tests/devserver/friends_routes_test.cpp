@@ -1,5 +1,6 @@
 // The devserver's friend graph and platoons: requests and their answers, the refusals, the
-// platoon's price, its listing to accepted friends until it expires and the "Platoons" told.
+// platoon's price, its listing to accepted friends until it expires and the "Platoons" told; ids
+// that are not whole numbers of stored players.
 #include "tools/devserver/friends_routes.h"
 
 #include <memory>
@@ -63,6 +64,18 @@ TEST_F(FriendsRoutesTest, RequestsChangeTheGraphBothSidesSee) {
     const Json removed = Post("dev-a", "/player/removeFriend", {{"playerId", std::to_string(b)}});
     EXPECT_TRUE(removed["stats"].empty());
     EXPECT_EQ(Post("dev-a", "/player/addFriend", {{"playerId", std::to_string(a)}})["status"], 0) << "not oneself";
+}
+
+TEST_F(FriendsRoutesTest, AnIdThatNamesNobodyIsRefusedNotAServerError) {
+    Start();
+    const std::string other = std::to_string(b);
+    for (const std::string& id : {std::string("999999"), std::string("1e308"), other + ".9", other + ".0", " " + other,
+                                  other + "x", std::string()}) {
+        const Json answer = Post("dev-a", "/player/addFriend", {{"playerId", id}});
+        EXPECT_EQ(answer.value("status", -1), 0) << id << ": " << answer.dump();
+        EXPECT_EQ(answer.value("error", 0), 1000) << id;
+    }
+    EXPECT_EQ(StatusOf(Post("dev-a", "/statistics/friends"), b), nullptr) << "nobody was asked";
 }
 
 TEST_F(FriendsRoutesTest, APlatoonIsChargedAndListedToAcceptedFriendsOnly) {

@@ -1,10 +1,10 @@
 #include "tools/devserver/chat_routes.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "tools/devserver/player_records.h"
 #include "tools/devserver/player_text.h"
+#include "tools/devserver/signed_form.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -114,7 +114,7 @@ ChatRoutes::Json ChatRoutes::RoomOf(const std::string& key, std::int64_t player,
 ChatRoutes::Json ChatRoutes::Rooms(std::int64_t player, const Fields& fields, StoreTransaction& transaction) {
     const auto after = [&fields](const char* room) {
         const auto found = fields.find(room);
-        return found == fields.end() ? std::int64_t{0} : std::atoll(found->second.c_str());
+        return found == fields.end() ? std::int64_t{0} : SignedForm::Integer(found->second).value_or(0);
     };
     return {{"country", {{"name", "GB"}, {"code", "GB"}, {"messages", RoomOf("country:GB", player, after("country"), transaction)}}},
             {"region", {{"name", kUnknownPlace}, {"code", ""}, {"messages", Json::array()}}},
@@ -189,7 +189,7 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         answer = Refused(code);
         return false;
     };
-    const std::int64_t other = std::atoll(field("playerId").c_str());
+    const std::int64_t other = SignedForm::Integer(field("playerId")).value_or(0);
     const auto membership = transaction.clans().MembershipOf(player);
     const bool inClan = membership.has_value();
     const bool banned = m_bans.contains(player) && m_bans[player] > now;
@@ -204,16 +204,16 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         answer["messages"] = Rooms(player, after, transaction);
     } else if (path == "/chat/getClanMessages" || path == "/chat/setClanMessage") {
         if (!inClan) return refuse(kForbidden);
-        std::int64_t after = std::atoll(field("clan").c_str());
+        std::int64_t after = SignedForm::Integer(field("clan")).value_or(0);
         if (path == "/chat/setClanMessage") {
             if (!Writable(field("message"))) return refuse(kInvalidParameters);
             if (banned) return refuse(kBanned);
             Post("clan:" + std::to_string(membership->clan), player, field("message"), now);
-            after = std::atoll(field("lastMessageId").c_str());
+            after = SignedForm::Integer(field("lastMessageId")).value_or(0);
         }
         answer.update(ClanRoom(player, membership->clan, after, transaction));
     } else if (path == "/chat/getFriendsMessages" || path == "/chat/setFriendMessage") {
-        std::int64_t after = std::atoll(field("lastMessageId").c_str());
+        std::int64_t after = SignedForm::Integer(field("lastMessageId")).value_or(0);
         if (path == "/chat/setFriendMessage") {
             if (!Writable(field("message")) || !IsAcceptedFriend(player, other, transaction)) return refuse(kInvalidParameters);
             if (banned) return refuse(kBanned);
@@ -221,7 +221,7 @@ bool ChatRoutes::AnswerLocked(const std::string& path, const Fields& fields, std
         }
         answer.update(Friends(player, other, after, transaction));
     } else if (path == "/player/approveClanRequest" || path == "/player/rejectClanRequest") {
-        const auto request = transaction.clans().FindRequest(std::atoll(field("requestId").c_str()));
+        const auto request = transaction.clans().FindRequest(SignedForm::Integer(field("requestId")).value_or(0));
         if (!request) return refuse(kInvalidParameters);
         const auto clan = transaction.clans().Find(request->clan);
         if (!clan || clan->commander != player) return refuse(kForbidden);

@@ -1,8 +1,8 @@
 #include "tools/devserver/friends_routes.h"
 
-#include <cstdlib>
 
 #include "tools/devserver/player_records.h"
+#include "tools/devserver/signed_form.h"
 #include "tools/devserver/store.h"
 
 namespace devserver {
@@ -72,11 +72,12 @@ bool FriendsRoutes::Answer(const std::string& path, const Fields& fields, std::i
         const auto found = fields.find(name);
         return found == fields.end() ? std::string() : found->second;
     };
-    const std::int64_t other = std::atoll(field("playerId").c_str());
+    // Not a whole number ("2.9", "1e308") names nobody.
+    const std::int64_t other = SignedForm::Integer(field("playerId")).value_or(0);
     FriendTable& friends = transaction.friends();
     bool done = true;
     if (path == "/player/addFriend") {
-        done = other > 0 && other != player && friends.Request(player, other);
+        done = other > 0 && other != player && transaction.players().Exists(other) && friends.Request(player, other);
     } else if (path == "/player/removeFriend") {
         done = friends.Remove(player, other);
     } else if (path == "/player/acceptFriend") {
