@@ -54,7 +54,7 @@ Json ClanRecord(std::int64_t clan, std::int64_t player, const Json& options, Sto
     return {{"id", found->id},
             {"name", found->name},
             {"slogan", ""},
-            {"image", "clan_" + std::to_string(found->id % 10)},
+            {"image", ""},  // no clan emblem atlas ships with the titles' content
             {"score", score},
             {"membersCount", transaction.clans().Members(clan).size()},
             {"league", LeaguesEnabled(options) ? LeagueOf(options, "clanLeagues", score) : 0},
