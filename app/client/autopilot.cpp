@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
@@ -173,13 +174,18 @@ void Autopilot::PressBattleButton() {
         }
     }
     if (ActivePage() == LinkAccountPage::kPageName) {
-        // The account-linking offer after the third battle: a player who links nothing goes back.
+        // The account-linking offer after the third battle: a player who links nothing goes back,
+        // with the page's back button where it shows one, else the device's back key.
+        m_buttonFor = 0.0f;
         if (ui::UIItem* back = ShownButton(HangarController::kBackButtonName)) {
-            engine::Debug::Log("[Autopilot] account linking: back");
-            m_buttonFor = 0.0f;
+            engine::Debug::Log("[Autopilot] account linking: back button");
             Tap(*back);
-            return;
+        } else {
+            engine::Debug::Log("[Autopilot] account linking: back key");
+            engine::Input::InjectKey(engine::KeyCode::Escape, true);
+            m_backKeyDown = true;
         }
+        return;
     }
     if (ActivePage() == LevelUpAward::kPageName) {
         // An award waits: each step's OK leads on, the last one to the main menu.
@@ -410,6 +416,10 @@ std::string Autopilot::MissingBundleNote() const {
 
 void Autopilot::Update() {
     m_runningFor += engine::Time::unscaledDeltaTime();
+    if (m_backKeyDown) {
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        m_backKeyDown = false;
+    }
     if (!m_hangar) NoteMissingBundle();
     if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
         GiveUp("the start-up did not reach the hangar within 60 s" + MissingBundleNote());

@@ -6,7 +6,7 @@
 // main menu's battle button, then, when the level asks for it, the centred card of the map
 // selection page and, on the consumables page, one repair-kit pack a run before its battle button;
 // the battle through its battle hands, the stat table's end button; the account-linking page the
-// results lead to once, by the back button); a hangar that does not lead
+// results lead to once, by its back button or the back key); a hangar that does not lead
 // to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
 // it sees and the rows of the final table,
 // and asks the application to quit once the hangar is open again
@@ -161,6 +161,8 @@ private:
     // Real seconds the current button (battle or end) has been waiting to be pressed.
     float m_buttonFor = 0.0f;
     bool m_pressBattle = false;
+    // The back key went down in the last update; it comes up in this one.
+    bool m_backKeyDown = false;
     std::vector<BattleRecord> m_battles;
     static constexpr std::int32_t kRepairKit = 1;
     // The shopping before the first battle.
