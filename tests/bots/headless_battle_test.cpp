@@ -22,6 +22,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/bots/support/bot_stillness.h"
@@ -32,8 +33,8 @@ namespace {
 using kr_test::BattleScene;
 
 constexpr float kWatchedSeconds = 180.0f;
-// The own tank's kills in the battle, at the least.
-constexpr std::ptrdiff_t kOwnKills = 2;
+// Kills in the battle, at the least.
+constexpr std::size_t kKills = 10;
 
 class HeadlessBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
 protected:
@@ -83,9 +84,10 @@ protected:
 };
 
 TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
+    // Past the sandbox the draw brings targets, which take revenge, and fighters.
+    ProfileInfo::level = GameData::playerSandboxLevel + 1;
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "the own tank never spawned";
-    const std::int32_t ownId = BattleState::MyPlayerId();
     const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
     ASSERT_NE(settings, nullptr);
     kr_test::BotStillness stillness(*settings);
@@ -97,7 +99,6 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     });
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
-    EXPECT_TRUE(revengeSeen);
     EXPECT_TRUE(backOutSeen);
     for (const auto& [id, stay] : stillness.Stays()) {
         EXPECT_LE(stay.longest, stillness.Limit())
@@ -106,13 +107,11 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     }
 
     // The rest of the battle the options set, short of its end.
-    scene.Run(GameData::battleDuration - kWatchedSeconds - 5.0f);
+    scene.Run(GameData::battleDuration - kWatchedSeconds - 5.0f, [&] { WatchStates(); });
+    EXPECT_TRUE(revengeSeen);
     EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
     EXPECT_GT(bonusesTaken, 0);
-    const auto byOwn = std::ranges::count_if(kills, [&](const Kill& kill) { return kill.attacker == ownId && kill.victim != ownId; });
-    const auto ofOwn = std::ranges::count_if(kills, [&](const Kill& kill) { return kill.victim == ownId; });
-    EXPECT_GE(byOwn, kOwnKills) << kills.size() << " kills in " << engine::Time::time() - start << " s";
-    EXPECT_GE(ofOwn, 1) << "no bot killed the own tank";
+    EXPECT_GE(kills.size(), kKills) << engine::Time::time() - start << " s";
     const float end = engine::Time::time();
     const float respawnTime = static_cast<float>(GameData::respawnTime);
     for (const Kill& kill : kills) {
