@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +67,80 @@ std::optional<int> AsInt(const Json& value) {
 
 bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
+bool ReadWhole(const std::filesystem::path& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The members of a top-level object, in file order, as far as the text reads: a file cut short
+// still gives every member that was whole before the cut. A member that is itself an object or an
+// array comes as null, which the store drops.
+class MemberReader final : public nlohmann::json_sax<Json> {
+public:
+    bool WasObject() const { return m_wasObject; }
+    std::vector<std::pair<std::string, Json>>& Members() { return m_members; }
+
+    bool null() override { return Scalar(Json()); }
+    bool boolean(bool value) override { return Scalar(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Scalar(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Scalar(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
+    bool string(string_t& value) override { return Scalar(Json(value)); }
+    bool binary(binary_t&) override { return Scalar(Json()); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& value) override {
+        if (m_depth == 1) {
+            m_key = value;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Scalar(Json value) {
+        if (m_depth == 1 && m_wasObject) {
+            m_members.emplace_back(std::move(m_key), std::move(value));
+        }
+        return m_depth > 0;  // a bare value is no store
+    }
+    bool Open(bool object) {
+        if (m_depth == 0) {
+            m_wasObject = object;
+        } else if (m_depth == 1 && m_wasObject) {
+            m_members.emplace_back(std::move(m_key), Json());
+        }
+        // Deeper than a store nests means it is not one; stop before the stack grows.
+        return ++m_depth <= kMaxDepth;
+    }
+    bool Close() {
+        --m_depth;
+        return true;
+    }
+
+    static constexpr int kMaxDepth = 64;
+    int m_depth = 0;
+    bool m_wasObject = false;
+    std::string m_key;
+    std::vector<std::pair<std::string, Json>> m_members;
+};
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path folder, std::size_t capacity)
@@ -90,32 +164,33 @@ Prefs* Prefs::Instance() { return g_instance; }
 
 void Prefs::Load() {
     std::error_code error;
-    if (!std::filesystem::exists(m_file, error)) {
+    const auto status = std::filesystem::status(m_file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
         return;
     }
-    std::ifstream in(m_file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string text;
+    if (status.type() != std::filesystem::file_type::regular || !ReadWhole(m_file, text)) {
         Debug::LogError(fmt::format("Prefs: cannot read {0}", m_file.string()));
         SetAside();
         return;
     }
-    Json root = Json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        SetAside();
-        return;
-    }
-    for (const auto& [key, value] : root.items()) {
+    MemberReader reader;
+    const bool whole = Json::sax_parse(text, &reader) && reader.WasObject();
+    for (auto& [key, value] : reader.Members()) {
         if (std::optional<int> number = AsInt(value)) {
-            m_values.emplace(key, *number);
+            m_values.insert_or_assign(key, *number);
         } else if (value.is_number_float() && std::isfinite(value.get<double>())) {
-            m_values.emplace(key, value.get<float>());
+            m_values.insert_or_assign(key, value.get<float>());
         } else if (value.is_string()) {
-            m_values.emplace(key, value.get<std::string>());
+            m_values.insert_or_assign(key, value.get<std::string>());
         } else {
             Debug::LogWarning(fmt::format("Prefs: dropped the unreadable value of \"{0}\"", key));
             m_dirty = true;
         }
+    }
+    if (!whole) {
+        SetAside();
+        m_dirty = m_dirty || !m_values.empty();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/net/connect_cookie.h"
 #include "platform/net/relay_wire.h"
 
 namespace net {
@@ -57,6 +58,7 @@ void RelayBackend::Open() {
     m_enet = std::make_unique<Enet>();
     m_state = State::Connecting;
     if (InitializeEnet()) m_enet->host = enet_host_create(nullptr, 1, 1, 0, 0);
+    EchoConnectCookies(m_enet->host);
     ENetAddress address{};
     if (m_enet->host != nullptr && enet_address_set_host_ip(&address, m_settings.Host.c_str()) == 0) {
         address.port = m_settings.Port;

@@ -127,7 +127,7 @@ void GameManager::OnNetJoinedRoom(EventId /*id*/, EventInfo* /*info*/) {
 void GameManager::BuildBattleInventory() {
     auto& inventory = BattleState::battleInventory;
     inventory.clear();
-    const auto merge = [&inventory](const CarriedConsumables::Carried& carried) {
+    const auto merge = [&](const CarriedConsumables::Carried& carried) {
         for (const auto& [id, count] : carried) {
             const auto same = std::ranges::find(inventory, id, &std::pair<std::int32_t, std::int32_t>::first);
             if (same != inventory.end()) same->second = count;

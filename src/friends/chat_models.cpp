@@ -1,6 +1,8 @@
 #include "src/friends/chat_models.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/ascii.h"
 #include "src/core/json_prefs.h"
@@ -18,6 +20,18 @@ namespace {
 const Json& Object(const Json& element) {
     if (!element.is_object()) throw MalformedAnswer("a list element is not an object");
     return element;
+}
+
+// A ban time past what a long holds (1e300, a huge unsigned) is a ban for ever, not a wrapped number.
+std::int64_t BanSeconds(const Json& ban) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    if (ban.is_number_unsigned()) return ban.get<std::uint64_t>() > static_cast<std::uint64_t>(kMax) ? kMax : ban.get<std::int64_t>();
+    if (ban.is_number_integer()) return ban.get<std::int64_t>();
+    const double seconds = ban.get<double>();
+    if (seconds >= 9.2e18) return kMax;
+    if (seconds <= -9.2e18) return kMin;
+    return static_cast<std::int64_t>(seconds);
 }
 
 const Json* List(const Json& object, const char* key) {
@@ -133,7 +147,7 @@ Chat::Chat(const Json& object) {
     if (!object.is_object()) throw MalformedAnswer("the answer is not an object");
     if (const auto ban = object.find("ban"); ban != object.end()) {
         if (!ban->is_number()) throw MalformedAnswer("\"ban\" is not a number");
-        Ban = ban->is_number_float() ? static_cast<std::int64_t>(ban->get<double>()) : ban->get<std::int64_t>();
+        Ban = BanSeconds(*ban);
     }
     const auto messages = object.find("messages");
     if (messages == object.end() || !messages->is_object()) return;

@@ -103,8 +103,13 @@ TEST_F(PrefsTest, NonFiniteFloatIsRefusedAndTheOldValueKept) {
 
 // Files a store can meet on disk that it did not write (or that got damaged).
 TEST_F(PrefsTest, CorruptFileIsSetAsideAndTheNextSaveIsKept) {
-    const std::string corrupt[] = {"{\"a\": 1,", "[1, 2]", "\x01\x02 binary", "\"just text\""};
-    for (const std::string& text : corrupt) {
+    struct Case {
+        std::string text;
+        bool keepsA;  // what reads before the damage is kept
+    };
+    const Case corrupt[] = {{"{\"a\": 1,", true}, {"{\"a\": 1, \"b\": \"cut", true}, {"{\"a\": 1 \"b\": 2}", true},
+                            {"[1, 2]", false}, {"\x01\x02 binary", false}, {"\"just text\"", false}};
+    for (const auto& [text, keepsA] : corrupt) {
         SCOPED_TRACE(text);
         std::filesystem::remove_all(dir.Path());
         std::filesystem::create_directories(dir.Path());
@@ -112,14 +117,56 @@ TEST_F(PrefsTest, CorruptFileIsSetAsideAndTheNextSaveIsKept) {
         log.Clear();
         {
             Prefs prefs(dir.Path());
-            EXPECT_FALSE(prefs.HasKey("a"));
+            EXPECT_EQ(prefs.HasKey("a"), keepsA);
+            EXPECT_FALSE(prefs.HasKey("b"));
             EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "corrupt"));
             prefs.SetInt("after", 3);
             prefs.Save();
         }
         EXPECT_EQ(ReadFile(dir / "prefs.json.corrupt"), text);
-        EXPECT_EQ(Prefs(dir.Path()).GetInt("after"), 3);
+        Prefs again(dir.Path());
+        EXPECT_EQ(again.GetInt("after"), 3);
+        EXPECT_EQ(again.HasKey("a"), keepsA);
     }
+}
+
+TEST_F(PrefsTest, AFileCutShortKeepsEveryWholeMember) {
+    {
+        Prefs prefs(dir.Path());
+        prefs.SetString("device", "d-1234");
+        prefs.SetInt("level", 7);
+        prefs.SetString("nick", "somebody with a long name");
+    }
+    const std::string whole = ReadFile(dir / Prefs::kFileName);
+    const size_t cut = whole.find("long");
+    ASSERT_NE(cut, std::string::npos);
+    WriteFile(dir / Prefs::kFileName, whole.substr(0, cut));
+    {
+        Prefs prefs(dir.Path());
+        EXPECT_EQ(prefs.GetString("device"), "d-1234");
+        EXPECT_EQ(prefs.GetInt("level"), 7);
+        EXPECT_FALSE(prefs.HasKey("nick"));
+    }
+    EXPECT_EQ(Prefs(dir.Path()).GetString("device"), "d-1234") << "what was recovered is saved again";
+}
+
+TEST_F(PrefsTest, AFolderWhereTheFileShouldBeIsAnErrorNotACrash) {
+    std::filesystem::create_directories(dir / Prefs::kFileName / "inside");
+    {
+        Prefs prefs(dir.Path());
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "cannot read"));
+        EXPECT_FALSE(prefs.HasKey("a"));
+        prefs.SetInt("a", 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json.corrupt" / "inside")) << "set aside, not removed";
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("a"), 1);
+}
+
+TEST_F(PrefsTest, NestingPastAnyStoresDepthEndsTheReadWithoutACrash) {
+    WriteFile(dir / Prefs::kFileName, "{\"a\": 1, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Prefs prefs(dir.Path());
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_FALSE(prefs.HasKey("deep"));
 }
 
 TEST_F(PrefsTest, SecondCorruptFileDoesNotReplaceTheFirstSetAside) {

@@ -1,7 +1,9 @@
 // The friend records of chat answers over a loaded friend list, and the unread marks of friend
-// conversations kept in "LastMessageIds".
+// conversations kept in "LastMessageIds"; the chat answer's ban time.
 #include "src/friends/chat_models.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +111,16 @@ TEST_F(FriendModelsTest, ADamagedStoreIsEmpty) {
         const FriendMessageManager messages;
         EXPECT_TRUE(messages.LastMessageIds().empty());
     }
+}
+
+TEST(ChatAnswerTest, ABanTimePastALongIsABanForEverNotAWrappedNumber) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const std::pair<Json, std::int64_t> cases[] = {{Json(1e300), kMax},
+                                                   {Json(-1e300), std::numeric_limits<std::int64_t>::min()},
+                                                   {Json(std::numeric_limits<std::uint64_t>::max()), kMax},
+                                                   {Json(1700000000.9), 1700000000},
+                                                   {Json(42), 42}};
+    for (const auto& [ban, seconds] : cases) EXPECT_EQ(KR::Models::Chat(Json{{"ban", ban}}).Ban, seconds) << ban.dump();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/net/connect_cookie.h"
 #include "platform/net/relay_wire.h"
 #include "tests/net/harness/relay_harness.h"
 
@@ -114,6 +115,7 @@ public:
         ENetAddress address{};
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = port;
+        net::EchoConnectCookies(m_host);
         m_peer = enet_host_connect(m_host, &address, 1, 0);
     }
     ~RawClient() { enet_host_destroy(m_host); }

@@ -6,12 +6,14 @@
 
 #include <enet/enet.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include <fmt/format.h>
 
+#include "platform/net/connect_cookie.h"
 #include "platform/net/relay_backend.h"
 #include "tests/testing/log_capture.h"
 
@@ -45,8 +47,9 @@ struct Client {
     bool serviced = true;  // false: the client stops taking (and acknowledging) messages
 };
 
-// Connects from another loopback address, `count` times, and never answers the relay: every connect
-// stays half-open on the relay's side.
+// Connects from another loopback address, `count` times, and never finishes a handshake. Served
+// (`Serve`), it echoes the relay's connect cookies, so its connects stay half-open on the relay's
+// side; unserved, it is a sender that never hears the relay, as one with a forged address.
 class HalfOpenFlood {
 public:
     HalfOpenFlood(uint16_t port, size_t count, const char* from = "127.0.0.2") {
@@ -70,6 +73,20 @@ public:
         for (size_t i = 0; i < m_host->peerCount; ++i) enet_peer_reset(&m_host->peers[i]);
         Connect();
     }
+    // Echoes the cookies that came and reads nothing else.
+    void Serve() {
+        if (m_host == nullptr) return;
+        std::array<uint8_t, 1500> bytes;
+        ENetBuffer buffer{.data = bytes.data(), .dataLength = bytes.size()};
+        ENetAddress from{};
+        int got = 0;
+        while ((got = enet_socket_receive(m_host->socket, &from, &buffer, 1)) > 0) {
+            if (ConnectCookieKindOf({bytes.data(), static_cast<size_t>(got)}) != ConnectCookieKind::Cookie) continue;
+            WriteConnectCookieHeader(bytes, ConnectCookieKind::Echo, ConnectCookieIssuedMs(bytes));
+            ENetBuffer echo{.data = bytes.data(), .dataLength = static_cast<size_t>(got)};
+            enet_socket_send(m_host->socket, &from, &echo, 1);
+        }
+    }
 
 private:
     void Connect() {
@@ -90,6 +107,7 @@ public:
         ENetAddress relay{};
         enet_address_set_host_ip(&relay, "127.0.0.1");
         relay.port = port;
+        EchoConnectCookies(m_host);
         enet_host_connect(m_host, &relay, 1, 0);
     }
     ~SilentClient() { enet_host_destroy(m_host); }
@@ -133,11 +151,17 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             if (server) server->Poll(1);
+            for (auto& flood : floods) flood->Serve();
             for (auto& c : clients)
                 if (c->serviced) c->backend.Receive(c->got);
             if (done()) return true;
         }
         return false;
+    }
+    // Half-open connects from an address that receives (it echoes the relay's cookies).
+    HalfOpenFlood& Flood(size_t count, const std::string& from = "127.0.0.2") {
+        floods.push_back(std::make_unique<HalfOpenFlood>(server->Port(), count, from.c_str()));
+        return *floods.back();
     }
     Client& Connected() {
         Client& c = Add();
@@ -156,6 +180,7 @@ protected:
     kr_test::LogCapture log;
     std::unique_ptr<RelayServer> server;
     std::vector<std::unique_ptr<Client>> clients;
+    std::vector<std::unique_ptr<HalfOpenFlood>> floods;
 };
 
 TEST_F(RelayServerTest, ARegularPlayerCannotActForOthersOrTheMaster) {
@@ -247,7 +272,7 @@ TEST_F(RelayServerTest, APlayingPairPlaysOnWhileOneAddressFloodsItWithHalfOpenCo
     Start(settings);
     Client& a = InRoom();
     Client& b = InRoom();
-    HalfOpenFlood flood(server->Port(), 100);
+    Flood(100);
     for (int i = 0; i < 20; ++i) {
         a.backend.Send(RaiseEventRequest{3, Value(int32_t{i}), {}, true});
         Until([] { return false; }, 0.02);
@@ -261,18 +286,16 @@ TEST_F(RelayServerTest, APlayingPairPlaysOnWhileOneAddressFloodsItWithHalfOpenCo
 
 TEST_F(RelayServerTest, HalfOpenConnectsFromManyAddressesNeverLockANewClientOut) {
     Start({});  // 1,024 slots, 16 an address
-    std::vector<std::unique_ptr<HalfOpenFlood>> flood;
-    for (int address = 2; address < 82; ++address)
-        flood.push_back(std::make_unique<HalfOpenFlood>(server->Port(), 16, fmt::format("127.0.0.{0}", address).c_str()));
+    for (int address = 2; address < 82; ++address) Flood(16, fmt::format("127.0.0.{0}", address));
     Until([] { return false; }, 0.5);
-    for (auto& source : flood) source->Again();
+    for (auto& source : floods) source->Again();
     const auto SecondsToConnect = [this] {
         const auto start = std::chrono::steady_clock::now();
         Connected();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     const double during = SecondsToConnect();
-    flood.clear();
+    floods.clear();
     const double after = SecondsToConnect();
     EXPECT_LT(during, 2.0) << "during the flood";
     EXPECT_LT(after, 2.0) << "after it, its connects still half-open";
@@ -282,13 +305,48 @@ TEST_F(RelayServerTest, HalfOpenConnectsFromManyAddressesNeverLockANewClientOut)
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "half-open connects dropped for newer ones (at most 128"));
 }
 
+TEST_F(RelayServerTest, ForgedConnectsAtTwoThousandASecondNeverKeepRealClientsOut) {
+    Start({});
+    // 125 sources that never hear the relay, as with forged addresses; a tenth of them sends its 16
+    // connects every tenth of a second. The real clients take their messages as seldom, as a client
+    // busy loading would.
+    std::vector<std::unique_ptr<HalfOpenFlood>> forged;
+    for (int address = 2; address < 127; ++address)
+        forged.push_back(std::make_unique<HalfOpenFlood>(server->Port(), 16, fmt::format("127.0.0.{0}", address).c_str()));
+    size_t next = 0;
+    auto round = std::chrono::steady_clock::now();
+    const auto Flooding = [&] {
+        if (std::chrono::steady_clock::now() - round < std::chrono::milliseconds(100)) return;
+        round = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < forged.size() / 10; ++i) forged[next++ % forged.size()]->Again();
+        for (auto& c : clients) c->backend.Receive(c->got);
+    };
+    Until([&] { Flooding(); return false; }, 1.0);
+    Client& a = Add();
+    Client& b = Add();
+    a.serviced = b.serviced = false;
+    a.backend.Send(ConnectRequest{"app", "v1", "a", "a"});
+    b.backend.Send(ConnectRequest{"app", "v1", "b", "b"});
+    ASSERT_TRUE(Until([&] {
+        Flooding();
+        return a.Last<RoomListMessage>() != nullptr && b.Last<RoomListMessage>() != nullptr;
+    }));
+    a.backend.Send(CreateRoomRequest{"r", {}, {}});
+    ASSERT_TRUE(Until([&] { Flooding(); return a.Last<JoinedRoomMessage>() != nullptr; }));
+    b.backend.Send(JoinRoomRequest{"r", {}});
+    ASSERT_TRUE(Until([&] { Flooding(); return b.Last<JoinedRoomMessage>() != nullptr; }));
+    EXPECT_EQ(b.Last<JoinedRoomMessage>()->Players.size(), 2u);
+    EXPECT_EQ(server->ConnectionCount(), 2u);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Warning, "half-open connects dropped"));
+}
+
 TEST_F(RelayServerTest, ConnectsThatNeverFinishAreDroppedAfterTheHandshakeTime) {
     RelaySettings settings;
     settings.MaxConnections = 4;
     settings.HandshakeTimeoutMs = 300;
     Start(settings);
     InRoom();
-    HalfOpenFlood flood(server->Port(), 10);  // takes every slot that is left
+    Flood(10);  // takes every slot that is left
     Until([] { return false; }, 0.6);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "connects did not finish in time; dropped"));
     Client& b = InRoom();

@@ -157,6 +157,11 @@ TEST(VkDataTest, NamesPastTwentyCharactersAreCut) {
     EXPECT_EQ(twenty.FormatName(), "Aleksandra Ivanovaa1");
     twenty.FirstName = "Changed";  // the name is made once
     EXPECT_EQ(twenty.FormatName(), "Aleksandra Ivanovaa1");
+    // Characters, not bytes: twenty Cyrillic letters stay whole, a longer name is cut between letters.
+    VKData cyrillic{"1", "Александра", "Иванова12", ""};
+    EXPECT_EQ(cyrillic.FormatName(), "Александра Иванова12");
+    VKData longer{"1", "Александра", "Иванова123", ""};
+    EXPECT_EQ(longer.FormatName(), "Александра Иванов...");
 }
 
 TEST_F(VkManagerTest, ConsoleLinesCarryNoSignatureOrToken) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
 #include "platform/engine/locale.h"
@@ -35,6 +40,23 @@ TEST(LocalizationFileTest, LinesCommentsEqualsAndBackslashes) {
     EXPECT_TRUE(log.Contains(LogLevel::Log, "Localization loading error (English): line = no equals here"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key a already exists in file English.txt"));
     EXPECT_EQ(log.Entries().size(), 2u);  // the one-character line and the comments are silent
+}
+
+// The shipped texts: both languages carry the same keys, among them those the program shows in a
+// message box of its own.
+TEST(LocalizationFileTest, TheShippedLanguagesCarryTheSameKeys) {
+    kr_test::LogCapture log;
+    const auto Keys = [](const char* language) {
+        std::ifstream in(std::string(KR_SOURCE_DIR) + "/content/common/localization/" + language + ".txt");
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::set<std::string> keys;
+        for (const auto& [key, value] : ParseLocalizationFile(text, language)) keys.insert(key);
+        return keys;
+    };
+    const std::set<std::string> english = Keys("English");
+    EXPECT_EQ(Keys("Russian"), english);
+    for (const char* shown : {"NetDisconnect", "RetryConnectQuestion", "ServerUnavailable"}) EXPECT_TRUE(english.contains(shown)) << shown;
+    EXPECT_FALSE(log.ContainsPart(LogLevel::Error, "already exists"));
 }
 
 class LocalizerTest : public kr_test::EngineTest {};

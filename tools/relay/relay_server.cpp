@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/net/connect_cookie.h"
 #include "platform/net/relay_wire.h"
 
 namespace relay {
@@ -246,10 +247,38 @@ void RelayServer::ExpireHandshakes(double now) {
 }
 
 int RelayServer::InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
-    if (t_polling != nullptr)
-        t_polling->MakeRoomForConnect({host->receivedData, host->receivedDataLength}, host->receivedAddress.host,
-                                      host->receivedAddress.port);
-    return 0;  // ENet reads it as ever
+    if (t_polling == nullptr) return 0;
+    return t_polling->Admit(*host) ? 0 : 1;  // 1: ENet ignores the datagram
+}
+
+bool RelayServer::Admit(ENetHost& host) {
+    const std::span<const uint8_t> datagram{host.receivedData, host.receivedDataLength};
+    const ENetAddress from = host.receivedAddress;
+    const auto nowMs = static_cast<uint32_t>((Seconds() - m_startedAt) * 1000.0);
+    if (net::ConnectCookieKindOf(datagram) == net::ConnectCookieKind::Echo) {
+        const auto connect = m_cookies.Verify(datagram, from.host, from.port, nowMs, m_settings.HandshakeTimeoutMs);
+        if (!connect) return false;
+        // The sender has shown it receives at its address: ENet reads the connect it first sent.
+        host.receivedData += net::kConnectCookieHeaderBytes;
+        host.receivedDataLength = connect->size();
+        MakeRoomForConnect(*connect, from.host, from.port);
+        return true;
+    }
+    const std::optional<uint32_t> connectId = ConnectIdOf(datagram);
+    if (!connectId) return true;  // the traffic of a connection ENet knows, or what it ignores anyway
+    for (size_t slot = 0; slot < host.peerCount; ++slot) {
+        const ENetPeer& peer = host.peers[slot];
+        // A connect sent again, of a connection ENet holds already: ENet answers it.
+        if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host &&
+            peer.address.port == from.port && peer.connectID == *connectId)
+            return true;
+    }
+    const size_t bytes = m_cookies.Issue(datagram, from.host, from.port, nowMs, m_cookie);
+    if (bytes > 0) {
+        ENetBuffer buffer{.data = m_cookie.data(), .dataLength = bytes};
+        enet_socket_send(host.socket, &from, &buffer, 1);
+    }
+    return false;
 }
 
 void RelayServer::MakeRoomForConnect(std::span<const uint8_t> datagram, uint32_t fromHost, uint16_t fromPort) {

@@ -8,6 +8,7 @@
 // touches it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/connect_cookie.h"
 #include "platform/net/room_service.h"
 #include "platform/net/writer.h"
+#include "tools/relay/connect_cookies.h"
 
 struct _ENetHost;
 struct _ENetEvent;
@@ -32,9 +35,11 @@ struct RelaySettings {
     // Connections from one IP address, the half-open ones included; ENet ignores a connect past it.
     size_t MaxConnectionsPerAddress = 16;
     // Connects whose handshake is not done yet, from all addresses (0: no bound); when a new connect
-    // comes past it, the oldest of them is dropped, so forged connects never fill the slots.
+    // comes past it, the oldest of them is dropped. Only a sender that has echoed the relay's connect
+    // cookie gets that far, so forged connects never count here.
     size_t MaxHalfOpenConnects = 128;
-    // A connect whose handshake, or whose connect request, has not come by then is dropped, milliseconds.
+    // A connect whose handshake, or whose connect request, has not come by then is dropped, and a
+    // connect cookie older than this is not taken, milliseconds.
     uint32_t HandshakeTimeoutMs = 3000;
     size_t MaxMessageBytes = 64 * 1024;
     // What one connection may send: sustained per second, with bursts of up to one second's worth.
@@ -104,9 +109,12 @@ private:
     // Drops connects whose handshake has outlived its time and closes connections that have not sent
     // their connect request by then; walks the peers a few times a second.
     void ExpireHandshakes(double now);
-    // Called by ENet for each datagram before it reads it: a new connect past the half-open bound
-    // first drops the oldest half-open connect.
+    // Called by ENet for each datagram before it reads it (`Admit`).
     static int InterceptDatagram(_ENetHost* host, _ENetEvent* event);
+    // Whether ENet may read the datagram it has just received. A connect from an address not yet
+    // heard from gets a cookie instead; its echo stands for the connect, which may then take a slot.
+    bool Admit(_ENetHost& host);
+    // A new connect past the half-open bound first drops the oldest half-open connect.
     void MakeRoomForConnect(std::span<const uint8_t> datagram, uint32_t fromHost, uint16_t fromPort);
     void Send(Connection& c, const net::Writer& message, bool reliable);
     // Queues the packet for the connection unless that one is lost or over its backlog; the packet
@@ -128,6 +136,8 @@ private:
     std::vector<size_t> m_doomed;    // slots to close once the service is done with the request
     double m_nextHandshakeSweep = 0.0;
     size_t m_displacedConnects = 0;  // since the last sweep, which logs them
+    ConnectCookies m_cookies;
+    std::array<uint8_t, net::kConnectCookieHeaderBytes + ConnectCookies::kMaxConnectBytes> m_cookie{};
     // Round-trip samples by whole milliseconds, the last bucket holding everything above it.
     void SampleLatencies(double now);
     // The latency below which `share` of the samples lie, milliseconds; 0 without a sample.

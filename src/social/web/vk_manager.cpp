@@ -6,6 +6,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/wait_instructions.h"
+#include "platform/ui/font.h"
 #include "src/data/game_options.h"
 #include "src/data/game_titles.h"
 #include "src/gui/pages/gui_pager.h"
@@ -19,12 +20,14 @@
 KR_COMPONENT(VKManager);
 
 using SocialAnswer::At;
+using ui::Utf8PrefixLength;
 using SocialAnswer::Text;
 
 const std::string& VKData::FormatName() const {
     if (_formatNameCache.empty()) {
         std::string name = FirstName + " " + LastName;
-        if (name.size() > 20) name = name.substr(0, 17) + "...";
+        // Characters, not bytes: a Cyrillic name is cut where it reads, never inside a letter.
+        if (Utf8PrefixLength(name, 20) < name.size()) name = name.substr(0, Utf8PrefixLength(name, 17)) + "...";
         _formatNameCache = std::move(name);
     }
     return _formatNameCache;

@@ -35,7 +35,6 @@ constexpr std::int32_t kNoVoice = -1;
 constexpr std::int32_t kVoiceFlightMoveJoystick = 56;
 constexpr std::int32_t kVoiceThrottleTouch = 60;
 constexpr std::int32_t kVoiceMissileTouch = 62;
-constexpr std::int32_t kVoiceKillEnemies = 25;
 constexpr float kControlsSettle = 0.5f;
 constexpr float kAfterDuel = 3.0f;
 constexpr float kFlareShown = 3.0f;

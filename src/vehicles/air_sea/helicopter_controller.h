@@ -189,6 +189,8 @@ protected:
     // The crash begins the kill, not the armour's end.
     bool AnnouncesKillOnDamage() const override { return false; }
 
+    // The helicopter fires from a named muzzle; the flying base's form stays callable beside it.
+    using FlightController::DoPrimaryFireAsync;
     engine::Task<> DoPrimaryFireAsync(engine::Transform* muzzle, engine::Quaternion rotation);
     engine::Task<> DoSecondaryFireAsync(ShellType shellType, std::int32_t targetId);
     void OnStartBurstAimedFire(EventId id, EventInfo* info);
