@@ -23,6 +23,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/bots/support/bot_stillness.h"
@@ -112,6 +113,11 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
     EXPECT_GT(bonusesTaken, 0);
     EXPECT_GE(kills.size(), kKills) << engine::Time::time() - start << " s";
+    const std::int32_t own = BattleScene::Own()->data->playerId;
+    EXPECT_TRUE(std::ranges::any_of(kills, [own](const Kill& kill) { return kill.attacker == own; }))
+        << "the own tank never killed";
+    EXPECT_TRUE(std::ranges::any_of(kills, [own](const Kill& kill) { return kill.victim == own; }))
+        << "the bots never killed the own tank";
     const float end = engine::Time::time();
     const float respawnTime = static_cast<float>(GameData::respawnTime);
     for (const Kill& kill : kills) {
