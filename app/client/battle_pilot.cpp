@@ -1,5 +1,6 @@
 #include "app/client/battle_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,8 +76,13 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
     if (!m_stick && gui.joystickManager) m_stick = gui.joystickManager->Stick(0);
     if (!m_fire) {
         const auto& buttons = gui.FireButtons();
-        const auto usual = buttons.find(ShellType::Usual);
-        if (usual != buttons.end() && usual->second) m_fire = usual->second->fireButton;
+        // The plain shell's button, else (a title whose main gun is another, the cars' machine gun)
+        // the first the interface has.
+        auto button = buttons.find(ShellType::Usual);
+        if (button == buttons.end() || !button->second) {
+            button = std::find_if(buttons.begin(), buttons.end(), [](const auto& each) { return each.second; });
+        }
+        if (button != buttons.end()) m_fire = button->second->fireButton;
     }
     if (!m_throttle) {
         const ThrottleLevel* throttle = gui.GetThrottleLevel();
@@ -101,8 +107,15 @@ void BattlePilot::Update() {
         return;
     }
     if (alive && gui != nullptr && FindControls(*gui) && FollowLesson(*gui, *own)) return;
-    if (enemy == nullptr || gui == nullptr || !FindControls(*gui)) {
+    if (gui == nullptr || !alive || !FindControls(*gui)) {
         Release();
+        return;
+    }
+    if (enemy == nullptr) {
+        // Nobody to fight yet: it drives on, looking, as a player does rather than stand idle.
+        TurnTurret(0);
+        TapFire(*gui, false);
+        DriveTo(*gui, *own, own->transform()->position() + own->transform()->forward() * kRoamAhead);
         return;
     }
     const engine::Vector3 from = own->transform()->position();
@@ -265,7 +278,8 @@ void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Ve
 void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy) {
     HoldFullThrottle(gui);
     if (enemy == nullptr) {
-        LiftStick();
+        // Circling, on the look-out: a stick left alone in level flight is a player away.
+        PullStick(gui, kRoamTurn, 0.0f);
         TapFire(gui, false);
         return;
     }
@@ -283,7 +297,7 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
     LiftThrottle();
     if (enemy == nullptr) {
-        LiftStick();
+        PullStick(gui, kRoamTurn, 0.0f);
         HoldFire(gui, false);
         return;
     }

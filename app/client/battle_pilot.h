@@ -2,7 +2,8 @@
 // touches on the battle interface's movement stick and fire button: towards the nearest living
 // enemy along a path of the navigation mesh, backing out when stuck, turning the turret onto that
 // enemy with the turret keys and tapping fire whenever the aim holds an enemy or the gun points at
-// one, so the gun fires as often as it reloads. A flying vehicle it flies at full throttle (the throttle's thumb
+// one, so the gun fires as often as it reloads; with no enemy in the battle it drives, flies or
+// turns on, looking for one. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
 // enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
 // nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
@@ -63,6 +64,10 @@ public:
     static constexpr float kFlightFireAngle = 10.0f;
     // A helicopter closes in on its enemy down to this distance.
     static constexpr float kHoverDistance = 80.0f;
+    // With no enemy in the battle it drives at a point this far ahead, or flies or hovers turning
+    // with the stick this far to the right.
+    static constexpr float kRoamAhead = 50.0f;
+    static constexpr float kRoamTurn = 0.3f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
     // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
