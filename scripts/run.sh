@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds, starts the devserver over HTTPS with its content server in the background (a 60 s battle,
+# Builds, starts the devserver over HTTPS with its content server in the background (the battle length
+# of the served options under --fast, else a 60 s battle in real time; --battle-seconds N sets it;
 # every tutorial done, players of level 2 with 30,000 silver and 50 gold), runs the client's autopilot against it with the devserver's CA and signing
 # key, at graphics level 2, through its shopping in the hangar (vehicle 2 with its armour, camouflage and decal, and
 # a repair-kit pack) and one battle and back to the hangar (with --hangar-only: up to the
@@ -21,6 +22,8 @@ build="${BUILD_DIR:-$root/build}"
 BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null || exit 1
 
 battles=1
+battle_seconds=""
+fast=0
 new_player=0
 players=0
 platoon=0
@@ -31,6 +34,14 @@ while [[ $# -gt 0 ]]; do
         --hangar-only) battles=0 ;;
         --new-player) new_player=1 ;;
         --platoon) platoon=1 ;;
+        --battle-seconds)
+            battle_seconds="${2:-}"
+            if ! [[ "$battle_seconds" =~ ^[0-9]+$ ]] || ((battle_seconds < 1)); then
+                echo "run.sh: --battle-seconds needs a whole number of seconds above 0" >&2
+                exit 2
+            fi
+            shift ;;
+        --fast) fast=1; args+=("$1") ;;
         --players)
             players="${2:-}"
             if ! [[ "$players" =~ ^[0-9]+$ ]] || ((players < 1 || players > 10)); then
@@ -80,8 +91,15 @@ if ((new_player)); then
     rm -rf "$run/devserver" "$run/client"
 fi
 ((platoon)) && devserver_args+=(--befriend-new-players)
+# In game time the battle lasts as long as the served options say; in real time it is cut short
+# unless asked for, and the script says so.
+if [[ -z "$battle_seconds" ]] && ((!fast)); then
+    battle_seconds=60
+    echo "run.sh: a real-time battle lasts 60 s here (--battle-seconds N for another length; --fast plays the served options' length)"
+fi
+[[ -n "$battle_seconds" ]] && devserver_args+=(--battle-duration "$battle_seconds")
 "$build/tools/devserver/devserver" --https --port "$port" --data-dir "$run/devserver" --content "$root/content" \
-    --options "$options" --bundles "$build/bundles" --battle-duration 60 "${devserver_args[@]}" 2>"$log" &
+    --options "$options" --bundles "$build/bundles" "${devserver_args[@]}" 2>"$log" &
 devserver=$!
 relay=""
 clients=()

@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
@@ -35,6 +36,7 @@
 #include "src/hangar/pages/level_up_award.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
+#include "src/social/link_account_page.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/loading.h"
 #include "src/startup/server_chooser.h"
@@ -90,6 +92,7 @@ void Autopilot::Awake() {
     engine::SceneManager::sceneLoaded += {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Subscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd}, 4);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled}, 4);
+    Dispatcher::Subscribe(EventId::TankRespawned, {this, &Autopilot::OnVehicleRespawned}, 4);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared}, 4);
 }
 
@@ -99,6 +102,7 @@ void Autopilot::OnDestroy() {
     engine::SceneManager::sceneLoaded -= {this, &Autopilot::OnSceneLoaded};
     Dispatcher::Unsubscribe(EventId::BattleEnd, {this, &Autopilot::OnBattleEnd});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &Autopilot::OnVehicleKilled});
+    Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &Autopilot::OnVehicleRespawned});
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &Autopilot::OnOwnVehicleAppeared});
 }
 
@@ -169,6 +173,20 @@ void Autopilot::PressBattleButton() {
             return;
         }
     }
+    if (ActivePage() == LinkAccountPage::kPageName) {
+        // The account-linking offer after the third battle: a player who links nothing goes back,
+        // with the page's back button where it shows one, else the device's back key.
+        m_buttonFor = 0.0f;
+        if (ui::UIItem* back = ShownButton(HangarController::kBackButtonName)) {
+            engine::Debug::Log("[Autopilot] account linking: back button");
+            Tap(*back);
+        } else {
+            engine::Debug::Log("[Autopilot] account linking: back key");
+            engine::Input::InjectKey(engine::KeyCode::Escape, true);
+            m_backKeyDown = true;
+        }
+        return;
+    }
     if (ActivePage() == LevelUpAward::kPageName) {
         // An award waits: each step's OK leads on, the last one to the main menu.
         if (ui::UIItem* ok = ShownButton(LevelUpAward::kOkButton)) {
@@ -206,6 +224,7 @@ void Autopilot::PressBattleButton() {
 
 void Autopilot::BeginBattle() {
     m_battle = BattleRecord{};
+    m_ownDeathAt.reset();
     m_battleFor = 0.0f;
     m_leavingFor = 0.0f;
     m_buttonFor = 0.0f;
@@ -308,6 +327,15 @@ void Autopilot::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     const auto* killed = dynamic_cast<EventInfo_III*>(info);
     if (!m_battle || killed == nullptr) return;
     engine::Debug::Log(fmt::format("[Autopilot] kill: {0} by {1}", killed->int1, killed->int2));
+    if (killed->int1 == BattleState::MyPlayerId()) m_ownDeathAt = engine::Time::time();
+}
+
+void Autopilot::OnVehicleRespawned(EventId /*id*/, EventInfo* info) {
+    const auto* respawned = dynamic_cast<EventInfo_I*>(info);
+    if (!m_battle || !m_ownDeathAt || respawned == nullptr || respawned->int1 != BattleState::MyPlayerId()) return;
+    ++m_battle->respawns;
+    engine::Debug::Log(fmt::format("[Autopilot] back in the battle {0:.1f} s after the death", engine::Time::time() - *m_ownDeathAt));
+    m_ownDeathAt.reset();
 }
 
 void Autopilot::OnOwnVehicleAppeared(EventId /*id*/, EventInfo* /*info*/) {
@@ -389,6 +417,10 @@ std::string Autopilot::MissingBundleNote() const {
 
 void Autopilot::Update() {
     m_runningFor += engine::Time::unscaledDeltaTime();
+    if (m_backKeyDown) {
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        m_backKeyDown = false;
+    }
     if (!m_hangar) NoteMissingBundle();
     if (!m_hangar && m_runningFor >= kMaxStartupSeconds && m_stopReason.empty()) {
         GiveUp("the start-up did not reach the hangar within 60 s" + MissingBundleNote());

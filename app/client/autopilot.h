@@ -6,7 +6,8 @@
 // leaderboard, quests and a player card; then the
 // main menu's battle button, then, when the level asks for it, the centred card of the map
 // selection page and, on the consumables page, one repair-kit pack a run before its battle button;
-// the battle through its battle hands, the stat table's end button); a hangar that does not lead
+// the battle through its battle hands, the stat table's end button; the account-linking page the
+// results lead to once, by its back button or the back key); a hangar that does not lead
 // to the battle within a minute ends the run, naming the page it stayed on. It notes every kill
 // it sees and the rows of the final table,
 // and asks the application to quit once the hangar is open again
@@ -73,6 +74,8 @@ public:
         float seconds = 0.0f;
         int kills = 0;
         int deaths = 0;
+        // The own vehicle's comebacks after its deaths.
+        int respawns = 0;
         int experience = 0;
         int silver = 0;
         std::string hangar;
@@ -112,6 +115,7 @@ private:
     void OnHangarOpened(const std::string& scene);
     void OnBattleEnd(EventId id, EventInfo* info);
     void OnVehicleKilled(EventId id, EventInfo* info);
+    void OnVehicleRespawned(EventId id, EventInfo* info);
     void OnOwnVehicleAppeared(EventId id, EventInfo* info);
     void PressBattleButton();
     // A battle record from now, for a battle the autopilot or the game itself entered.
@@ -152,11 +156,15 @@ private:
     // Driven seconds since the battle button while the hangar is still open.
     float m_leavingFor = 0.0f;
     float m_battleStartedAt = 0.0f;
+    // Game time of the own vehicle's death it has not come back from yet.
+    std::optional<float> m_ownDeathAt;
     int m_experienceBefore = 0;
     int m_silverBefore = 0;
     // Real seconds the current button (battle or end) has been waiting to be pressed.
     float m_buttonFor = 0.0f;
     bool m_pressBattle = false;
+    // The back key went down in the last update; it comes up in this one.
+    bool m_backKeyDown = false;
     std::vector<BattleRecord> m_battles;
     static constexpr std::int32_t kRepairKit = 1;
     // The shopping before the first battle.

@@ -1,5 +1,6 @@
 #include "app/client/battle_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,7 @@
 #include "src/battle/battle_tutorial.h"
 #include "src/battle_state/battle_state.h"
 #include "src/battle_state/shell_type.h"
+#include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
@@ -74,8 +76,13 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
     if (!m_stick && gui.joystickManager) m_stick = gui.joystickManager->Stick(0);
     if (!m_fire) {
         const auto& buttons = gui.FireButtons();
-        const auto usual = buttons.find(ShellType::Usual);
-        if (usual != buttons.end() && usual->second) m_fire = usual->second->fireButton;
+        // The plain shell's button, else (a title whose main gun is another, the cars' machine gun)
+        // the first the interface has.
+        auto button = buttons.find(ShellType::Usual);
+        if (button == buttons.end() || !button->second) {
+            button = std::find_if(buttons.begin(), buttons.end(), [](const auto& each) { return each.second; });
+        }
+        if (button != buttons.end()) m_fire = button->second->fireButton;
     }
     if (!m_throttle) {
         const ThrottleLevel* throttle = gui.GetThrottleLevel();
@@ -100,24 +107,49 @@ void BattlePilot::Update() {
         return;
     }
     if (alive && gui != nullptr && FindControls(*gui) && FollowLesson(*gui, *own)) return;
-    HoldTurretKey(false);
-    if (enemy == nullptr || gui == nullptr || !FindControls(*gui)) {
+    if (gui == nullptr || !alive || !FindControls(*gui)) {
         Release();
+        return;
+    }
+    if (enemy == nullptr) {
+        // Nobody to fight yet: it drives on, looking, as a player does rather than stand idle.
+        TurnTurret(0);
+        TapFire(*gui, false);
+        DriveTo(*gui, *own, own->transform()->position() + own->transform()->forward() * kRoamAhead);
         return;
     }
     const engine::Vector3 from = own->transform()->position();
     const engine::Vector3 to = enemy->transform()->position();
     Drive(*gui, *own, Waypoint(from, to));
-    // The lesson battle's enemies are fired at once under the sight, captured or not.
-    const bool aimed = own->Target() == enemy || (UpwardLink<BattleTutorial>::Get().IsRunning() && InSight(*own, to));
-    TapFire(*gui, aimed && (to - from).magnitude() <= kFireRange);
+    AimTurret(*own, to);
+    // Whatever enemy the aim captured is worth the shot, and so is the chased one under the sight.
+    VehicleController* captured = own->Target();
+    const bool aimed = captured != nullptr && !captured->IsMainsFriend() &&
+                       (captured->transform()->position() - from).magnitude() <= kFireRange;
+    TapFire(*gui, aimed || (InSight(*own, to) && (to - from).magnitude() <= kFireRange));
+}
+
+float BattlePilot::BearingFromGun(VehicleController& own, engine::Vector3 target) {
+    const engine::Transform* gun = own.Turret() != nullptr ? own.Turret() : own.transform();
+    return HelpTools::AngleSigned(gun->forward(), target - gun->position(), own.transform()->up());
+}
+
+void BattlePilot::AimTurret(VehicleController& own, engine::Vector3 target) {
+    if (own.Turret() == nullptr) {
+        TurnTurret(0);
+        return;
+    }
+    const float bearing = BearingFromGun(own, target);
+    const float off = std::fabs(bearing);
+    if (off <= kTurretSettled) {
+        TurnTurret(0);
+    } else if (off > kTurretOff || m_turretSide != 0) {
+        TurnTurret(bearing > 0.0f ? 1 : -1);
+    }
 }
 
 bool BattlePilot::InSight(VehicleController& own, engine::Vector3 target) {
-    const engine::Transform* gun = own.Turret() != nullptr ? own.Turret() : own.transform();
-    const engine::Vector3 to = target - gun->position();
-    const engine::Vector3 ahead = gun->forward();
-    return engine::Vector3::Angle(engine::Vector3(ahead.x, 0.0f, ahead.z), engine::Vector3(to.x, 0.0f, to.z)) <= kSightAngle;
+    return std::fabs(BearingFromGun(own, target)) <= kSightAngle;
 }
 
 bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
@@ -126,7 +158,7 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
     if (!tutorial.IsRunning()) return false;
     const Lesson lesson = tutorial.CurrentBattleLesson();
     if (lesson == Lesson::killEnemies) return false;
-    if (lesson != Lesson::turret) HoldTurretKey(false);
+    if (lesson != Lesson::turret) TurnTurret(0);
     switch (lesson) {
         case Lesson::move:
             DriveTo(gui, own, own.transform()->position() + own.transform()->forward() * 50.0f);
@@ -135,7 +167,7 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
         case Lesson::turret:
             // This title's touch interface has no turret swipe; the keyboard's turret key turns it.
             LiftStick();
-            HoldTurretKey(true);
+            TurnTurret(1);
             break;
         case Lesson::pickUpBonus:
             if (!m_bonus) FindBonus(own);
@@ -202,10 +234,11 @@ void BattlePilot::DriveTo(const BattleGUI& gui, VehicleController& own, engine::
     Drive(gui, own, waypoint, onTheWay ? 1.0f : kTurningThrottle);
 }
 
-void BattlePilot::HoldTurretKey(bool down) {
-    if (down == m_turretKeyDown) return;
-    engine::Input::InjectKey(engine::KeyCode::E, down);
-    m_turretKeyDown = down;
+void BattlePilot::TurnTurret(int side) {
+    if (side == m_turretSide) return;
+    if (m_turretSide != 0) engine::Input::InjectKey(m_turretSide > 0 ? engine::KeyCode::E : engine::KeyCode::Q, false);
+    if (side != 0) engine::Input::InjectKey(side > 0 ? engine::KeyCode::E : engine::KeyCode::Q, true);
+    m_turretSide = side;
 }
 
 engine::Vector3 BattlePilot::Waypoint(engine::Vector3 from, engine::Vector3 enemy) {
@@ -245,7 +278,8 @@ void BattlePilot::Drive(const BattleGUI& gui, VehicleController& own, engine::Ve
 void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy) {
     HoldFullThrottle(gui);
     if (enemy == nullptr) {
-        LiftStick();
+        // Circling, on the look-out: a stick left alone in level flight is a player away.
+        PullStick(gui, kRoamTurn, 0.0f);
         TapFire(gui, false);
         return;
     }
@@ -263,7 +297,7 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
     LiftThrottle();
     if (enemy == nullptr) {
-        LiftStick();
+        PullStick(gui, kRoamTurn, 0.0f);
         HoldFire(gui, false);
         return;
     }
@@ -359,7 +393,7 @@ void BattlePilot::Release() {
     m_reversing = false;
     LiftStick();
     LiftThrottle();
-    HoldTurretKey(false);
+    TurnTurret(0);
     if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
     m_fireDown = false;
 }

@@ -1,7 +1,9 @@
 // The autopilot's hands in a battle: it plays the own vehicle as a simple player would, with
 // touches on the battle interface's movement stick and fire button: towards the nearest living
-// enemy along a path of the navigation mesh, backing out when stuck, tapping fire while the
-// vehicle's aim holds that enemy. A flying vehicle it flies at full throttle (the throttle's thumb
+// enemy along a path of the navigation mesh, backing out when stuck, turning the turret onto that
+// enemy with the turret keys and tapping fire whenever the aim holds an enemy or the gun points at
+// one, so the gun fires as often as it reloads; with no enemy in the battle it drives, flies or
+// turns on, looking for one. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
 // enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
 // nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
@@ -49,6 +51,10 @@ public:
     static constexpr float kFireRange = 150.0f;
     // Degrees off the gun's heading that count as under the sight.
     static constexpr float kSightAngle = 5.0f;
+    // The turret turns onto an enemy further off its heading than this, and stops once within
+    // `kTurretSettled`, which the turret's step a frame does not overshoot.
+    static constexpr float kTurretOff = 3.0f;
+    static constexpr float kTurretSettled = 1.0f;
     // The fingers on the stick and on the fire button.
     static constexpr int kStickFinger = 1;
     static constexpr int kFireFinger = 2;
@@ -58,6 +64,10 @@ public:
     static constexpr float kFlightFireAngle = 10.0f;
     // A helicopter closes in on its enemy down to this distance.
     static constexpr float kHoverDistance = 80.0f;
+    // With no enemy in the battle it drives at a point this far ahead, or flies or hovers turning
+    // with the stick this far to the right.
+    static constexpr float kRoamAhead = 50.0f;
+    static constexpr float kRoamTurn = 0.3f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
     // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
@@ -70,6 +80,8 @@ public:
 private:
     static VehicleController* MainVehicle();
     static VehicleController* NearestEnemy(VehicleController& own);
+    // Degrees from the gun's heading to `target` about the vehicle's up, positive to the right.
+    static float BearingFromGun(VehicleController& own, engine::Vector3 target);
     // `target` lies within `kSightAngle` of the gun's heading.
     static bool InSight(VehicleController& own, engine::Vector3 target);
     // The point to drive at: the first corner of the path not yet reached, else the enemy itself.
@@ -80,7 +92,10 @@ private:
     void FindBonus(const VehicleController& own);
     // Drives at `target` along the navigation mesh.
     void DriveTo(const BattleGUI& gui, VehicleController& own, engine::Vector3 target);
-    void HoldTurretKey(bool down);
+    // Holds the turret key of that side (1 right, -1 left), or neither for 0.
+    void TurnTurret(int side);
+    // The turret keys that bring the gun onto `target`; none for a vehicle without a turret.
+    void AimTurret(VehicleController& own, engine::Vector3 target);
     // The stick and the fire button of the plain shell; false while the interface lacks them.
     bool FindControls(BattleGUI& gui);
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint, float maxThrottle = 1.0f);
@@ -112,7 +127,7 @@ private:
     engine::Ref<ui::UIItem> m_throttle;
     bool m_throttleDown = false;
     int m_throttleFrames = 0;
-    bool m_turretKeyDown = false;
+    int m_turretSide = 0;
     engine::Ref<BonusItem> m_bonus;
     float m_bonusSearchIn = 0.0f;
 };

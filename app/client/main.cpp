@@ -190,9 +190,9 @@ int main(int argc, char** argv) {
             }
             for (const client::Autopilot::BattleRecord& battle : autopilot->Battles()) {
                 std::printf("%s\n", fmt::format("client: battle on {0} ended ({1}) after {2:.0f} s: {3} kills, {4} deaths, "
-                                                "{5} experience, {6} silver; back in {7}",
+                                                "{5} respawns, {6} experience, {7} silver; back in {8}",
                                                 battle.map, battle.cause, battle.seconds, battle.kills, battle.deaths,
-                                                battle.experience, battle.silver, battle.hangar)
+                                                battle.respawns, battle.experience, battle.silver, battle.hangar)
                                         .c_str());
                 for (const client::Autopilot::ScoreRow& row : battle.table) {
                     std::printf("%s\n", fmt::format("client: row {0} {1}: {2} kills, {3} deaths, {4} score", row.playerId,

@@ -49,6 +49,9 @@ void GameManager::ConnectToNet() {
     net::Network::SetNickName(ProfileInfo::PlayerName());
     net::Network::SetAppId(netAppIds[static_cast<std::size_t>(GameData::CurInterface())]);
     if (net::Network::OfflineMode()) {
+        // The offline room's level is fixed, but its bots are drawn as any room's would be for
+        // this player: the draw sets their weights.
+        MatchMaker::GetMatchmakingGroup(vehicleGroup);
         MatchMaker::CreateRoom(static_cast<std::int32_t>(MapId::Battle_SciFiArena), 1);
         return;
     }

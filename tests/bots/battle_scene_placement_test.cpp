@@ -17,8 +17,11 @@
 #include "src/fx/cameras/ground_camera.h"
 #include "src/fx/scenery/map_particles.h"
 #include "src/fx/scenery/skidmarks.h"
+#include "src/gui/widgets/activated_up_down_button.h"
+#include "src/gui/widgets/counter.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/hit_box.h"
+#include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_manager.h"
 #include "src/hud/controls/fire_button_base.h"
@@ -26,6 +29,7 @@
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
+#include "src/hud/table/stat_table.h"
 #include "src/weapons/ie_panel.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
@@ -255,5 +259,63 @@ TEST_F(ArizonaDecorTest, TheDecorAndTheAmbienceFollowTheGraphicsLevel) {
     EXPECT_EQ(engine::FindObjectOfType<DispatchedAudioSource>(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Ambience"), nullptr);
 }
+
+struct TableMap {
+    Interface title;
+    const char* scene;
+};
+
+class StatTablePlacementTest : public kr_test::EngineTest, public ::testing::WithParamInterface<TableMap> {};
+
+// Every battle map's stat table has its four footers, its two count-downs with their labels and the
+// buttons of each footer, so a killed vehicle comes back and a player can leave.
+TEST_P(StatTablePlacementTest, TheMapsStatTableIsWhole) {
+    const TableMap& map = GetParam();
+    kr_test::BattleScene battle(dataDir.Path() / "battle",
+                                {.bots = 0, .pilot = false, .scene = map.scene, .title = map.title, .sceneTable = true});
+    ASSERT_EQ(battle.Open(), "");
+    const StatTable* table = StatTable::Instance();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->ownRowTemplate && table->otherRowTemplate && table->friendRowTemplate) << "row templates";
+    EXPECT_TRUE(table->tableBody && table->tableBody2) << "columns";
+    for (const engine::GameObject* part :
+         {table->afterDeathPart.Get(), table->quitPart.Get(), table->waitingExitPart.Get(), table->battleEndPart.Get()}) {
+        ASSERT_NE(part, nullptr) << "a footer is missing";
+        EXPECT_TRUE(part->transform()->IsChildOf(*table->transform())) << part->name();
+    }
+    for (const Counter* counter : {table->counter.Get(), table->exitCounter.Get()}) {
+        ASSERT_NE(counter, nullptr) << "a count-down is missing";
+        EXPECT_NE(counter->GetComponent<ui::TextMesh>(), nullptr) << "a count-down without its label";
+    }
+    EXPECT_TRUE(table->counter->transform()->IsChildOf(*table->afterDeathPart->transform()));
+    EXPECT_TRUE(table->exitCounter->transform()->IsChildOf(*table->waitingExitPart->transform()));
+    struct Button {
+        const ui::UIItem* item;
+        const engine::GameObject* footer;
+    };
+    for (const Button& button : {Button{table->btnBackToGame.Get(), table->quitPart.Get()},
+                                 Button{table->btnExitToHangar.Get(), table->quitPart.Get()},
+                                 Button{table->btnQuitCancel.Get(), table->waitingExitPart.Get()},
+                                 Button{table->btnEnd.Get(), table->battleEndPart.Get()}}) {
+        ASSERT_NE(button.item, nullptr) << "a button of " << button.footer->name() << " is missing";
+        EXPECT_TRUE(button.item->transform()->IsChildOf(*button.footer->transform())) << button.item->gameObject()->name();
+        EXPECT_NE(button.item->GetComponent<ui::HitBox>(), nullptr) << button.item->gameObject()->name() << " takes no touch";
+    }
+    ASSERT_TRUE(table->btnHasten && table->btnBuyBonusAttack && table->btnBuyBonusReload);
+    // The bonus bought is read from its button's name.
+    EXPECT_EQ(table->btnBuyBonusAttack->gameObject()->name(), "btnBuyBonusAttack");
+    EXPECT_EQ(table->btnBuyBonusReload->gameObject()->name(), "btnBuyBonusReload");
+    EXPECT_TRUE(table->lblAttackBonusPrice && table->lblReloadBonusPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, StatTablePlacementTest,
+                         ::testing::Values(TableMap{Interface::Ugrastan, "scnb_ug_arizona"}, TableMap{Interface::Lokmara, "scnb_lk_1"},
+                                           TableMap{Interface::Zundrak, "Battle_SciFiArena"},
+                                           TableMap{Interface::Dunmire, "scnb_dn_arizona"},
+                                           TableMap{Interface::Yorvath, "scnb_yv_island"},
+                                           TableMap{Interface::Corvell, "scnb_cl_aurora"},
+                                           TableMap{Interface::Gorvint, "scnb_gv_1"},
+                                           TableMap{Interface::Dolquay, "scnb_dq_map_01"}),
+                         [](const ::testing::TestParamInfo<TableMap>& info) { return EnumNames::Name(info.param.title); });
 
 }  // namespace

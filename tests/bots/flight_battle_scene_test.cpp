@@ -25,6 +25,7 @@
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
+#include "src/vehicles/base/tank_data.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/bots/support/wreck_watch.h"
 #include "tests/testing/engine_fixture.h"

@@ -1,7 +1,8 @@
-// A whole battle on the test range at the options' real damage, seeded: the own tank under the
-// battle pilot and the nine bots the dispatcher brings fight, die, respawn, take bonuses, take
-// revenge and back out of where they are stuck; in its first three minutes none stays stuck, and
-// it runs on until ten kills.
+// A whole battle on the test range at the options' real damage and length, seeded: the own tank
+// under the battle pilot and the nine bots the dispatcher brings fight: the own tank kills, the
+// bots kill it, it comes back the respawn time after its table opened each time, killed bots come
+// back, bots take bonuses, take revenge and back out of where they are stuck, and in the first
+// three minutes none stays stuck. Every seed named holds.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
+#include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/bots/support/bot_stillness.h"
@@ -30,19 +33,8 @@ namespace {
 
 using kr_test::BattleScene;
 
-// Ten kills do not come in three minutes at the options' damage: a shell takes about 19 of the
-// first tank's 260 armour, one shot in 4 s, so a kill is some 14 hits spread over a target that
-// respawns whole, while bots fire only on their aim and a bot of this title turns on the spot at
-// some 9 degrees a second (only the steered front axle drives then, at a tenth of the driving
-// force, so the tank gathers 1 to 1.7 m/s on a 6 m circle in the second or two a turn takes, far
-// below where the motor fades), so a quarter of its time goes on backing out and turning. Three
-// minutes give 1 to 5 kills on seeds 1 to 8; in twelve, seeds 1, 2, 4, 5, 7 and 8 reach ten and
-// seed 6 stops at 8 (since splash damage reaches the vehicles around a blast; seed 3 then keeps
-// one bot still for 39 s); three minutes would take some three and a half times the damage. So the
-// battle runs at the real damage for up to twelve minutes, past the options' seven, on seeds that
-// reach ten, and the stillness is held over the first three.
 constexpr float kWatchedSeconds = 180.0f;
-constexpr float kLongestBattle = 720.0f;
+// Kills in the battle, at the least.
 constexpr std::size_t kKills = 10;
 
 class HeadlessBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<std::int32_t> {
@@ -59,7 +51,9 @@ protected:
     }
 
     void OnKilled(EventId, EventInfo* info) {
-        if (const auto* killed = dynamic_cast<EventInfo_III*>(info)) kills.push_back({killed->int1, engine::Time::time()});
+        if (const auto* killed = dynamic_cast<EventInfo_III*>(info)) {
+            kills.push_back({killed->int1, killed->int2, engine::Time::time()});
+        }
     }
     void OnRespawned(EventId, EventInfo* info) {
         if (const auto* respawned = dynamic_cast<EventInfo_I*>(info)) respawns[respawned->int1].push_back(engine::Time::time());
@@ -78,6 +72,7 @@ protected:
 
     struct Kill {
         std::int32_t victim;
+        std::int32_t attacker;
         float at;
     };
 
@@ -90,12 +85,14 @@ protected:
 };
 
 TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
-    GameData::battleDuration = kLongestBattle + 60.0f;
+    // Past the sandbox the draw brings targets, which take revenge, and fighters.
+    ProfileInfo::level = GameData::playerSandboxLevel + 1;
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 10.0f)) << "the own tank never spawned";
     const auto* settings = BotSettings::GetInstanceOfType<BotSettingsUG>();
     ASSERT_NE(settings, nullptr);
     kr_test::BotStillness stillness(*settings);
+    const float start = engine::Time::time();
 
     scene.Run(kWatchedSeconds, [&] {
         WatchStates();
@@ -103,7 +100,6 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     });
     EXPECT_EQ(BattleScene::Bots().size(), 9u);
     EXPECT_EQ(BotDispatcher::Instance()->AllBots().size(), 9u) << "every bot is the dispatcher's";
-    EXPECT_TRUE(revengeSeen);
     EXPECT_TRUE(backOutSeen);
     for (const auto& [id, stay] : stillness.Stays()) {
         EXPECT_LE(stay.longest, stillness.Limit())
@@ -111,23 +107,29 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
                            stay.longestAt.x, stay.longestAt.y, stay.longestAt.z);
     }
 
-    EXPECT_TRUE(scene.RunUntil([this] { return kills.size() >= kKills; }, kLongestBattle - kWatchedSeconds))
-        << kills.size() << " kills in " << engine::Time::time() << " s";
-    // The own tank comes back after each death, so the battle never ends for its inactivity.
+    // The rest of the battle the options set, short of its end.
+    scene.Run(GameData::battleDuration - kWatchedSeconds - 5.0f, [&] { WatchStates(); });
+    EXPECT_TRUE(revengeSeen);
     EXPECT_TRUE(BattleState::IsMasterClient()) << "the battle ended early";
     EXPECT_GT(bonusesTaken, 0);
+    EXPECT_GE(kills.size(), kKills) << engine::Time::time() - start << " s";
+    const std::int32_t own = BattleScene::Own()->data->playerId;
+    EXPECT_TRUE(std::ranges::any_of(kills, [own](const Kill& kill) { return kill.attacker == own; }))
+        << "the own tank never killed";
+    EXPECT_TRUE(std::ranges::any_of(kills, [own](const Kill& kill) { return kill.victim == own; }))
+        << "the bots never killed the own tank";
     const float end = engine::Time::time();
+    const float respawnTime = static_cast<float>(GameData::respawnTime);
     for (const Kill& kill : kills) {
         // The last ones may still be waiting for their respawn time.
-        if (!BotDispatcher::IsBotId(kill.victim) || kill.at > end - static_cast<float>(GameData::respawnTime) - 2.0f)
-            continue;
+        if (kill.at > end - respawnTime - 5.0f) continue;
         const std::vector<float>& back = respawns[kill.victim];
         EXPECT_TRUE(std::ranges::any_of(back, [&](float at) { return at > kill.at; }))
-            << "bot " << kill.victim << " killed at " << kill.at << " s never came back";
+            << "vehicle " << kill.victim << " killed at " << kill.at << " s never came back";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 2, 3, 4, 5));
 
 // Two battles of one process, each on an engine of its own as two tests are: the input layer keeps
 // the touch controller it first found for the whole run, and the second battle drives through it too.

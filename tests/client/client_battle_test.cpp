@@ -24,17 +24,19 @@ struct Summary {
     int seconds = 0;
     int kills = 0;
     int deaths = 0;
+    int respawns = 0;
     int experience = 0;
     int silver = 0;
 };
 
 bool ReadSummary(const std::string& out, Summary& summary) {
     const std::regex line(R"(client: battle on scnb_ug_arizona ended \((\w+)\) after (\d+) s: (\d+) kills, (\d+) deaths, )"
-                          R"((\d+) experience, (\d+) silver; back in scnh_ug_standart_ny)");
+                          R"((\d+) respawns, (\d+) experience, (\d+) silver; back in scnh_ug_standart_ny)");
     std::smatch match;
     if (!std::regex_search(out, match, line)) return false;
-    summary = {match[1].str(),          std::stoi(match[2].str()), std::stoi(match[3].str()),
-               std::stoi(match[4].str()), std::stoi(match[5].str()), std::stoi(match[6].str())};
+    summary = {match[1].str(),           std::stoi(match[2].str()), std::stoi(match[3].str()),
+               std::stoi(match[4].str()), std::stoi(match[5].str()), std::stoi(match[6].str()),
+               std::stoi(match[7].str())};
     return true;
 }
 
@@ -114,6 +116,9 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(end->value("isProperBattleEnd", 0), 1) << end->dump();
     EXPECT_EQ(summary.kills, kills);
     EXPECT_EQ(summary.deaths, deaths);
+    // The own tank comes back after each death, but perhaps the last, which the clock may cut short.
+    EXPECT_LE(summary.respawns, summary.deaths);
+    EXPECT_GE(summary.respawns, summary.deaths - 1);
 
     // The award the server worked out is in the profile the hangar shows and saves on the way into
     // the second battle: the saves are the loading scene's, the first battle entry's, the hangar's

@@ -1,6 +1,8 @@
 #include "tools/devserver/battle_routes.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,22 @@ TEST_F(BattleReports, ARestartKeepsPlayersAndOpenBattlesAndItsBattleIdsGoOn) {
     // The kill reported before the restart counts in the award.
     EXPECT_EQ(Report("d1", battle, 0)["stats"]["frags"], 1);
     EXPECT_GT(Start("d1"), battle);
+}
+
+// In a free-for-all battle a bot spares its own country's vehicles: the names the start hands out
+// are of nine countries, none of them the players' own (the devserver places its players in GB).
+TEST_F(BattleReports, TheStartNamesABotForEveryPlaceEachOfAnotherCountry) {
+    const Json answer = Post("/battle/start", {{"device", "d1"}, {"json", R"({"mapId": 1})"}});
+    const Json& names = answer["bots"]["names"];
+    ASSERT_TRUE(names.is_array()) << answer.dump();
+    EXPECT_EQ(names.size(), 9u);
+    std::set<std::string> countries;
+    for (const Json& name : names) {
+        EXPECT_FALSE(name.value("name", std::string()).empty()) << name.dump();
+        countries.insert(name.value("countryCode", std::string()));
+    }
+    EXPECT_EQ(countries.size(), names.size());
+    for (const char* shared : {"", "xx", "XX", "GB", "gb"}) EXPECT_FALSE(countries.contains(shared)) << shared;
 }
 
 }  // namespace

@@ -66,11 +66,17 @@ Json BattleRoutes::Start(const Fields& fields, std::int64_t player, BattleTable&
             {"bots", {{"names", BotNames()}}}};
 }
 
-// A name for every bot a full room can hold.
+// A name for every bot a full room can hold, each of another country (none the players' own), as
+// players' names come: in a free-for-all battle a bot spares the vehicles of its own country.
 BattleRoutes::Json BattleRoutes::BotNames() {
+    struct Name {
+        const char* name;
+        const char* country;
+    };
+    constexpr Name kNames[] = {{"Alpha", "DE"}, {"Bravo", "FR"}, {"Charlie", "US"}, {"Delta", "BR"}, {"Echo", "JP"},
+                               {"Foxtrot", "IT"}, {"Golf", "ES"}, {"Hotel", "CA"}, {"India", "PL"}};
     Json names = Json::array();
-    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India"})
-        names.push_back({{"name", std::string("Bot ") + name}, {"countryCode", "xx"}});
+    for (const Name& name : kNames) names.push_back({{"name", std::string("Bot ") + name.name}, {"countryCode", name.country}});
     return names;
 }
 

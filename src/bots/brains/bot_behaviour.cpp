@@ -13,6 +13,7 @@
 #include "src/core/misc_tools.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/game_titles.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/weapon.h"
@@ -49,7 +50,9 @@ VehicleController* BotBehaviour::VehicleOf(std::int32_t playerId) {
 
 bool BotBehaviour::IsSameCountry(const VehicleController& vehicle) const {
     const TankData* own = m_brain->VehicleData();
-    return own != nullptr && vehicle.data != nullptr && vehicle.data->country == own->country;
+    // "xx" is no country (the placeholder bots of a battle the server gave no names): nobody's compatriot.
+    return own != nullptr && vehicle.data != nullptr && own->country != GameTitles::UNKNOWN_FLAG_NAME &&
+           vehicle.data->country == own->country;
 }
 
 void BotBehaviour::OnBotTakesDamage(EventId /*id*/, EventInfo* info) {

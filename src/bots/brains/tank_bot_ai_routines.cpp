@@ -60,7 +60,11 @@ engine::Routine TankBotAI::CheckingIfStuck() {
     while (true) {
         const engine::Vector3 position = vehicle.transform()->position();
         const engine::Quaternion rotation = vehicle.transform()->rotation();
-        co_yield engine::WaitSeconds{stuckTime};
+        // Counted a frame at a time, so the time its controller holds it paused (a bot standing to
+        // shoot) is not part of the stay it judges.
+        for (float watched = 0.0f; watched < stuckTime; watched += engine::Time::deltaTime()) {
+            co_yield engine::NextFrame{};
+        }
         const BotSettings& settings = BrainSettings();
         const float moved = (vehicle.transform()->position() - position).sqrMagnitude();
         const float turned = engine::Quaternion::Angle(rotation, vehicle.transform()->rotation());

@@ -43,6 +43,8 @@ namespace {
 constexpr const char* kTurretName = "Turret";
 constexpr float kMinThrottleStep = 0.005f;
 constexpr float kStillSpeed = 0.05f;
+// Metres a second above which a ship under way counts as played.
+constexpr float kSailingSpeed = 0.01f;
 // Degrees between the heading and the drift beyond which the ship's sideways slide is taken away.
 constexpr float kDriftAngle = 5.0f;
 constexpr float kTurnRateScale = 0.03f;
@@ -194,6 +196,8 @@ void ShipController::MovePlayer() {
     StepRudder(dt);
     const float top = MaxSpeed();
     curSpeed = top * accelerationY;
+    // A ship left sailing in its gear is played, as a driven vehicle is, though the helm rests.
+    if (std::fabs(curSpeed) > kSailingSpeed) MarkActivity("sailing");
     curMaxRotationSpeed = UpwardLink<BattleCameraState>::Get().IsZoomed() ? ZoomRotationSpeed() : RotationSpeed();
     if (top > 0.0f) SetEngineNoise(std::fabs(curSpeed / top) + 0.5f * std::fabs(curMaxRotationSpeed / top));
     Attitude();

@@ -51,6 +51,17 @@ TEST_F(BotBehavioursTest, ABroThatAttacksIsAnEnemyUntilForgivenAndASecondHitRest
     EXPECT_EQ(brain.Target(), nullptr) << "a forgiven bro is no target";
 }
 
+TEST_F(BotBehavioursTest, BotsWithoutACountrySpareNobody) {
+    bot->data->country = "xx";
+    bro->data->country = "xx";
+    BotAI& brain = Brain(*bot);
+    brain.Init(BotBehaviours::Agressor);
+    EXPECT_TRUE(brain.IsEnemyCandidate(bro)) << "two placeholder bots are no compatriots";
+    HitBy(910);
+    For(45.0f);
+    EXPECT_TRUE(brain.IsEnemyCandidate(bro)) << "nor after a hit's forgiveness";
+}
+
 TEST_F(BotBehavioursTest, EachBroIsForgivenOnItsOwnClock) {
     BrainBot* second = SpawnBrainBot(911, {-20.0f, 0.0f, 0.0f});
     second->data->country = bot->data->country;

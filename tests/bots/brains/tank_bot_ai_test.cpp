@@ -180,6 +180,31 @@ TEST_F(TankBotAITest, StuckAtRestTheBotBacksOutAwayFromWhatBlocksItsTail) {
     }
 }
 
+TEST_F(TankBotAITest, ABotThatStoodToShootIsNotStuckOnceItDrivesOn) {
+    BrainBot* stander = SpawnBrainBot<StraightBrain>(906, {20.0f, 0.0f, 0.0f});
+    BringToLife(*stander, BotBehaviours::Target);
+    BotAI& brain = Brain(*stander);
+    // A quarter metre a frame while it drives: far from stuck over any whole stretch of its check.
+    const auto drive = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            stander->transform()->SetPosition(stander->transform()->position() + engine::Vector3{0.0f, 0.0f, 0.25f});
+            Frames(1);
+        }
+    };
+    drive(22);  // started, its stuck check a frame into its second 2 s
+    ASSERT_EQ(brain.CurrentState(), brain.NormalState());
+    stander->SetTarget(bot);  // its aim holds: it stands
+    brain.SetState(brain.StopState(), true);
+    For(5.0f);
+    ASSERT_EQ(brain.CurrentState(), brain.StopState());
+    stander->SetTarget(nullptr);
+    for (int frame = 0; frame < 10; ++frame) {
+        drive(1);
+        ASSERT_NE(brain.CurrentState(), brain.StuckState()) << "its standing counted as stuck, frame " << frame;
+    }
+    EXPECT_EQ(brain.CurrentState(), brain.NormalState());
+}
+
 TEST_F(TankBotAITest, WithAStuckAngleOfZeroTheStuckCheckNeverFires) {
     settings->stuckAngle = 0.0f;
     BrainBot* walled = SpawnBrainBot<StraightBrain>(906, {20.0f, 0.0f, 0.0f});

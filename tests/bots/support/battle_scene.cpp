@@ -119,7 +119,7 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
         g_runInput = std::move(manager);
     }
     LinksInstaller::Install();
-    UpwardLink<StatTableLink>::Install(&m_table);
+    if (!options.sceneTable) UpwardLink<StatTableLink>::Install(&m_table);
     Lasting("Dispatcher")->AddComponent<Dispatcher>();
     m_bundles = Lasting("Bundles")->AddComponent<AssetBundleManager>();
     AssetBundleManager::SetSourceAssetBundleAbsoluteDirectory(assets.string());
@@ -197,6 +197,7 @@ void BattleScene::Frame() {
 }
 
 void BattleScene::EndRespawnCountdown() {
+    if (m_options.sceneTable) return;
     if (m_table.State() != StatTableState::AfterDeath) {
         m_deadSince = -1.0f;
         return;

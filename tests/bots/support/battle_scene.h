@@ -72,6 +72,9 @@ public:
         // The client connects to the networking backend the test installed and its matchmaker
         // joins the room another player made there, in place of opening the offline room.
         bool joinRoom = false;
+        // The scene's own stat table, with its count-downs and buttons, in place of the range's
+        // stand-in (for a scene of the title's bundles).
+        bool sceneTable = false;
     };
 
     // Lays the range, its resources and the packed bundles into `folder` and reads the server
@@ -96,7 +99,7 @@ public:
 private:
     void Frame();
     // The range's score table has no respawn counter of its own: its countdown ends here, the
-    // respawn time after the table opened on the own death.
+    // respawn time after the table opened on the own death (not with the scene's own table).
     void EndRespawnCountdown();
 
     RangeScoreTable m_table;

@@ -149,6 +149,21 @@ TEST_F(ShipHelmTest, ShiftsStopAtTheTopAndLowestGearWithoutAnEvent) {
     EXPECT_EQ(gears, (std::vector<std::pair<int, int>>{{2, 3}, {1, 3}, {0, 0}, {-1, -1}}));
 }
 
+TEST_F(ShipHelmTest, AShipUnderWayIsActiveAndOneLyingStillIsNot) {
+    Press(1.0f);  // ahead, and then the helm is left alone
+    Steps(64);
+    ship->inactivityTime = 50.0f;
+    Steps(1);
+    EXPECT_EQ(ship->inactivityTime, 0.0f) << "sailing in gear";
+    for (int i = 0; i < 2; ++i) Press(-1.0f);  // through neutral to astern, and back to neutral
+    Press(1.0f);
+    Steps(200);
+    ASSERT_EQ(ship->AccelerationY(), 0.0f);
+    ship->inactivityTime = 50.0f;
+    Steps(1);
+    EXPECT_EQ(ship->inactivityTime, 50.0f) << "at rest in neutral";
+}
+
 TEST_F(ShipHelmTest, NeutralDecaysAtItsRateAndAsternFromAheadIsThreeTimesAsFast) {
     ship->rb->SetVelocity({0.0f, 0.0f, 4.0f});  // half ahead
     ship->MovePlayer();
