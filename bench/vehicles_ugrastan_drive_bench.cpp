@@ -177,19 +177,10 @@ void BM_UgrastanDriveStep(benchmark::State& state) {
     // The tanks' world as the drive left it, stepped alone, taking turns with its floor.
     physics::PhysicsWorld& world = *physics::PhysicsWorld::Current();
     kr_bench::BulletVehicleFloor floor;
-    std::vector<double> oursMs(kPhysicsSteps);
-    std::vector<double> floorMs(kPhysicsSteps);
-    for (int step = 0; step < kPhysicsSteps; ++step) {
-        const double begin = kr_bench::CpuSeconds();
-        world.Step(kStep);
-        const double between = kr_bench::CpuSeconds();
-        floor.Step(kStep);
-        oursMs[static_cast<size_t>(step)] = (between - begin) * 1e3;
-        floorMs[static_cast<size_t>(step)] = (kr_bench::CpuSeconds() - between) * 1e3;
-    }
-    state.counters["physics_ms_median"] = Median(oursMs);
-    state.counters["bullet_vehicle_ms_median"] = Median(floorMs);
-    state.counters["physics_ratio"] = Median(oursMs) / Median(floorMs);
+    const kr_bench::BulletVehicleFloor::StepTimes steps = floor.StepBeside(world, kPhysicsSteps, kStep);
+    state.counters["physics_ms_median"] = Median(steps.oursMs);
+    state.counters["bullet_vehicle_ms_median"] = Median(steps.floorMs);
+    state.counters["physics_ratio"] = Median(steps.oursMs) / Median(steps.floorMs);
     state.counters["floor_vehicles"] = floor.Vehicles();
     state.counters["floor_wheels"] = floor.Wheels();
 }
