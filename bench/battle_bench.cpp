@@ -92,19 +92,10 @@ void BM_BattleFrame(benchmark::State& state) {
     // The world as the battle left it, stepped alone, taking turns with its floor.
     physics::PhysicsWorld& world = *physics::PhysicsWorld::Current();
     kr_bench::BulletVehicleFloor floor;
-    std::vector<double> oursMs(kPhysicsSteps);
-    std::vector<double> floorMs(kPhysicsSteps);
-    for (int step = 0; step < kPhysicsSteps; ++step) {
-        const double start = kr_bench::CpuSeconds();
-        world.Step(BattleScene::kFrame);
-        const double between = kr_bench::CpuSeconds();
-        floor.Step(BattleScene::kFrame);
-        oursMs[static_cast<size_t>(step)] = (between - start) * 1e3;
-        floorMs[static_cast<size_t>(step)] = (kr_bench::CpuSeconds() - between) * 1e3;
-    }
-    state.counters["physics_ms_median"] = Percentile(oursMs, 0.5);
-    state.counters["bullet_vehicle_ms_median"] = Percentile(floorMs, 0.5);
-    state.counters["physics_ratio"] = Percentile(oursMs, 0.5) / Percentile(floorMs, 0.5);
+    const kr_bench::BulletVehicleFloor::StepTimes steps = floor.StepBeside(world, kPhysicsSteps, BattleScene::kFrame);
+    state.counters["physics_ms_median"] = Percentile(steps.oursMs, 0.5);
+    state.counters["bullet_vehicle_ms_median"] = Percentile(steps.floorMs, 0.5);
+    state.counters["physics_ratio"] = Percentile(steps.oursMs, 0.5) / Percentile(steps.floorMs, 0.5);
     state.counters["floor_vehicles"] = floor.Vehicles();
     state.counters["floor_wheels"] = floor.Wheels();
 

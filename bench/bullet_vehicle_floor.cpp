@@ -5,6 +5,8 @@
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
+#include "bench/cpu_clock.h"
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_manager.h"
@@ -215,6 +217,21 @@ void BulletVehicleFloor::Step(float deltaTime) {
         }
     }
     m_world->world.stepSimulation(deltaTime, 1, deltaTime);
+}
+
+BulletVehicleFloor::StepTimes BulletVehicleFloor::StepBeside(physics::PhysicsWorld& ours, int steps, float deltaTime) {
+    StepTimes times;
+    times.oursMs.reserve(static_cast<size_t>(steps));
+    times.floorMs.reserve(static_cast<size_t>(steps));
+    for (int step = 0; step < steps; ++step) {
+        const double start = CpuSeconds();
+        ours.Step(deltaTime);
+        const double between = CpuSeconds();
+        Step(deltaTime);
+        times.oursMs.push_back((between - start) * 1e3);
+        times.floorMs.push_back((CpuSeconds() - between) * 1e3);
+    }
+    return times;
 }
 
 int BulletVehicleFloor::Vehicles() const { return static_cast<int>(m_world->vehicles.size()); }

@@ -7,6 +7,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+namespace physics {
+class PhysicsWorld;
+}
 
 namespace kr_bench {
 
@@ -18,6 +23,13 @@ public:
     BulletVehicleFloor& operator=(const BulletVehicleFloor&) = delete;
 
     void Step(float deltaTime);
+    // The CPU milliseconds of each of `steps` fixed steps of `ours` and of this floor, taking turns,
+    // so that both see the same machine.
+    struct StepTimes {
+        std::vector<double> oursMs;
+        std::vector<double> floorMs;
+    };
+    StepTimes StepBeside(physics::PhysicsWorld& ours, int steps, float deltaTime);
     int Vehicles() const;
     int Wheels() const;
     int Statics() const;

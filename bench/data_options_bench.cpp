@@ -1,8 +1,8 @@
 // Cost of reading the server options into the game data: the devserver's document (every section,
 // a few records per catalogue) and the same document grown to about 1 MB with large catalogues,
 // each from a parsed tree and from its text; and the client's parse of the 1 MB text beside its
-// floor, a plain library parse of the same bytes, and beside the load of the tree it parsed, in
-// the same run.
+// floor, a plain library parse of the same bytes (each timer stops with its tree still held, so
+// neither counts freeing it), and beside the load of the tree it parsed, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,8 +96,10 @@ void BM_ParseOneMegabyteBesideThePlainParse(benchmark::State& state) {
         benchmark::DoNotOptimize(game.Load(parsed));
         loads.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(nlohmann::json::parse(text, nullptr, false));
+        const nlohmann::json plain = nlohmann::json::parse(text, nullptr, false);
         floor.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        benchmark::DoNotOptimize(plain);
+        // Both trees are freed here, outside either timer.
     }
     for (std::vector<double>* figures : {&ours, &loads, &floor}) std::sort(figures->begin(), figures->end());
     const double median = ours[ours.size() / 2];

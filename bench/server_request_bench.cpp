@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/debug.h"
@@ -67,24 +69,36 @@ double Median(std::vector<double>& values) {
     return values[values.size() / 2];
 }
 
-std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+// Counts the answers the devserver refused (its error status), so a floor that does less work shows.
+std::size_t CountRefusal(char* data, std::size_t size, std::size_t count, void* refused) {
+    if (std::string_view(data, size * count).find("\"status\":0") != std::string_view::npos) {
+        ++*static_cast<int*>(refused);
+    }
+    return size * count;
+}
 
-// The floor: a hundred posts of the same size handed to one curl multi handle at once, polled
-// until every one has its answer; the round trip of each from its start to its answer. The handle
-// lives across rounds, so its connections are reused as the client's are.
+// The floor: a hundred posts of the client's signed body, with its signature, handed to one curl
+// multi handle at once, polled until every one has its answer; the round trip of each from its
+// start to its answer. Signed, the devserver does the store work for each as for the client's. The
+// handle lives across rounds, so its connections are reused as the client's are.
 class PlainCurl {
 public:
     PlainCurl() : m_multi(curl_multi_init()) {}
     ~PlainCurl() { curl_multi_cleanup(m_multi); }
 
-    void Hundred(const std::string& url, const std::string& body, std::vector<double>& roundTrips) {
+    void Hundred(const std::string& url, const std::string& body, const std::string& signature,
+                 std::vector<double>& roundTrips) {
+        const std::string signatureLine = std::string(Http::Manager::signatureHeader) + ": " + signature;
+        curl_slist* headers = curl_slist_append(nullptr, signatureLine.c_str());
         std::vector<CURL*> handles;
         const Clock::time_point sent = Clock::now();
         for (int i = 0; i < 100; ++i) {
             CURL* easy = curl_easy_init();
             curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CountRefusal);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &refused);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_multi_add_handle(m_multi, easy);
             handles.push_back(easy);
@@ -104,7 +118,10 @@ public:
             curl_multi_remove_handle(m_multi, easy);
             curl_easy_cleanup(easy);
         }
+        curl_slist_free_all(headers);
     }
+
+    int refused = 0;
 
 private:
     CURLM* m_multi;
@@ -135,10 +152,11 @@ void HundredInFlight(benchmark::State& state) {
     std::vector<double> roundTrips;
     std::vector<double> floorRoundTrips;
     std::string body;
+    std::string signature;
     PlainCurl floor;
     for (auto _ : state) {
         // Alternated with the client's hundred, so that both see the same machine.
-        if (!body.empty()) floor.Hundred(server.url() + "/player/rateGame", body, floorRoundTrips);
+        if (!body.empty()) floor.Hundred(server.url() + "/player/rateGame", body, signature, floorRoundTrips);
         int answered = 0;
         for (int i = 0; i < 100; ++i) {
             const Clock::time_point sent = Clock::now();
@@ -148,7 +166,10 @@ void HundredInFlight(benchmark::State& state) {
             };
             const auto request = client.manager->CreateRequest("/player/rateGame");
             Http::Manager::StartAsyncRequest(request, done, done);
-            if (body.empty() && request->Result()) body = request->Result()->body();
+            if (body.empty() && request->Result()) {
+                body = request->Result()->body();
+                signature = request->Headers().at(Http::Manager::signatureHeader);
+            }
         }
         while (answered < 100) {
             const Clock::time_point begin = Clock::now();
@@ -170,6 +191,7 @@ void HundredInFlight(benchmark::State& state) {
         state.counters["round_trip_p90_us"] = roundTrips[roundTrips.size() * 9 / 10];
         state.counters["round_trip_median_us"] = Median(roundTrips);
         state.counters["floor_round_trip_median_us"] = Median(floorRoundTrips);
+        state.counters["floor_refused"] = floor.refused;
         state.counters["ratio"] = Median(roundTrips) / std::max(1.0, Median(floorRoundTrips));
     }
 }

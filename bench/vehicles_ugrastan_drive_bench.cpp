@@ -1,9 +1,14 @@
 // Cost of driving: ten Ugrastan tanks from their battle template, offline (this client owns them
-// all), driving in circles on a flat map on their wheel colliders under the held "Move
-// Forward/Backward" and "Turn Left/Right" actions (bots of this client, the master), with every tank's stream and pose written and
-// encoded in the relay's value form at every send (10 a second). One iteration is one frame of one
-// fixed step (0.02 s); the counters give the CPU of a whole step for the ten, physics included,
-// and the heap allocations per steady frame, send frames included.
+// all; bots of this client, the master), driving wide circles near their top speed on a flat map on
+// their wheel colliders under the held "Move Forward/Backward" action and a "Turn Left/Right"
+// pressed one frame in ten (held, the full lock kept them at walking pace), with every tank's
+// stream and pose written and encoded in the relay's value form at every send (10 a second). One
+// iteration is one frame of one fixed step (0.02 s); the counters give the CPU of a whole step for
+// the ten, physics included, the heap allocations per steady frame, send frames included, and the
+// slowest tank's speed. Then the floor, in the same run: the physics step of the tanks' world
+// against that world rebuilt on plain Bullet with Bullet's own raycast vehicles under the same
+// wheel torques and steering (bullet_vehicle_floor.h), steps taking turns.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
+#include "bench/bullet_vehicle_floor.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/application.h"
 #include "platform/engine/game_object.h"
@@ -28,6 +34,7 @@
 #include "platform/net/value_codec.h"
 #include "platform/net/writer.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
@@ -41,6 +48,14 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kTanks = 10;
 constexpr float kSendPeriod = 0.1f;
+// The turn key is down one frame in this many, so a tank keeps near its top speed on a wide circle.
+constexpr int kTurnPeriod = 10;
+constexpr int kPhysicsSteps = 1000;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // Every tank's record is a copy of one, as the spawn would give it.
 class BenchBattleServices : public VehicleBattleServices {
@@ -136,22 +151,38 @@ void BM_UgrastanDriveStep(benchmark::State& state) {
     for (int frame = 0; frame < 200; ++frame) runtime.RunFrames(1, kStep);  // the set-ups, the materials
     for (TankControllerUG* tank : drive.sender->tanks) tank->SetIsAvailable(true);
     engine::Input::InjectKey(engine::KeyCode::W, true);
-    engine::Input::InjectKey(engine::KeyCode::D, true);
-    runtime.RunFrames(500, kStep);  // 10 s: up to speed, every buffer at its size
+    int frame = 0;
+    const auto driveFrame = [&runtime, &frame] {
+        engine::Input::InjectKey(engine::KeyCode::D, frame++ % kTurnPeriod == 0);
+        runtime.RunFrames(1, kStep);
+    };
+    for (int i = 0; i < 500; ++i) driveFrame();  // 10 s: up to speed, every buffer at its size
 
     const long before = kr_bench::Allocations();
     const double start = kr_bench::CpuSeconds();
     {
         const kr_bench::AllocationTrace trace;
-        for (auto _ : state) runtime.RunFrames(1, kStep);
+        for (auto _ : state) driveFrame();
     }
     const double cpu = kr_bench::CpuSeconds() - start;
     const long allocations = kr_bench::Allocations() - before;  // before a counter's own entry is made
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms_per_step"] = cpu * 1e3 / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["speed_kmh"] = drive.sender->tanks[0]->speedKmH;
+    double slowest = 1e9;
+    for (const TankControllerUG* tank : drive.sender->tanks) slowest = std::min(slowest, double{tank->speedKmH});
+    state.counters["speed_kmh_slowest"] = slowest;
     state.counters["stream_bytes_per_s"] = static_cast<double>(drive.sender->bytes) / engine::Time::time();
+
+    // The tanks' world as the drive left it, stepped alone, taking turns with its floor.
+    physics::PhysicsWorld& world = *physics::PhysicsWorld::Current();
+    kr_bench::BulletVehicleFloor floor;
+    const kr_bench::BulletVehicleFloor::StepTimes steps = floor.StepBeside(world, kPhysicsSteps, kStep);
+    state.counters["physics_ms_median"] = Median(steps.oursMs);
+    state.counters["bullet_vehicle_ms_median"] = Median(steps.floorMs);
+    state.counters["physics_ratio"] = Median(steps.oursMs) / Median(steps.floorMs);
+    state.counters["floor_vehicles"] = floor.Vehicles();
+    state.counters["floor_wheels"] = floor.Wheels();
 }
 // One run: the battle is process-wide state (the room, the registry, the input).
 BENCHMARK(BM_UgrastanDriveStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);

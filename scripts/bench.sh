@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
-BUILD_DIR="$build" "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DKR_BUILD_BENCH=ON -DKR_BUILD_TESTS=OFF >/dev/null
+BUILD_DIR="$build" BUILD_JOBS="${BUILD_JOBS:-4}" "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DKR_BUILD_BENCH=ON -DKR_BUILD_TESTS=OFF >/dev/null
 for b in "$build"/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" "$@"
