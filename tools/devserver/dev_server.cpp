@@ -50,6 +50,9 @@ namespace devserver {
 
 namespace {
 
+// The VK API stand-in's and the upload's requests are a few hundred bytes.
+constexpr std::size_t kOtherHostBodyBound = 64 * 1024;
+
 using Json = nlohmann::ordered_json;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -673,8 +676,10 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
     const bool otherHost = VkApiRoutes::Handles(request.path) || request.path == UploadRoutes::kNetworkPath;
     const std::string signature = request.get_header_value("X-SIGNATURE");
     const bool signedBody = !otherHost && signature == engine::Sha512Hex(m_key + request.body);
-    // Nothing of a body is kept or read before its signature holds.
-    Received received{request.path, signedBody ? request.body : std::string(), {}, request.remote_port,
+    // Nothing of a body is kept or read before its signature holds; the other host's unsigned bodies
+    // are kept while they are as small as its requests are.
+    const bool kept = signedBody || (otherHost && request.body.size() <= kOtherHostBodyBound);
+    Received received{request.path, kept ? request.body : std::string(), {}, request.remote_port,
                       request.get_header_value("Content-Type")};
     const std::optional<SignedForm::Fields> form = signedBody ? SignedForm::Read(request.body) : std::nullopt;
     if (form) {
