@@ -73,10 +73,7 @@ TEST_F(MainMenuPlacementTest, TheStandardHangarHoldsTheMainMenuWithItsReferences
     EXPECT_EQ(money->silverLable->text(), "100");
     ASSERT_NE(RightPanel::Instance(), nullptr);
     EXPECT_TRUE(RightPanel::Instance()->rightPanel);
-    ASSERT_NE(AdviceManager::Instance(), nullptr);
-    EXPECT_FALSE(AdviceManager::Instance()->advices.empty());
-    Frames(1);  // the menu woke with its page, and the advice holder moves before its first frame
-    EXPECT_EQ(AdviceManager::Instance()->transform()->parent(), GameData::instance()->transform());
+    EXPECT_EQ(AdviceManager::Instance(), nullptr) << "the loading scene makes the advice holder, not the menu";
 
     bool quitPage = false;
     for (const GUIPager::Page& page : GUIPager::Instance()->pages) quitPage = quitPage || page.name == "QuitGame";

@@ -392,6 +392,16 @@ void DevServer::SeedProfile(const std::string& device, std::int64_t silver, std:
     transaction.Commit();
 }
 
+void DevServer::SeedProfileData(const std::string& device, const Json& members) {
+    StoreTransaction transaction = m_store->Begin();
+    PlayerTable& players = transaction.players();
+    const std::int64_t player = players.Register(device).id;
+    Json data = players.Data(player);
+    data.update(members);
+    players.StoreData(player, data);
+    transaction.Commit();
+}
+
 void DevServer::RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience) {
     StoreTransaction transaction = m_store->Begin();
     const std::int64_t player = transaction.players().Register(device).id;

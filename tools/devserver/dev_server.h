@@ -153,6 +153,9 @@ public:
     // The money of the device's player, registered when new, and at least that experience: how a
     // test seeds a profile.
     void SeedProfile(const std::string& device, std::int64_t silver, std::int64_t gold, std::int64_t experience = 0);
+    // Members of the device's stored profile data set as the server's own routes would have set
+    // them (a save from the client may change only its own keys): how a test seeds awards given.
+    void SeedProfileData(const std::string& device, const nlohmann::ordered_json& members);
     // A battle of the device's player that has ended with that award, credited: how a test gives
     // a player a past battle.
     void RecordBattle(const std::string& device, std::int64_t silver, std::int64_t experience);

@@ -97,6 +97,11 @@ protected:
         }
         return found;
     }
+    // The server's own keys of the player's stored profile, as its award routes would have set them.
+    void AwardedOnServer(const Json& data) {
+        if (ProfileInfo::AppGuid().empty()) SaveOnServer(Json::object());  // the server names the device
+        server->SeedProfileData(ProfileInfo::AppGuid(), data);
+    }
     // Stores the player's profile data on the server, as a save from this client would.
     void SaveOnServer(const Json& data) {
         bool done = false;
@@ -137,7 +142,7 @@ private:
 };
 
 TEST_F(AwardsServerTest, TwoLevelsAreAwardedOneAfterTheOtherThenTheMainMenuOpens) {
-    SaveOnServer({{"LastLevelUpAward", 3}});
+    AwardedOnServer({{"LastLevelUpAward", 3}});
     ExperienceBelow(6);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
@@ -167,7 +172,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
     const Json leagues = Json::parse(R"({"isEnabled": true,
         "playerLeagues": [{"league": "Gold", "award": {"value": 100, "currency": "Gold"}}]})");
     Leagues::Load(&leagues);
-    SaveOnServer({{"LastLevelUpAward", 4}, {"League", "Gold"}, {"LastLeague", "Silver"}});
+    AwardedOnServer({{"LastLevelUpAward", 4}, {"League", "Gold"}, {"LastLeague", "Silver"}});
     ExperienceBelow(6);
     ProfileInfo::lastLevelUpAward = 4;
     ProfileInfo::League = League::Gold;
@@ -184,7 +189,7 @@ TEST_F(AwardsServerTest, ALeagueRiseIsAwardedBeforeThePendingLevel) {
 }
 
 TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
-    SaveOnServer({{"LastLevelUpAward", 3}});
+    AwardedOnServer({{"LastLevelUpAward", 3}});
     ExperienceBelow(5);
     ProfileInfo::lastLevelUpAward = 3;
     EnterHangar();
@@ -205,7 +210,7 @@ TEST_F(AwardsServerTest, AFailedLevelUpKeepsTheFuelStepForAnotherTry) {
 }
 
 TEST_F(AwardsServerTest, ALevelsAwardIsReportedOnceWhenItsGoldStepIsSetUp) {
-    SaveOnServer({{"LastLevelUpAward", 3}});
+    AwardedOnServer({{"LastLevelUpAward", 3}});
     ExperienceBelow(5);
     ProfileInfo::lastLevelUpAward = 3;
     InstalledReports reports;
