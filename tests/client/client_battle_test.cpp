@@ -130,18 +130,17 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(saves[3].value("Silver", 0) - saves[1].value("Silver", 0), summary.silver);
 }
 
-// Without bots nobody is there to fight: the autopilot's tank stands still until the idle limit
-// ends the battle, the player ranked last, and the hangar opens again.
-TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) {
+// Without bots nobody is there to fight: the autopilot's tank drives on looking for one, as a player
+// would, so the idle limit never ends the battle but its clock does, and the hangar opens again.
+TEST_F(ClientBattleTest, ABattleWithoutEnemiesIsDrivenThroughToItsClockPastTheIdleLimit) {
     constexpr int kIdleSeconds = 8;
     const ClientRun run = PlayBattles(1, {{"BotSettings", {{"isBotsEnabled", false}}},
                                           {"GameData", {{"maxInactivityTime", kIdleSeconds}}}});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     Summary summary;
     ASSERT_TRUE(ReadSummary(run.out, summary)) << run.out;
-    EXPECT_EQ(summary.cause, "Inactivity");
-    EXPECT_GE(summary.seconds, kIdleSeconds);
-    EXPECT_LT(summary.seconds, kBattleSeconds - 5);
+    EXPECT_EQ(summary.cause, "Timeouted");
+    EXPECT_EQ(summary.seconds, kBattleSeconds);
     EXPECT_EQ(summary.kills + summary.deaths, 0);
 
     Json end;
@@ -151,7 +150,8 @@ TEST_F(ClientBattleTest, ABattleWithoutEnemiesEndsWhenTheIdleTankRunsOutOfTime) 
         }
     }
     ASSERT_TRUE(end.is_object()) << "no /battle/end";
-    EXPECT_EQ(end.value("place", 0), 101) << end.dump();
+    EXPECT_EQ(end.value("place", 0), 1) << end.dump();
+    EXPECT_GT(end["stats"].value("odometer", 0.0), 0.0) << "it drove";
 }
 
 // A player past the first level takes the centred card of the map selection into each battle, and
