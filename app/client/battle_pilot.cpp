@@ -297,7 +297,8 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
     LiftThrottle();
     if (enemy == nullptr) {
-        PullStick(gui, kRoamTurn, 0.0f);
+        // Looking for a fight: forward on a wide turn.
+        PullStick(gui, kRoamTurn, 1.0f);
         HoldFire(gui, false);
         return;
     }
