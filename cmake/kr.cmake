@@ -46,10 +46,8 @@ function(kr_library name)
   endif()
 endfunction()
 
-# Components and data assets register themselves from static initialisers, which the linker drops
-# from a static library when nothing else in their file is used: executables take every object of
-# the libraries they link. Listed once, ahead of the normal link line, so nothing is defined twice.
-function(kr_link_whole target)
+# The project's libraries `target` links, directly or through others, into `out`.
+function(kr_linked_targets target out)
   get_target_property(todo ${target} LINK_LIBRARIES)
   set(seen "")
   while(todo)
@@ -68,6 +66,14 @@ function(kr_link_whole target)
       list(APPEND todo ${deps})
     endif()
   endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Components and data assets register themselves from static initialisers, which the linker drops
+# from a static library when nothing else in their file is used: executables take every object of
+# the libraries they link. Listed once, ahead of the normal link line, so nothing is defined twice.
+function(kr_link_whole target)
+  kr_linked_targets(${target} seen)
   set(archives "")
   foreach(item ${seen})
     get_target_property(type ${item} TYPE)
@@ -103,6 +109,11 @@ function(kr_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${KR_LIBS} kr_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Every test of a binary with the game data starts from the build's own title.
+  kr_linked_targets(${name} linked)
+  if("kr_data" IN_LIST linked AND TARGET kr_data_defaults)
+    target_link_libraries(${name} PRIVATE kr_data_defaults)
+  endif()
   kr_link_whole(${name})
   kr_test_suites(integration ${KR_INTEGRATION})
   kr_test_suites(serial ${KR_SERIAL})

@@ -311,6 +311,8 @@ void AssetBundleManager::Update() {
     }
 }
 
+void AssetBundleManager::OnDestroy() { S() = State{}; }
+
 void AssetBundleManager::ProcessFinishedOperation(AssetBundleLoadOperation& operation) {
     auto* download = dynamic_cast<AssetBundleDownloadOperation*>(&operation);
     if (download == nullptr) return;

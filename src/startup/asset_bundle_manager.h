@@ -94,6 +94,8 @@ public:
     static void Log(LogType logType, std::string_view text);
 
     void Update() override;
+    // The run's bundles, manifest and sources go with the instance that drives them.
+    void OnDestroy() override;
 
 private:
     // True when the bundle was already open, being opened or failed.

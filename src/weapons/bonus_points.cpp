@@ -37,6 +37,7 @@ void BonusPoints::OnDestroy() {
     if (instance.Get() != this) return;
     instance = nullptr;
     points.clear();
+    occupied.clear();
 }
 
 void BonusPoints::CollectPoints() {

@@ -2,7 +2,6 @@
 // the money taken in the store, rentals installed, and the refusals that change nothing.
 #include "tools/devserver/shop_routes.h"
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "tests/devserver/signed_post.h"
 #include "tests/devserver/stored_player.h"
 #include "tests/testing/temp_dir.h"
+#include "tools/devserver/dev_clock.h"
 #include "tools/devserver/dev_server.h"
 #include "tools/devserver/store.h"
 
@@ -138,7 +138,7 @@ TEST_F(ShopRoutesTest, APackAddsItsPiecesToTheHeldOnesAndAKitItsContentsAtTheOff
     EXPECT_EQ(large["profileChanges"]["Silver"], 100000);
     const Json& missile = large["profileChanges"]["Consumables"]["5"];
     EXPECT_EQ(missile["count"], 1);
-    const double gameClock = static_cast<double>(std::time(nullptr)) - 31536000.0;
+    const double gameClock = devserver::Now() - 31536000.0;
     EXPECT_NEAR(missile["deathTime"].get<double>(), gameClock + 3 * 3600.0, 60.0);
     EXPECT_EQ(Stored().gold, 296 - 199);
 }

@@ -105,6 +105,10 @@ TEST_F(ShellHitDispatcherTest, OutOfARoomTheHitsWait) {
     ShellHitDispatcher::SyncShellHits();
     ASSERT_NE(ShellHitDispatcher::Find(1, 2, ShellType::Usual), nullptr);
     EXPECT_EQ(ShellHitDispatcher::Find(1, 2, ShellType::Usual)->Hits, 1);
+    // The accumulator lasts the run: the first flush in a room empties it for the next test.
+    Join(false);
+    ShellHitDispatcher::SyncShellHits();
+    EXPECT_EQ(ShellHitDispatcher::Find(1, 2, ShellType::Usual), nullptr);
 }
 
 TEST_F(ShellHitDispatcherTest, TheMastersOwnVehicleHitByABotGetsItsBatchLocally) {

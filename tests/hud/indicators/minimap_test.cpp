@@ -11,6 +11,7 @@
 #include "platform/ui/text_mesh.h"
 #include "src/battle/score_counter.h"
 #include "tests/hud/indicators/indicator_battle.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ TEST_F(MinimapTest, IconsHideOnDeathReturnOnRespawnAndGoWithThePlayer) {
 }
 
 TEST_F(MinimapTest, TheStatTableHidesItAndTheScoresAreWritten) {
+    const kr_test::ValueScope keepFriendScore(ScoreCounter::FriendTeamScore);
+    const kr_test::ValueScope keepEnemyScore(ScoreCounter::EnemyTeamScore);
     ScoreCounter::FriendTeamScore = 7;
     ScoreCounter::EnemyTeamScore = 3;
     Minimap* map = Map();

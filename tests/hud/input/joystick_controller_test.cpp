@@ -12,6 +12,7 @@
 #include "src/data/profile_info.h"
 #include "tests/hud/hud_tree.h"
 #include "tests/hud/touch_hud.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(StickTest, ARingWithoutAnItemSwitchesTheStickOff) {
 }
 
 TEST_F(StickTest, WithTheGyroscopeTheSticksStartHidden) {
+    const kr_test::ValueScope keepControl(ProfileInfo::controlOption);
     ProfileInfo::controlOption = JoystickManager::kGyroscopeControlOption;
     EXPECT_FALSE(Make()->Visible());
 }

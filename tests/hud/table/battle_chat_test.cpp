@@ -22,6 +22,7 @@
 #include "src/hud/table/battle_chat_commands.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/hud/table/stat_table_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ public:
 };
 
 TEST_F(BattleChatTest, AnIntervalOfZeroFreesTheOpenButtonAtOnceAndNeverDividesByIt) {
+    const kr_test::ValueScope keepInterval(GameData::battleChatMessageSendInterval);
     GameData::battleChatMessageSendInterval = 0;
     auto* bar = kr_test::At(button->gameObject(), "Wrapper/Bar")->AddComponent<FillRecordingBar>();
     button->delayProgressBar = bar;

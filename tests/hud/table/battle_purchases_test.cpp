@@ -11,6 +11,7 @@
 #include "src/server/battle_server.h"
 #include "tests/hud/table/stat_table_fixture.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
 TEST_F(BattlePurchasesTest, AVipHastenIsFreeAndBonusesAndAProlongationGoOutAtThePricesPaid) {
     StartBattleWithServer();
     ProfileInfo::gold = 10;
+    const kr_test::ValueScope keepVip(ProfileInfo::isPlayerVIP);
     ProfileInfo::isPlayerVIP = true;
     int stopped = 0;
     StatTable::OnStopRespawnCounter += [&stopped] { ++stopped; };

@@ -7,6 +7,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/score_counter.h"
 #include "src/battle_state/battle_state.h"
 #include "src/vehicles/base/tank_data.h"
 
@@ -74,6 +75,8 @@ void StatTableTest::StartBattle(GameData::GameMode mode, std::int32_t teamId) {
     SetMode(static_cast<std::int32_t>(mode));
     engine::Object::DestroyImmediate(battle->gameObject());
     battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
+    // As a battle scene carries one: the team totals start from zero.
+    battle->gameObject()->AddComponent<ScoreCounter>();
     Join(false);
     MakeOwnVehicle(teamId);
     battle->battleDuration = 300.0f;

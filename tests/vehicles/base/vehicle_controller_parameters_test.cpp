@@ -4,6 +4,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/variables_collection_data.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(VehicleTest, DerivedValues) {
     }
 
     v->data->speed = 10.0f;
+    const kr_test::ValueScope keepSpeedRatio(GameData::speedRatio);
+    const kr_test::ValueScope keepOdometerRatio(GameData::odometerRatio);
     GameData::speedRatio = 0.0f;
     EXPECT_EQ(v->MaxSpeed(), 5.0f) << "the vehicle's own ratio stands in for the server's 0";
     GameData::speedRatio = 4.0f;
@@ -92,6 +95,7 @@ TEST_F(VehicleTest, TurretQualifierPrefersTheTuningValue) {
     v->SetTargetPosition({0, 0, 100});
     EXPECT_FLOAT_EQ(v->TurretRotationZoomSpeedQualifier(), 0.01f) << "a far target: a fifth";
     v->data->speed = 10.0f;
+    const kr_test::ValueScope keepSpeedRatio(GameData::speedRatio);
     GameData::speedRatio = 0.0f;
     EXPECT_FLOAT_EQ(v->TurretRotationSpeed(), 5.0f * 0.05f * 2.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

@@ -21,6 +21,7 @@
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/battle_consumable.h"
 #include "src/weapons/vehicle_weapons_link.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 #include "tests/vehicles/support/vehicle_links_fake.h"
 
@@ -72,6 +73,7 @@ TEST_F(VehicleUpkeepTest, OnlyTheOwnIdleVehicleEndsTheBattle) {
 TEST_F(VehicleUpkeepTest, TheOdometerCountsDrivingButNotTheRespawnJump) {
     Join(false);
     TestVehicle* mine = Ready(Spawn(net::Network::LocalPlayer().ActorNumber));
+    const kr_test::ValueScope keepOdometerRatio(GameData::odometerRatio);
     GameData::odometerRatio = 1.0f;
     mine->StoreVehiclePosition();
     mine->transform()->SetPosition({6.0f, 0.0f, 8.0f});

@@ -28,6 +28,9 @@ VehicleTest::VehicleTest() : room([this] { return now; }, 0.01) {
 VehicleTest::~VehicleTest() {
     net::Network::Reset();
     net::CustomTypes::Clear();
+    ProfileInfo::accomplishedTutorials = m_savedTutorials;
+    GameData::gameModes = m_savedModes;
+    GameData::SetMode(m_savedMode);
 }
 
 void VehicleTest::Run(double seconds) {

@@ -3,7 +3,9 @@
 // kind. One per test, on the test's thread.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "src/core/event_id.h"
 #include "src/bots/bot_ai.h"
 #include "src/vehicles/base/vehicle_controller.h"
+#include "src/data/game_data.h"
 #include "tests/testing/engine_fixture.h"
 
 class BattleController;
@@ -69,6 +72,13 @@ protected:
     // The ids of the dispatcher events a peer received.
     static std::vector<std::int32_t> EventIds(const net::ScriptedPeer& peer);
 
+private:
+    // What SetMode changes, given back when the test ends.
+    GameData::GameMode m_savedMode = GameData::Mode();
+    std::optional<std::vector<GameData::GameMode>> m_savedModes = GameData::gameModes;
+    std::map<Tutorials, bool> m_savedTutorials = ProfileInfo::accomplishedTutorials;
+
+protected:
     double now = 0.0;
     net::TestRoom room;
     net::ScriptedPeer* peer = nullptr;
