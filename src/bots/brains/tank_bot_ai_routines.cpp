@@ -61,10 +61,12 @@ engine::Routine TankBotAI::CheckingIfStuck() {
         const engine::Vector3 position = vehicle.transform()->position();
         const engine::Quaternion rotation = vehicle.transform()->rotation();
         // Counted a frame at a time, so the time its controller holds it paused (a bot standing to
-        // shoot) is not part of the stay it judges.
-        for (float watched = 0.0f; watched < stuckTime; watched += engine::Time::deltaTime()) {
+        // shoot) is not part of the stay it judges; at least one frame, as a wait of no time is.
+        float watched = 0.0f;
+        do {
             co_yield engine::NextFrame{};
-        }
+            watched += engine::Time::deltaTime();
+        } while (watched < stuckTime);
         const BotSettings& settings = BrainSettings();
         const float moved = (vehicle.transform()->position() - position).sqrMagnitude();
         const float turned = engine::Quaternion::Angle(rotation, vehicle.transform()->rotation());
