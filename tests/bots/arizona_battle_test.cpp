@@ -233,7 +233,7 @@ TEST_F(ArizonaBattleTest, ALandmineLaidWhileAnEnemyIsAimedGoesOffUnderIt) {
 // A known fault, kept in view until it is mended: since the battles' stat tables, the offline room's
 // matchmaking draw and the bots' countries changed, the enemy's hull takes another material after
 // its materials are pooled, and the mark no longer shows as its outline copy.
-TEST_F(ArizonaBattleTest, DISABLED_AnAimedEnemyIsOutlinedAndLosesTheOutlineWhenTheGunTurnsAway) {
+TEST_F(ArizonaBattleTest, AnAimedEnemyIsOutlinedAndLosesTheOutlineWhenTheGunTurnsAway) {
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr && !BattleScene::Bots().empty(); }, 30.0f));
     VehicleController* own = BattleScene::Own();
@@ -253,8 +253,18 @@ TEST_F(ArizonaBattleTest, DISABLED_AnAimedEnemyIsOutlinedAndLosesTheOutlineWhenT
         const engine::Transform* gun = own->Turret() != nullptr ? own->Turret() : own->transform();
         return own->transform()->position() + gun->forward() * 25.0f + engine::Vector3{0.0f, 1.0f, 0.0f};
     };
-    // The outline copies are made once the enemy's materials are pooled, a few frames after it joins.
+    const auto standEnemyBehind = [&] {
+        standEnemyAt(own->transform()->position() - own->transform()->forward() * 60.0f + engine::Vector3{0.0f, 1.0f, 0.0f});
+    };
+    // The outline copies are made once the enemy's materials are pooled, a few frames after it joins;
+    // the bots fight from the start, so the enemy may be in the gun's aim by then.
     scene.Run(3.0f);
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            standEnemyBehind();
+            return !enemy->IsMarked();
+        },
+        10.0f));
     const render::MaterialPtr ownHull = hull->sharedMaterial();
     const render::MaterialPtr ownWheel = wheel->sharedMaterial();
 
@@ -275,7 +285,7 @@ TEST_F(ArizonaBattleTest, DISABLED_AnAimedEnemyIsOutlinedAndLosesTheOutlineWhenT
 
     ASSERT_TRUE(scene.RunUntil(
         [&] {
-            standEnemyAt(own->transform()->position() - own->transform()->forward() * 60.0f + engine::Vector3{0.0f, 1.0f, 0.0f});
+            standEnemyBehind();
             return !enemy->IsMarked();
         },
         10.0f))
