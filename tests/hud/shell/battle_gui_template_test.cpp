@@ -37,6 +37,8 @@
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
 #include "src/hud/controls/fire_button_icons.h"
+#include "src/hud/controls/gui_control_sprite_groups.h"
+#include "src/hud/controls/module_alarm_buttons.h"
 #include "src/hud/controls/module_consumable_buttons.h"
 #include "src/hud/controls/zoom_button.h"
 #include "src/hud/indicators/attack_direction_indicator.h"
@@ -44,6 +46,7 @@
 #include "src/hud/indicators/minimap.h"
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
+#include "src/hud/input/float_speed_xy_joystick.h"
 #include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/layout_editor/battle_interface_agent.h"
@@ -58,6 +61,7 @@
 #include "src/hud/table/battle_chat_panel.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
+#include "src/core/input.h"
 #include "src/startup/localization_file.h"
 #include "src/startup/localizer.h"
 #include "tests/hud/touch_hud.h"
@@ -81,7 +85,8 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     EXPECT_NE(gui->GuiCamera(), nullptr);
     EXPECT_NE(gui->SpriteGuiCamera(), nullptr);
     ASSERT_NE(gui->joystickManager.Get(), nullptr);
-    EXPECT_EQ(gui->joystickManager->joysticks.size(), 1u) << "the movement stick; the turret follows the aim";
+    EXPECT_EQ(gui->joystickManager->joysticks.size(), 1u) << "the movement stick";
+    EXPECT_NE(gui->joystickManager->ScreenJoystick.Get(), nullptr) << "the floating aiming joystick";
     ASSERT_NE(gui->zoomButton.Get(), nullptr);
     EXPECT_EQ(ZoomButton::Instance()->UIItem(), gui->zoomButton.Get());
     ASSERT_NE(gui->lblStatusBar.Get(), nullptr);
@@ -131,7 +136,43 @@ std::string StickSet(engine::Component& c) {
     if (!stick.boundingSprite || !stick.sprJoystickLevel) return "no ring or knob";
     if (stick.boundingSprite->GetComponent<ui::UIItem>() == nullptr || stick.boundingSprite->GetComponent<ui::HitBox>() == nullptr)
         return "the ring is no touch area";
-    return stick.horizontalAxisKey == "Screen Axis X" && stick.verticalAxisKey == "Screen Axis Y" ? "" : "not the screen axes";
+    // The screen axes are the aiming joystick's.
+    return stick.horizontalAxisKey == "Move Axis X" && stick.verticalAxisKey == "Move Axis Y" ? "" : "not the movement axes";
+}
+
+// Each lesson's group names the sprites of its control; hiding them all hides the stick and the fire button.
+std::string SpriteGroupsSet(engine::Component& c) {
+    const auto& groups = static_cast<GUIControlSpriteGroups&>(c);
+    for (const auto* group : {&groups.moveJoystickSprites, &groups.primaryFireBtnSprites, &groups.gunSightCircleSprites,
+                              &groups.zoomSprites, &groups.superWeaponSprites}) {
+        if (group->empty() || std::ranges::any_of(*group, [](const auto& sprite) { return !sprite; })) return "an empty group";
+    }
+    if (groups.consumableButtonsForTouchInterface.size() != 3) return "not the three consumable slots";
+    const auto* stick = c.gameObject()->GetComponentInChildren<JoystickController>(true);
+    if (stick == nullptr || groups.moveJoystickSprites[0].Get() != stick->boundingSprite.Get()) return "not the stick's ring";
+    return "";
+}
+
+std::string AlarmSet(engine::Component& c) {
+    const auto& alarm = static_cast<Module_AlarmButtons&>(c);
+    if (alarm.battleConsumableButtons.size() != 3) return "not the three consumable slots";
+    for (const auto& button : alarm.battleConsumableButtons) {
+        if (!button || !button->bgForAlarm) return "a slot without its alarm background";
+        if (button->bgForAlarm->gameObject()->activeSelf()) return "an alarm background shown before a launch";
+    }
+    return "";
+}
+
+std::string ScreenJoystickSet(engine::Component& c) {
+    const auto& joystick = static_cast<FloatSpeedXYJoystick&>(c);
+    if (!joystick.upLeft || !joystick.downRight || !joystick.allAxis || !joystick.oneAxis) return "no corner or look";
+    if (!joystick.backCircleAllAxis || !joystick.frontButtonAllAxis || !joystick.backCircleOneAxis || !joystick.frontButtonOneAxis)
+        return "a look without its sprites";
+    return joystick.horizontalAxisKey == "Screen Axis X" ? "" : "not the screen axes";
+}
+
+std::string LabelSet(engine::Component& c) {
+    return c.GetComponent<ui::TextMesh>() != nullptr ? "" : "no label";
 }
 
 std::string ConsumableButtonSet(engine::Component& c) {
@@ -159,7 +200,13 @@ const std::vector<Placement>& InterfaceTable() {
         {"UIManager", {}},
         {"UICamera", {}},
         {"Module_GunSightUG", {}},
-        {"GUIControlSpriteGroups", {}},
+        {"GUIControlSpriteGroups", SpriteGroupsSet},
+        {"FloatSpeedXYJoystick", ScreenJoystickSet},
+        {"DeadZoneObjectChangeStateSender", {}},
+        {"Battle2DSoundItem", {}},
+        {"Module_AlarmButtons", AlarmSet},
+        {"PingShow", LabelSet},
+        {"Odometer", LabelSet},
         {"JoystickManager",
          [](engine::Component& c) {
              return static_cast<JoystickManager&>(c).Stick(0) != nullptr ? "" : "its first stick has no stick component";
@@ -270,6 +317,7 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateCarriesItsControlsAndModules) {
     const auto placed = kr_test::PlacedComponents({engine::Instantiate(*hud, holder->transform())});
     for (const std::string& missing : kr_test::MissingPlacements(placed, InterfaceTable())) ADD_FAILURE() << missing;
     EXPECT_EQ(placed.count("BattleConsumableButton"), 4u);
+    EXPECT_EQ(placed.count("Battle2DSoundItem"), 5u) << "the fire button and the four slots click";
 }
 
 // The template as it wakes in a battle, with the project's input configuration.
@@ -317,20 +365,62 @@ TEST_P(TitleInterfaceTouchTest, TheStickAndTheFireButtonWriteTheTouchController)
     const float reach = (stick->boundingSprite->GetBounds().extents.x - stick->trimmedBorder) / units;
     engine::Input::InjectTouchMove(1, {ring.x + reach * 0.8f, ring.y - reach * 0.5f});
     Frames(1);
-    EXPECT_NEAR(Axis("Screen Axis X"), 0.8f, 0.02f);
-    EXPECT_NEAR(Axis("Screen Axis Y"), -0.5f, 0.02f);
+    EXPECT_NEAR(Axis(stick->horizontalAxisKey), 0.8f, 0.02f);
+    EXPECT_NEAR(Axis(stick->verticalAxisKey), -0.5f, 0.02f);
 
     const auto usual = gui->FireButtons().find(ShellType::Usual);
     ASSERT_NE(usual, gui->FireButtons().end());
     engine::Input::InjectTouchBegin(2, ScreenOf(*usual->second->fireButton));
     Frames(1);
     EXPECT_TRUE(Button("Fire Usual"));
-    EXPECT_NE(Axis("Screen Axis X"), 0.0f) << "the stick's finger still holds it";
+    EXPECT_NE(Axis(stick->horizontalAxisKey), 0.0f) << "the stick's finger still holds it";
     engine::Input::InjectTouchEnd(2);
     engine::Input::InjectTouchEnd(1);
     Frames(1);
     EXPECT_FALSE(Button("Fire Usual"));
-    EXPECT_EQ(Axis("Screen Axis X"), 0.0f);
+    EXPECT_EQ(Axis(stick->horizontalAxisKey), 0.0f);
+}
+
+// Ugrastan's touch aiming: a drag that begins off the controls turns the turret, a pull on the
+// stick drives without turning it, and the stick's or the fire button's touch never aims.
+TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
+    Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    const JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr);
+    const engine::Vector2 centre(480.0f, 320.0f);
+    engine::Input::InjectTouchBegin(1, centre);
+    Frames(1);
+    engine::Input::InjectTouchMove(1, {centre.x + 60.0f, centre.y});
+    Frames(1);
+    EXPECT_GT(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
+    engine::Input::InjectTouchEnd(1);
+    Frames(1);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+
+    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
+    engine::Input::InjectTouchBegin(2, ring);
+    Frames(1);
+    engine::Input::InjectTouchMove(2, {ring.x + 30.0f, ring.y + 30.0f});
+    Frames(1);
+    EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
+    EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f) << "the ring is a dead zone of the aiming joystick";
+    engine::Input::InjectTouchEnd(2);
+
+    const auto usual = gui->FireButtons().find(ShellType::Usual);
+    ASSERT_NE(usual, gui->FireButtons().end());
+    const engine::Vector2 fire = ScreenOf(*usual->second->fireButton);
+    engine::Input::InjectTouchBegin(3, fire);
+    Frames(1);
+    engine::Input::InjectTouchMove(3, {fire.x - 40.0f, fire.y});
+    Frames(1);
+    EXPECT_TRUE(Button("Fire Usual"));
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+    engine::Input::InjectTouchEnd(3);
+    Frames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
