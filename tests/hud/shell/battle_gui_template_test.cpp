@@ -29,8 +29,11 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_manager.h"
 #include "src/battle_state/shell_type.h"
+#include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
+#include "src/data/game_titles.h"
+#include "src/data/profile_info.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/state_event_sender.h"
@@ -67,6 +70,7 @@
 #include "tests/hud/touch_hud.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -430,6 +434,39 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
                              const std::string path = info.param;
                              return path.substr(0, path.find('/'));
                          });
+
+// Gorvint's interface follows the control mode: the second stick without slider control, the
+// throttle with it, each mode's control positions, and a change in the settings at once.
+TEST_F(PlacedInterfaceTest, TheHelicopterInterfaceSwapsItsSecondStickForTheThrottleByTheControlMode) {
+    GameTitles::SetCurrentGame(Game::Gorvint);
+    const kr_test::ValueScope slider(ProfileInfo::isSliderControl);
+    ProfileInfo::isSliderControl = false;
+    Place("Gorvint/GUIPrefabs/Battle/BattleGUI_GV");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->joystickManager->joysticks.size(), 2u);
+    engine::GameObject* second = gui->joystickManager->joysticks[1].Get();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(gui->throttleLevel.Get(), nullptr);
+    engine::GameObject* throttle = gui->throttleLevel->gameObject();
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(throttle->activeSelf());
+
+    engine::GameObject* moved = gui->joystickManager->Stick(0)->gameObject();
+    gui->differentControlModesJoyCoords = {{"joysticks", {{moved, {-600.0f, -280.0f, 0.0f}}}},
+                                           {"slider", {{moved, {-500.0f, -250.0f, 0.0f}}}}};
+    ProfileInfo::isSliderControl = true;
+    Dispatcher::SendLocalEvent(EventId::SettingsSubmited, nullptr);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(throttle->activeSelf());
+    EXPECT_EQ(moved->transform()->localPosition(), (engine::Vector3{-500.0f, -250.0f, 0.0f}));
+
+    ProfileInfo::isSliderControl = false;
+    Dispatcher::SendLocalEvent(EventId::SettingsSubmited, nullptr);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(throttle->activeSelf());
+    EXPECT_EQ(moved->transform()->localPosition(), (engine::Vector3{-600.0f, -280.0f, 0.0f}));
+}
 
 TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
     Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
