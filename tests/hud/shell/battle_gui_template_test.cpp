@@ -43,6 +43,7 @@
 #include "src/hud/controls/gui_control_sprite_groups.h"
 #include "src/hud/controls/module_alarm_buttons.h"
 #include "src/hud/controls/module_consumable_buttons.h"
+#include "src/hud/controls/throttle_level.h"
 #include "src/hud/controls/zoom_button.h"
 #include "src/hud/indicators/attack_direction_indicator.h"
 #include "src/hud/indicators/enemy_pointers.h"
@@ -64,7 +65,11 @@
 #include "src/hud/table/battle_chat_panel.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
+#include "src/core/game_state_lookup.h"
 #include "src/core/input.h"
+#include "src/core/upward_link.h"
+#include "src/data/game_data.h"
+#include "src/hud/battle_gui_link.h"
 #include "src/startup/localization_file.h"
 #include "src/startup/localizer.h"
 #include "tests/hud/touch_hud.h"
@@ -387,7 +392,23 @@ TEST_P(TitleInterfaceTouchTest, TheStickAndTheFireButtonWriteTheTouchController)
 
 // Ugrastan's touch aiming: a drag that begins off the controls turns the turret, a pull on the
 // stick drives without turning it, and the stick's or the fire button's touch never aims.
+// The program's cameras of the battle interface, found as `GameData` finds them once it has woken.
+struct BattleCameras : GameStateLookup {
+    BattleCameras() {
+        UpwardLink<BattleGuiCameras>::Install(&cameras);
+        UpwardLink<GameStateLookup>::Install(this);
+    }
+    ~BattleCameras() override {
+        UpwardLink<GameStateLookup>::Install(nullptr);
+        UpwardLink<BattleGuiCameras>::Install(nullptr);
+    }
+    ui::UICamera* SpriteGuiCamera() const override { return GameData::CurSceneSpriteGuiCamera(); }
+    render::Camera* GuiCamera() const override { return GameData::CurSceneGuiCamera(); }
+    BattleGuiCamerasLink cameras;
+};
+
 TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
+    const BattleCameras cameras;
     Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
@@ -447,8 +468,9 @@ TEST_F(PlacedInterfaceTest, TheHelicopterInterfaceSwapsItsSecondStickForTheThrot
     ASSERT_GE(gui->joystickManager->joysticks.size(), 2u);
     engine::GameObject* second = gui->joystickManager->joysticks[1].Get();
     ASSERT_NE(second, nullptr);
-    ASSERT_NE(gui->throttleLevel.Get(), nullptr);
-    engine::GameObject* throttle = gui->throttleLevel->gameObject();
+    const auto* level = gui->gameObject()->GetComponentInChildren<ThrottleLevel>(true);
+    ASSERT_NE(level, nullptr);
+    engine::GameObject* throttle = level->gameObject();
     EXPECT_TRUE(second->activeSelf());
     EXPECT_FALSE(throttle->activeSelf());
 
