@@ -392,6 +392,13 @@ TEST_P(TitleInterfaceTouchTest, TheStickAndTheFireButtonWriteTheTouchController)
 
 // Ugrastan's touch aiming: a drag that begins off the controls turns the turret, a pull on the
 // stick drives without turning it, and the stick's or the fire button's touch never aims.
+// Acts as another title's build for the life of the object.
+struct TitleScope {
+    explicit TitleScope(Game game) { GameTitles::SetCurrentGame(game); }
+    ~TitleScope() { GameTitles::SetCurrentGame(saved); }
+    Game saved = GameTitles::CurrentGame();
+};
+
 // The program's cameras of the battle interface, found as `GameData` finds them once it has woken.
 struct BattleCameras : GameStateLookup {
     BattleCameras() {
@@ -408,6 +415,7 @@ struct BattleCameras : GameStateLookup {
 };
 
 TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
+    const TitleScope title(Game::Ugrastan);
     const BattleCameras cameras;
     Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
     BattleGUI* gui = BattleGUI::Instance();
@@ -459,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
 // Gorvint's interface follows the control mode: the second stick without slider control, the
 // throttle with it, each mode's control positions, and a change in the settings at once.
 TEST_F(PlacedInterfaceTest, TheHelicopterInterfaceSwapsItsSecondStickForTheThrottleByTheControlMode) {
-    GameTitles::SetCurrentGame(Game::Gorvint);
+    const TitleScope title(Game::Gorvint);
     const kr_test::ValueScope slider(ProfileInfo::isSliderControl);
     ProfileInfo::isSliderControl = false;
     Place("Gorvint/GUIPrefabs/Battle/BattleGUI_GV");

@@ -331,8 +331,8 @@ TEST_P(TouchLessonBattleTest, TheControlsShowLessonByLessonAndASwipeTurnsTheTurr
         },
         240.0f))
         << Problems();
-    scene.Run(1.0f);
-    EXPECT_TRUE(FireButton()->activeSelf()) << "the fire lesson showed the fire button";
+    EXPECT_FALSE(FireButton()->activeSelf()) << "until the lesson's message is in";
+    EXPECT_TRUE(scene.RunUntil([] { return FireButton()->activeSelf(); }, 20.0f)) << "the fire lesson showed the fire button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Touch, TouchLessonBattleTest, ::testing::Values(true));

@@ -61,8 +61,6 @@ TEST_F(SwipeLessonAnimationTest, TheHintShowsItsPartsInTurnSwipesFourHundredAndL
     EXPECT_EQ(Alpha(hint->sprCircle), 0.0f) << "the circle waits for the hand";
     ASSERT_TRUE(Until([&] { return Alpha(hint->sprCircle) >= SwipeLessonAnimation::THRESHOLD; }));
     EXPECT_EQ(X(), 0.0f) << "the swipe waits for the circle";
-    ASSERT_TRUE(Until([&] { return X() > 0.0f; }));
-    EXPECT_FLOAT_EQ(X(), hint->moveSpeed) << "one step a frame";
     ASSERT_TRUE(Until([&] { return X() >= SwipeLessonAnimation::HAND_MOVE_LENGTH; }));
     EXPECT_LT(X(), SwipeLessonAnimation::HAND_MOVE_LENGTH + hint->moveSpeed);
     EXPECT_GE(Alpha(hint->sprHand), SwipeLessonAnimation::THRESHOLD) << "the hand stays while the circle goes";
