@@ -6,6 +6,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/nav/nav_area.h"
@@ -158,16 +159,19 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
     if (!tutorial.IsRunning()) return false;
     const Lesson lesson = tutorial.CurrentBattleLesson();
     if (lesson == Lesson::killEnemies) return false;
-    if (lesson != Lesson::turret) TurnTurret(0);
+    if (lesson != Lesson::turret) {
+        TurnTurret(0);
+        LiftAim();
+    }
     switch (lesson) {
         case Lesson::move:
             DriveTo(gui, own, own.transform()->position() + own.transform()->forward() * 50.0f);
             TapFire(gui, false);
             break;
         case Lesson::turret:
-            // This title's touch interface has no turret swipe; the keyboard's turret key turns it.
             LiftStick();
-            TurnTurret(1);
+            if (engine::Input::touchSupported()) SwipeTurret();
+            else TurnTurret(1);
             break;
         case Lesson::pickUpBonus:
             if (!m_bonus) FindBonus(own);
@@ -386,6 +390,21 @@ void BattlePilot::LiftThrottle() {
     m_throttleDown = false;
 }
 
+void BattlePilot::SwipeTurret() {
+    const engine::Vector2 from(engine::Screen::width() * kSwipeFromX, engine::Screen::height() * kSwipeFromY);
+    if (!m_aimDown) {
+        engine::Input::InjectTouchBegin(kAimFinger, from);
+        m_aimDown = true;
+        return;
+    }
+    engine::Input::InjectTouchMove(kAimFinger, {from.x + engine::Screen::width() * kSwipeReach, from.y});
+}
+
+void BattlePilot::LiftAim() {
+    if (m_aimDown) engine::Input::InjectTouchEnd(kAimFinger);
+    m_aimDown = false;
+}
+
 void BattlePilot::Release() {
     m_path.ClearCorners();
     m_replanIn = 0.0f;
@@ -394,6 +413,7 @@ void BattlePilot::Release() {
     m_reversing = false;
     LiftStick();
     LiftThrottle();
+    LiftAim();
     TurnTurret(0);
     if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
     m_fireDown = false;

@@ -8,7 +8,8 @@
 // enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
 // nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
 // the battle to decide but touches only what a player could. In a new player's lesson battle it
-// does what the current lesson asks of a tank: it drives ahead, turns the turret, drives to the
+// does what the current lesson asks of a tank: it drives ahead, turns the turret (by a swipe on a
+// touch screen, else by its key), drives to the
 // nearest bonus, taps fire, and fights as usual once enemies come. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
@@ -59,6 +60,12 @@ public:
     static constexpr int kStickFinger = 1;
     static constexpr int kFireFinger = 2;
     static constexpr int kThrottleFinger = 3;
+    // The finger that swipes the aiming joystick, from a point off the controls, this share of the
+    // screen's width to the right.
+    static constexpr int kAimFinger = 4;
+    static constexpr float kSwipeFromX = 0.5f;
+    static constexpr float kSwipeFromY = 0.72f;
+    static constexpr float kSwipeReach = 0.25f;
     // A flying vehicle fires at an enemy this near and this many degrees off its nose.
     static constexpr float kFlightFireRange = 600.0f;
     static constexpr float kFlightFireAngle = 10.0f;
@@ -112,6 +119,9 @@ private:
     void TapFire(const BattleGUI& gui, bool aimed);
     void LiftStick();
     void LiftThrottle();
+    // Holds the aiming finger down and then swiped to the right; `LiftAim` takes it off.
+    void SwipeTurret();
+    void LiftAim();
     void Release();
 
     nav::NavMeshPath m_path;
@@ -122,6 +132,7 @@ private:
     engine::Ref<JoystickController> m_stick;
     engine::Ref<ui::UIItem> m_fire;
     bool m_stickDown = false;
+    bool m_aimDown = false;
     int m_stickFrames = 0;
     bool m_fireDown = false;
     engine::Ref<ui::UIItem> m_throttle;

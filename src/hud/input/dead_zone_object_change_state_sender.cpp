@@ -5,12 +5,14 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/base_sprite.h"
 #include "src/core/misc_tools.h"
 #include "src/hud/input/joystick_manager.h"
 
 KR_COMPONENT(DeadZoneObjectChangeStateSender, KR_FIELD(objRenderer));
 
 engine::Rect DeadZoneObjectChangeStateSender::GetDeadZone() const {
+    if (!objRenderer && objSprite) return MiscTools::GetScreenRectOfSprite(objSprite.Get());
     if (!objRenderer) {
         engine::Debug::LogError(
             fmt::format("Dead zone Renderer is undefined for object {0}", MiscTools::GetFullTransformName(transform())));
@@ -21,6 +23,7 @@ engine::Rect DeadZoneObjectChangeStateSender::GetDeadZone() const {
 
 void DeadZoneObjectChangeStateSender::Awake() {
     if (!objRenderer) objRenderer = GetComponent<render::Renderer>();
+    if (!objRenderer) objSprite = GetComponent<ui::BaseSprite>();
 }
 
 void DeadZoneObjectChangeStateSender::OnEnable() { Announce(this, true); }

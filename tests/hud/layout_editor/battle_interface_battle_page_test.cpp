@@ -19,6 +19,7 @@
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
 #include "src/hud/layout_editor/battle_interface_scaleable.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ protected:
         Frames(2);  // the touches end, then are gone
     }
 
+    // The stored layout the page fills stays with this test, not with the next interface.
+    const kr_test::ValueScope<std::vector<BattleInterfaceAgentRecord>> layout{BattleInterfaceLayout::battleInterfaceAgents};
     engine::Prefs prefs{dataDir.Path()};
     MessageBox* box = engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
     engine::GameObject* controlsRoot = engine::GameObject::Create("Controls");

@@ -29,21 +29,28 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_manager.h"
 #include "src/battle_state/shell_type.h"
+#include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/data/bonus_type.h"
+#include "src/data/game_titles.h"
+#include "src/data/profile_info.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/progress_bar.h"
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
 #include "src/hud/controls/fire_button_icons.h"
+#include "src/hud/controls/gui_control_sprite_groups.h"
+#include "src/hud/controls/module_alarm_buttons.h"
 #include "src/hud/controls/module_consumable_buttons.h"
+#include "src/hud/controls/throttle_level.h"
 #include "src/hud/controls/zoom_button.h"
 #include "src/hud/indicators/attack_direction_indicator.h"
 #include "src/hud/indicators/enemy_pointers.h"
 #include "src/hud/indicators/minimap.h"
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
+#include "src/hud/input/float_speed_xy_joystick.h"
 #include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
 #include "src/hud/layout_editor/battle_interface_agent.h"
@@ -58,11 +65,17 @@
 #include "src/hud/table/battle_chat_panel.h"
 #include "src/hud/table/battle_settings.h"
 #include "src/hud/table/notifier.h"
+#include "src/core/game_state_lookup.h"
+#include "src/core/input.h"
+#include "src/core/upward_link.h"
+#include "src/data/game_data.h"
+#include "src/hud/battle_gui_link.h"
 #include "src/startup/localization_file.h"
 #include "src/startup/localizer.h"
 #include "tests/hud/touch_hud.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -81,7 +94,8 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateHoldsThePartsAtTheirPaths) {
     EXPECT_NE(gui->GuiCamera(), nullptr);
     EXPECT_NE(gui->SpriteGuiCamera(), nullptr);
     ASSERT_NE(gui->joystickManager.Get(), nullptr);
-    EXPECT_EQ(gui->joystickManager->joysticks.size(), 1u) << "the movement stick; the turret follows the aim";
+    EXPECT_EQ(gui->joystickManager->joysticks.size(), 1u) << "the movement stick";
+    EXPECT_NE(gui->joystickManager->ScreenJoystick.Get(), nullptr) << "the floating aiming joystick";
     ASSERT_NE(gui->zoomButton.Get(), nullptr);
     EXPECT_EQ(ZoomButton::Instance()->UIItem(), gui->zoomButton.Get());
     ASSERT_NE(gui->lblStatusBar.Get(), nullptr);
@@ -131,7 +145,43 @@ std::string StickSet(engine::Component& c) {
     if (!stick.boundingSprite || !stick.sprJoystickLevel) return "no ring or knob";
     if (stick.boundingSprite->GetComponent<ui::UIItem>() == nullptr || stick.boundingSprite->GetComponent<ui::HitBox>() == nullptr)
         return "the ring is no touch area";
-    return stick.horizontalAxisKey == "Screen Axis X" && stick.verticalAxisKey == "Screen Axis Y" ? "" : "not the screen axes";
+    // The screen axes are the aiming joystick's.
+    return stick.horizontalAxisKey == "Move Axis X" && stick.verticalAxisKey == "Move Axis Y" ? "" : "not the movement axes";
+}
+
+// Each lesson's group names the sprites of its control; hiding them all hides the stick and the fire button.
+std::string SpriteGroupsSet(engine::Component& c) {
+    const auto& groups = static_cast<GUIControlSpriteGroups&>(c);
+    for (const auto* group : {&groups.moveJoystickSprites, &groups.primaryFireBtnSprites, &groups.gunSightCircleSprites,
+                              &groups.zoomSprites, &groups.superWeaponSprites}) {
+        if (group->empty() || std::ranges::any_of(*group, [](const auto& sprite) { return !sprite; })) return "an empty group";
+    }
+    if (groups.consumableButtonsForTouchInterface.size() != 3) return "not the three consumable slots";
+    const auto* stick = c.gameObject()->GetComponentInChildren<JoystickController>(true);
+    if (stick == nullptr || groups.moveJoystickSprites[0].Get() != stick->boundingSprite.Get()) return "not the stick's ring";
+    return "";
+}
+
+std::string AlarmSet(engine::Component& c) {
+    const auto& alarm = static_cast<Module_AlarmButtons&>(c);
+    if (alarm.battleConsumableButtons.size() != 3) return "not the three consumable slots";
+    for (const auto& button : alarm.battleConsumableButtons) {
+        if (!button || !button->bgForAlarm) return "a slot without its alarm background";
+        if (button->bgForAlarm->gameObject()->activeSelf()) return "an alarm background shown before a launch";
+    }
+    return "";
+}
+
+std::string ScreenJoystickSet(engine::Component& c) {
+    const auto& joystick = static_cast<FloatSpeedXYJoystick&>(c);
+    if (!joystick.upLeft || !joystick.downRight || !joystick.allAxis || !joystick.oneAxis) return "no corner or look";
+    if (!joystick.backCircleAllAxis || !joystick.frontButtonAllAxis || !joystick.backCircleOneAxis || !joystick.frontButtonOneAxis)
+        return "a look without its sprites";
+    return joystick.horizontalAxisKey == "Screen Axis X" ? "" : "not the screen axes";
+}
+
+std::string LabelSet(engine::Component& c) {
+    return c.GetComponent<ui::TextMesh>() != nullptr ? "" : "no label";
 }
 
 std::string ConsumableButtonSet(engine::Component& c) {
@@ -159,7 +209,13 @@ const std::vector<Placement>& InterfaceTable() {
         {"UIManager", {}},
         {"UICamera", {}},
         {"Module_GunSightUG", {}},
-        {"GUIControlSpriteGroups", {}},
+        {"GUIControlSpriteGroups", SpriteGroupsSet},
+        {"FloatSpeedXYJoystick", ScreenJoystickSet},
+        {"DeadZoneObjectChangeStateSender", {}},
+        {"Battle2DSoundItem", {}},
+        {"Module_AlarmButtons", AlarmSet},
+        {"PingShow", LabelSet},
+        {"Odometer", LabelSet},
         {"JoystickManager",
          [](engine::Component& c) {
              return static_cast<JoystickManager&>(c).Stick(0) != nullptr ? "" : "its first stick has no stick component";
@@ -270,6 +326,7 @@ TEST_F(EngineTest, TheUgrastanInterfaceTemplateCarriesItsControlsAndModules) {
     const auto placed = kr_test::PlacedComponents({engine::Instantiate(*hud, holder->transform())});
     for (const std::string& missing : kr_test::MissingPlacements(placed, InterfaceTable())) ADD_FAILURE() << missing;
     EXPECT_EQ(placed.count("BattleConsumableButton"), 4u);
+    EXPECT_EQ(placed.count("Battle2DSoundItem"), 5u) << "the fire button and the four slots click";
 }
 
 // The template as it wakes in a battle, with the project's input configuration.
@@ -317,20 +374,86 @@ TEST_P(TitleInterfaceTouchTest, TheStickAndTheFireButtonWriteTheTouchController)
     const float reach = (stick->boundingSprite->GetBounds().extents.x - stick->trimmedBorder) / units;
     engine::Input::InjectTouchMove(1, {ring.x + reach * 0.8f, ring.y - reach * 0.5f});
     Frames(1);
-    EXPECT_NEAR(Axis("Screen Axis X"), 0.8f, 0.02f);
-    EXPECT_NEAR(Axis("Screen Axis Y"), -0.5f, 0.02f);
+    EXPECT_NEAR(Axis(stick->horizontalAxisKey), 0.8f, 0.02f);
+    EXPECT_NEAR(Axis(stick->verticalAxisKey), -0.5f, 0.02f);
 
     const auto usual = gui->FireButtons().find(ShellType::Usual);
     ASSERT_NE(usual, gui->FireButtons().end());
     engine::Input::InjectTouchBegin(2, ScreenOf(*usual->second->fireButton));
     Frames(1);
     EXPECT_TRUE(Button("Fire Usual"));
-    EXPECT_NE(Axis("Screen Axis X"), 0.0f) << "the stick's finger still holds it";
+    EXPECT_NE(Axis(stick->horizontalAxisKey), 0.0f) << "the stick's finger still holds it";
     engine::Input::InjectTouchEnd(2);
     engine::Input::InjectTouchEnd(1);
     Frames(1);
     EXPECT_FALSE(Button("Fire Usual"));
-    EXPECT_EQ(Axis("Screen Axis X"), 0.0f);
+    EXPECT_EQ(Axis(stick->horizontalAxisKey), 0.0f);
+}
+
+// Ugrastan's touch aiming: a drag that begins off the controls turns the turret, a pull on the
+// stick drives without turning it, and the stick's or the fire button's touch never aims.
+// Acts as another title's build for the life of the object.
+struct TitleScope {
+    explicit TitleScope(Game game) { GameTitles::SetCurrentGame(game); }
+    ~TitleScope() { GameTitles::SetCurrentGame(saved); }
+    Game saved = GameTitles::CurrentGame();
+};
+
+// The program's cameras of the battle interface, found as `GameData` finds them once it has woken.
+struct BattleCameras : GameStateLookup {
+    BattleCameras() {
+        UpwardLink<BattleGuiCameras>::Install(&cameras);
+        UpwardLink<GameStateLookup>::Install(this);
+    }
+    ~BattleCameras() override {
+        UpwardLink<GameStateLookup>::Install(nullptr);
+        UpwardLink<BattleGuiCameras>::Install(nullptr);
+    }
+    ui::UICamera* SpriteGuiCamera() const override { return GameData::CurSceneSpriteGuiCamera(); }
+    render::Camera* GuiCamera() const override { return GameData::CurSceneGuiCamera(); }
+    BattleGuiCamerasLink cameras;
+};
+
+TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
+    const TitleScope title(Game::Ugrastan);
+    const BattleCameras cameras;
+    Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    const JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr);
+    const engine::Vector2 centre(480.0f, 320.0f);
+    engine::Input::InjectTouchBegin(1, centre);
+    Frames(1);
+    engine::Input::InjectTouchMove(1, {centre.x + 60.0f, centre.y});
+    Frames(1);
+    EXPECT_GT(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
+    engine::Input::InjectTouchEnd(1);
+    Frames(1);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+
+    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
+    engine::Input::InjectTouchBegin(2, ring);
+    Frames(1);
+    engine::Input::InjectTouchMove(2, {ring.x + 30.0f, ring.y + 30.0f});
+    Frames(1);
+    EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
+    EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f) << "the ring is a dead zone of the aiming joystick";
+    engine::Input::InjectTouchEnd(2);
+
+    const auto usual = gui->FireButtons().find(ShellType::Usual);
+    ASSERT_NE(usual, gui->FireButtons().end());
+    const engine::Vector2 fire = ScreenOf(*usual->second->fireButton);
+    engine::Input::InjectTouchBegin(3, fire);
+    Frames(1);
+    engine::Input::InjectTouchMove(3, {fire.x - 40.0f, fire.y});
+    Frames(1);
+    EXPECT_TRUE(Button("Fire Usual"));
+    EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
+    engine::Input::InjectTouchEnd(3);
+    Frames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
@@ -340,6 +463,40 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
                              const std::string path = info.param;
                              return path.substr(0, path.find('/'));
                          });
+
+// Gorvint's interface follows the control mode: the second stick without slider control, the
+// throttle with it, each mode's control positions, and a change in the settings at once.
+TEST_F(PlacedInterfaceTest, TheHelicopterInterfaceSwapsItsSecondStickForTheThrottleByTheControlMode) {
+    const TitleScope title(Game::Gorvint);
+    const kr_test::ValueScope slider(ProfileInfo::isSliderControl);
+    ProfileInfo::isSliderControl = false;
+    Place("Gorvint/GUIPrefabs/Battle/BattleGUI_GV");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->joystickManager->joysticks.size(), 2u);
+    engine::GameObject* second = gui->joystickManager->joysticks[1].Get();
+    ASSERT_NE(second, nullptr);
+    const auto* level = gui->gameObject()->GetComponentInChildren<ThrottleLevel>(true);
+    ASSERT_NE(level, nullptr);
+    engine::GameObject* throttle = level->gameObject();
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(throttle->activeSelf());
+
+    engine::GameObject* moved = gui->joystickManager->Stick(0)->gameObject();
+    gui->differentControlModesJoyCoords = {{"joysticks", {{moved, {-600.0f, -280.0f, 0.0f}}}},
+                                           {"slider", {{moved, {-500.0f, -250.0f, 0.0f}}}}};
+    ProfileInfo::isSliderControl = true;
+    Dispatcher::SendLocalEvent(EventId::SettingsSubmited, nullptr);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(throttle->activeSelf());
+    EXPECT_EQ(moved->transform()->localPosition(), (engine::Vector3{-500.0f, -250.0f, 0.0f}));
+
+    ProfileInfo::isSliderControl = false;
+    Dispatcher::SendLocalEvent(EventId::SettingsSubmited, nullptr);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(throttle->activeSelf());
+    EXPECT_EQ(moved->transform()->localPosition(), (engine::Vector3{-600.0f, -280.0f, 0.0f}));
+}
 
 TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
     Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");

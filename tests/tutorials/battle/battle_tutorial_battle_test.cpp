@@ -16,11 +16,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
+#include "src/battle_state/shell_type.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
@@ -29,6 +31,10 @@
 #include "src/data/records/vehicle_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
+#include "src/hud/controls/fire_button_base.h"
+#include "src/hud/input/joystick_controller.h"
+#include "src/hud/input/joystick_manager.h"
+#include "src/hud/shell/battle_gui.h"
 #include "src/startup/asset_bundle_utility.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
@@ -284,6 +290,52 @@ TEST_P(PilotedLessonBattleTest, ThePilotTakesTheLessonsBonusWithinAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touch, PilotedLessonBattleTest, ::testing::Values(true));
+
+// On a touch screen the lessons hide the interface's controls and show each when it is taught, and
+// the turret lesson ends by the swipe it shows, on the interface's aiming joystick.
+class TouchLessonBattleTest : public BattleTutorialBattleTest {
+protected:
+    static engine::GameObject* Ring() { return BattleGUI::Instance()->joystickManager->Stick(0)->boundingSprite->gameObject(); }
+    static engine::GameObject* FireButton() {
+        return BattleGUI::Instance()->FireButtons().at(ShellType::Usual)->gameObject();
+    }
+    bool Started(Lesson lesson) const { return std::ranges::count(started, lesson) > 0; }
+};
+
+TEST_P(TouchLessonBattleTest, TheControlsShowLessonByLessonAndASwipeTurnsTheTurret) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([this] { return Started(Lesson::greetings); }, 20.0f)) << Problems();
+    EXPECT_FALSE(Ring()->activeSelf()) << "every control hidden at the start";
+    EXPECT_FALSE(FireButton()->activeSelf());
+    ASSERT_TRUE(scene.RunUntil(
+        [this] {
+            student.Play();
+            return BattleTutorial::CurrentBattleLesson() == Lesson::turret && BattleTutorial::Instance()->TutorMessageVisible();
+        },
+        120.0f))
+        << Problems();
+    EXPECT_TRUE(Ring()->activeSelf()) << "the movement lesson showed the stick";
+    EXPECT_FALSE(FireButton()->activeSelf()) << "the fire button waits for its lesson";
+
+    const engine::Vector2 from(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    engine::Input::InjectTouchBegin(7, from);
+    scene.Run(0.1f);
+    engine::Input::InjectTouchMove(7, {from.x + engine::Screen::width() * 0.3f, from.y});
+    EXPECT_TRUE(scene.RunUntil([this] { return std::ranges::count(accomplished, Lesson::turret) > 0; }, 30.0f))
+        << "the swipe did not turn the turret" << Problems();
+    engine::Input::InjectTouchEnd(7);
+    ASSERT_TRUE(scene.RunUntil(
+        [this] {
+            student.Play();
+            return Started(Lesson::fire);
+        },
+        240.0f))
+        << Problems();
+    EXPECT_FALSE(FireButton()->activeSelf()) << "until the lesson's message is in";
+    EXPECT_TRUE(scene.RunUntil([] { return FireButton()->activeSelf(); }, 20.0f)) << "the fire lesson showed the fire button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, TouchLessonBattleTest, ::testing::Values(true));
 
 INSTANTIATE_TEST_SUITE_P(Branches, BattleTutorialBattleTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Touch" : "Keyboard"; });
