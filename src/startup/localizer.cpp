@@ -228,7 +228,17 @@ void Localizer::Awake() {
 }
 
 void Localizer::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    g_instance = nullptr;
+    // The texts are the service's: a later one loads its own.
+    Unload();
+}
+
+void Localizer::Unload() {
+    g_texts.clear();
+    g_loaded = false;
+    ++g_generation;  // a load still on its way is dropped
+    if (UpwardLink<TextLookup>::Installed() == &g_textLookup) UpwardLink<TextLookup>::Install(nullptr);
 }
 
 engine::Task<> Localizer::LoadDictionaryAsync_p() {

@@ -8,6 +8,7 @@
 #include "platform/net/scripted_peer.h"
 #include "src/battle/battle_controller.h"
 #include "src/data/game_data.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -55,6 +56,11 @@ protected:
     }
 
     net::ScriptedPeer* other = nullptr;
+    // The tests tune the ping settings the options would give.
+    kr_test::ValueScope<std::int32_t> maxPing{GameData::maxPing};
+    kr_test::ValueScope<std::int32_t> maxMasterPing{GameData::maxMasterPing};
+    kr_test::ValueScope<std::int32_t> maxPingToSwitchMaster{GameData::maxPingToSwitchMaster};
+    kr_test::ValueScope<float> intervalCP{GameData::intervalCP};
 };
 
 TEST_F(HighPingDetectorTest, ALastingHighPingHandsTheRoleToTheReadyPeerAfterThreePasses) {

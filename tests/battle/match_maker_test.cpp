@@ -10,6 +10,7 @@
 #include "src/installers/links_installer.h"
 #include "tests/battle/matchmaking_setup.h"
 #include "tests/data/support/options_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ protected:
 
     static void Garage(std::int32_t largest, std::int32_t battles) { kr_test::MatchmakingGarage(largest, battles); }
     static void Rules(const char* json) { kr_test::MatchmakingRules(json); }
+
+    // What a test loads and draws would stay for the next one: the matchmaker's rules and countries,
+    // the bots' weights of the last draw, the player's level.
+    kr_test::ValueScope<std::optional<std::vector<MatchmakerRule>>> rules{MatchMaker::matchmakerRules};
+    kr_test::ValueScope<std::set<std::string>> countries{MatchMaker::specialCountries};
+    kr_test::ValueScope<std::map<BotBehaviours, std::int32_t>> botWeights{BotDispatcher::botTypePriorities};
+    kr_test::ValueScope<std::int32_t> level{ProfileInfo::level};
 };
 
 TEST_F(MatchMakerTest, TheOptionsBringTheRulesInOrderAndTheSpecialCountries) {

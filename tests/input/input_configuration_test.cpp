@@ -85,14 +85,18 @@ TEST_F(InputConfigurationTest, TheProjectsConfigurationBindsTheOnScreenControlsA
     input::Player& player = *manager->GetPlayer(0);
     input::CustomController& touch = *player.FindCustomControllerWithTag("touchController");
     player.SetMapsEnabled(true, "Ugrastan");
-    touch.SetAxisValue("Screen Axis Y", 1.0f);
+    touch.SetAxisValue("Move Axis Y", 1.0f);
+    touch.SetAxisValue("Screen Axis X", 0.5f);
     touch.SetButtonValue("Use Consumable 2", true);
     Frames(1);
-    EXPECT_FLOAT_EQ(player.GetAxis("Move Forward/Backward"), 1.0f);
+    EXPECT_FLOAT_EQ(player.GetAxis("Move Forward/Backward"), 1.0f) << "the movement stick drives";
+    EXPECT_FLOAT_EQ(player.GetAxis("Turret Rotation"), 0.5f) << "a drag off the controls turns the turret";
+    EXPECT_FLOAT_EQ(player.GetAxis("Turn Left/Right"), 0.0f);
     EXPECT_TRUE(player.GetButton("Use Consumable 2"));
     EXPECT_FALSE(player.GetButton("Fire Primary"));
 
-    touch.SetAxisValue("Screen Axis Y", 0.0f);
+    touch.SetAxisValue("Move Axis Y", 0.0f);
+    touch.SetAxisValue("Screen Axis X", 0.0f);
     engine::Input::InjectKey(engine::KeyCode::S, true);
     engine::Input::InjectKey(engine::KeyCode::Space, true);
     Frames(1);

@@ -38,11 +38,12 @@ protected:
         Localizer::Load({});
         engine::GameObject::Create("Splash")->AddComponent<KrovalSplashScreen>();
         engine::GameObject::Create("HTTP Manager")->AddComponent<Http::Manager>();
-        Dispatcher::Subscribe(EventId::ProfileServerChoosed,
-                              Dispatcher::EventSubscribeHandler([this](EventId, EventInfo*) { ++announced; }),
-                              Dispatcher::NORMAL_PRIORITY);
+        Dispatcher::Subscribe(EventId::ProfileServerChoosed, onChoice, Dispatcher::NORMAL_PRIORITY);
     }
-    ~ServerChooserTest() override { net::Network::Reset(); }
+    ~ServerChooserTest() override {
+        Dispatcher::Unsubscribe(EventId::ProfileServerChoosed, onChoice);
+        net::Network::Reset();
+    }
 
     void OpenChooser() {
         const kr_test::ChooserWindow made = kr_test::OpenChooserWindow();
@@ -59,6 +60,7 @@ protected:
     engine::GameObject* window = nullptr;
     Factory* factory = nullptr;
     int announced = 0;
+    const Dispatcher::EventSubscribeHandler onChoice{[this](EventId, EventInfo*) { ++announced; }};
 };
 
 TEST_F(ServerChooserTest, StoredServerIsChosenWithoutTheWindow) {
