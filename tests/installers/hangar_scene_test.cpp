@@ -605,7 +605,8 @@ TEST_F(HangarSceneTest, DisabledMapsFollowEnabledOnesAndLockedOnesFollowOpenOnes
     selection->Reposition();
     EXPECT_FLOAT_EQ(selection->MapSelectors()[1]->transform()->localPosition().x, first);
     EXPECT_FLOAT_EQ(selection->MapSelectors()[2]->transform()->localPosition().x, first + 560.0f);
-    EXPECT_FLOAT_EQ(selection->ScrollableArea()->ContentLength(), 560.0f * 4.0f + GUIController::halfScreenWidth);
+    // The strip measures its four cards of 500 edge to edge, and half a screen more.
+    EXPECT_FLOAT_EQ(selection->ScrollableArea()->ContentLength(), 560.0f * 3.0f + 500.0f + GUIController::halfScreenWidth);
 }
 
 // The strip of cards moves: a card away from the centre, once tapped, is scrolled to the centre.

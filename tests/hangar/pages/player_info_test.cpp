@@ -150,7 +150,7 @@ TEST_F(PlayerInfoTest, TheCardOfAStoredPlayerIsTheServersAnswer) {
     EXPECT_EQ(card->tanksValueLabel->text(), "V1") << "the garage a new player is given";
     EXPECT_EQ(card->countryValueLabel->text(), "United Kingdom");
     EXPECT_EQ(card->shootsValueLabel->text(), "no data") << "no statistics saved yet";
-    EXPECT_EQ(card->statusValueLabel->text(), "Offline") << "no request of his was ever seen";
+    EXPECT_EQ(card->statusValueLabel->text(), Localizer::GetText("OfflineStatus")) << "no request of his was ever seen";
     EXPECT_TRUE(messages.empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(PlayerInfoTest, APlayerWhoseRequestTheServerJustTookIsOnline) {
     ASSERT_NE(self, other);
     card->Show(self, "Self");
     ASSERT_TRUE(Pump([&] { return card->nicknameValueLabel->text() == "Self"; }));
-    EXPECT_EQ(card->statusValueLabel->text(), "Online");
+    EXPECT_EQ(card->statusValueLabel->text(), Localizer::GetText("OnlineStatus"));
     EXPECT_NEAR(static_cast<double>(card->ShownPlayer().LastActivityTimestamp()), devserver::Now(), 2.0);
 }
 

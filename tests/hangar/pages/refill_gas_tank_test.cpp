@@ -152,6 +152,7 @@ TEST_F(RefillGasTankTest, TheInviteBadgeFollowsTheFlagAndTheLoginWhileEnabledAnd
     hub->AddService(std::move(service));
     Frames(1);
     ProfileInfo::isFuelForInviteAvailable = false;
+    ProfileInfo::fuel = 4.5;
     engine::GameObject* object = engine::GameObject::Create("InviteWindow");
     object->SetActive(false);
     auto* invite = object->AddComponent<RefillGasTank>();
