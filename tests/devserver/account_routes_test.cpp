@@ -1,11 +1,13 @@
 // The devserver's account paths over signed posts: a nickname is checked and, once a player has
 // one, its change costs the options' price in gold or is refused without changing anything; rating
-// the game marks it rated and pays once; the card of any stored player is the store's.
+// the game marks it rated and pays once; the card of any stored player is the store's, with the
+// time of his latest request.
 #include "tools/devserver/account_routes.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/devserver/route_server.h"
+#include "tools/devserver/dev_clock.h"
 
 namespace {
 
@@ -72,6 +74,11 @@ TEST_F(AccountRoutes, TheCardOfAnyStoredPlayerIsTheStoresAndAnUnknownOneIsRefuse
     EXPECT_EQ(player["tanks"], Json::array({"1"}));
     EXPECT_EQ(player["battleStats"], (Json{{"battlesCount", 4}, {"totalShoots", 30}, {"totalDeaths", 2}}));
     EXPECT_EQ(player["clan"]["id"], clan);
+    // Active at his latest request: an hour on, that is when he was last seen.
+    const auto seen = static_cast<std::int64_t>(devserver::Now());
+    EXPECT_NEAR(player["lastActiveTime"].get<double>(), static_cast<double>(seen), 2.0);
+    Advance(3600);
+    EXPECT_NEAR(Post("me", "/player/info", {{"playerId", id}})["player"]["lastActiveTime"].get<double>(), static_cast<double>(seen), 2.0);
     for (const char* unknown : {"999999", "", "12abc", "-1"}) {
         EXPECT_EQ(Post("me", "/player/info", {{"playerId", unknown}}), (Json{{"status", 0}, {"error", 1000}})) << unknown;
     }

@@ -24,6 +24,7 @@
 #include "src/friends/platoon_map_selector_item.h"
 #include "src/friends/platoon_settings.h"
 #include "src/friends/platoons_controller.h"
+#include "src/battle/random_map_selector_item.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/price_renderer.h"
@@ -98,6 +99,17 @@ TEST_F(PlatoonStripTest, TheCreateEntryComesFirstAndOpenPlatoonsFollowTheLastPla
     ListPlatoons(now + 300);
     EXPECT_EQ(strip->MapSelectors().size(), 4u);
     EXPECT_EQ(At<PlatoonMapSelectorItem>(*strip, 2), tile);
+}
+
+TEST_F(PlatoonStripTest, TheCreateEntryStandsSecondBehindARandomCardListedFirst) {
+    ProfileInfo::level = 3;
+    GameData::allMapsDic[kRandomMap]->order = -1;  // the server lists it first
+    GameData::UpdateAvailableMaps();
+    MapSelection* strip = OpenStrip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->MapSelectors().size(), 4u) << "random, create, Arizona, the desert";
+    EXPECT_NE(At<RandomMapSelectorItem>(*strip, 0), nullptr);
+    EXPECT_NE(At<CreatePlatoonMapSelectorItem>(*strip, 1), nullptr);
 }
 
 TEST_F(PlatoonStripTest, ATeamModeOnlyEntryAndCreationModeShowsACreationCardPerMap) {

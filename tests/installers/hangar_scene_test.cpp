@@ -579,6 +579,36 @@ TEST_F(HangarSceneTest, TheCardsFollowTheServersMapListNotTheIds) {
     EXPECT_EQ(selection->MapSelectors()[2]->gameObject()->name(), "scnb_desert");
 }
 
+TEST_F(HangarSceneTest, DisabledMapsFollowEnabledOnesAndLockedOnesFollowOpenOnesInTheServersOrder) {
+    ProfileInfo::level = 3;
+    constexpr auto kMars = static_cast<std::int32_t>(MapId::scnb_mars);
+    constexpr auto kMoon = static_cast<std::int32_t>(MapId::scnb_moon);
+    const auto listed = [](std::int32_t id, std::int32_t order, bool enabled, std::int32_t level) {
+        const Json map = {{"mapId", id}, {"isEnabled", enabled}, {"mapLevel", level}, {"tutorMap", false}, {"fuelRequired", 2}};
+        return std::make_shared<MapInfo>(map, order);
+    };
+    GameData::allMapsDic = {{kDesert, listed(kDesert, 0, false, 1)}, {kMoon, listed(kMoon, 1, true, 5)},
+                            {kArizona, listed(kArizona, 2, true, 1)}, {kMars, listed(kMars, 3, true, 1)},
+                            {kRandom, listed(kRandom, 4, true, 1)}};
+    GameData::UpdateAvailableMaps();
+    Open("scnh_ug_standart");
+    const auto selection = scene->Resolve<MapSelection>();
+    std::vector<std::string> names;
+    for (const auto& entry : selection->MapSelectors()) {
+        names.push_back(dynamic_cast<RandomMapSelectorItem*>(entry.Get()) != nullptr ? "random" : entry->gameObject()->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"scnb_ug_arizona", "scnb_mars", "random", "scnb_moon", "scnb_desert"}));
+
+    // An inactive entry keeps its place in the list but takes no slot on the strip.
+    const float first = selection->firstFramePos->localPosition().x;
+    selection->MapSelectors()[1]->gameObject()->SetActive(false);
+    selection->Reposition();
+    EXPECT_FLOAT_EQ(selection->MapSelectors()[1]->transform()->localPosition().x, first);
+    EXPECT_FLOAT_EQ(selection->MapSelectors()[2]->transform()->localPosition().x, first + 560.0f);
+    // The strip measures its four cards of 500 edge to edge, and half a screen more.
+    EXPECT_FLOAT_EQ(selection->ScrollableArea()->ContentLength(), 560.0f * 3.0f + 500.0f + GUIController::halfScreenWidth);
+}
+
 // The strip of cards moves: a card away from the centre, once tapped, is scrolled to the centre.
 TEST_F(HangarSceneTest, ATappedCardAwayFromTheCentreIsScrolledThere) {
     ProfileInfo::level = 3;

@@ -478,6 +478,8 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
             m_newPlayers.push_back(player);
         }
     }
+    // Others see the player online for a while after each of his requests.
+    transaction.players().MarkActive(transaction.players().Register(device).id, static_cast<std::int64_t>(Now()));
     if (m_options.eulaRequired && path != "/options/load" && path != "/player/save" && path != "/player/eula/accept") {
         PlayerTable& players = transaction.players();
         const Json data = players.Data(players.Register(device).id);

@@ -28,7 +28,7 @@ Json PlayerRecord(std::int64_t player, StoreTransaction& transaction, bool withC
     Json record = {{"id", player},
                    {"nickName", nick},
                    {"score", transaction.players().RaiseExperience(player, 0)},
-                   {"lastActiveTime", 0},
+                   {"lastActiveTime", transaction.players().LastActive(player)},
                    {"isVip", false}};
     if (!withClan) return record;
     if (const auto membership = transaction.clans().MembershipOf(player)) {

@@ -73,6 +73,20 @@ void PlayerTable::MarkChanged(std::int64_t player) {
     m_database.Prepare("UPDATE players SET timestamp = COALESCE(timestamp, 0) + 1 WHERE id = ?").Bind(1, player).Run();
 }
 
+void PlayerTable::MarkActive(std::int64_t player, std::int64_t time) {
+    m_database
+        .Prepare("INSERT INTO activity (player, last_active) VALUES (?1, ?2) ON CONFLICT (player) DO UPDATE SET last_active = ?2")
+        .Bind(1, player)
+        .Bind(2, time)
+        .Run();
+}
+
+std::int64_t PlayerTable::LastActive(std::int64_t player) {
+    auto row = m_database.Prepare("SELECT last_active FROM activity WHERE player = ?");
+    row.Bind(1, player);
+    return row.Step() ? row.Integer(0) : 0;
+}
+
 bool PlayerTable::Exists(std::int64_t player) {
     auto row = m_database.Prepare("SELECT 1 FROM players WHERE id = ?");
     row.Bind(1, player);

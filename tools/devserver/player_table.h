@@ -74,6 +74,9 @@ public:
     // Moves the stored profile's time stamp on, so the client's next save is behind and is given
     // the stored profile whole (what only a full load reads, such as announced awards).
     void MarkChanged(std::int64_t player);
+    // The Unix time of the player's latest request; 0 before his first.
+    void MarkActive(std::int64_t player, std::int64_t time);
+    std::int64_t LastActive(std::int64_t player);
     Money Balance(std::int64_t player);
     // Adds an award of both currencies; the new totals.
     Money Award(std::int64_t player, std::int64_t silver, std::int64_t gold);

@@ -83,6 +83,10 @@ void CreateSchema(SqliteDatabase& database) {
             after_battle INTEGER NOT NULL,
             tasks TEXT NOT NULL
         );
+        CREATE TABLE IF NOT EXISTS activity (
+            player INTEGER PRIMARY KEY REFERENCES players(id),
+            last_active INTEGER NOT NULL
+        );
         CREATE TABLE IF NOT EXISTS accounts (
             email TEXT PRIMARY KEY,
             player INTEGER NOT NULL REFERENCES players(id),

@@ -4,11 +4,13 @@
 #include <any>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "platform/di/injector.h"
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/hit_box.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/toggle_button.h"
 #include "platform/ui/toggle_button_group.h"
@@ -121,6 +123,8 @@ void MapSelection::SetMapsList() {
 void MapSelection::Reposition() {
     const engine::Vector3 first = firstFramePos ? firstFramePos->localPosition() : engine::Vector3::zero();
     float n = 0.0f;
+    std::optional<float> left;
+    std::optional<float> right;
     std::vector<ui::ToggleButton*> toggles;
     for (const engine::Ref<MapSelectorItem>& item : mapSelectors) {
         if (!item) continue;
@@ -128,13 +132,20 @@ void MapSelection::Reposition() {
             item->transform()->SetLocalPosition(first);
             continue;
         }
-        item->transform()->SetLocalPosition({first.x + mapFramesOffset * n, first.y, transform()->localPosition().z});
+        const float x = first.x + mapFramesOffset * n;
+        item->transform()->SetLocalPosition({x, first.y, transform()->localPosition().z});
         n += 1.0f;
+        if (const auto* box = item->GetComponent<ui::HitBox>()) {
+            const float scale = item->transform()->localScale().x;
+            left = std::min(left.value_or(x), x + (box->center.x - box->size.x * 0.5f) * scale);
+            right = std::max(right.value_or(x), x + (box->center.x + box->size.x * 0.5f) * scale);
+        }
         if (ui::ToggleButton* toggle = item->UiToggleButton()) toggles.push_back(toggle);
     }
     if (ui::ScrollableArea* area = scrollableArea.Get()) {
-        // The strip's cards, and half a screen so that the last can reach the centre.
-        area->SetContentLength(mapFramesOffset * n + GUIController::halfScreenWidth);
+        // The cards as laid out, edge to edge, and half a screen so that the last can reach the centre.
+        const float measured = left && right ? *right - *left : 0.0f;
+        area->SetContentLength(measured + GUIController::halfScreenWidth);
     }
     if (auto* group = gameObject()->GetComponent<ui::ToggleButtonGroup>()) group->SetToggleBtns(toggles);
 }

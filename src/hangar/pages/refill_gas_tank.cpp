@@ -16,6 +16,7 @@
 #include "src/gui/widgets/sprite_from_res.h"
 #include "src/hangar/pages/pages_services.h"
 #include "src/server/manager.h"
+#include "src/social/social_settings.h"
 #include "src/startup/localizer.h"
 
 KR_COMPONENT(RefillGasTank, KR_FIELD(timer), KR_FIELD(inviteBonusValue), KR_FIELD(inviteButtonLayout),
@@ -34,7 +35,14 @@ std::int32_t RoundedSeconds(double seconds) { return static_cast<std::int32_t>(s
 
 RefillGasTank* RefillGasTank::Instance() { return g_instance; }
 
-void RefillGasTank::Awake() { g_instance = this; }
+void RefillGasTank::Awake() {
+    g_instance = this;
+    if (SocialSettings* hub = SocialSettings::Instance()) {
+        hub->LoginSucceed.Add({this, &RefillGasTank::LastFriendInviteChanged});
+        hub->LogoutSucceed.Add({this, &RefillGasTank::LastFriendInviteChanged});
+        m_listeningToHub = true;
+    }
+}
 
 void RefillGasTank::Start() {
     for (const char* button : {kBuyButton, kCancelButton, kInviteButton})
@@ -50,10 +58,16 @@ void RefillGasTank::OnButton(const std::string& name) {
 void RefillGasTank::OnDestroy() {
     for (const char* button : {kBuyButton, kCancelButton, kInviteButton})
         GUIController::RemoveButtonClickListener(button, {this, &RefillGasTank::OnButton});
+    SocialSettings* hub = SocialSettings::Instance();
+    if (m_listeningToHub && hub != nullptr) {
+        hub->LoginSucceed.Remove({this, &RefillGasTank::LastFriendInviteChanged});
+        hub->LogoutSucceed.Remove({this, &RefillGasTank::LastFriendInviteChanged});
+    }
     if (g_instance == this) g_instance = nullptr;
 }
 
 void RefillGasTank::OnEnable() {
+    SocialSettings::AddLastInviteChanged({this, &RefillGasTank::LastFriendInviteChanged});
     Dispatcher::Subscribe(EventId::TimerTick, {this, &RefillGasTank::OnTimerTick}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::FriendInviteSuccess, {this, &RefillGasTank::OnFriendInviteSuccess},
                           Dispatcher::NORMAL_PRIORITY);
@@ -61,6 +75,7 @@ void RefillGasTank::OnEnable() {
 }
 
 void RefillGasTank::OnDisable() {
+    SocialSettings::RemoveLastInviteChanged({this, &RefillGasTank::LastFriendInviteChanged});
     Dispatcher::Unsubscribe(EventId::TimerTick, {this, &RefillGasTank::OnTimerTick});
     Dispatcher::Unsubscribe(EventId::FriendInviteSuccess, {this, &RefillGasTank::OnFriendInviteSuccess});
 }

@@ -69,4 +69,6 @@ private:
     inline static std::int32_t s_refillSecondsRemainingCell = 0;
     inline static std::int32_t s_refillSecondsRemainingFull = 0;
     bool m_isBusy = false;
+    // The social hub of the run, when one existed at creation, tells of logins and logouts.
+    bool m_listeningToHub = false;
 };

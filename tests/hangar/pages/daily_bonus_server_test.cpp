@@ -1,6 +1,7 @@
 // The daily bonus against an in-process devserver: one request for two quick taps, its body naming
 // the player, the calendar and the money from the answer's profile changes, the event with the new
-// day and the main menu after it; a bonus for another player is refused.
+// day and the main menu after it; a day of a consumable fills the inventory; a bonus for another
+// player is refused.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/consumable_profile_data.h"
 #include "src/gui/pages/gui_controller.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/hangar/pages/daily_bonus_info.h"
@@ -112,6 +114,18 @@ TEST_F(DailyBonusServerTest, TwoQuickTapsTakeTodaysBonusOnce) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to obtain daily bonus"));
     EXPECT_EQ(events.entries.size(), 1u);
     EXPECT_EQ(ProfileInfo::Silver(), silver + 1000);
+}
+
+TEST_F(DailyBonusServerTest, TheShippedConsumableDayReachesTheInventoryThroughTheAnswer) {
+    server->SeedProfileData(device, {{"DailyBattleBonus", {{"day", 3}, {"missed", 0}, {"isAvailable", true}}}});
+    const std::int32_t silver = ProfileInfo::Silver();
+    page->OnTakeBonusClick();
+    ASSERT_TRUE(Pump([this] { return !page->IsTaking(); }));
+    ASSERT_TRUE(ProfileInfo::consumableInventory.contains(1));
+    EXPECT_EQ(ProfileInfo::consumableInventory.at(1)->count, 3) << "day 3 of the served options: three of consumable 1";
+    EXPECT_EQ(ProfileInfo::Silver(), silver) << "no money that day";
+    EXPECT_EQ(ProfileInfo::dailyBonusDay, 4);
+    EXPECT_EQ(server->StoredData(device)["Consumables"]["1"]["count"], 3);
 }
 
 TEST_F(DailyBonusServerTest, ABonusForAnotherPlayerIsRefused) {

@@ -1,6 +1,7 @@
 // The wheel of fortune against an in-process devserver: a slow roll keeps the wheel turning until
 // the answer, a refused or unreadable one puts it back at 0°, a sector no item holds stops it at 0°
-// without a rolled event, and a failed award keeps the award tab.
+// without a rolled event, and a failed award keeps the award tab while a later one brings the
+// sector's consumable.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/records/consumable_profile_data.h"
 #include "src/hangar/pages/fortune_page.h"
 #include "src/hangar/pages/roulett_item.h"
 #include "src/installers/links_installer.h"
@@ -131,6 +133,9 @@ TEST_F(FortuneServerTest, AFailedAwardKeepsTheAwardTabAndALaterOneTakesIt) {
     page->OnTakeAwardClick();
     ASSERT_TRUE(Pump([this] { return page->SelectedTab() == FortunePage::Tab::Roulett; }));
     EXPECT_EQ(Requests(FortunePage::kRewardPath), 2);
+    // Sector 4 of the served wheel holds two of consumable 2, paid once.
+    ASSERT_TRUE(ProfileInfo::consumableInventory.contains(2));
+    EXPECT_EQ(ProfileInfo::consumableInventory.at(2)->count, 2);
 }
 
 }  // namespace

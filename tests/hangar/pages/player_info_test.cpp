@@ -25,6 +25,7 @@
 #include "src/social/avatar.h"
 #include "src/startup/localizer.h"
 #include "tests/server/support/server_fixture.h"
+#include "tools/devserver/dev_clock.h"
 
 namespace {
 
@@ -149,7 +150,21 @@ TEST_F(PlayerInfoTest, TheCardOfAStoredPlayerIsTheServersAnswer) {
     EXPECT_EQ(card->tanksValueLabel->text(), "V1") << "the garage a new player is given";
     EXPECT_EQ(card->countryValueLabel->text(), "United Kingdom");
     EXPECT_EQ(card->shootsValueLabel->text(), "no data") << "no statistics saved yet";
+    EXPECT_EQ(card->statusValueLabel->text(), Localizer::GetText("OfflineStatus")) << "no request of his was ever seen";
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PlayerInfoTest, APlayerWhoseRequestTheServerJustTookIsOnline) {
+    GameData::SetCurrentTimeStamp(devserver::Now() - 31'536'000.0);  // the game clock of the server's time
+    const auto other = static_cast<std::int32_t>(server->PlayerOf("device-other"));
+    card->Show(other, "Other");  // the client's own request: it is active now
+    ASSERT_TRUE(Pump([&] { return Active() == PlayerInfo::kPageName; }));
+    const auto self = static_cast<std::int32_t>(server->PlayerOf(ProfileInfo::AppGuid()));
+    ASSERT_NE(self, other);
+    card->Show(self, "Self");
+    ASSERT_TRUE(Pump([&] { return card->nicknameValueLabel->text() == "Self"; }));
+    EXPECT_EQ(card->statusValueLabel->text(), Localizer::GetText("OnlineStatus"));
+    EXPECT_NEAR(static_cast<double>(card->ShownPlayer().LastActivityTimestamp()), devserver::Now(), 2.0);
 }
 
 TEST_F(PlayerInfoTest, AnAnswerWithoutAPlayerLeavesTheCardClosed) {

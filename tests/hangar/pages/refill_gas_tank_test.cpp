@@ -1,5 +1,6 @@
-// The fuel window over a client wired to an in-process devserver: its timers, and the full tank
-// bought for gold with one request at a time, kept as it was when the purchase fails.
+// The fuel window over a client wired to an in-process devserver: its timers, the full tank
+// bought for gold with one request at a time, kept as it was when the purchase fails, and the
+// invitation's badge and button through the program's social hub.
 #include "src/hangar/pages/refill_gas_tank.h"
 
 #include <string>
@@ -10,7 +11,11 @@
 #include "src/data/profile_info.h"
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/sprite_from_res.h"
+#include "src/hangar/hangar_controller.h"
 #include "src/installers/links_installer.h"
+#include "src/social/social_service.h"
+#include "src/social/social_settings.h"
+#include "tests/hangar/support/server_data_received.h"
 #include "tests/server/support/server_fixture.h"
 
 namespace {
@@ -126,6 +131,48 @@ TEST_F(RefillGasTankTest, AFailedPurchaseKeepsTheWindowAndTheProfile) {
         EXPECT_EQ(ProfileInfo::Gold(), 10);
     }
     EXPECT_EQ(Purchases(), 3u);
+}
+
+// A network that counts its invitations and tells of a login.
+class InvitingService : public SocialService {
+public:
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    void InviteFriend() override { ++invites; }
+    void ReportLogin() { LoginSucceed.Invoke(this); }
+    int invites = 0;
+};
+
+TEST_F(RefillGasTankTest, TheInviteBadgeFollowsTheFlagAndTheLoginWhileEnabledAndTheButtonInvites) {
+    kr_test::MarkServerDataReceived(*gameData, runtime);
+    engine::GameObject::Create("Hangar")->AddComponent<HangarController>();
+    auto* hub = engine::GameObject::Create("Social")->AddComponent<SocialSettings>();
+    auto service = std::make_unique<InvitingService>();
+    InvitingService* vk = service.get();
+    hub->AddService(std::move(service));
+    Frames(1);
+    ProfileInfo::isFuelForInviteAvailable = false;
+    ProfileInfo::fuel = 4.5;
+    engine::GameObject* object = engine::GameObject::Create("InviteWindow");
+    object->SetActive(false);
+    auto* invite = object->AddComponent<RefillGasTank>();
+    engine::GameObject* badge = engine::GameObject::Create("inviteBonus");
+    invite->inviteBonus = badge;
+    object->SetActive(true);
+    invite->ShowRefillGasTankWindow();
+    EXPECT_FALSE(badge->activeSelf());
+
+    ProfileInfo::ApplyProfileChanges({{"IsFuelForInviteAvailable", true}});
+    EXPECT_TRUE(badge->activeSelf()) << "the server's change, with the window open";
+    ProfileInfo::isFuelForInviteAvailable = false;
+    vk->ReportLogin();
+    EXPECT_FALSE(badge->activeSelf()) << "drawn again at the login";
+    invite->InviteFriends();
+    EXPECT_EQ(vk->invites, 1);
+
+    object->SetActive(false);
+    ProfileInfo::ApplyProfileChanges({{"IsFuelForInviteAvailable", true}});
+    EXPECT_FALSE(badge->activeSelf()) << "a disabled window does not listen";
 }
 
 }  // namespace

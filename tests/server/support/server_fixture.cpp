@@ -7,6 +7,7 @@
 #include "platform/net/network.h"
 #include "platform/web/web_service.h"
 #include "src/core/loggers_installer.h"
+#include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/server/battle_server.h"
 #include "tools/devserver/battle_routes.h"
@@ -35,6 +36,8 @@ void DevServerClient::StopServer() {
 
 void ServerTest::TearDown() {
     StopServer();
+    // The device the test's server named is unknown to the next test's.
+    ProfileInfo::appGUID.clear();
     EngineTest::TearDown();
 }
 
