@@ -43,9 +43,9 @@ protected:
         Frames(3);
         return task.isDone() ? task.Result() : nullptr;
     }
-    static engine::Json Catalogue(const char* options) {
+    static Json Catalogue(const char* options) {
         std::ifstream file(fmt::format("{0}/content/options/{1}", KR_SOURCE_DIR, options));
-        return engine::Json::parse(file)["TanksData"];
+        return Json::parse(file)["TanksData"];
     }
 };
 
@@ -54,14 +54,14 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
     GameData::SetCurrentGame(title.game);
     kr_test::OpenTitleBundles(dataDir, title.folder, {"vehicles", "patterns", "vehicleshangar", "specialobjects"});
     Frames(2);
-    const engine::Json catalogue = Catalogue(title.options);
+    const Json catalogue = Catalogue(title.options);
 
-    for (const engine::Json& pattern : catalogue["patterns"]) {
+    for (const Json& pattern : catalogue["patterns"]) {
         const int id = pattern["id"].get<int>();
         EXPECT_NE(Asset<PatternEntity>("patterns", fmt::format("Pattern_{0}", id)), nullptr) << "camouflage " << id;
     }
     std::vector<std::string> items;
-    for (const engine::Json& consumable : catalogue["consumables"]) {
+    for (const Json& consumable : catalogue["consumables"]) {
         const std::string prefab = consumable.value("prefabName", "");
         if (!prefab.empty()) items.push_back(prefab);
     }
@@ -69,8 +69,8 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
     for (const std::string& item : items) EXPECT_NE(Asset<engine::ObjectTemplate>("vehicles", item), nullptr) << item;
 
     std::set<int> decals;
-    for (const engine::Json& decal : catalogue["decals"]) decals.insert(decal["id"].get<int>());
-    for (const engine::Json& record : catalogue["tanks"]) {
+    for (const Json& decal : catalogue["decals"]) decals.insert(decal["id"].get<int>());
+    for (const Json& record : catalogue["tanks"]) {
         const VehicleInfo info{JsonPrefs(&record)};
         const std::string name = info.PrefabNameHangar();
         const auto model = Asset<engine::ObjectTemplate>("vehicleshangar", name);

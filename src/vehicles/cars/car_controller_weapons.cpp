@@ -44,7 +44,7 @@ using TransformRef = engine::Ref<engine::Transform>;
 engine::FieldInfo TransformField(std::string name, engine::Transform* VehicleController::*member) {
     engine::FieldInfo info;
     info.name = std::move(name);
-    info.read = [member](void* owner, const engine::Json& value, engine::FieldReadContext& context) {
+    info.read = [member](void* owner, const Json& value, engine::FieldReadContext& context) {
         TransformRef read;
         if (engine::FieldCodec<TransformRef>::Read(value, read, context)) static_cast<CarController*>(owner)->*member = read.Get();
     };
@@ -59,7 +59,7 @@ engine::FieldInfo ShootEffectPointsField() {
     using Points = std::vector<TransformRef>;
     engine::FieldInfo info;
     info.name = "shootEffectPoints";
-    info.read = [](void* owner, const engine::Json& value, engine::FieldReadContext& context) {
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
         Points read;
         if (!engine::FieldCodec<Points>::Read(value, read, context)) return;
         std::vector<engine::Transform*>& points = static_cast<CarController*>(owner)->shootEffectPoints;
