@@ -1,5 +1,7 @@
 #include "app/client/vehicle_notes.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
@@ -17,6 +19,7 @@
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/air_sea/helicopter_controller.h"
+#include "src/vehicles/cars/car_controller.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
 #include "src/vehicles/tanks/tank_controller_zk.h"
 
@@ -26,6 +29,8 @@ namespace {
 
 constexpr float kOutfitPeriod = 0.5f;
 constexpr std::int32_t kRepairKit = 1;
+// A car going faster than this is driven by its input, not rolling from its spawn.
+constexpr float kDrivingSpeed = 2.0f;
 
 }  // namespace
 
@@ -37,8 +42,10 @@ void VehicleNotes::Update() {
         m_lokmaraTank = dynamic_cast<const TankControllerLK*>(own);
         m_zundrakTank = dynamic_cast<const TankControllerZK*>(own);
         m_flight = dynamic_cast<const FlightController*>(own);
+        m_car = dynamic_cast<CarController*>(own);
         m_skidmarksNoted = false;
         m_fullSpeedNoted = false;
+        m_drivingNoted = false;
         m_mostGroundContacts = 0;
         m_outfit.clear();
         m_repairKitCount.clear();
@@ -52,6 +59,7 @@ void VehicleNotes::Update() {
     if (m_lokmaraTank != nullptr) NoteSkidmarks();
     if (m_zundrakTank != nullptr) NoteGroundCounter(*m_zundrakTank);
     if (m_flight != nullptr) NoteFullSpeed(*m_flight);
+    if (m_car != nullptr) NoteCarDriving(*m_car);
 }
 
 void VehicleNotes::NoteSkidmarks() {
@@ -68,6 +76,12 @@ void VehicleNotes::NoteGroundCounter(const TankControllerZK& tank) {
     if (tank.groundTouchCounter <= m_mostGroundContacts) return;
     m_mostGroundContacts = tank.groundTouchCounter;
     engine::Debug::Log(fmt::format("[Autopilot] ground counter of the own Zundrak tank: {0}", tank.groundTouchCounter));
+}
+
+void VehicleNotes::NoteCarDriving(CarController& car) {
+    if (m_drivingNoted || std::fabs(car.CurrentSpeed()) < kDrivingSpeed) return;
+    m_drivingNoted = true;
+    engine::Debug::Log(fmt::format("[Autopilot] the own car drives at {0}", car.CurrentSpeed()));
 }
 
 void VehicleNotes::NoteFullSpeed(const FlightController& flight) {

@@ -15,6 +15,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 
+class CarController;
 class FlightController;
 class TankControllerLK;
 class TankControllerZK;
@@ -30,6 +31,7 @@ private:
     void NoteSkidmarks();
     void NoteGroundCounter(const TankControllerZK& tank);
     void NoteFullSpeed(const FlightController& flight);
+    void NoteCarDriving(CarController& car);
     void NoteOutfit(const VehicleController& own);
 
     engine::Ref<VehicleController> m_vehicle;
@@ -37,8 +39,10 @@ private:
     const TankControllerLK* m_lokmaraTank = nullptr;
     const TankControllerZK* m_zundrakTank = nullptr;
     const FlightController* m_flight = nullptr;
+    CarController* m_car = nullptr;
     bool m_skidmarksNoted = false;
     bool m_fullSpeedNoted = false;
+    bool m_drivingNoted = false;
     std::int32_t m_mostGroundContacts = 0;
     // The outfit is looked at twice a second, the buttons being many objects to search.
     float m_outfitFor = 0.0f;

@@ -50,6 +50,8 @@ std::string_view Input::CategoryOf(std::int32_t interfaceValue) {
             return "Ugrastan";
         case 10:
             return "Ship";
+        case 4:
+            return "Car";
         default:
             return {};
     }

@@ -30,8 +30,11 @@ constexpr const char* kAtgwPath = "Body/Turret/Add-Weapons/LK_armor_ptur_2";
 // The Dolquay shield's animation ends this long before the shield.
 constexpr float kAnimationLead = 1.0f;
 
-// The settings are one asset shared by every vehicle: loaded once, then read at once.
-std::shared_ptr<SpecialObjectsSettings> g_settings;
+// The settings are one asset of the title shared by every vehicle: asked for once per title and
+// bundle set, found or not, so a title without them does not ask again for every vehicle.
+std::string g_settingsBundle;
+std::weak_ptr<engine::AssetBundleManifest> g_settingsManifest;
+std::shared_ptr<AssetBundleLoadAssetOperation> g_settingsLoad;
 
 }  // namespace
 
@@ -39,11 +42,16 @@ engine::Task<> BodykitController::SpecialObjectsLoading() {
     // Without the bundles' manifest no load can end, and the vehicle waiting on this would never be ready.
     if (AssetBundleManager::AssetBundleManifestObject() == nullptr) co_return;
     const engine::Ref<BodykitController> self(this);
-    if (g_settings == nullptr) {
-        g_settings =
-            co_await AssetBundleManager::LoadGameAssetAsync<SpecialObjectsSettings>(kSpecialObjectsBundle, kSpecialObjectsSettings);
+    const std::string bundle = AssetBundleManager::GameBundle(kSpecialObjectsBundle);
+    const std::shared_ptr<engine::AssetBundleManifest>& manifest = AssetBundleManager::AssetBundleManifestObject();
+    if (g_settingsLoad == nullptr || g_settingsBundle != bundle || g_settingsManifest.lock() != manifest) {
+        g_settingsBundle = bundle;
+        g_settingsManifest = manifest;
+        g_settingsLoad = AssetBundleManager::LoadAssetAsync(bundle, kSpecialObjectsSettings, typeid(SpecialObjectsSettings));
     }
-    const std::shared_ptr<SpecialObjectsSettings> settings = g_settings;
+    const std::shared_ptr<AssetBundleLoadAssetOperation> load = g_settingsLoad;
+    co_await load;
+    const std::shared_ptr<SpecialObjectsSettings> settings = load->GetAsset<SpecialObjectsSettings>();
     if (!self || settings == nullptr) co_return;
     const std::vector<SpecialObject>* objects = settings->GetObjectsByVehicleIdOrDefault(m_vehicleId);
     if (objects == nullptr) co_return;

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Without a request: done once the bundle failed, logging its error the first time.
-bool FailedWithoutRequest(const std::string& error, bool& logged) {
+// Without a request: done once the bundle failed, logging its error the first time. A load of no
+// bundle (the lookup found none and said so) is done at once, with nothing.
+bool FailedWithoutRequest(const std::string& bundle, const std::string& error, bool& logged) {
+    if (bundle.empty()) return true;
     if (error.empty()) return false;
     if (!logged) {
         logged = true;
@@ -20,7 +22,7 @@ bool FailedWithoutRequest(const std::string& error, bool& logged) {
 }  // namespace
 
 bool AssetBundleLoadAssetOperationFull::Update() {
-    if (m_Request) return false;
+    if (m_Request || m_AssetBundleName.empty()) return false;
     LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
     if (bundle == nullptr) return true;
     m_Request = bundle->m_AssetBundle->LoadAssetAsync(m_AssetName, *m_Type);
@@ -28,7 +30,7 @@ bool AssetBundleLoadAssetOperationFull::Update() {
 }
 
 bool AssetBundleLoadAssetOperationFull::IsDone() const {
-    if (!m_Request) return FailedWithoutRequest(m_DownloadingError, m_errorLogged);
+    if (!m_Request) return FailedWithoutRequest(m_AssetBundleName, m_DownloadingError, m_errorLogged);
     return m_Request->isDone();
 }
 
@@ -46,7 +48,7 @@ bool AssetBundleLoadManifestOperation::Update() {
 }
 
 bool AssetBundleLoadAllAssetsOperationFull::Update() {
-    if (m_Request) return false;
+    if (m_Request || m_AssetBundleName.empty()) return false;
     LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
     if (bundle == nullptr) return true;
     m_Request = bundle->m_AssetBundle->LoadAllAssetsAsync(*m_Type);
@@ -54,7 +56,7 @@ bool AssetBundleLoadAllAssetsOperationFull::Update() {
 }
 
 bool AssetBundleLoadAllAssetsOperationFull::IsDone() const {
-    if (!m_Request) return FailedWithoutRequest(m_DownloadingError, m_errorLogged);
+    if (!m_Request) return FailedWithoutRequest(m_AssetBundleName, m_DownloadingError, m_errorLogged);
     return m_Request->isDone();
 }
 
@@ -64,7 +66,7 @@ std::vector<std::shared_ptr<engine::Asset>> AssetBundleLoadAllAssetsOperationFul
 }
 
 bool AssetBundleLoadLevelOperation::Update() {
-    if (m_Request) return false;
+    if (m_Request || m_AssetBundleName.empty()) return false;
     LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
     if (bundle == nullptr) return true;
     if (m_IsAdditive) engine::Debug::LogWarning("[AssetBundleManager] the engine opens scenes only in place of the open ones: " + m_LevelName);
@@ -73,6 +75,6 @@ bool AssetBundleLoadLevelOperation::Update() {
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {
-    if (!m_Request) return FailedWithoutRequest(m_DownloadingError, m_errorLogged);
+    if (!m_Request) return FailedWithoutRequest(m_AssetBundleName, m_DownloadingError, m_errorLogged);
     return m_Request->isDone();
 }

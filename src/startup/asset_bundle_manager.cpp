@@ -218,6 +218,8 @@ std::string AssetBundleManager::GameBundle(std::string_view assetBundleName) {
 
 std::string AssetBundleManager::OpenForLoad(std::string_view assetBundleName, const std::string& what) {
     const std::string bundle = FindAssetBundle(assetBundleName);
+    // No bundle of that name: nothing to download; the load ends empty.
+    if (bundle.empty()) return bundle;
     Log(LogType::Info, what + " from " + bundle + " bundle");
     std::string remapped = RemapVariantName(bundle);
     LoadAssetBundle(remapped);

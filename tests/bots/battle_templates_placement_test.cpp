@@ -1,6 +1,7 @@
 // The title's tank templates carry the sound, effect, skid-mark, marker and validation components
 // and the settings their vehicle reads, with their references set. Built under an inactive holder,
 // so the table reads what the content stores before anything wakes.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,9 +126,22 @@ std::vector<Placement> ZundrakParts() {
     };
 }
 
+// A hit-scan shot counts only when the ray back from the hit meets something: in the open that is
+// the shooter's own turret, so the shot point lies inside the turret's box.
+bool ShotPointInsideTurret(const TankControllerZK& tank) {
+    engine::Transform* turret = tank.Turret();
+    engine::Transform* shot = tank.ShotPoint();
+    const auto* box = turret != nullptr ? turret->gameObject()->GetComponent<physics::BoxCollider>() : nullptr;
+    if (box == nullptr || shot == nullptr || shot->parent() != turret) return false;
+    const engine::Vector3 offset = shot->localPosition() - box->center();
+    const engine::Vector3 half = box->size() * 0.5f;
+    return std::fabs(offset.x) < half.x && std::fabs(offset.y) < half.y && std::fabs(offset.z) < half.z;
+}
+
 std::string ZundrakPoints(engine::Component& c) {
     const auto& tank = static_cast<TankControllerZK&>(c);
     if (!tank.middleBottomPoint) return "no middle bottom point";
+    if (!ShotPointInsideTurret(tank)) return "the shot point is not inside the turret's box";
     return tank.respawnEffect != nullptr && tank.hitTerrainSound != nullptr ? "" : "no respawn effect or terrain hit sound";
 }
 

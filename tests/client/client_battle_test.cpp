@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "[Autopilot] skid marks laid by the own Lokmara tank at graphics level 2", true},
                       TitleRun{"Zundrak", "Battle_SciFiArena", "scnh_zk_standart", "[Autopilot] ground counter of the own Zundrak tank: 1",
                                true},
-                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "Set required input category for new game!", false},
+                      TitleRun{"Dunmire", "scnb_dn_arizona", "scnh_dn_standart", "[Autopilot] the own car drives at", false},
                       TitleRun{"Yorvath", "scnb_yv_island", "scnh_yv_standart", "[Autopilot] the own aircraft flies at its full speed", true},
                       TitleRun{"Corvell", "scnb_cl_aurora", "scnh_cl_standart", "[Autopilot] the own spaceship flies at its full speed",
                                false},

@@ -28,7 +28,7 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     ASSERT_FALSE(player.empty()) << first.out;
     EXPECT_GT(BundleRequests(), 0);
     EXPECT_NE(first.err.find("[Autopilot] choosing"), std::string::npos);
-    EXPECT_NE(first.err.find("[PatternStorage] Loaded 6 patterns"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("[PatternStorage] Loaded 13 patterns"), std::string::npos) << first.err;
 
     StartServer();
     const ClientRun second = StartClient();

@@ -56,7 +56,7 @@ TEST_F(KrovalInputTest, FirstQueryEnablesTheCategoryOfTheTitle) {
         std::int32_t title;
         const char* categories;
     } cases[] = {{0, "Tank"},       {1, "Tank"},     {2, "Tank"}, {7, "Tank"},     {3, "Space Ship"}, {5, "Aircraft"},
-                 {9, "Aircraft"},   {6, "Helicopter"}, {8, "Ugrastan"}, {10, "Ship"}, {4, ""},          {42, ""}};
+                 {9, "Aircraft"},   {6, "Helicopter"}, {8, "Ugrastan"}, {10, "Ship"}, {4, "Car"},       {42, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(Kroval::Input::CategoryOf(c.title), c.categories) << c.title;
     }
@@ -70,7 +70,7 @@ TEST_F(KrovalInputTest, FirstQueryEnablesTheCategoryOfTheTitle) {
 }
 
 TEST_F(KrovalInputTest, TitleWithoutCategoryLogsOnceOnTheFirstQuery) {
-    g_title = 4;
+    g_title = 42;
     Kroval::Input::GetButton("Back");
     Kroval::Input::GetButton("Back");
     Frames(2);

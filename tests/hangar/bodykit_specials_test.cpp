@@ -82,6 +82,18 @@ TEST_F(BodykitSpecialsTest, SpecialObjectsAreAttachedToTheirParentsWhenEnabled) 
     EXPECT_EQ(objects[3]->gameObject()->name(), "SpecialObject_Lamp(Clone)");
 }
 
+TEST_F(BodykitSpecialsTest, ATitleWithoutTheBundleAsksOnceForAllItsVehicles) {
+    kr_test::OpenTestBundles(dataDir.Path(), {{"patterns/bundle.json", "{}"}});
+    Frames(2);
+    log.Clear();
+    for (int i = 0; i < 3; ++i) Model(7)->SpecialObjectsLoading();
+    Frames(4);
+    Model(7)->SpecialObjectsLoading();
+    Frames(4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "one lookup for four vehicles, no download of a nameless bundle";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Failed downloading bundle"));
+}
+
 TEST_F(BodykitSpecialsTest, TheSuperWeaponModelShowsWhenTheOwnVehicleJoins) {
     kr_test::TestVehicle* vehicle = Spawn(4);
     engine::GameObject* weapons = kr_test::AddChild(kr_test::AddChild(kr_test::AddChild(vehicle->gameObject(), "Body"), "Turret"), "Add-Weapons");

@@ -108,6 +108,20 @@ TEST_F(AssetBundleManagerTest, VariantsFollowTheActiveListAndPrefixesTakeTheFirs
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No assets bundle found with name starts with 'nothing/'"));
 }
 
+TEST_F(AssetBundleManagerTest, ALoadFromNoBundleEndsEmptyWithOneErrorAndNoDownload) {
+    log.Clear();
+    const auto one = AssetBundleManager::LoadAssetAsync("ugrastan/specialobjects", "Settings", typeid(engine::TextAsset));
+    const auto all = AssetBundleManager::LoadAllAssetsAsync("ugrastan/specialobjects", typeid(engine::TextAsset));
+    Frames(1);
+    EXPECT_TRUE(one->IsDone() && all->IsDone());
+    EXPECT_EQ(one->GetAsset<engine::TextAsset>(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one lookup line per load, nothing else";
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Failed downloading bundle"));
+    std::string error;
+    EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundle("", error), nullptr);
+    EXPECT_EQ(error, "") << "no download of an empty name was started";
+}
+
 TEST_F(AssetBundleManagerTest, UnsafeBundleNamesAreRefusedWithoutTouchingFiles) {
     for (const std::string name : {"../outside", "/etc/passwd", "a/../../b"}) {
         AssetBundleManager::LoadAssetBundle(name);

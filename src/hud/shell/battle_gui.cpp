@@ -128,7 +128,8 @@ void BattleGUI::FindReferences() {
         spriteGuiCamera = camera->gameObject()->GetComponent<ui::UICamera>();
         guiCamera = camera->gameObject()->GetComponent<render::Camera>();
     }
-    if (!gunSightModule) {
+    // The sight module is optional where the plain sights aim: missing there, it is no error.
+    if (!gunSightModule && (IsTitle(kTitlesWithSightModule) || root->Find("SpriteCamera/GunSight") != nullptr)) {
         auto* sight = GUIController::CheckReferentObject<IGunSight>(root, "SpriteCamera/GunSight", nullptr);
         gunSight = sight;
         gunSightModule = dynamic_cast<engine::Behaviour*>(sight);

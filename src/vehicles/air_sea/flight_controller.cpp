@@ -114,6 +114,7 @@ void FlightController::UpdateTurnBack() {
             body->SetVelocity(engine::Vector3::zero());
             body->SetAngularVelocity(engine::Vector3::zero());
         }
+        MarkActivity("turn back");
         turnBackData.Start(*transform(), now);
     }
     turnBackData.Update(now);

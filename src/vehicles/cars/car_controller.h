@@ -189,6 +189,9 @@ private:
     // The fire input: "Fire1" held (continuous fire) or just pressed, or the battle's fire button.
     bool FireInputHeld() const;
     audio::AudioSource* AddCarLoop(audio::AudioClipPtr clip, float maxDistance);
+    bool m_noShotPointLogged = false;
+    // The muzzle the next primary shot leaves from, without moving on; null when there is none.
+    engine::Transform* NextShotPoint() const;
     engine::Task<> PrimaryShotAsync();
     // Takes a shell at the pose and launches it; the shot effect follows `point`.
     engine::Task<> LaunchAsync(ShellFacts shell, engine::Vector3 position, engine::Quaternion rotation,

@@ -12,6 +12,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/ref_field.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -36,6 +37,41 @@
 namespace {
 
 constexpr float kSoundDistance = 65.0f;
+
+using TransformRef = engine::Ref<engine::Transform>;
+
+// The base's turret and shot point, which the car's template names as references.
+engine::FieldInfo TransformField(std::string name, engine::Transform* VehicleController::*member) {
+    engine::FieldInfo info;
+    info.name = std::move(name);
+    info.read = [member](void* owner, const Json& value, engine::FieldReadContext& context) {
+        TransformRef read;
+        if (engine::FieldCodec<TransformRef>::Read(value, read, context)) static_cast<CarController*>(owner)->*member = read.Get();
+    };
+    info.write = [member](const void* owner, engine::FieldWriteContext& context) {
+        return engine::FieldCodec<TransformRef>::Write(TransformRef(static_cast<const CarController*>(owner)->*member), context);
+    };
+    return info;
+}
+
+// The base's muzzles, a list of references on the car's template.
+engine::FieldInfo ShootEffectPointsField() {
+    using Points = std::vector<TransformRef>;
+    engine::FieldInfo info;
+    info.name = "shootEffectPoints";
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
+        Points read;
+        if (!engine::FieldCodec<Points>::Read(value, read, context)) return;
+        std::vector<engine::Transform*>& points = static_cast<CarController*>(owner)->shootEffectPoints;
+        points.clear();
+        for (const TransformRef& point : read) points.push_back(point.Get());
+    };
+    info.write = [](const void* owner, engine::FieldWriteContext& context) {
+        const std::vector<engine::Transform*>& points = static_cast<const CarController*>(owner)->shootEffectPoints;
+        return engine::FieldCodec<Points>::Write(Points(points.begin(), points.end()), context);
+    };
+    return info;
+}
 
 // The next index of a list of `count`, wrapping at its end.
 std::int32_t Advance(std::int32_t& index, std::size_t count) {
@@ -131,7 +167,19 @@ engine::Quaternion CarController::ShotRotation(const engine::Transform& from) co
     return engine::Quaternion::LookRotation((aimPointInfo.point - from.position()).normalized(), from.up());
 }
 
+engine::Transform* CarController::NextShotPoint() const {
+    if (shootEffectPoints.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(currentShotPointIndex);
+    return shootEffectPoints[index < shootEffectPoints.size() ? index : 0];
+}
+
 bool CarController::PrimaryFire() {
+    // A car with nothing to fire from must not count a shot it cannot make.
+    if (NextShotPoint() == nullptr || primaryShellInfo == nullptr) {
+        if (!m_noShotPointLogged) engine::Debug::LogError(fmt::format("Shot point is null! ({0})", gameObject()->name()));
+        m_noShotPointLogged = true;
+        return false;
+    }
     if (!PrimaryShot::Register(*this)) return false;
     PrimaryShotAsync();
     return true;
@@ -139,9 +187,8 @@ bool CarController::PrimaryFire() {
 
 engine::Task<> CarController::PrimaryShotAsync() {
     const engine::Ref<CarController> self(this);
-    if (shootEffectPoints.empty() || primaryShellInfo == nullptr) co_return;
+    if (NextShotPoint() == nullptr || primaryShellInfo == nullptr) co_return;
     engine::Transform* point = shootEffectPoints[Advance(currentShotPointIndex, shootEffectPoints.size())];
-    if (point == nullptr) co_return;
     const engine::Vector3 position = point->position();
     const engine::Quaternion rotation = ShotRotation(*point);
     const ShellFacts shell = UpwardLink<VehicleWeaponServices>::Get().Facts(*primaryShellInfo);
@@ -283,4 +330,6 @@ KR_DERIVED_COMPONENT(CarController, VehicleController, KR_FIELD(engineController
                      KR_FIELD(tankTurningRotationRatio), KR_FIELD(tankTurningRotationAccelerationRatio),
                      KR_FIELD(arcadePoliceTurningAccelerationThreshold), KR_FIELD(cannonEnd), KR_FIELD(indicatorPoint),
                      KR_FIELD(rocketLaunchPoints), KR_FIELD(bumper), KR_FIELD(critZones), KR_FIELD(bodyCollider),
-                     KR_FIELD(turretCollider), KR_FIELD(gunHeatPerShot), KR_FIELD(coolingSpeed));
+                     KR_FIELD(turretCollider), KR_FIELD(gunHeatPerShot), KR_FIELD(coolingSpeed),
+                     TransformField("turret", &VehicleController::turret),
+                     TransformField("shotPoint", &VehicleController::shotPoint), ShootEffectPointsField());

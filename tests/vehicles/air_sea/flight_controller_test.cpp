@@ -67,10 +67,12 @@ TEST_F(FlightTurnBackTest, EnteringTheBattleReloadsAndAPressDuringTheReloadDoesN
 
 TEST_F(FlightTurnBackTest, TheTurnEndsFacingTheOtherWayAndDeathMidTurnReloadsFromTheDeath) {
     plane->turnBackData.Wait();
+    plane->inactivityTime = 50.0f;
     PressTurnAround(true);
     Frames(1, 0.02f);
     PressTurnAround(false);
     EXPECT_EQ(plane->turnBackData.State, TurnBackStateEnum::Start);
+    EXPECT_LT(plane->inactivityTime, 1.0f) << "the turn's start is the player's doing";
     Frames(1, 0.02f);
     EXPECT_EQ(plane->turnBackData.State, TurnBackStateEnum::Turn90) << "one frame of delay";
     For(1.0f, 0.02f);

@@ -111,6 +111,22 @@ TEST_F(CarWeaponsTest, ShotsAlternateTheirPointsAndHeatTheGun) {
     EXPECT_FLOAT_EQ(car->GetCooling(ShellType::Missile_Med), 0.0f);
 }
 
+TEST_F(CarWeaponsTest, ACarWithNoMuzzleCountsNoShotAndSaysSo) {
+    CarController* car = SpawnCar(0, 0.0f);
+    car->shootEffectPoints.clear();
+    Weapon* gun = car->GetWeapon(ShellType::Usual);
+    ASSERT_NE(gun, nullptr);
+    gun->SetIsReloaded(true);
+    log.Clear();
+    EXPECT_FALSE(car->PrimaryFire());
+    EXPECT_FALSE(car->PrimaryFire());
+    EXPECT_TRUE(gun->IsReady()) << "neither reloading nor heated";
+    EXPECT_FLOAT_EQ(car->WeaponReloadingProgress(), 0.0f);
+    EXPECT_TRUE(shells.names.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "said once, not at every try";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Shot point is null! (Car)"));
+}
+
 TEST_F(CarWeaponsTest, TheOwnersMissileIsFlownByItsCarOnEveryClientAndAForgedOneIsRefused) {
     CarController* mine = SpawnCar(0, 0.0f);
     CarController* theirs = SpawnCar(peer->Actor(), 50.0f);

@@ -31,13 +31,17 @@ void PackAndOpen(const TempDir& dataDir) {
 }  // namespace
 
 void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders) {
-    // Ugrastan's folders, under the running title's name, where its bundle manager looks.
+    OpenTitleBundles(dataDir, "ugrastan", folders);
+}
+
+void OpenTitleBundles(const TempDir& dataDir, std::string_view sourceTitle, std::initializer_list<std::string_view> folders) {
+    // The source title's folders, under the running title's name, where its bundle manager looks.
     const fs::path title = dataDir / "content" / AssetBundleManager::TitleBundleFolder();
     fs::create_directories(title);
     // The vehicles bundle names resource templates.
     fs::create_directory_symlink(fs::path(KR_SOURCE_DIR) / "content" / "resources", dataDir / "content" / "resources");
     for (const std::string_view folder : folders) {
-        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / "ugrastan" / folder, title / folder);
+        fs::copy(fs::path(KR_SOURCE_DIR) / "content" / sourceTitle / folder, title / folder);
     }
     PackAndOpen(dataDir);
 }

@@ -12,6 +12,8 @@
 namespace kr_test {
 
 void OpenTitleBundles(const TempDir& dataDir, std::initializer_list<std::string_view> folders);
+// The same from the content folder of `sourceTitle` ("lokmara").
+void OpenTitleBundles(const TempDir& dataDir, std::string_view sourceTitle, std::initializer_list<std::string_view> folders);
 // The "shells" bundle alone.
 inline void OpenShellBundle(const TempDir& dataDir) { OpenTitleBundles(dataDir, {"shells"}); }
 // A "vehicles" bundle of bare templates with these names, for the tests of what checks that an

@@ -1,0 +1,101 @@
+// What each title's options sell stands in its own bundles: a pattern for every camouflage, a
+// sticker for every decal, a battle item template for every consumable, super weapon and item, and
+// a hangar model for every vehicle, looked up under the names the program asks for.
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/json.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/resources.h"
+#include "src/core/json_prefs.h"
+#include "src/data/game_data.h"
+#include "src/data/records/pattern_entity.h"
+#include "src/data/records/vehicle_info.h"
+#include "src/hangar/sticker_kit.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "tests/testing/engine_fixture.h"
+#include "tests/vehicles/support/shell_bundle.h"
+
+namespace {
+
+struct Title {
+    Game game;
+    const char* folder;
+    const char* options;
+};
+
+class TitleContentTest : public kr_test::EngineTest, public ::testing::WithParamInterface<Title> {
+protected:
+    TitleContentTest() { engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources"); }
+    ~TitleContentTest() override { GameData::SetCurrentGame(Game::Ugrastan); }
+
+    template <class T>
+    std::shared_ptr<T> Asset(const std::string& bundle, const std::string& name) {
+        auto task = AssetBundleManager::LoadGameAssetAsync<T>(bundle, name);
+        Frames(3);
+        return task.isDone() ? task.Result() : nullptr;
+    }
+    static Json Catalogue(const char* options) {
+        std::ifstream file(fmt::format("{0}/content/options/{1}", KR_SOURCE_DIR, options));
+        return Json::parse(file)["TanksData"];
+    }
+};
+
+TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
+    const Title title = GetParam();
+    GameData::SetCurrentGame(title.game);
+    kr_test::OpenTitleBundles(dataDir, title.folder, {"vehicles", "patterns", "vehicleshangar", "specialobjects"});
+    Frames(2);
+    const Json catalogue = Catalogue(title.options);
+
+    for (const Json& pattern : catalogue["patterns"]) {
+        const int id = pattern["id"].get<int>();
+        EXPECT_NE(Asset<PatternEntity>("patterns", fmt::format("Pattern_{0}", id)), nullptr) << "camouflage " << id;
+    }
+    std::vector<std::string> items;
+    for (const Json& consumable : catalogue["consumables"]) {
+        const std::string prefab = consumable.value("prefabName", "");
+        if (!prefab.empty()) items.push_back(prefab);
+    }
+    items.push_back("Flares");
+    for (const std::string& item : items) EXPECT_NE(Asset<engine::ObjectTemplate>("vehicles", item), nullptr) << item;
+
+    std::set<int> decals;
+    for (const Json& decal : catalogue["decals"]) decals.insert(decal["id"].get<int>());
+    for (const Json& record : catalogue["tanks"]) {
+        const VehicleInfo info{JsonPrefs(&record)};
+        const std::string name = info.PrefabNameHangar();
+        const auto model = Asset<engine::ObjectTemplate>("vehicleshangar", name);
+        ASSERT_NE(model, nullptr) << name;
+        engine::GameObject* instance = engine::Instantiate(*model);
+        std::set<int> shown;
+        for (StickerKit* kit : instance->GetComponentsInChildren<StickerKit>(true)) {
+            shown.insert(kit->id);
+            if (const auto* yv = dynamic_cast<StickerKitYV*>(kit)) {
+                for (const StickerOffset& offset : yv->offsets) shown.insert(offset.id);
+            }
+        }
+        EXPECT_EQ(shown, decals) << name << ": a sticker for every decal sold";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleContentTest,
+                         ::testing::Values(Title{Game::Ugrastan, "ugrastan", "options.json"},
+                                           Title{Game::Yorvath, "yorvath", "yorvath.json"},
+                                           Title{Game::Corvell, "corvell", "corvell.json"},
+                                           Title{Game::Gorvint, "gorvint", "gorvint.json"},
+                                           Title{Game::Dolquay, "dolquay", "dolquay.json"},
+                                           Title{Game::Lokmara, "lokmara", "lokmara.json"},
+                                           Title{Game::Zundrak, "zundrak", "zundrak.json"},
+                                           Title{Game::Dunmire, "dunmire", "dunmire.json"}),
+                         [](const ::testing::TestParamInfo<Title>& info) { return std::string(info.param.folder); });
+
+}  // namespace
