@@ -12,7 +12,8 @@ KR_RECORD(FxVehicleClips, KR_FIELD(idleSound), KR_FIELD(accelerationSound), KR_F
           KR_FIELD(machinegunReloadingSound), KR_FIELD(agsReloadingSound), KR_FIELD(atgwReloadingSound),
           KR_FIELD(engineSound), KR_FIELD(frictionSounds), KR_FIELD(defaultCollisionEnterSounds),
           KR_FIELD(defaultCollisionExitSounds), KR_FIELD(shipCollisionSounds), KR_FIELD(minEnginePitch),
-          KR_FIELD(maxEnginePitch), KR_FIELD(minEngineVolume), KR_FIELD(maxEngineVolume));
+          KR_FIELD(maxEnginePitch), KR_FIELD(minEngineVolume), KR_FIELD(maxEngineVolume),
+          KR_FIELD(frictionFadeInSpeed), KR_FIELD(frictionFadeOutSpeed));
 
 namespace {
 

@@ -1,6 +1,7 @@
 // `FxVehicleClips`: the sounds a vehicle template sets for its sound controller: the tanks' engine,
 // track, turret and reload clips, and the spaceships' engine, friction and collision clips with
-// their engine pitch and volume ranges. A stored record the vehicle holds; main thread only.
+// their engine pitch and volume ranges and friction fades. A stored record the vehicle holds; main
+// thread only.
 #pragma once
 
 #include <vector>
@@ -27,4 +28,7 @@ struct FxVehicleClips {
     float maxEnginePitch = 1.0f;
     float minEngineVolume = 1.0f;
     float maxEngineVolume = 1.0f;
+    // Volume per second of the friction loop's fade in and out.
+    float frictionFadeInSpeed = 1.75f;
+    float frictionFadeOutSpeed = 1.75f;
 };

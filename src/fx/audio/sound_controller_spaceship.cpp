@@ -53,14 +53,20 @@ void SoundControllerSpaceship::OnCollisionEnter(const physics::Collision& collis
     if (!IsMain() || collision.relativeVelocity.magnitude() < COLLISION_SENSITIVITY) return;
     lastCollisionEnterTime = engine::Time::time();
     PlayCollisionSound(true, collision.gameObject());
-    PlayIfNotPlaying(frictionAudio);
+    if (frictionAudio == nullptr) return;
+    const float fadeIn = spaceshipController->Clips().frictionFadeInSpeed;
+    if (!frictionAudio->IsPlaying()) {
+        frictionAudio->Play(fadeIn);
+    } else if (frictionAudio->IsStopping()) {
+        frictionAudio->Resume(fadeIn);
+    }
 }
 
 void SoundControllerSpaceship::OnCollisionExit(const physics::Collision&) {
     if (!IsMain()) return;
     lastCollisionExitTime = engine::Time::time();
     PlayCollisionSound(false, nullptr);
-    StopIfPlaying(frictionAudio);
+    FadeOutIfPlaying(frictionAudio, spaceshipController->Clips().frictionFadeOutSpeed);
 }
 
 void SoundControllerSpaceship::PlayCollisionSound(bool isEnter, const engine::GameObject* other) {

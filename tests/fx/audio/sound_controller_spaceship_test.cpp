@@ -19,6 +19,8 @@ protected:
         clips.maxEnginePitch = 2.0f;
         clips.minEngineVolume = 0.4f;
         clips.maxEngineVolume = 1.0f;
+        clips.frictionFadeInSpeed = 2.0f;
+        clips.frictionFadeOutSpeed = 4.0f;
         ship = MakeVehicle<SoundControllerSpaceship>(1, true);
         VehicleOf(*ship).othersLayerMask = 1 << 9;
         SendI(EventId::TankJoinedBattle, 1);
@@ -61,12 +63,38 @@ TEST_F(SoundControllerSpaceshipTest, HardContactPlaysItsSoundsAndTheFrictionInBe
     EXPECT_TRUE(ship->frictionAudio->IsPlaying());
     For(1.0f);
     ship->OnCollisionExit(Contact(8.0f));
-    EXPECT_FALSE(ship->frictionAudio->IsPlaying());
     EXPECT_EQ(PlayingInDispatcher(clips.defaultCollisionExitSounds.front()), 1);
 
     rock->gameObject()->SetLayer(9);
     ship->OnCollisionEnter(Contact(8.0f));
     EXPECT_EQ(PlayingInDispatcher(clips.shipCollisionSounds.front()), 1);
+}
+
+// Fades in at 2 and out at 4 volume per second, as the fixture's clips set them; a contact during
+// the fade-out takes the loop up again without restarting it.
+TEST_F(SoundControllerSpaceshipTest, FrictionFadesInAndOutAtTheTemplateSpeeds) {
+    ship->OnCollisionEnter(Contact(8.0f));
+    Frames(2);
+    EXPECT_TRUE(ship->frictionAudio->IsPlaying());
+    EXPECT_NEAR(ship->frictionAudio->Volume(), 0.4f, 0.21f);
+    For(0.5f);
+    EXPECT_FLOAT_EQ(ship->frictionAudio->Volume(), 1.0f);
+
+    ship->OnCollisionExit(Contact(8.0f));
+    Frames(1);
+    EXPECT_TRUE(ship->frictionAudio->IsPlaying());
+    EXPECT_TRUE(ship->frictionAudio->IsStopping());
+    ship->OnCollisionEnter(Contact(8.0f));
+    For(1.0f);
+    EXPECT_TRUE(ship->frictionAudio->IsPlaying());
+    EXPECT_FALSE(ship->frictionAudio->IsStopping());
+    EXPECT_FLOAT_EQ(ship->frictionAudio->Volume(), 1.0f);
+
+    ship->OnCollisionExit(Contact(8.0f));
+    Frames(1);
+    EXPECT_TRUE(ship->frictionAudio->IsPlaying());
+    For(0.5f);
+    EXPECT_FALSE(ship->frictionAudio->IsPlaying());
 }
 
 TEST_F(SoundControllerSpaceshipTest, UnavailableFadesOutKillStopsRespawnRestarts) {
