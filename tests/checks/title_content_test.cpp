@@ -174,7 +174,9 @@ TEST_P(TitleContentTest, TheBattleFindsItsBotSettingsAndGun) {
     EXPECT_TRUE(bundles.HasShell("Shell_1"));
     for (const Json& equipment : Sold("nonConsumables")) {
         const std::string prefab = equipment.value("prefabName", std::string());
-        if (prefab.starts_with("Shell_")) EXPECT_TRUE(bundles.HasShell(prefab)) << prefab;
+        if (prefab.starts_with("Shell_")) {
+            EXPECT_TRUE(bundles.HasShell(prefab)) << prefab;
+        }
     }
 }
 
