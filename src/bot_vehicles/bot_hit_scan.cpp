@@ -56,7 +56,8 @@ void FindShotTarget(TankController& bot, std::int32_t& victimId, engine::Vector3
 }  // namespace
 
 bool Fire(TankController& bot) {
-    if (!BotVehicle::RegisterShotIfReady(bot)) return false;
+    // The shot travels as a remote call: once the room is left (the battle has ended) there is none.
+    if (!net::Network::InRoom() || !BotVehicle::RegisterShotIfReady(bot)) return false;
     if (engine::Animation* animation = bot.shootAnimation.Get()) animation->Play();
     std::int32_t victimId = 0;
     engine::Vector3 point;

@@ -33,6 +33,8 @@ bool InMask(const engine::GameObject& object, std::int32_t mask) { return ((1 <<
 
 bool TankController::PrimaryFire() {
     MarkActivity("fire");
+    // The shot travels as a remote call: once the room is left (the battle has ended) there is none.
+    if (!net::Network::InRoom()) return false;
     VehicleWeaponServices& weaponServices = UpwardLink<VehicleWeaponServices>::Get();
     Weapon* weapon = GetWeapon(DefaultShellType());
     if (weapon == nullptr || !weaponServices.IsReady(*weapon)) return false;
