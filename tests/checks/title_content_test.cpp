@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -178,6 +179,43 @@ TEST_P(TitleContentTest, TheBattleFindsItsBotSettingsAndGun) {
             EXPECT_TRUE(bundles.HasShell(prefab)) << prefab;
         }
     }
+}
+
+// The first node, depth first, that `match` accepts, or null.
+const Json* FindNode(const Json& node, const std::function<bool(const Json&)>& match) {
+    if (match(node)) return &node;
+    if (!node.is_object() && !node.is_array()) return nullptr;
+    for (const auto& [key, value] : node.items()) {
+        if (const Json* inside = FindNode(value, match)) return inside;
+    }
+    return nullptr;
+}
+
+const Json* ObjectWithId(const Json& node, int id) {
+    return FindNode(node, [id](const Json& n) { return n.is_object() && n.contains("name") && n.value("id", -1) == id; });
+}
+
+const Json* ComponentOfType(const Json& node, const std::string& type) {
+    return FindNode(node, [&type](const Json& n) { return n.is_object() && n.value("type", std::string()) == type; });
+}
+
+// The super-weapon step is taught in Vyndral only: its hangar's tutorial controller holds the step,
+// switched off until the controller reaches it, with a hint for each of its five steps.
+TEST(VyndralHangarTest, TheTutorialControllerHoldsTheSuperWeaponStep) {
+    const TitleBundles bundles(kTitles[0]);
+    const Json scene = Json::parse(bundles.Text("scnh_vy_standart", "scnh_vy_standart"), nullptr, false);
+    const Json* controller = ComponentOfType(scene, "TutorialsController");
+    ASSERT_NE(controller, nullptr);
+    const Json& wrapperRef = (*controller)["fields"]["wrapperSuperWeapon"];
+    ASSERT_TRUE(wrapperRef.contains("ref"));
+    const Json* wrapper = ObjectWithId(scene, wrapperRef["ref"].get<int>());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_FALSE(wrapper->value("active", true));
+    const Json* step = ComponentOfType(*wrapper, "GoToSuperWeaponTutorial");
+    ASSERT_NE(step, nullptr);
+    const Json& hints = (*step)["fields"]["tutorSteps"];
+    ASSERT_EQ(hints.size(), 5u);
+    for (const Json& hint : hints) EXPECT_NE(ObjectWithId(*wrapper, hint["ref"].get<int>()), nullptr) << hint.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleContentTest, testing::ValuesIn(kTitles),
