@@ -6,6 +6,8 @@
 #include "platform/engine/time.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/data/records/non_consumable_info.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
 bool Weapon::IsOverheat() {
@@ -16,7 +18,17 @@ bool Weapon::IsOverheat() {
     return true;
 }
 
-float Weapon::ReloadingTimeSeconds() const { return FIRE_RATE_SECONDS / GetROF(); }
+float Weapon::ReloadingTimeSeconds() const {
+    constexpr std::int32_t kGuidedMissileRecord = 2;
+    if (m_shellType == ShellType::Missile_SACLOS && GameData::IsGame(Game::Vyndral)) {
+        if (cashedReload != NO_CASHED_RELOAD) return cashedReload;
+        if (const auto record = GameData::Find(GameData::nonConsumableInfos, kGuidedMissileRecord)) {
+            cashedReload = record->reloadTime;
+            return cashedReload;
+        }
+    }
+    return FIRE_RATE_SECONDS / GetROF();
+}
 
 void Weapon::UpdateReloadingProgress() {
     const float dt = engine::Time::deltaTime();

@@ -14,6 +14,9 @@ public:
     // Rates of fire are in shots per minute.
     static constexpr float FIRE_RATE_SECONDS = 60.0f;
 
+    // `cashedReload` before the catalogue's reload has been found.
+    static constexpr float NO_CASHED_RELOAD = -10000.0f;
+
     Weapon(VehicleController& vehicle, ShellType shellType) : m_vehicle(vehicle), m_shellType(shellType) {}
 
     // Reloaded and not overheated; the heat is asked only of a reloaded weapon.
@@ -28,6 +31,8 @@ public:
     void SetReloadingProgress(float value) { m_reloadingProgress = value; }
     float HeatingProgress() const { return m_heatingProgress; }
     void SetHeatingProgress(float value) { m_heatingProgress = value; }
+    // The Vyndral guided missile's reload is its server record's (non-consumable 2), found once;
+    // every other reload is a minute over the rate of fire.
     float ReloadingTimeSeconds() const;
     float ReloadRemainingSeconds() const { return ReloadingTimeSeconds() * (1.0f - m_reloadingProgress); }
 
@@ -48,4 +53,6 @@ private:
     bool m_isReloaded = false;
     float m_reloadingProgress = 0.0f;
     float m_heatingProgress = 0.0f;
+    // Stays at NO_CASHED_RELOAD while the catalogue has no record to take it from.
+    mutable float cashedReload = NO_CASHED_RELOAD;
 };

@@ -1,5 +1,6 @@
 // Starts the built client with its autopilot twice against a devserver that keeps its data folder,
 // as two runs of the game on one device do.
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -104,9 +105,10 @@ TEST_F(ClientStartTest, AnUnknownTitleExits2NamingTheTitles) {
         << run.err;
 }
 
-// A title the content server holds nothing for: the run names the bundle it could not get and ends.
+// A content server that holds nothing for the title: the run names the bundle it could not get and ends.
 TEST_F(ClientStartTest, ATitleWithoutContentNamesTheMissingBundleAndExits1) {
-    StartServer();
+    std::filesystem::create_directories(temp / "no-bundles");
+    StartServer([this](devserver::Options& options) { options.bundlesDir = temp / "no-bundles"; });
     const ClientRun run = StartClient({}, {"--title", "Vyndral"});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE(run.err.find("vyndral/1.0.0/Linux"), std::string::npos) << run.err;

@@ -1,14 +1,19 @@
 // A weapon's reload and heat in driven time, on test vehicles of the vehicle fixture.
 #include "src/weapons/weapon.h"
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json.h"
 #include "src/battle/battle_controller.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/data/game_data.h"
+#include "src/data/records/non_consumable_info.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/vehicle_weapons_link.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -148,6 +153,39 @@ TEST_F(WeaponTest, OnlyTheGunTheGuidedMissileAndTheFlaresHaveARateOfFire) {
     EXPECT_FLOAT_EQ(Weapon(*mine, ShellType::IRCM).ReloadingTimeSeconds(), 2.0f);
     EXPECT_FLOAT_EQ(Weapon(*mine, ShellType::Missile_SACLOS).ReloadingTimeSeconds(), 10.0f);
     EXPECT_THROW(Weapon(*mine, ShellType::Landmine).ReloadingTimeSeconds(), std::out_of_range);
+}
+
+// Vyndral's guided missile takes its reload from the server's record 2, once; without the record
+// it falls back to the rate of fire and looks again next time. Other titles ignore the record.
+TEST_F(WeaponTest, TheVyndralGuidedMissileReloadsInItsServerRecordsTimeFoundOnce) {
+    // The catalogue the test found comes back after it.
+    struct CatalogueScope {
+        decltype(GameData::nonConsumableInfos) saved = std::move(GameData::nonConsumableInfos);
+        ~CatalogueScope() { GameData::nonConsumableInfos = std::move(saved); }
+    } catalogue;
+    GameData::nonConsumableInfos = std::make_unique<std::map<std::int32_t, std::shared_ptr<NonConsumableInfo>>>();
+    kr_test::TestVehicle* mine = Armed(1, 60.0f, true);
+    const auto record = [](float reload) {
+        return std::make_shared<NonConsumableInfo>(
+            Json{{"id", 2}, {"name", "saclos"}, {"prefabName", "Shell_SACLOSMissile"}, {"interceptionProbability", 0},
+                 {"flightDistance", 1500}, {"flightSpeed", 50}, {"captureTime", 1}, {"reloadTime", reload}});
+    };
+    Weapon missile(*mine, ShellType::Missile_SACLOS);
+    (*GameData::nonConsumableInfos)[2] = record(3.0f);
+    EXPECT_FLOAT_EQ(missile.ReloadingTimeSeconds(), 10.0f) << "not the Vyndral title";
+
+    GameData::SetCurrentGame(Game::Vyndral);
+    GameData::nonConsumableInfos->clear();
+    EXPECT_FLOAT_EQ(missile.ReloadingTimeSeconds(), 10.0f) << "no record: a minute over 6 shots";
+    (*GameData::nonConsumableInfos)[2] = record(3.0f);
+    EXPECT_FLOAT_EQ(missile.ReloadingTimeSeconds(), 3.0f) << "looked up again once the record came";
+    (*GameData::nonConsumableInfos)[2] = record(5.0f);
+    EXPECT_FLOAT_EQ(missile.ReloadingTimeSeconds(), 3.0f) << "kept from the first find";
+    EXPECT_FLOAT_EQ(Weapon(*mine, ShellType::Usual).ReloadingTimeSeconds(), 1.0f) << "the gun keeps its rate of fire";
+
+    mine->weapons = {{ShellType::Missile_SACLOS, std::make_shared<Weapon>(*mine, ShellType::Missile_SACLOS)}};
+    Frames(6, 1.0f);
+    EXPECT_TRUE(mine->weapons[ShellType::Missile_SACLOS]->IsReloaded()) << "reloaded in the record's 5 s, not in 10";
 }
 
 TEST_F(WeaponTest, TheVehiclesAskTheWeaponWhetherItMayFireAndRegisterTheirShots) {

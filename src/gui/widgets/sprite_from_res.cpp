@@ -26,9 +26,14 @@ static_assert(static_cast<std::int32_t>(kTutorTitles) == 1048606);
 // The profile's language in the texts' numbering, where Russian is 1.
 bool IsRussian() { return ProfileInfo::languageIndex == 1; }
 
-// The Zundrak and Vyndral pictures of the man and the lady follow the language, named whole.
-void FollowLanguage(std::string& name) {
+// The Zundrak and Vyndral pictures of the man and the lady follow the language, named whole; their
+// offer pictures are the ones their label names, unless it says "info".
+void FollowLanguage(std::string& name, const ui::TextMesh* label) {
     if (!GameData::IsGame(Game::Zundrak | Game::Vyndral)) return;
+    if ((name == "VehicleOfferBG" || name == "VehicleKitDetails") && label != nullptr && label->text() != "info") {
+        name = label->text();
+        return;
+    }
     const bool russian = IsRussian();
     const std::pair<const char*, const char*> swaps[] = {{"Man", "Lady"}, {"tutorCharacterMan", "tutorCharacter"}};
     for (const auto& [man, russianName] : swaps) {
@@ -44,10 +49,7 @@ void FollowLanguage(std::string& name) {
 
 void SpriteFromRes::SetTexture(std::string name) {
     if (name.empty()) return;
-    FollowLanguage(name);
-    if ((name == "VehicleOfferBG" || name == "VehicleKitDetails") && sprName && sprName->text() != "info") {
-        name = sprName->text();
-    }
+    FollowLanguage(name, sprName.Get());
     if (!isInited) Init(whiteSquare);
     texName = name;
     const std::string folder = isCrossProjectTexture ? std::string("Common") : std::string(EnumNames::Name(GameData::CurInterface()));

@@ -87,6 +87,8 @@ void VehicleController::MakeRespawnForced(bool restoreLife) {
 }
 
 void VehicleController::MakeRespawn(engine::Vector3 position, engine::Quaternion rotation, bool restoreLife) {
+    // The respawn travels as a remote call: once the room is left (the battle has ended) there is none.
+    if (!net::Network::InRoom()) return;
     net::Network::Rpc(netView, std::string(kRespawnCall), net::RpcTarget::All, {position, rotation, restoreLife});
 }
 

@@ -87,17 +87,31 @@ TEST_F(SpriteFromResTest, AMissingPictureIsLoggedAndTheSpriteStays) {
     EXPECT_EQ(picture->texName, "Nope");  // named before the load, kept by an empty name
 }
 
-TEST_F(SpriteFromResTest, TheOfferPicturesTakeTheLabelsNameUnlessItIsInfo) {
-    Picture("Ugrastan/Textures/2x/VehicleOfferBG", 1);
-    Picture("Ugrastan/Textures/2x/TankOfferBG", 2);
+// Only Zundrak and Vyndral swap the offer pictures for the one their label names.
+TEST_F(SpriteFromResTest, TheOfferPicturesTakeTheLabelsNameUnlessItIsInfoInZundrakAndVyndral) {
+    struct Case {
+        Game title;
+        const char* folder;
+        const char* name;
+        const char* label;
+        float shown;
+    };
+    const Case cases[] = {{Game::Vyndral, "Vyndral", "VehicleOfferBG", "TankOfferBG", 2},
+                          {Game::Zundrak, "Zundrak", "VehicleKitDetails", "TankOfferBG", 2},
+                          {Game::Vyndral, "Vyndral", "VehicleOfferBG", "info", 1},
+                          {Game::Ugrastan, "Ugrastan", "VehicleOfferBG", "TankOfferBG", 1},
+                          {Game::Ugrastan, "Ugrastan", "VehicleKitDetails", "TankOfferBG", 1}};
     picture->sprName = picture->gameObject()->AddComponent<ui::TextMesh>();
     picture->gameObject()->SetActive(true);
-    picture->sprName->SetText("TankOfferBG");
-    picture->SetTexture("VehicleOfferBG");
-    EXPECT_FLOAT_EQ(Shown(), 2.0f);
-    picture->sprName->SetText("info");
-    picture->SetTexture("VehicleOfferBG");
-    EXPECT_FLOAT_EQ(Shown(), 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{0} {1} labelled {2}", c.folder, c.name, c.label));
+        GameData::SetCurrentGame(c.title);
+        Picture(fmt::format("{0}/Textures/2x/{1}", c.folder, c.name), 1);
+        Picture(fmt::format("{0}/Textures/2x/TankOfferBG", c.folder), 2);
+        picture->sprName->SetText(c.label);
+        picture->SetTexture(c.name);
+        EXPECT_FLOAT_EQ(Shown(), c.shown);
+    }
 }
 
 TEST_F(SpriteFromResTest, ActivationLoadsAndDeactivationPutsThePlaceholderBack) {

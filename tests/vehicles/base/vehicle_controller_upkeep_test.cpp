@@ -104,6 +104,20 @@ TEST_F(VehicleUpkeepTest, TheOwnersRespawnMovesRefillsAndAnnounces) {
     EXPECT_EQ(seen, (std::vector<std::string>{"health", "respawned", "mine respawned"}));
 }
 
+// A respawn that comes due after the battle's room was left (a bot killed just before the end).
+TEST_F(VehicleUpkeepTest, NoRespawnIsAskedForOnceTheRoomIsLeft) {
+    Join(false);
+    TestVehicle* mine = Ready(Spawn(net::Network::LocalPlayer().ActorNumber));
+    mine->SetIsAvailable(false);
+    links.battle.spawn = SpawnPose{{4.0f, 1.0f, 2.0f}, engine::Quaternion::identity()};
+    ASSERT_TRUE(net::Network::LeaveRoom());
+    Run(0.1);
+    mine->MakeRespawn(true, false);
+    Run(0.1);
+    EXPECT_FALSE(mine->IsAvailable());
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Respawn"));
+}
+
 TEST_F(VehicleUpkeepTest, ACopyRespawnsOnlyOnItsOwnersCallAndStaysPut) {
     Join(false);
     auto* forger = &room.AddPeer("b", "app", "v1");
