@@ -80,7 +80,7 @@ TEST_F(GameDataCataloguesTest, MissingOrMalformedListsAreLoggedAndKeepTheCatalog
     for (const auto& [key, error] : malformed) Tanks()[key] = {{"id", 1}};
     LoadAll();
     for (const auto& [key, error] : malformed) EXPECT_TRUE(log.Contains(LogLevel::Error, error)) << key;
-    EXPECT_EQ(GameData::consumableInfos->size(), 5u);
+    EXPECT_EQ(GameData::consumableInfos->size(), 7u);
 }
 
 TEST_F(GameDataCataloguesTest, WithoutNonConsumablesNothingIsLogged) {
@@ -94,7 +94,7 @@ TEST_F(GameDataCataloguesTest, ARepeatedConsumableIdFailsAfterTheFirstIsStored) 
     Json& consumables = Tanks()["consumables"];
     consumables.push_back(consumables[0]);
     EXPECT_THROW(LoadAll(), std::runtime_error);
-    EXPECT_EQ(GameData::consumableInfos->size(), 5u);
+    EXPECT_EQ(GameData::consumableInfos->size(), 7u);
     EXPECT_EQ(GameData::consumableKitInfos, nullptr);
     EXPECT_EQ(GameData::nonConsumableInfos, nullptr);
 }

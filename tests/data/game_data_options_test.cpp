@@ -154,7 +154,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"free camouflage gain (id 11)", fmt::format("{}", GameData::FreeVehicleCamoGain), "5"},
         {"decals", fmt::format("{}", GameData::decalInfos->size()), "8"},
         {"decals in shop order", fmt::format("{}", GameData::decalsSortedByPosition.front()->Id()), "2"},
-        {"consumables", fmt::format("{}", GameData::consumableInfos->size()), "5"},
+        {"consumables", fmt::format("{}", GameData::consumableInfos->size()), "7"},
         {"kits", fmt::format("{}", GameData::consumableKitInfos->size()), "3"},
         {"nonConsumables", fmt::format("{}", GameData::nonConsumableInfos->size()), "3"},
         {"nonConsumables (air_turn)", fmt::format("{}", GameData::nonConsumableInfo->turnBackReloadTime), "12"},
