@@ -38,6 +38,10 @@ function(kr_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${KR_WARNINGS})
+    if(KR_UNITY_BUILD)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     target_link_libraries(${name} PUBLIC ${KR_DEPS} PRIVATE ${KR_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
@@ -93,7 +97,8 @@ set(KR_TEST_TIMEOUT 300)
 # kr_tests(<binary> LIBS ... INTEGRATION <files>): every source of the current folder (and of its
 # subfolders without a build file of their own) in one binary. Tests are labelled "unit", those of
 # the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`; those of
-# the SERIAL files are integration tests that run alone.
+# the SERIAL files are integration tests that run alone. Each test is labelled with its binary's
+# name too: `ctest -L hangar_tests`.
 function(kr_tests name)
   cmake_parse_arguments(KR "" "" "LIBS;INTEGRATION;SERIAL" ${ARGN})
   kr_folder_sources(sources)
@@ -125,20 +130,20 @@ function(kr_tests name)
   if(serial)
     list(JOIN serial ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration RUN_SERIAL TRUE)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "integration;${name}" RUN_SERIAL TRUE)
   endif()
   if(integration)
     list(JOIN integration ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "integration;${name}")
   endif()
   if(integration OR serial)
     set(all ${integration} ${serial})
     list(JOIN all ":" filter)
     gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "unit;${name}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "unit;${name}")
   endif()
 endfunction()
 

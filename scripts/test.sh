@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests.
-#   test.sh                   in build/ (or $BUILD_DIR): every test in a process of its own, then
-#                             every test binary run whole, shuffled with one seed it prints
-#                             ($KR_TEST_SEED to choose it); a binary listed in tests/whole_pending.txt
-#                             is run and reported but does not fail the run yet
+#   test.sh                   in build/ (or $BUILD_DIR): every test binary run whole, shuffled with
+#                             one seed it prints ($KR_TEST_SEED to choose it), and under ctest, a
+#                             process per test, the checks, client_tests and every binary listed in
+#                             tests/whole_pending.txt (run whole too and reported, but not failing
+#                             the run yet)
 #   test.sh -R Relay          only ctest, with these arguments (-L unit, -L integration, -L check)
 #   test.sh --sanitize ...    in build-asan/, everything built with AddressSanitizer and
 #                             UndefinedBehaviorSanitizer; the first report fails its test
@@ -26,13 +27,15 @@ fi
 
 start=$SECONDS
 status=0
-ctest -j"$jobs" --output-on-failure || status=1
+pending=" $(grep -v '^#' "$root/tests/whole_pending.txt" | awk '{print $1}' | tr '\n' ' ') "
+# A binary that passes whole runs only whole below; the others, the checks and client_tests (whose
+# tests start client processes) run a process per test.
+labels="^(check|client_tests$(printf '|%s' $pending))\$"
+ctest -j"$jobs" --output-on-failure -L "$labels" || status=1
 
 # A process keeps what one test leaves behind for the next, as the client keeps it from one scene to
-# the next. client_tests starts client processes in every test; it runs under ctest above. A binary
-# still running after 15 minutes hangs (exit 124).
+# the next. A binary still running after 15 minutes hangs (exit 124).
 seed="${KR_TEST_SEED:-$((RANDOM % 99999 + 1))}"
-pending=" $(grep -v '^#' "$root/tests/whole_pending.txt" | awk '{print $1}' | tr '\n' ' ') "
 mkdir -p whole
 echo "Whole test binaries, shuffled with seed $seed:"
 find tests -name '*_tests' -type f -perm -u+x ! -name client_tests | sort |
