@@ -42,7 +42,7 @@ struct InputState {
     int stagedCount = 0;
 };
 
-InputState& State() {
+InputState& Inputs() {
     static InputState state;
     return state;
 }
@@ -56,7 +56,7 @@ bool ValidButton(int button) {
 }
 
 void Stage(const Staged& event) {
-    InputState& s = State();
+    InputState& s = Inputs();
     if (s.stagedCount >= Input::kMaxStagedEvents) {
         Debug::LogError("Input: too many events in one frame, event dropped");
         return;
@@ -65,7 +65,7 @@ void Stage(const Staged& event) {
 }
 
 int FindLiveTouch(int32_t fingerId) {
-    const InputState& s = State();
+    const InputState& s = Inputs();
     for (int i = 0; i < s.touchCount; ++i) {
         const Touch& t = s.touches[static_cast<size_t>(i)];
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return i;
@@ -74,7 +74,7 @@ int FindLiveTouch(int32_t fingerId) {
 }
 
 void SetMouseButton(int button, bool down) {
-    InputState& s = State();
+    InputState& s = Inputs();
     const auto b = static_cast<size_t>(button);
     if (s.mouseHeld[b] == down) return;
     s.mouseHeld[b] = down;
@@ -82,14 +82,14 @@ void SetMouseButton(int button, bool down) {
 }
 
 void SetKey(size_t key, bool down) {
-    InputState& s = State();
+    InputState& s = Inputs();
     if (s.keyHeld[key] == down) return;
     s.keyHeld[key] = down;
     (down ? s.keyDown : s.keyUp)[key] = true;
 }
 
 void ApplyTouch(const Staged& e) {
-    InputState& s = State();
+    InputState& s = Inputs();
     const int index = FindLiveTouch(e.id);
     if (e.kind == StagedKind::TouchBegin) {
         if (index >= 0 || s.touchCount >= Input::kMaxTouches) {
@@ -119,7 +119,7 @@ void ApplyTouch(const Staged& e) {
 // The first finger down drives the mouse until it lifts; a finger that stays down after it does not
 // take over, so lifting one of two fingers never reads as a new click.
 void EmulateMouse() {
-    InputState& s = State();
+    InputState& s = Inputs();
     if (!s.simulateMouse) return;
     for (int i = 0; i < s.touchCount; ++i) {
         const Touch& t = s.touches[static_cast<size_t>(i)];
@@ -135,33 +135,33 @@ void EmulateMouse() {
 
 }  // namespace
 
-int Input::touchCount() { return State().touchCount; }
+int Input::touchCount() { return Inputs().touchCount; }
 
 Touch Input::GetTouch(int index) {
-    const InputState& s = State();
+    const InputState& s = Inputs();
     if (index < 0 || index >= s.touchCount) return Touch{};
     return s.touches[static_cast<size_t>(index)];
 }
 
-bool Input::touchSupported() { return State().touchSupported; }
-void Input::SetTouchSupported(bool value) { State().touchSupported = value; }
-bool Input::simulateMouseWithTouches() { return State().simulateMouse; }
-void Input::SetSimulateMouseWithTouches(bool value) { State().simulateMouse = value; }
+bool Input::touchSupported() { return Inputs().touchSupported; }
+void Input::SetTouchSupported(bool value) { Inputs().touchSupported = value; }
+bool Input::simulateMouseWithTouches() { return Inputs().simulateMouse; }
+void Input::SetSimulateMouseWithTouches(bool value) { Inputs().simulateMouse = value; }
 
 Vector3 Input::mousePosition() {
-    const Vector2 p = State().mousePosition;
+    const Vector2 p = Inputs().mousePosition;
     return {p.x, p.y, 0.0f};
 }
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && State().mouseHeld[static_cast<size_t>(button)]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().mouseDown[static_cast<size_t>(button)]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().mouseUp[static_cast<size_t>(button)]; }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && Inputs().mouseHeld[static_cast<size_t>(button)]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && Inputs().mouseDown[static_cast<size_t>(button)]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && Inputs().mouseUp[static_cast<size_t>(button)]; }
 
-bool Input::GetKey(KeyCode key) { return ValidKey(key) && State().keyHeld[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && State().keyDown[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && State().keyUp[static_cast<size_t>(key)]; }
-bool Input::anyKey() { return State().keyHeld.any(); }
-bool Input::anyKeyDown() { return State().keyDown.any(); }
+bool Input::GetKey(KeyCode key) { return ValidKey(key) && Inputs().keyHeld[static_cast<size_t>(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && Inputs().keyDown[static_cast<size_t>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && Inputs().keyUp[static_cast<size_t>(key)]; }
+bool Input::anyKey() { return Inputs().keyHeld.any(); }
+bool Input::anyKeyDown() { return Inputs().keyDown.any(); }
 
 void Input::InjectTouchBegin(int32_t fingerId, Vector2 position) { Stage({StagedKind::TouchBegin, fingerId, position, true}); }
 void Input::InjectTouchMove(int32_t fingerId, Vector2 position) { Stage({StagedKind::TouchMove, fingerId, position, true}); }
@@ -194,7 +194,7 @@ void Input::InjectKeyTap(KeyCode key) {
 }
 
 void Input::NewFrame() {
-    InputState& s = State();
+    InputState& s = Inputs();
 
     // Touches that ended last frame are gone; the rest stand still until moved again.
     int kept = 0;
@@ -233,10 +233,10 @@ void Input::NewFrame() {
     EmulateMouse();
 }
 
-Vector3 Input::acceleration() { return State().acceleration; }
+Vector3 Input::acceleration() { return Inputs().acceleration; }
 
-void Input::SetAcceleration(Vector3 value) { State().acceleration = value; }
+void Input::SetAcceleration(Vector3 value) { Inputs().acceleration = value; }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { Inputs() = InputState{}; }
 
 }  // namespace engine

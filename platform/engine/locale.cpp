@@ -34,14 +34,14 @@ constexpr std::array kLanguages = {
     Language{"zh", "zho", "Chinese"},
 };
 
-struct State {
+struct LocaleState {
     bool read = false;
     std::string tag;
     std::string language;
     std::string country;
 };
 
-State g_locale;
+LocaleState g_locale;
 
 const Language* Find(std::string_view twoLetter) {
     for (const Language& language : kLanguages) {
@@ -84,7 +84,7 @@ void Parse(std::string_view name) {
     g_locale.read = true;
 }
 
-const State& Current() {
+const LocaleState& LocaleCurrent() {
     if (!g_locale.read) {
         const char* name = nullptr;
         for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -106,13 +106,13 @@ bool IsLanguageAndCountry(std::string_view language, std::string_view country) {
            (country.empty() || (country.size() == 2 && IsLetters(country)));
 }
 
-const std::string& Locale::Tag() { return Current().tag; }
-const std::string& Locale::Language() { return Current().language; }
-const std::string& Locale::Country() { return Current().country; }
+const std::string& Locale::Tag() { return LocaleCurrent().tag; }
+const std::string& Locale::Language() { return LocaleCurrent().language; }
+const std::string& Locale::Country() { return LocaleCurrent().country; }
 void Locale::Set(std::string_view name) { Parse(name); }
 
 std::string Locale::ThreeLetterLanguage() {
-    const std::string& language = Current().language;
+    const std::string& language = LocaleCurrent().language;
     if (language.size() == 3) {
         return language;
     }
@@ -123,7 +123,7 @@ std::string Locale::ThreeLetterLanguage() {
 }
 
 std::string_view Locale::SystemLanguageName() {
-    const auto* known = Find(Current().language);
+    const auto* known = Find(LocaleCurrent().language);
     return known != nullptr ? known->systemName : "Unknown";
 }
 

@@ -21,7 +21,7 @@
 namespace engine {
 namespace {
 
-Prefs* g_instance = nullptr;
+Prefs* g_prefs = nullptr;
 
 // Writes all of `text` to `path` and forces it to the disk; errno tells why it failed.
 bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
@@ -146,7 +146,7 @@ private:
 Prefs::Prefs(std::filesystem::path folder, std::size_t capacity)
     : m_folder(std::move(folder)), m_file(m_folder / kFileName), m_capacity(capacity) {
     Load();
-    g_instance = this;
+    g_prefs = this;
 }
 
 Prefs::~Prefs() {
@@ -155,12 +155,12 @@ Prefs::~Prefs() {
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("Prefs: changes not saved: {0}", error.what()));
     }
-    if (g_instance == this) {
-        g_instance = nullptr;
+    if (g_prefs == this) {
+        g_prefs = nullptr;
     }
 }
 
-Prefs* Prefs::Instance() { return g_instance; }
+Prefs* Prefs::Instance() { return g_prefs; }
 
 void Prefs::Load() {
     std::error_code error;

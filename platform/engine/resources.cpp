@@ -26,7 +26,7 @@ public:
   UnloadOperation() { Finish(); }
 };
 
-struct State {
+struct ResourcesState {
   std::filesystem::path root;
   bool rootSet = false;
   std::map<std::pair<Kind, std::string>, std::shared_ptr<Asset>, std::less<>> cache;
@@ -34,9 +34,9 @@ struct State {
   std::vector<std::pair<Kind, std::string>> loading;
 };
 
-State g_state;
+ResourcesState g_resourcesState;
 
-Kind KindOf(const std::type_info& type) {
+Kind ResourcesKindOf(const std::type_info& type) {
   if (type == typeid(ObjectTemplate)) return Kind::Template;
   if (type == typeid(TextAsset)) return Kind::Text;
   return Kind::Data;
@@ -125,25 +125,25 @@ std::shared_ptr<Asset> ReadAsset(Kind kind, const std::string& path) {
 }  // namespace
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, const std::type_info& type) {
-  const Kind kind = KindOf(type);
+  const Kind kind = ResourcesKindOf(type);
   std::pair<Kind, std::string> key{kind, std::string(path)};
-  if (const auto cached = g_state.cache.find(key); cached != g_state.cache.end()) return cached->second;
-  if (std::find(g_state.loading.begin(), g_state.loading.end(), key) != g_state.loading.end()) {
+  if (const auto cached = g_resourcesState.cache.find(key); cached != g_resourcesState.cache.end()) return cached->second;
+  if (std::find(g_resourcesState.loading.begin(), g_resourcesState.loading.end(), key) != g_resourcesState.loading.end()) {
     Debug::LogError(fmt::format("Resources: \"{0}\" refers to itself", path));
     return nullptr;
   }
-  g_state.loading.push_back(key);
+  g_resourcesState.loading.push_back(key);
   std::shared_ptr<Asset> asset = ReadAsset(kind, key.second);
-  g_state.loading.pop_back();
+  g_resourcesState.loading.pop_back();
   if (!asset) return nullptr;
   asset->SetName(LastPart(path));
   asset->SetPath(key.second);
-  g_state.cache.emplace(std::move(key), asset);
+  g_resourcesState.cache.emplace(std::move(key), asset);
   return asset;
 }
 
 std::shared_ptr<Asset> Resources::FromText(const std::string& text, const std::type_info& type, const std::string& origin) {
-  switch (KindOf(type)) {
+  switch (ResourcesKindOf(type)) {
     case Kind::Template: return ReadTemplate(text, origin);
     case Kind::Text: return std::make_shared<TextAsset>(text);
     case Kind::Data: return ReadDataAsset(text, origin);
@@ -155,9 +155,9 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   // An asset freed here may have been the last holder of another, so sweep until nothing changes.
   for (bool dropped = true; dropped;) {
     dropped = false;
-    for (auto entry = g_state.cache.begin(); entry != g_state.cache.end();) {
+    for (auto entry = g_resourcesState.cache.begin(); entry != g_resourcesState.cache.end();) {
       if (entry->second.use_count() == 1) {
-        entry = g_state.cache.erase(entry);
+        entry = g_resourcesState.cache.erase(entry);
         dropped = true;
       } else {
         ++entry;
@@ -168,14 +168,14 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 }
 
 std::filesystem::path Resources::Root() {
-  if (!g_state.rootSet) return std::filesystem::path(Application::streamingAssetsPath()) / "resources";
-  return g_state.root;
+  if (!g_resourcesState.rootSet) return std::filesystem::path(Application::streamingAssetsPath()) / "resources";
+  return g_resourcesState.root;
 }
 
 void Resources::SetRoot(std::filesystem::path root) {
-  g_state.root = std::move(root);
-  g_state.rootSet = !g_state.root.empty();
-  g_state.cache.clear();
+  g_resourcesState.root = std::move(root);
+  g_resourcesState.rootSet = !g_resourcesState.root.empty();
+  g_resourcesState.cache.clear();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ namespace engine {
 
 namespace {
 
-std::atomic<Runtime*> g_instance{nullptr};
+std::atomic<Runtime*> g_runtime{nullptr};
 
 constexpr int kDefaultFrameRate = 60;
 
@@ -43,7 +43,7 @@ Runtime::Runtime()
       m_lateUpdates(&Behaviour::m_lateUpdateSlot),
       m_fixedUpdates(&Behaviour::m_fixedUpdateSlot) {
     Runtime* expected = nullptr;
-    if (!g_instance.compare_exchange_strong(expected, this)) {
+    if (!g_runtime.compare_exchange_strong(expected, this)) {
         Debug::LogError("A second Runtime was made while one is live; the first stays current");
     }
 }
@@ -59,13 +59,13 @@ Runtime::~Runtime() {
         m_routines.StopEverything();
     }
     Runtime* self = this;
-    g_instance.compare_exchange_strong(self, nullptr);
+    g_runtime.compare_exchange_strong(self, nullptr);
     // What the run was told (a quit, keys and touches still held) ends with it.
     Application::ForgetQuit();
     Input::Reset();
 }
 
-Runtime* Runtime::Instance() { return g_instance.load(std::memory_order_acquire); }
+Runtime* Runtime::Instance() { return g_runtime.load(std::memory_order_acquire); }
 
 void Runtime::RunFrame(float deltaTime) {
     if (m_inFrame) {

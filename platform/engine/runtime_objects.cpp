@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 template <class Hook>
-void CallHook(Behaviour& behaviour, Hook hook) {
+void RuntimeObjectsCallHook(Behaviour& behaviour, Hook hook) {
     try {
         (behaviour.*hook)();
     } catch (const std::exception& error) {
@@ -75,13 +75,13 @@ void Runtime::ReconcileBehaviour(Behaviour& behaviour) {
     if (object.m_activeInHierarchy && !behaviour.m_dying) {
         if (!behaviour.m_awoken) {
             behaviour.m_awoken = true;
-            CallHook(behaviour, &Behaviour::Awake);
+            RuntimeObjectsCallHook(behaviour, &Behaviour::Awake);
         }
         // Awake may have changed any of these.
         if (object.m_activeInHierarchy && behaviour.m_enabled && !behaviour.m_live && !behaviour.m_dying) {
             behaviour.m_live = true;
             Register(behaviour);
-            CallHook(behaviour, &Behaviour::OnEnable);
+            RuntimeObjectsCallHook(behaviour, &Behaviour::OnEnable);
             return;
         }
         if (behaviour.m_enabled || !behaviour.m_live) return;  // a disabled behaviour on an active object stops below
@@ -89,7 +89,7 @@ void Runtime::ReconcileBehaviour(Behaviour& behaviour) {
     if (behaviour.m_live) {
         behaviour.m_live = false;
         Unregister(behaviour);
-        CallHook(behaviour, &Behaviour::OnDisable);
+        RuntimeObjectsCallHook(behaviour, &Behaviour::OnDisable);
     }
 }
 
@@ -190,7 +190,7 @@ void Runtime::DestroyGameObject(GameObject& object) {
                 behaviour->m_dying = true;
                 m_routines.StopAll(behaviour);
                 if (behaviour->m_awoken) {
-                    CallHook(*behaviour, &Behaviour::OnDestroy);
+                    RuntimeObjectsCallHook(*behaviour, &Behaviour::OnDestroy);
                 }
             }
         }
@@ -239,7 +239,7 @@ void Runtime::DestroyComponent(Component& component) {
         ReconcileBehaviour(*behaviour);  // OnDisable when it was live
         m_routines.StopAll(behaviour);
         if (behaviour->m_awoken) {
-            CallHook(*behaviour, &Behaviour::OnDestroy);
+            RuntimeObjectsCallHook(*behaviour, &Behaviour::OnDestroy);
         }
         if (behaviour->m_hasInvokes) {
             m_invokes.Cancel(behaviour, {});

@@ -21,7 +21,7 @@ public:
   void Complete() { Finish(); }
 };
 
-struct State {
+struct SceneManagerState {
   int activeHandle = 1;  // an unnamed scene is open before the first load
   std::string activeName;
   int nextHandle = 2;
@@ -29,11 +29,11 @@ struct State {
   std::vector<Ref<GameObject>> survivors;
 };
 
-State g_state;
+SceneManagerState g_sceneManagerState;
 uint64_t g_sceneSearches = 0;
 
 std::optional<SceneSource::SceneFile> ReadScene(std::string_view name) {
-  for (auto source = g_state.sources.rbegin(); source != g_state.sources.rend(); ++source) {
+  for (auto source = g_sceneManagerState.sources.rbegin(); source != g_sceneManagerState.sources.rend(); ++source) {
     if (auto file = (*source)->Read(name)) return file;
   }
   ContentFolderSceneSource content(std::filesystem::path(Application::streamingAssetsPath()) / "scenes");
@@ -42,7 +42,7 @@ std::optional<SceneSource::SceneFile> ReadScene(std::string_view name) {
 
 }  // namespace
 
-bool Scene::isLoaded() const { return m_handle != 0 && m_handle == g_state.activeHandle; }
+bool Scene::isLoaded() const { return m_handle != 0 && m_handle == g_sceneManagerState.activeHandle; }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
@@ -54,7 +54,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 bool SceneManager::IsSurvivor(const GameObject& root) {
-  return std::any_of(g_state.survivors.begin(), g_state.survivors.end(),
+  return std::any_of(g_sceneManagerState.survivors.begin(), g_sceneManagerState.survivors.end(),
                      [&](const Ref<GameObject>& survivor) { return survivor.Get() == &root; });
 }
 
@@ -78,12 +78,12 @@ void SceneManager::LoadScene(std::string_view name) {
     if (!IsSurvivor(*root)) doomed.emplace_back(root);
   }
   for (const Ref<GameObject>& root : doomed) Object::DestroyImmediate(root.Get());
-  std::erase_if(g_state.survivors, [](const Ref<GameObject>& survivor) { return survivor.Get() == nullptr; });
-  g_state.activeHandle = 0;
+  std::erase_if(g_sceneManagerState.survivors, [](const Ref<GameObject>& survivor) { return survivor.Get() == nullptr; });
+  g_sceneManagerState.activeHandle = 0;
   sceneUnloaded.Invoke(previous);
 
-  g_state.activeHandle = g_state.nextHandle++;
-  g_state.activeName = std::string(name);
+  g_sceneManagerState.activeHandle = g_sceneManagerState.nextHandle++;
+  g_sceneManagerState.activeName = std::string(name);
   ObjectReader reader(file->origin);
   reader.BuildAll(*objects);
   const Scene loaded = GetActiveScene();
@@ -106,14 +106,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
   return operation;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(g_state.activeHandle, g_state.activeName); }
+Scene SceneManager::GetActiveScene() { return Scene(g_sceneManagerState.activeHandle, g_sceneManagerState.activeName); }
 
 void SceneManager::AddSceneSource(std::shared_ptr<SceneSource> source) {
-  if (source) g_state.sources.push_back(std::move(source));
+  if (source) g_sceneManagerState.sources.push_back(std::move(source));
 }
 
 void SceneManager::RemoveSceneSource(const std::shared_ptr<SceneSource>& source) {
-  std::erase(g_state.sources, source);
+  std::erase(g_sceneManagerState.sources, source);
 }
 
 void DontDestroyOnLoad(Object* target) {
@@ -123,7 +123,7 @@ void DontDestroyOnLoad(Object* target) {
   }
   if (object == nullptr || object->IsDestroyed()) return;
   GameObject* root = object->transform()->root()->gameObject();
-  if (!SceneManager::IsSurvivor(*root)) g_state.survivors.emplace_back(root);
+  if (!SceneManager::IsSurvivor(*root)) g_sceneManagerState.survivors.emplace_back(root);
 }
 
 uint64_t SceneSearches() { return g_sceneSearches; }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRefreshRate = 60;
 
-struct State {
+struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
@@ -21,7 +21,7 @@ struct State {
     bool autorotateRight = true;
 };
 
-State g_screen;
+ScreenState g_screen;
 
 }  // namespace
 

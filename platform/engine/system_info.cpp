@@ -15,7 +15,7 @@ namespace {
 
 std::optional<DeviceInfo> g_info;
 
-std::string ReadText(const char* path) {
+std::string SystemInfoReadText(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -98,14 +98,14 @@ DeviceInfo SystemInfo::ReadMachine() {
     utsname names{};
     bool haveNames = uname(&names) == 0;
 
-    std::string_view product = Trim(ReadText("/sys/devices/virtual/dmi/id/product_name"));
+    std::string_view product = Trim(SystemInfoReadText("/sys/devices/virtual/dmi/id/product_name"));
     info.deviceModel = product.empty() ? std::string("Linux PC") : std::string(product);
     info.systemMemorySize = MegabytesOfMemory();
 
     info.processorType = haveNames ? names.machine : "Unknown";
-    ReadCpuInfo(ReadText("/proc/cpuinfo"), info);
+    ReadCpuInfo(SystemInfoReadText("/proc/cpuinfo"), info);
     if (info.processorFrequency == 0) {
-        std::string khz = ReadText("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+        std::string khz = SystemInfoReadText("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
         long value = 0;
         std::from_chars(khz.data(), khz.data() + khz.size(), value);
         if (value > 0 && value < 1'000'000'000) {
@@ -122,7 +122,7 @@ DeviceInfo SystemInfo::ReadMachine() {
     info.graphicsShaderLevel = 0;
 
     std::string os = haveNames ? std::string(names.sysname) + " " + names.release : std::string("Linux");
-    const std::string osRelease = ReadText("/etc/os-release");  // the field below points into it
+    const std::string osRelease = SystemInfoReadText("/etc/os-release");  // the field below points into it
     std::string_view distribution = FieldOf(osRelease, "PRETTY_NAME", '=');
     if (!distribution.empty()) {
         os += " ";

@@ -15,7 +15,7 @@
 namespace nav {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kNavMeshObstacleDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr float kSizeTolerance = 1e-4f;
 
 engine::Vector3 Abs(engine::Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -63,7 +63,7 @@ ObstacleShape NavMeshObstacle::WorldShape() const {
     const engine::Vector3 scale = Abs(t->lossyScale());
     const engine::Vector3 world = t->TransformPoint(center);
     ObstacleShape out;
-    out.yawRadians = t->eulerAngles().y * kDegreesToRadians;
+    out.yawRadians = t->eulerAngles().y * kNavMeshObstacleDegreesToRadians;
     if (shape == NavMeshObstacleShape::Box) {
         out.kind = ObstacleShape::Kind::Box;
         out.center = world;

@@ -24,7 +24,7 @@ constexpr float kMaxSimplificationError = 1.3f;
 // touches up to 8, so a batch takes 8 requests at most.
 constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 
-bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool TiledNavMeshIsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool IsNear(engine::Vector3 v) {
     return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate &&
@@ -197,7 +197,7 @@ void TiledNavMesh::PrepareFilter(int32_t areaMask) {
 }
 
 uint32_t TiledNavMesh::NearestPoly(engine::Vector3 point, engine::Vector3 halfExtents, engine::Vector3& nearest) {
-    if (!IsNear(point) || !IsFinite(halfExtents)) return 0;
+    if (!IsNear(point) || !TiledNavMeshIsFinite(halfExtents)) return 0;
     // Only the part of the box over the mesh is searched, so a point far away costs nothing.
     const engine::Vector3 lo = engine::Vector3::Max(point - halfExtents, m_bounds.min());
     const engine::Vector3 hi = engine::Vector3::Min(point + halfExtents, m_bounds.max());

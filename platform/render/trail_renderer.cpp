@@ -16,16 +16,16 @@ namespace {
 
 constexpr size_t kReservedPoints = 64;
 
-bool Valid(float value, const char* what) { return AcceptAtLeast(value, 0.0f, "TrailRenderer", what); }
+bool TrailRendererValid(float value, const char* what) { return AcceptAtLeast(value, 0.0f, "TrailRenderer", what); }
 
 }  // namespace
 
 void TrailRenderer::SetTime(float seconds) {
-    if (Valid(seconds, "time")) m_time = seconds;
+    if (TrailRendererValid(seconds, "time")) m_time = seconds;
 }
 
 void TrailRenderer::SetMinVertexDistance(float distance) {
-    if (Valid(distance, "minVertexDistance")) m_minVertexDistance = distance;
+    if (TrailRendererValid(distance, "minVertexDistance")) m_minVertexDistance = distance;
 }
 
 engine::Vector3 TrailRenderer::GetPosition(int index) const {
@@ -60,8 +60,8 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::Awake() {
-    if (!Valid(m_time, "time")) m_time = 0.0f;
-    if (!Valid(m_minVertexDistance, "minVertexDistance")) m_minVertexDistance = 0.0f;
+    if (!TrailRendererValid(m_time, "time")) m_time = 0.0f;
+    if (!TrailRendererValid(m_minVertexDistance, "minVertexDistance")) m_minVertexDistance = 0.0f;
     m_points.reserve(kReservedPoints);
 }
 

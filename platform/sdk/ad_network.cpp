@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-AdNetwork g_unavailable;
-AdNetwork* g_current = &g_unavailable;
+AdNetwork g_unavailableAdNetwork;
+AdNetwork* g_currentAdNetwork = &g_unavailableAdNetwork;
 
 }  // namespace
 
-AdNetwork& AdNetwork::Current() { return *g_current; }
+AdNetwork& AdNetwork::Current() { return *g_currentAdNetwork; }
 
-void AdNetwork::SetCurrent(AdNetwork* network) { g_current = network != nullptr ? network : &g_unavailable; }
+void AdNetwork::SetCurrent(AdNetwork* network) { g_currentAdNetwork = network != nullptr ? network : &g_unavailableAdNetwork; }
 
 }  // namespace sdk

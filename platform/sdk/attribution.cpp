@@ -5,15 +5,15 @@
 namespace sdk {
 namespace {
 
-Attribution g_unavailable;
-Attribution* g_current = &g_unavailable;
+Attribution g_unavailableAttribution;
+Attribution* g_currentAttribution = &g_unavailableAttribution;
 Attribution::ConversionDataReceiver g_receiver;
 
 }  // namespace
 
-Attribution& Attribution::Current() { return *g_current; }
+Attribution& Attribution::Current() { return *g_currentAttribution; }
 
-void Attribution::SetCurrent(Attribution* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void Attribution::SetCurrent(Attribution* service) { g_currentAttribution = service != nullptr ? service : &g_unavailableAttribution; }
 
 void Attribution::SetConversionDataReceiver(ConversionDataReceiver receiver) { g_receiver = std::move(receiver); }
 

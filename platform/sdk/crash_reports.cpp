@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-CrashReports g_unavailable;
-CrashReports* g_current = &g_unavailable;
+CrashReports g_unavailableCrashReports;
+CrashReports* g_currentCrashReports = &g_unavailableCrashReports;
 
 }  // namespace
 
-CrashReports& CrashReports::Current() { return *g_current; }
+CrashReports& CrashReports::Current() { return *g_currentCrashReports; }
 
-void CrashReports::SetCurrent(CrashReports* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void CrashReports::SetCurrent(CrashReports* service) { g_currentCrashReports = service != nullptr ? service : &g_unavailableCrashReports; }
 
 }  // namespace sdk

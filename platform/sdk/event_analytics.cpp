@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-EventAnalytics g_unavailable;
-EventAnalytics* g_current = &g_unavailable;
+EventAnalytics g_unavailableEventAnalytics;
+EventAnalytics* g_currentEventAnalytics = &g_unavailableEventAnalytics;
 
 }  // namespace
 
-EventAnalytics& EventAnalytics::Current() { return *g_current; }
+EventAnalytics& EventAnalytics::Current() { return *g_currentEventAnalytics; }
 
-void EventAnalytics::SetCurrent(EventAnalytics* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void EventAnalytics::SetCurrent(EventAnalytics* service) { g_currentEventAnalytics = service != nullptr ? service : &g_unavailableEventAnalytics; }
 
 }  // namespace sdk

@@ -5,14 +5,14 @@
 namespace sdk {
 namespace {
 
-FacebookSdk g_unavailable;
-FacebookSdk* g_current = &g_unavailable;
+FacebookSdk g_unavailableFacebookSdk;
+FacebookSdk* g_currentFacebookSdk = &g_unavailableFacebookSdk;
 
 }  // namespace
 
-FacebookSdk& FacebookSdk::Current() { return *g_current; }
+FacebookSdk& FacebookSdk::Current() { return *g_currentFacebookSdk; }
 
-void FacebookSdk::SetCurrent(FacebookSdk* sdk) { g_current = sdk != nullptr ? sdk : &g_unavailable; }
+void FacebookSdk::SetCurrent(FacebookSdk* sdk) { g_currentFacebookSdk = sdk != nullptr ? sdk : &g_unavailableFacebookSdk; }
 
 void FakeFacebookSdk::Init(std::function<void()> onInitComplete) {
     initialized = true;

@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-FacebookStore g_unavailable;
-FacebookStore* g_current = &g_unavailable;
+FacebookStore g_unavailableFacebookStore;
+FacebookStore* g_currentFacebookStore = &g_unavailableFacebookStore;
 
 }  // namespace
 
-FacebookStore& FacebookStore::Current() { return *g_current; }
+FacebookStore& FacebookStore::Current() { return *g_currentFacebookStore; }
 
-void FacebookStore::SetCurrent(FacebookStore* store) { g_current = store != nullptr ? store : &g_unavailable; }
+void FacebookStore::SetCurrent(FacebookStore* store) { g_currentFacebookStore = store != nullptr ? store : &g_unavailableFacebookStore; }
 
 }  // namespace sdk

@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-MetricsService g_unavailable;
-MetricsService* g_current = &g_unavailable;
+MetricsService g_unavailableMetricsService;
+MetricsService* g_currentMetricsService = &g_unavailableMetricsService;
 
 }  // namespace
 
-MetricsService& MetricsService::Current() { return *g_current; }
+MetricsService& MetricsService::Current() { return *g_currentMetricsService; }
 
-void MetricsService::SetCurrent(MetricsService* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void MetricsService::SetCurrent(MetricsService* service) { g_currentMetricsService = service != nullptr ? service : &g_unavailableMetricsService; }
 
 }  // namespace sdk

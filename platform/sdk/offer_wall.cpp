@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-OfferWall g_unavailable;
-OfferWall* g_current = &g_unavailable;
+OfferWall g_unavailableOfferWall;
+OfferWall* g_currentOfferWall = &g_unavailableOfferWall;
 
 }  // namespace
 
-OfferWall& OfferWall::Current() { return *g_current; }
+OfferWall& OfferWall::Current() { return *g_currentOfferWall; }
 
-void OfferWall::SetCurrent(OfferWall* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void OfferWall::SetCurrent(OfferWall* service) { g_currentOfferWall = service != nullptr ? service : &g_unavailableOfferWall; }
 
 }  // namespace sdk

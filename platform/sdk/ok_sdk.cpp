@@ -3,14 +3,14 @@
 namespace sdk {
 namespace {
 
-OkSdk g_unavailable;
-OkSdk* g_current = &g_unavailable;
+OkSdk g_unavailableOkSdk;
+OkSdk* g_currentOkSdk = &g_unavailableOkSdk;
 
 }  // namespace
 
-OkSdk& OkSdk::Current() { return *g_current; }
+OkSdk& OkSdk::Current() { return *g_currentOkSdk; }
 
-void OkSdk::SetCurrent(OkSdk* sdk) { g_current = sdk != nullptr ? sdk : &g_unavailable; }
+void OkSdk::SetCurrent(OkSdk* sdk) { g_currentOkSdk = sdk != nullptr ? sdk : &g_unavailableOkSdk; }
 
 void FakeOkSdk::Init(Done callback) {
     initialized = initSucceeds;

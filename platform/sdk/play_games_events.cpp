@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-PlayGamesEvents g_unavailable;
-PlayGamesEvents* g_current = &g_unavailable;
+PlayGamesEvents g_unavailablePlayGamesEvents;
+PlayGamesEvents* g_currentPlayGamesEvents = &g_unavailablePlayGamesEvents;
 
 }  // namespace
 
-PlayGamesEvents& PlayGamesEvents::Current() { return *g_current; }
+PlayGamesEvents& PlayGamesEvents::Current() { return *g_currentPlayGamesEvents; }
 
-void PlayGamesEvents::SetCurrent(PlayGamesEvents* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void PlayGamesEvents::SetCurrent(PlayGamesEvents* service) { g_currentPlayGamesEvents = service != nullptr ? service : &g_unavailablePlayGamesEvents; }
 
 }  // namespace sdk

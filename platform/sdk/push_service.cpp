@@ -3,13 +3,13 @@
 namespace sdk {
 namespace {
 
-PushService g_unavailable;
-PushService* g_current = &g_unavailable;
+PushService g_unavailablePushService;
+PushService* g_currentPushService = &g_unavailablePushService;
 
 }  // namespace
 
-PushService& PushService::Current() { return *g_current; }
+PushService& PushService::Current() { return *g_currentPushService; }
 
-void PushService::SetCurrent(PushService* service) { g_current = service != nullptr ? service : &g_unavailable; }
+void PushService::SetCurrent(PushService* service) { g_currentPushService = service != nullptr ? service : &g_unavailablePushService; }
 
 }  // namespace sdk

@@ -4,12 +4,12 @@ namespace sdk {
 namespace {
 
 VideoAds g_unsupported;
-VideoAds* g_current = &g_unsupported;
+VideoAds* g_currentVideoAds = &g_unsupported;
 
 }  // namespace
 
-VideoAds& VideoAds::Current() { return *g_current; }
+VideoAds& VideoAds::Current() { return *g_currentVideoAds; }
 
-void VideoAds::SetCurrent(VideoAds* network) { g_current = network != nullptr ? network : &g_unsupported; }
+void VideoAds::SetCurrent(VideoAds* network) { g_currentVideoAds = network != nullptr ? network : &g_unsupported; }
 
 }  // namespace sdk

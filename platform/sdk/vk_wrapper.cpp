@@ -5,8 +5,8 @@
 namespace sdk {
 namespace {
 
-VkWrapper g_unavailable;
-VkWrapper* g_current = &g_unavailable;
+VkWrapper g_unavailableVkWrapper;
+VkWrapper* g_currentVkWrapper = &g_unavailableVkWrapper;
 
 template <class F>
 void OnOwnThread(F&& work) {
@@ -15,9 +15,9 @@ void OnOwnThread(F&& work) {
 
 }  // namespace
 
-VkWrapper& VkWrapper::Current() { return *g_current; }
+VkWrapper& VkWrapper::Current() { return *g_currentVkWrapper; }
 
-void VkWrapper::SetCurrent(VkWrapper* wrapper) { g_current = wrapper != nullptr ? wrapper : &g_unavailable; }
+void VkWrapper::SetCurrent(VkWrapper* wrapper) { g_currentVkWrapper = wrapper != nullptr ? wrapper : &g_unavailableVkWrapper; }
 
 void FakeVkWrapper::initialize(std::string_view id) {
     std::lock_guard lock(m_lock);

@@ -4,12 +4,12 @@ namespace sdk {
 namespace {
 
 WebPage g_absent;
-WebPage* g_current = &g_absent;
+WebPage* g_currentWebPage = &g_absent;
 
 }  // namespace
 
-WebPage& WebPage::Current() { return *g_current; }
+WebPage& WebPage::Current() { return *g_currentWebPage; }
 
-void WebPage::SetCurrent(WebPage* page) { g_current = page != nullptr ? page : &g_absent; }
+void WebPage::SetCurrent(WebPage* page) { g_currentWebPage = page != nullptr ? page : &g_absent; }
 
 }  // namespace sdk

@@ -15,7 +15,7 @@ struct CameraState {
     std::string platform;
 };
 
-CameraState& State() {
+CameraState& UiCameraState() {
     static CameraState state;
     return state;
 }
@@ -59,18 +59,18 @@ UICamera* UICamera::CameraFor(const engine::GameObject* object) {
 }
 
 std::string UICamera::CurrentPlatform() {
-    const CameraState& s = State();
+    const CameraState& s = UiCameraState();
     if (!s.platform.empty()) return s.platform;
     const int native = s.enabled.empty() ? 640 : std::max(1, s.enabled.front()->nativeResolutionHeight);
     return engine::Screen::height() * 2 >= native * 3 ? "2x" : "1x";
 }
 
-void UICamera::SetCurrentPlatform(std::string name) { State().platform = std::move(name); }
+void UICamera::SetCurrentPlatform(std::string name) { UiCameraState().platform = std::move(name); }
 
-void UICamera::OnEnable() { State().enabled.push_back(this); }
+void UICamera::OnEnable() { UiCameraState().enabled.push_back(this); }
 
 void UICamera::OnDisable() {
-    auto& list = State().enabled;
+    auto& list = UiCameraState().enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

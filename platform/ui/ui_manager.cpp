@@ -17,7 +17,7 @@ struct ManagerState {
     bool multiTouch = true;
 };
 
-ManagerState& State() {
+ManagerState& UiManagerState() {
     static ManagerState state;
     return state;
 }
@@ -28,17 +28,17 @@ bool Live(const UIItem* item) {
 
 }  // namespace
 
-UIManager* UIManager::Instance() { return State().instance; }
-bool UIManager::UseMultiTouch() { return State().multiTouch; }
-void UIManager::SetUseMultiTouch(bool value) { State().multiTouch = value; }
+UIManager* UIManager::Instance() { return UiManagerState().instance; }
+bool UIManager::UseMultiTouch() { return UiManagerState().multiTouch; }
+void UIManager::SetUseMultiTouch(bool value) { UiManagerState().multiTouch = value; }
 
 void UIManager::Register(UIItem* item) {
-    auto& items = State().items;
+    auto& items = UiManagerState().items;
     if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
 void UIManager::Unregister(UIItem* item) {
-    auto& items = State().items;
+    auto& items = UiManagerState().items;
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
@@ -46,7 +46,7 @@ UIItem* UIManager::ItemAt(engine::Vector2 screen) {
     UIItem* best = nullptr;
     float bestCameraDepth = 0.0f;
     float bestDepth = 0.0f;
-    for (UIItem* item : State().items) {
+    for (UIItem* item : UiManagerState().items) {
         if (!Live(item)) continue;
         const HitBox* box = item->hitBox();
         if (box == nullptr || !box->isActiveAndEnabled()) continue;
@@ -63,10 +63,10 @@ UIItem* UIManager::ItemAt(engine::Vector2 screen) {
     return best;
 }
 
-void UIManager::OnEnable() { State().instance = this; }
+void UIManager::OnEnable() { UiManagerState().instance = this; }
 
 void UIManager::OnDisable() {
-    if (State().instance == this) State().instance = nullptr;
+    if (UiManagerState().instance == this) UiManagerState().instance = nullptr;
 }
 
 UIManager::Pointer* UIManager::PointerFor(int32_t fingerId, bool create) {

@@ -24,14 +24,14 @@ KR_COMPONENT(BattleConnectManager);
 
 namespace {
 
-BattleConnectManager* g_instance = nullptr;
+BattleConnectManager* g_battleConnectManager = nullptr;
 std::vector<net::NetCallbacks*> g_netMessageTargets;
 
 void SendLocal(EventId id, EventInfo* info = nullptr) { Dispatcher::SendLocalEvent(id, info); }
 
 }  // namespace
 
-BattleConnectManager* BattleConnectManager::Instance() { return g_instance; }
+BattleConnectManager* BattleConnectManager::Instance() { return g_battleConnectManager; }
 
 bool BattleConnectManager::IsMasterClient() { return BattleState::IsMasterClient(); }
 
@@ -72,7 +72,7 @@ void BattleConnectManager::Awake() {
     MyLastTankData.reset();
     MyLastPlayerStat.reset();
     FirstConnect = true;
-    g_instance = this;
+    g_battleConnectManager = this;
     AddNetMessageTarget(this);
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared}, 3);
     SubscribeSeatHandlers(true);
@@ -82,7 +82,7 @@ void BattleConnectManager::OnDestroy() {
     RemoveNetMessageTarget(this);
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &BattleConnectManager::OnMainTankAppeared});
     SubscribeSeatHandlers(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleConnectManager == this) g_battleConnectManager = nullptr;
 }
 
 void BattleConnectManager::OnApplicationQuit() { state = CatcherState::ForcedDisconnect; }

@@ -51,15 +51,15 @@ void IgnoreWaterCollisions(bool ignore) {
     }
 }
 
-BattleController* g_instance = nullptr;
+BattleController* g_battleController = nullptr;
 
 }  // namespace
 
-BattleController* BattleController::Instance() { return g_instance; }
+BattleController* BattleController::Instance() { return g_battleController; }
 
 std::int32_t BattleController::TimeRemaining() {
-    if (g_instance == nullptr) return 0;
-    const float remaining = g_instance->battleDuration - g_instance->timeInBattleNet;
+    if (g_battleController == nullptr) return 0;
+    const float remaining = g_battleController->battleDuration - g_battleController->timeInBattleNet;
     // An endless battle (the tutorial's) reads as the largest int32, as does anything past the range.
     if (!(remaining < 2147483648.0f)) return std::numeric_limits<std::int32_t>::max();
     if (remaining <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
@@ -69,8 +69,8 @@ std::int32_t BattleController::TimeRemaining() {
 std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
     std::vector<std::int32_t> ids;
     if (set != VehiclesSet::AllExcludeBots && set != VehiclesSet::AllInDeathMatchOrYourTeamExcludeBots) return ids;
-    const bool ownTeamOnly = set == VehiclesSet::AllInDeathMatchOrYourTeamExcludeBots && g_instance != nullptr &&
-                             g_instance->IsTeamMode();
+    const bool ownTeamOnly = set == VehiclesSet::AllInDeathMatchOrYourTeamExcludeBots && g_battleController != nullptr &&
+                             g_battleController->IsTeamMode();
     const VehicleController* mine = MyVehicle();
     const std::int32_t ownTeam = mine != nullptr && mine->data != nullptr ? mine->data->teamId : myPlayerTeamId;
     ids.reserve(allVehicles.size());
@@ -82,7 +82,7 @@ std::vector<std::int32_t> BattleController::GetVehiclesIdList(VehiclesSet set) {
     return ids;
 }
 
-std::int32_t BattleController::LastOffender() { return g_instance != nullptr ? g_instance->lastOffender : 0; }
+std::int32_t BattleController::LastOffender() { return g_battleController != nullptr ? g_battleController->lastOffender : 0; }
 
 float BattleController::DeltaTimeNet() {
     const auto now = static_cast<float>(net::Network::Time());
@@ -95,13 +95,13 @@ float BattleController::DeltaTimeNet() {
 }
 
 void BattleController::Awake() {
-    if (g_instance != nullptr) {
+    if (g_battleController != nullptr) {
         inert = true;
         SetEnabled(false);
         return;
     }
     isReady = false;
-    g_instance = this;
+    g_battleController = this;
     battleMode = GameData::Mode();
     EnterBattle();
     IgnoreWaterCollisions(true);
@@ -207,7 +207,7 @@ void BattleController::BeforeReconnecting(EventId /*id*/, EventInfo* /*info*/) {
 }
 
 void BattleController::OnDestroy() {
-    if (inert || g_instance != this) return;
+    if (inert || g_battleController != this) return;
     engine::Debug::Log("BattleController: my vehicle is now none");
     IgnoreWaterCollisions(false);
     UnsubscribeSpawning();
@@ -222,5 +222,5 @@ void BattleController::OnDestroy() {
     ShellPoolManager::ClearAllPools();
     BattleConnectManager::ClearNetMessageTargets();
     LeaveBattle();
-    g_instance = nullptr;
+    g_battleController = nullptr;
 }

@@ -116,14 +116,14 @@ std::int32_t IntAt(const EventInfo_U& info, std::size_t index) {
     return value != nullptr ? *value : 0;
 }
 
-BattleStatisticsManager* g_instance = nullptr;
+BattleStatisticsManager* g_battleStatisticsManager = nullptr;
 
 }  // namespace
 
 BattleStatisticsManager::Stats BattleStatisticsManager::battleStats = Zeroed(kBattleKeys);
 BattleStatisticsManager::Stats BattleStatisticsManager::overallBattleStats = Zeroed(kOverallKeys);
 
-BattleStatisticsManager* BattleStatisticsManager::Instance() { return g_instance; }
+BattleStatisticsManager* BattleStatisticsManager::Instance() { return g_battleStatisticsManager; }
 
 void BattleStatisticsManager::ResetBattleStats() {
     for (auto& [key, value] : battleStats) value = 0;
@@ -256,23 +256,23 @@ bool BattleStatisticsManager::SetAccomplishedBattleStats() {
 }
 
 void BattleStatisticsManager::Awake() {
-    if (g_instance != nullptr) {
+    if (g_battleStatisticsManager != nullptr) {
         engine::Debug::LogError("There are more than one BattleStatisticsManager on scene");
-        engine::Debug::LogError(fmt::format("First one {0}", g_instance->gameObject()->name()));
+        engine::Debug::LogError(fmt::format("First one {0}", g_battleStatisticsManager->gameObject()->name()));
         engine::Debug::LogError(fmt::format("Second one {0}", gameObject()->name()));
         inert = true;
         return;
     }
-    g_instance = this;
+    g_battleStatisticsManager = this;
     OutOfTimeVehicles.clear();
     isRoomFull = false;
     Subscribe(true);
 }
 
 void BattleStatisticsManager::OnDestroy() {
-    if (inert || g_instance != this) return;
+    if (inert || g_battleStatisticsManager != this) return;
     Subscribe(false);
-    g_instance = nullptr;
+    g_battleStatisticsManager = nullptr;
 }
 
 void BattleStatisticsManager::Subscribe(bool on) {

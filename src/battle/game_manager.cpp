@@ -28,7 +28,7 @@ KR_COMPONENT(GameManager);
 
 namespace {
 
-GameManager* g_instance = nullptr;
+GameManager* g_gameManager = nullptr;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ const std::array<const char*, 11> GameManager::netAppIds = {
     "46c0e9d2-b7a5-4d3e-9f18-5a2c8e0b7d63",
 };
 
-GameManager* GameManager::Instance() { return g_instance; }
+GameManager* GameManager::Instance() { return g_gameManager; }
 
 void GameManager::ConnectToNet() {
     net::Network::SetAuthUserId(std::to_string(ProfileInfo::profileId));
@@ -86,7 +86,7 @@ void GameManager::Awake() {
     BattleConnectManager::AddNetMessageTarget(this);
     if (engine::SceneManager::GetActiveScene().name().find(LOADING_SCENE_NAME) != std::string::npos) return;
     active = true;
-    g_instance = this;
+    g_gameManager = this;
     Dispatcher::Subscribe(EventId::BeforeReconnecting, {this, &GameManager::BeforeReconnecting}, 3);
     Dispatcher::Subscribe(EventId::NowImMaster, {this, &GameManager::OnImMaster}, 2);
     Dispatcher::Subscribe(EventId::NetRoomListReceived, {this, &GameManager::OnRoomListEvent}, 3);
@@ -116,7 +116,7 @@ void GameManager::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::TankJoinedBattle, {this, &GameManager::OnVehiclesChanged});
     Dispatcher::Unsubscribe(EventId::FirstRequestToMaster, {this, &GameManager::OnFirstRequestToMaster});
     Dispatcher::Unsubscribe(EventId::TakeYourTeamId, {this, &GameManager::OnTeamIdReceived});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_gameManager == this) g_gameManager = nullptr;
 }
 
 void GameManager::OnProfileMoneyChange(EventId /*id*/, EventInfo* info) {

@@ -24,7 +24,7 @@ KR_COMPONENT(HighPingDetector);
 namespace {
 
 // round(span / interval) when interval < span; round(span) for an interval of 0; else 0.
-std::int32_t CountOf(float span, float interval) {
+std::int32_t HighPingDetectorCountOf(float span, float interval) {
     if (interval == 0.0f) return static_cast<std::int32_t>(std::nearbyint(span));
     if (interval < span) return static_cast<std::int32_t>(std::nearbyint(span / interval));
     return 0;
@@ -112,9 +112,9 @@ void HighPingDetector::SendPing(std::int32_t ping, bool average) {
     net::Network::SetPlayerProperties({{average ? AVERAGE_PING_PROPERTY : PING_PROPERTY, net::Value(ping)}});
 }
 
-std::int32_t HighPingDetector::CountPingsForAP() { return CountOf(GameData::intervalAP, GameData::intervalCP); }
+std::int32_t HighPingDetector::CountPingsForAP() { return HighPingDetectorCountOf(GameData::intervalAP, GameData::intervalCP); }
 
-std::int32_t HighPingDetector::CountStepsMP() { return CountOf(GameData::timeMP, GameData::intervalCP); }
+std::int32_t HighPingDetector::CountStepsMP() { return HighPingDetectorCountOf(GameData::timeMP, GameData::intervalCP); }
 
 void HighPingDetector::Awake() {
     Dispatcher::Subscribe(EventId::NetJoinedRoom, {this, &HighPingDetector::OnNetJoinedRoom}, 3);

@@ -15,7 +15,7 @@ KR_COMPONENT(ScoreCounter);
 
 namespace {
 
-ScoreCounter* g_instance = nullptr;
+ScoreCounter* g_scoreCounter = nullptr;
 
 bool ModeCounts() {
     const GameData::GameMode mode = GameData::Mode();
@@ -35,16 +35,16 @@ void Publish(VehicleController& vehicle, std::int32_t PlayerStat::*counter, cons
 
 }  // namespace
 
-ScoreCounter* ScoreCounter::Instance() { return g_instance; }
+ScoreCounter* ScoreCounter::Instance() { return g_scoreCounter; }
 
 void ScoreCounter::Awake() {
-    g_instance = this;
+    g_scoreCounter = this;
     FriendTeamScore = 0;
     EnemyTeamScore = 0;
 }
 
 void ScoreCounter::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_scoreCounter == this) g_scoreCounter = nullptr;
 }
 
 void ScoreCounter::DeathInto(VehicleController& vehicle, std::int32_t amount) {

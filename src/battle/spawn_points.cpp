@@ -23,7 +23,7 @@ KR_COMPONENT(SpawnPoints);
 
 namespace {
 
-SpawnPoints* g_instance = nullptr;
+SpawnPoints* g_spawnPoints = nullptr;
 
 constexpr float kNeverUsedBelow = 0.1f;
 constexpr float kGroundRayLift = 1.0f;
@@ -37,7 +37,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-SpawnPoints* SpawnPoints::Instance() { return g_instance; }
+SpawnPoints* SpawnPoints::Instance() { return g_spawnPoints; }
 
 std::int32_t SpawnPoints::OtherTanksMask() {
     if (!s_otherTanksMask) {
@@ -52,13 +52,13 @@ void SpawnPoints::Awake() {
         gameObject()->SetActive(false);
         return;
     }
-    if (g_instance != nullptr) return;
-    g_instance = this;
+    if (g_spawnPoints != nullptr) return;
+    g_spawnPoints = this;
     CollectPoints();
 }
 
 void SpawnPoints::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_spawnPoints == this) g_spawnPoints = nullptr;
 }
 
 void SpawnPoints::CollectPoints() {

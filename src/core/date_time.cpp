@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::chrono;
 
-std::function<std::int64_t()>& Clock() {
+std::function<std::int64_t()>& UtcClock() {
     static std::function<std::int64_t()> clock;
     return clock;
 }
@@ -37,14 +37,14 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::UtcNow() {
-    if (Clock()) return {Clock()(), DateTimeKind::Utc};
+    if (UtcClock()) return {UtcClock()(), DateTimeKind::Utc};
     return {duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count(),
             DateTimeKind::Utc};
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-void DateTime::SetClock(std::function<std::int64_t()> utcMilliseconds) { Clock() = std::move(utcMilliseconds); }
+void DateTime::SetClock(std::function<std::int64_t()> utcMilliseconds) { UtcClock() = std::move(utcMilliseconds); }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind == DateTimeKind::Utc) return *this;

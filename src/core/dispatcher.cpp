@@ -41,7 +41,7 @@ PriorityLists* ListsOf(EventId id) {
     const auto index = static_cast<std::uint32_t>(id);
     return index < g_handlers.size() ? g_handlers[index].get() : nullptr;
 }
-Dispatcher* g_instance = nullptr;
+Dispatcher* g_dispatcher = nullptr;
 std::int32_t g_sender = 0;
 
 // Deliveries under way, nested ones counted. A handler removed meanwhile may be one of those
@@ -136,10 +136,10 @@ std::string InfoText(const EventInfo* info) { return info != nullptr ? info->ToS
 
 }  // namespace
 
-Dispatcher* Dispatcher::instance() { return g_instance; }
+Dispatcher* Dispatcher::instance() { return g_dispatcher; }
 
 void Dispatcher::Awake() {
-    g_instance = this;
+    g_dispatcher = this;
     GameDataLink::Init();
     net::Network::RemoveCallbackTarget(&g_listener);
     net::Network::AddCallbackTarget(&g_listener);
@@ -150,7 +150,7 @@ void Dispatcher::Awake() {
 }
 
 void Dispatcher::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_dispatcher == this) g_dispatcher = nullptr;
 }
 
 void Dispatcher::Subscribe(EventId id, EventSubscribeHandler handler, int order) {
@@ -323,6 +323,6 @@ void Dispatcher::OnNetEvent(std::uint8_t eventCode, const net::Value& content, s
 std::int32_t Dispatcher::CurrentSender() { return g_sender; }
 
 bool Dispatcher::ShouldLog(EventId id) {
-    return g_instance != nullptr && g_instance->showEventSent &&
-           std::find(g_instance->eventsToLog.begin(), g_instance->eventsToLog.end(), id) != g_instance->eventsToLog.end();
+    return g_dispatcher != nullptr && g_dispatcher->showEventSent &&
+           std::find(g_dispatcher->eventsToLog.begin(), g_dispatcher->eventsToLog.end(), id) != g_dispatcher->eventsToLog.end();
 }

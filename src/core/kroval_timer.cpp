@@ -23,7 +23,7 @@ using engine::Debug;
 
 std::map<std::int64_t, std::vector<KrovalTimer::Action>> g_handlersByTime;
 std::int64_t g_lastTime = -1;
-KrovalTimer* g_instance = nullptr;
+KrovalTimer* g_krovalTimer = nullptr;
 // Reused by every tick, so collecting the missed times allocates only while the backlog grows.
 std::vector<std::int64_t> g_missed;
 
@@ -35,19 +35,19 @@ std::string DateText(double unixSeconds) {
 
 }  // namespace
 
-KrovalTimer* KrovalTimer::Instance() { return g_instance; }
+KrovalTimer* KrovalTimer::Instance() { return g_krovalTimer; }
 
-bool KrovalTimer::ShowLogs() { return g_instance != nullptr && g_instance->showLogs; }
+bool KrovalTimer::ShowLogs() { return g_krovalTimer != nullptr && g_krovalTimer->showLogs; }
 
 std::int64_t KrovalTimer::LastTime() { return g_lastTime; }
 
 void KrovalTimer::Awake() {
-    g_instance = this;
+    g_krovalTimer = this;
     InvokeRepeating(&KrovalTimer::OnTimerTick, 0.0f, 1.0f);
 }
 
 void KrovalTimer::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_krovalTimer == this) g_krovalTimer = nullptr;
     CancelInvoke(&KrovalTimer::OnTimerTick);
 }
 

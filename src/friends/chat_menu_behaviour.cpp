@@ -30,7 +30,7 @@ KR_DERIVED_COMPONENT(ChatMenuBehaviour, MenuBehaviour, KR_FIELD(chatScrollArea))
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kChatMenuBehaviourEventPriority = 3;
 
 using Privileges = ProfileInfo::PlayerPrivileges;
 
@@ -71,7 +71,7 @@ void ChatMenuBehaviour::Awake() {
         chatScrollAreaUILayout = area->GetComponent<ui::UILayout>();
         area->OnScroll.Add({this, &ChatMenuBehaviour::OnChatScroll});
     }
-    Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &ChatMenuBehaviour::SetBanLabel}, kEventPriority);
+    Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &ChatMenuBehaviour::SetBanLabel}, kChatMenuBehaviourEventPriority);
 }
 
 void ChatMenuBehaviour::OnDestroy() {

@@ -13,7 +13,7 @@ KR_DERIVED_COMPONENT(ChatItemPlatoonCreatedFriendsPage, ChatItemPlatoonCreated, 
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kChatPlatoonItemEventPriority = 3;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void ChatItemPlatoonCreated::OnLanguageChange(EventId, EventInfo*) { UpdateEleme
 void ChatItemPlatoonCreated::OnCreatorClicked(ui::UIItem* item) { ShowContextMenu(item); }
 
 void ChatItemPlatoonCreated::Awake() {
-    Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &ChatItemPlatoonCreated::OnLanguageChange}, kEventPriority);
+    Dispatcher::Subscribe(EventId::OnLanguageChange, {this, &ChatItemPlatoonCreated::OnLanguageChange}, kChatPlatoonItemEventPriority);
     if (platoonCreatorUiItem) {
         platoonCreatorUiItem->OnClickUIItem += engine::Delegate<void(ui::UIItem*)>(this, &ChatItemPlatoonCreated::OnCreatorClicked);
     }

@@ -11,7 +11,7 @@ KR_COMPONENT(ClansManager);
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kClansManagerEventPriority = 3;
 
 const char* Route(ClanPage page) {
     switch (page) {
@@ -63,9 +63,9 @@ void ClansManager::Open(const std::string& path) {
 
 void ClansManager::Awake() {
     s_instance = this;
-    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &ClansManager::OnProfileInfoLoadedFromServer}, kEventPriority);
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &ClansManager::OnProfileInfoLoadedFromServer}, kClansManagerEventPriority);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &ClansManager::OnProfileInfoLoadedFromServer},
-                          kEventPriority);
+                          kClansManagerEventPriority);
 }
 
 void ClansManager::OnDestroy() {

@@ -21,7 +21,7 @@ KR_DERIVED_COMPONENT(PlatoonMapSelectorItem, PlayerCountMapSelector, KR_FIELD(cr
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kPlatoonMapSelectorItemEventPriority = 3;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void PlatoonMapSelectorItem::UpdateRoomStatus(bool showWaitingIndicator) {
 
 void PlatoonMapSelectorItem::OnEnable() {
     PlayerCountMapSelector::OnEnable();
-    Dispatcher::Subscribe(EventId::TimerTick, {this, &PlatoonMapSelectorItem::OnTimerTick}, kEventPriority);
+    Dispatcher::Subscribe(EventId::TimerTick, {this, &PlatoonMapSelectorItem::OnTimerTick}, kPlatoonMapSelectorItemEventPriority);
 }
 
 void PlatoonMapSelectorItem::OnDisable() {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kPlatoonsControllerEventPriority = 3;
 
 bool IsPolledPage(const std::string& page) { return page == "MapSelection" || page == "Chat"; }
 
@@ -37,8 +37,8 @@ void PlatoonsController::Inject(di::Injector& injector) {
 void PlatoonsController::Awake() {
     s_instance = this;
     if (!platoonFactory) platoonFactory = std::make_shared<Platoon::Factory>();
-    Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &PlatoonsController::OnProfileLoaded}, kEventPriority);
-    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &PlatoonsController::OnHangarInit}, kEventPriority);
+    Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &PlatoonsController::OnProfileLoaded}, kPlatoonsControllerEventPriority);
+    Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &PlatoonsController::OnHangarInit}, kPlatoonsControllerEventPriority);
     GUIPager::OnPageChange += {this, &PlatoonsController::OnPageChange};
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kEventPriority = 3;
+constexpr int kRoomPlatoonPlayersCounterEventPriority = 3;
 
 std::string RoomText() {
     const net::Room* room = net::Network::CurrentRoom();
@@ -46,9 +46,9 @@ void RoomPlatoonPlayersCounter::Inject(di::Injector& injector) {
 
 void RoomPlatoonPlayersCounter::Awake() {
     BattleConnectManager::AddNetMessageTarget(this);
-    Dispatcher::Subscribe(EventId::NowImMaster, {this, &RoomPlatoonPlayersCounter::OnImMaster}, kEventPriority);
+    Dispatcher::Subscribe(EventId::NowImMaster, {this, &RoomPlatoonPlayersCounter::OnImMaster}, kRoomPlatoonPlayersCounterEventPriority);
     Dispatcher::Subscribe(EventId::ChangeRoomPlatoonCount, {this, &RoomPlatoonPlayersCounter::OnChangeRoomPlatoonCount},
-                          kEventPriority);
+                          kRoomPlatoonPlayersCounterEventPriority);
 }
 
 void RoomPlatoonPlayersCounter::OnDestroy() {

@@ -20,7 +20,7 @@ KR_COMPONENT(ActionBoxModule, KR_FIELD(buyingBox), KR_FIELD(saleBuyingBox), KR_F
 
 namespace {
 
-ActionBoxModule* g_instance = nullptr;
+ActionBoxModule* g_actionBoxModule = nullptr;
 
 constexpr EventId kRefreshingEvents[] = {EventId::VehicleSelected, EventId::PatternSelected, EventId::DecalSelected,
                                          EventId::ProfileInfoLoadedFromServer};
@@ -40,10 +40,10 @@ void MakeLockActions(T* button, ActionBoxButtonClickedInfo::Action& lock, Action
 
 }  // namespace
 
-ActionBoxModule* ActionBoxModule::Instance() { return g_instance; }
+ActionBoxModule* ActionBoxModule::Instance() { return g_actionBoxModule; }
 
 void ActionBoxModule::Awake() {
-    g_instance = this;
+    g_actionBoxModule = this;
     const std::pair<ActionBoxType, ActionBoxBase*> registered[] = {
         {ActionBoxType::Buy, buyingBox.Get()},
         {ActionBoxType::Install, installBox.Get()},
@@ -71,7 +71,7 @@ void ActionBoxModule::OnDestroy() {
         if (button) button->OnClickUIItem.Remove({this, &ActionBoxModule::OnClick});
     }
     Subscribe(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_actionBoxModule == this) g_actionBoxModule = nullptr;
 }
 
 void ActionBoxModule::Subscribe(bool subscribe) {

@@ -16,38 +16,38 @@ KR_COMPONENT(AdviceManager, KR_FIELD(advices));
 
 namespace {
 
-AdviceManager* g_instance = nullptr;
+AdviceManager* g_adviceManager = nullptr;
 
 }  // namespace
 
-AdviceManager* AdviceManager::Instance() { return g_instance; }
+AdviceManager* AdviceManager::Instance() { return g_adviceManager; }
 
 void AdviceManager::Awake() {
     // Every hangar's interface brings one; the first, kept for the whole run, is the manager.
-    if (g_instance != nullptr && g_instance != this) {
+    if (g_adviceManager != nullptr && g_adviceManager != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_adviceManager = this;
 }
 
 void AdviceManager::Start() {
-    if (g_instance != this) return;
+    if (g_adviceManager != this) return;
     if (GameData* data = GameData::instance()) transform()->SetParent(data->transform(), true);
 }
 
 void AdviceManager::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_adviceManager == this) g_adviceManager = nullptr;
 }
 
 std::string AdviceManager::GetRandomAdvice() {
-    if (g_instance == nullptr || g_instance->advices.empty()) {
+    if (g_adviceManager == nullptr || g_adviceManager->advices.empty()) {
         engine::Debug::LogError(fmt::format("Cant get advice, some var not defined. instance = {0},advices = {1}, advices.Count = {2},",
-                                            g_instance != nullptr ? "AdviceManager" : "NULL",
-                                            g_instance != nullptr ? "not null" : "NULL",
-                                            g_instance != nullptr ? g_instance->advices.size() : 0));
+                                            g_adviceManager != nullptr ? "AdviceManager" : "NULL",
+                                            g_adviceManager != nullptr ? "not null" : "NULL",
+                                            g_adviceManager != nullptr ? g_adviceManager->advices.size() : 0));
         return "";
     }
-    const std::int32_t id = CollectionExtensions::GetRandomItem(std::span<const std::int32_t>(g_instance->advices));
+    const std::int32_t id = CollectionExtensions::GetRandomItem(std::span<const std::int32_t>(g_adviceManager->advices));
     return Localizer::GetText(fmt::format("advice_{0}", id));
 }

@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kBattleButton = "btnToBattle";
 
-ConsumablesPage* g_instance = nullptr;
+ConsumablesPage* g_consumablesPage = nullptr;
 
 // The catalogue's consumables of one kind that are shown or owned, by position, ties in catalogue order.
 std::vector<std::int32_t> ShownConsumables(bool superWeapons) {
@@ -70,11 +70,11 @@ void FillGrid(Factory* grid, const std::vector<std::int32_t>& ids, InventoryBase
 
 }  // namespace
 
-ConsumablesPage* ConsumablesPage::Instance() { return g_instance; }
+ConsumablesPage* ConsumablesPage::Instance() { return g_consumablesPage; }
 
 void ConsumablesPage::Create() {
     HangarPage::Create();
-    g_instance = this;
+    g_consumablesPage = this;
     Dispatcher::Subscribe(EventId::DiscountStateChanged, {this, &ConsumablesPage::OnDiscountStateChanged},
                           Dispatcher::NORMAL_PRIORITY);
     engine::Transform* button = TransformExtensions::FindInHierarchy(*transform(), kBattleButton);
@@ -84,7 +84,7 @@ void ConsumablesPage::Create() {
 }
 
 void ConsumablesPage::Destroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_consumablesPage == this) g_consumablesPage = nullptr;
     Dispatcher::Unsubscribe(EventId::DiscountStateChanged, {this, &ConsumablesPage::OnDiscountStateChanged});
     if (m_battleButton) m_battleButton->OnClickUIItem -= {this, &ConsumablesPage::OnClick};
     if (tabs) tabs->OnChange -= {this, &ConsumablesPage::OnTabChanged};

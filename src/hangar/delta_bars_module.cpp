@@ -26,7 +26,7 @@ namespace {
 using VehicleParameter = DeltaBarsModule::VehicleParameter;
 using Parameters = VehicleInfo::Parameters;
 
-DeltaBarsModule* g_instance = nullptr;
+DeltaBarsModule* g_deltaBarsModule = nullptr;
 
 constexpr EventId kRecomputedOn[] = {EventId::VehicleSelected, EventId::PatternSelected, EventId::DecalSelected,
                                      EventId::ModuleSelected, EventId::VehiclesUpgradesReceived};
@@ -70,10 +70,10 @@ std::int32_t GroupOf(std::int32_t vehicleId) {
 
 }  // namespace
 
-DeltaBarsModule* DeltaBarsModule::Instance() { return g_instance; }
+DeltaBarsModule* DeltaBarsModule::Instance() { return g_deltaBarsModule; }
 
 void DeltaBarsModule::Awake() {
-    g_instance = this;
+    g_deltaBarsModule = this;
     const std::pair<VehicleParameter, engine::Ref<DeltaProgressBar>*> placed[] = {
         {VehicleParameter::Armor, &armorBar},       {VehicleParameter::Damage, &attackBar},
         {VehicleParameter::RocketDamage, &rocketAttackBar}, {VehicleParameter::Speed, &speedBar},
@@ -87,7 +87,7 @@ void DeltaBarsModule::Awake() {
 void DeltaBarsModule::OnEnable() { UpdateBars(); }
 
 void DeltaBarsModule::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_deltaBarsModule == this) g_deltaBarsModule = nullptr;
     for (const EventId id : kRecomputedOn) Dispatcher::Unsubscribe(id, {this, &DeltaBarsModule::OnChanged});
 }
 

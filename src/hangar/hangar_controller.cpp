@@ -53,7 +53,7 @@ constexpr const char* kInterfaceObject = "Hangar2D";
 constexpr float kSplashDelaySeconds = 0.5f;
 constexpr float kImportantUpdateSeconds = 1.0f;
 
-HangarController* g_instance = nullptr;
+HangarController* g_hangarController = nullptr;
 bool g_firstEnter = true;
 // One log line per scene for a refuelling time the server set to 0 or less.
 bool g_refuellingTimeLogged = false;
@@ -67,7 +67,7 @@ HangarServices& Services() { return UpwardLink<HangarServices>::Get(); }
 
 }  // namespace
 
-HangarController* HangarController::Instance() { return g_instance; }
+HangarController* HangarController::Instance() { return g_hangarController; }
 
 bool HangarController::FirstEnter() { return g_firstEnter; }
 
@@ -107,7 +107,7 @@ void HangarController::Awake() {
     }
     m_live = true;
     m_initialized = false;
-    g_instance = this;
+    g_hangarController = this;
     g_refuellingTimeLogged = false;
     m_lastTick = CorrectedTime();
     if (engine::GameObject* wrapper = doubleExpWrapper.Get()) wrapper->SetActive(false);
@@ -274,5 +274,5 @@ void HangarController::OnDestroy() {
     BindMainMenuButtons(false);
     Subscribe(false);
     BattleConnectManager::ClearNetMessageTargets();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_hangarController == this) g_hangarController = nullptr;
 }

@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr const char* kMainMenuPage = "MainMenu";
+constexpr const char* kHangarControllerMenuMainMenuPage = "MainMenu";
 
-HangarServices& Services() { return UpwardLink<HangarServices>::Get(); }
+HangarServices& HangarControllerMenuServices() { return UpwardLink<HangarServices>::Get(); }
 
 // The component named `name` under `root`, for a field the scene left unset.
 template <class T>
@@ -156,11 +156,11 @@ void HangarController::UpdateMainMenuSaleStickers() {
 void HangarController::Update() {
     if (!m_live || !Kroval::Input::GetButtonDown("Back")) return;
     if (ActivePageIs("EULAInfoPage") || ActivePageIs("BattleInterfacePage")) return;
-    const bool mainMenu = ActivePageIs(kMainMenuPage);
+    const bool mainMenu = ActivePageIs(kHangarControllerMenuMainMenuPage);
     const bool keyless = mainMenu || ActivePageIs("EnterName") || ActivePageIs("DailyBonus") || ActivePageIs("UpdateGame");
     if (!keyless && !MessageBox::IsShown()) {
         OnBackClick(kBackButtonName);
-    } else if (mainMenu && !Services().IsWebPlatform()) {
+    } else if (mainMenu && !HangarControllerMenuServices().IsWebPlatform()) {
         OnBackClick(kBackButtonName);
     }
 }
@@ -173,8 +173,8 @@ void HangarController::OnBackClick(const std::string& /*buttonName*/) {
         return true;
     };
     bool played = true;
-    if (ActivePageIs(kMainMenuPage)) {
-        if (Services().IsWebPlatform() || isWaitingForSaving) {
+    if (ActivePageIs(kHangarControllerMenuMainMenuPage)) {
+        if (HangarControllerMenuServices().IsWebPlatform() || isWaitingForSaving) {
             played = back();
         } else {
             GUIPager::SetActivePage("QuitGame", false, -1);
@@ -187,9 +187,9 @@ void HangarController::OnBackClick(const std::string& /*buttonName*/) {
         if (SettingsPage* settings = SettingsPage::Instance()) settings->ResetSettings();
         played = back();
     } else if (ActivePageIs("FortunePage")) {
-        played = !Services().FortuneWheelTurning() && back();
-    } else if (ActivePageIs("Chat") && Services().ChatShowsFriendChat()) {
-        Services().SwitchChatToFriendsTab();
+        played = !HangarControllerMenuServices().FortuneWheelTurning() && back();
+    } else if (ActivePageIs("Chat") && HangarControllerMenuServices().ChatShowsFriendChat()) {
+        HangarControllerMenuServices().SwitchChatToFriendsTab();
         played = false;
     } else {
         played = back();
@@ -207,9 +207,9 @@ void HangarController::QuitGame(MessageBox::Answer answer) {
         return;
     }
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
-    Services().ShowAdvertisement(HangarServices::AdsShowingMode::OnQuit, [] {
+    HangarControllerMenuServices().ShowAdvertisement(HangarServices::AdsShowingMode::OnQuit, [] {
         KrovalSplashScreen::SetActiveWaitingIndicator(false);
-        Services().ScheduleLocalNotifications();
+        HangarControllerMenuServices().ScheduleLocalNotifications();
         GameData::QuitGame();
     });
 }
@@ -221,9 +221,9 @@ void HangarController::PlaySound(const audio::AudioClipPtr& clip) {
 void HangarController::ShowCommonStat(ui::UIItem* /*item*/) {
     if (GameData::IsGame(Game::Zundrak)) {
         GUIPager::SetActivePage("CommonStat", true, -1);
-        Services().SetupStatisticsButtons();
+        HangarControllerMenuServices().SetupStatisticsButtons();
     } else {
-        Services().ShowStatistics();
+        HangarControllerMenuServices().ShowStatistics();
     }
     PlayBackSound();
 }
@@ -260,5 +260,5 @@ void HangarController::OnVehicleSelected(EventId, EventInfo* info) {
 void HangarController::OnMarkerEvent(EventId, EventInfo*) { UpdateBtnArmoryDeliverArrow(); }
 
 void HangarController::OnPageChanged(EventId, EventInfo*) {
-    if (ActivePageIs(kMainMenuPage)) UpdateMainMenuSaleStickers();
+    if (ActivePageIs(kHangarControllerMenuMainMenuPage)) UpdateMainMenuSaleStickers();
 }

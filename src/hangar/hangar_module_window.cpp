@@ -36,13 +36,13 @@ KR_COMPONENT(HangarModuleWindow, KR_FIELD(wrapper), KR_FIELD(sprPicture), KR_FIE
 
 namespace {
 
-HangarModuleWindow* g_instance = nullptr;
+HangarModuleWindow* g_hangarModuleWindow = nullptr;
 
 constexpr EventId kRedrawnOn[] = {EventId::VehiclesUpgradesReceived, EventId::ModuleSelected, EventId::ModuleReceived};
 // The titles whose pictures are named by the key without its group.
 constexpr Game kGroupLessPictures = static_cast<Game>(1052718);
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void HangarModuleWindowSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
@@ -52,7 +52,7 @@ void PostScreen(const char* path, ShopRequest::Answered answered) {
 
 }  // namespace
 
-HangarModuleWindow* HangarModuleWindow::Instance() { return g_instance; }
+HangarModuleWindow* HangarModuleWindow::Instance() { return g_hangarModuleWindow; }
 
 LabelLocalizationAgent* HangarModuleWindow::LevelLabelAgent() const {
     const ui::TextMesh* label = lblLevel.Get();
@@ -60,7 +60,7 @@ LabelLocalizationAgent* HangarModuleWindow::LevelLabelAgent() const {
 }
 
 void HangarModuleWindow::Awake() {
-    g_instance = this;
+    g_hangarModuleWindow = this;
     Dispatcher::Subscribe(EventId::TimerTick, {this, &HangarModuleWindow::OnTimerTick}, Dispatcher::NORMAL_PRIORITY);
     for (const EventId id : kRedrawnOn) Dispatcher::Subscribe(id, {this, &HangarModuleWindow::OnRedraw}, Dispatcher::NORMAL_PRIORITY);
     if (StateActiveChangeNotifier* notifier = wrapper.Get()) {
@@ -70,7 +70,7 @@ void HangarModuleWindow::Awake() {
 }
 
 void HangarModuleWindow::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_hangarModuleWindow == this) g_hangarModuleWindow = nullptr;
     Dispatcher::Unsubscribe(EventId::TimerTick, {this, &HangarModuleWindow::OnTimerTick});
     for (const EventId id : kRedrawnOn) Dispatcher::Unsubscribe(id, {this, &HangarModuleWindow::OnRedraw});
     if (StateActiveChangeNotifier* notifier = wrapper.Get()) {
@@ -114,19 +114,19 @@ void HangarModuleWindow::UpdateElements() {
     const bool maxed = upgrades->IsModuleUpgradedMaximally(type);
     const bool free = ProfileInfo::IsNeededToShowBtnModuleDeliveryForAdsViewing() && upgrades->awaitedModule == type;
 
-    SetShown(deliverBox, waiting);
-    SetShown(buyingBox, !waiting && !maxed);
-    SetShown(btnInstalled, maxed);
-    SetShown(btnDeliverFree, free);
+    HangarModuleWindowSetShown(deliverBox, waiting);
+    HangarModuleWindowSetShown(buyingBox, !waiting && !maxed);
+    HangarModuleWindowSetShown(btnInstalled, maxed);
+    HangarModuleWindowSetShown(btnDeliverFree, free);
     if (ui::TextMesh* description = lblDescription.Get()) description->gameObject()->SetActive(!free);
-    for (const engine::Ref<engine::GameObject>& object : objectsToHideWhenBtnDeliveryForAdsViewingShown) SetShown(object, !free);
+    for (const engine::Ref<engine::GameObject>& object : objectsToHideWhenBtnDeliveryForAdsViewingShown) HangarModuleWindowSetShown(object, !free);
 
     if (waiting) {
         if (PriceRenderer* price = btnDeliverPriceRenderer.Get()) price->SetPrice(upgrades->GetQuickDeliveryPrice());
         if (ui::TextMesh* time = btnDeliveryTimeRemaining.Get()) time->SetText(upgrades->GetRemainingTimeString());
         const float progress = upgrades->AwaitedModuleDeliveryProgress();
         if (ProgressBar* bar = deliverProgressBar.Get()) bar->SetPercentage(progress);
-        if (std::fabs(progress) < 0.000001f) SetShown(deliverBox, false);
+        if (std::fabs(progress) < 0.000001f) HangarModuleWindowSetShown(deliverBox, false);
     } else if (!maxed) {
         const ModuleData* module = shop->ModuleInViewData();
         if (PriceRenderer* price = btnBuyPriceRenderer.Get(); price != nullptr && module != nullptr) {

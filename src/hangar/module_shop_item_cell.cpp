@@ -18,7 +18,7 @@ KR_COMPONENT(ModuleShopItemCell, KR_FIELD(toggle), KR_FIELD(moduleType), KR_FIEL
 
 namespace {
 
-constexpr EventId kRedrawnOn[] = {EventId::VehiclesUpgradesReceived, EventId::VehicleInstalled, EventId::ModuleReceived};
+constexpr EventId kModuleShopItemCellRedrawnOn[] = {EventId::VehiclesUpgradesReceived, EventId::VehicleInstalled, EventId::ModuleReceived};
 
 }  // namespace
 
@@ -30,13 +30,13 @@ std::int32_t ModuleShopItemCell::Level() const {
 }
 
 void ModuleShopItemCell::Awake() {
-    for (const EventId id : kRedrawnOn) {
+    for (const EventId id : kModuleShopItemCellRedrawnOn) {
         Dispatcher::Subscribe(id, {this, &ModuleShopItemCell::OnUpgradesChanged}, Dispatcher::NORMAL_PRIORITY);
     }
 }
 
 void ModuleShopItemCell::OnDestroy() {
-    for (const EventId id : kRedrawnOn) Dispatcher::Unsubscribe(id, {this, &ModuleShopItemCell::OnUpgradesChanged});
+    for (const EventId id : kModuleShopItemCellRedrawnOn) Dispatcher::Unsubscribe(id, {this, &ModuleShopItemCell::OnUpgradesChanged});
 }
 
 void ModuleShopItemCell::OnApplicationPause(bool paused) {

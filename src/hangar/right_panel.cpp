@@ -10,21 +10,21 @@ KR_COMPONENT(RightPanel, KR_FIELD(rightPanel), KR_FIELD(scrollableArea));
 
 namespace {
 
-RightPanel* g_instance = nullptr;
+RightPanel* g_rightPanel = nullptr;
 
 }  // namespace
 
-RightPanel* RightPanel::Instance() { return g_instance; }
+RightPanel* RightPanel::Instance() { return g_rightPanel; }
 
 void RightPanel::Awake() {
-    g_instance = this;
+    g_rightPanel = this;
     Dispatcher::Subscribe(EventId::MessageBoxChangeVisibility, {this, &RightPanel::OnMessageBoxVisibility},
                           Dispatcher::NORMAL_PRIORITY);
 }
 
 void RightPanel::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::MessageBoxChangeVisibility, {this, &RightPanel::OnMessageBoxVisibility});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_rightPanel == this) g_rightPanel = nullptr;
 }
 
 void RightPanel::OnMessageBoxVisibility(EventId, EventInfo*) { UpdateVisibility(); }

@@ -38,7 +38,7 @@ void ShowInfo(std::string_view key) {
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText(key));
 }
 
-void OpenPage(const std::string& page, bool addToHistory) {
+void SettingsPageSubmitOpenPage(const std::string& page, bool addToHistory) {
     GUIPager::SetActivePage(page, addToHistory, -1);
 }
 
@@ -160,19 +160,19 @@ void SettingsPage::SetNickName(const std::string& newNickname, std::function<voi
         });
 }
 
-void SettingsPage::OnSettingsSubmited(EventId, EventInfo*) { OpenPage("MainMenu", true); }
+void SettingsPage::OnSettingsSubmited(EventId, EventInfo*) { SettingsPageSubmitOpenPage("MainMenu", true); }
 
 void SettingsPage::OnClick(ui::UIItem* item) {
     if (item == nullptr) return;
     const std::string& name = item->gameObject()->name();
     if (name == "btnOpenAdvancedInputSettings") {
-        OpenPage("AdvancedInputSettings", true);
+        SettingsPageSubmitOpenPage("AdvancedInputSettings", true);
     } else if (name == "btnOpenLinkAccountPage") {
         UpwardLink<HangarServices>::Get().OpenLinkAccountPage();
     } else if (name == "btnAccountManagement") {
         UpwardLink<HangarServices>::Get().OpenAccountManagementWebPage();
     } else if (name == "btnOpenBattleInterfacePage") {
-        OpenPage("BattleInterfacePage", false);
+        SettingsPageSubmitOpenPage("BattleInterfacePage", false);
     }
 }
 

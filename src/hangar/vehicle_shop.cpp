@@ -23,7 +23,7 @@ using AnalyticsAction = AnalyticsEnums::Action;
 using AnalyticsEnums::Category;
 using AnalyticsEnums::Subject;
 
-bool Owned(std::int32_t vehicleId) {
+bool VehicleShopOwned(std::int32_t vehicleId) {
     return ProfileInfo::vehicleUpgrades && ProfileInfo::vehicleUpgrades->contains(vehicleId);
 }
 
@@ -54,7 +54,7 @@ const VehicleInfo* VehicleShop::VehicleInViewInfo() {
 
 std::shared_ptr<VehicleUpgrades> VehicleShop::VehicleInViewUpgrades() {
     const std::int32_t id = VehicleInViewId();
-    if (id == 0 || !Owned(id)) return nullptr;
+    if (id == 0 || !VehicleShopOwned(id)) return nullptr;
     return ProfileInfo::vehicleUpgrades->at(id);
 }
 
@@ -85,7 +85,7 @@ void VehicleShop::Update() {
 }
 
 void VehicleShop::FillPanel() {
-    const auto listed = [](const VehicleInfo& info) { return !info.IsHidden() || Owned(info.Id()); };
+    const auto listed = [](const VehicleInfo& info) { return !info.IsHidden() || VehicleShopOwned(info.Id()); };
     FillStrip(GameData::vehiclesSortedByPosition, listed, [](VehicleShopItemCell& cell) { cell.UpdateElements(); });
     vehiclesByGroups.emplace();
     for (const std::shared_ptr<VehicleInfo>& info : GameData::vehiclesSortedByPosition) {
@@ -156,7 +156,7 @@ void VehicleShop::SetupActionBox() {
         type = ActionBoxType::Inaccessible;
     } else if (id == ProfileInfo::InstalledVehicle()) {
         type = ActionBoxType::Installed;
-    } else if (Owned(id)) {
+    } else if (VehicleShopOwned(id)) {
         type = ActionBoxType::Install;
     } else if (id == GameData::CurGameFreeVehicleId()) {
         type = ActionBoxType::FreeTank;
@@ -222,7 +222,7 @@ void VehicleShop::OnBuyClick(const Action& lock, const Action& unlock) {
     ShopRequest::Post("/shop/buyTank", {{"tankId", std::to_string(id)}},
                       [self, cell, unlock, id, paid = *price](bool success, const Http::Response*) {
                           if (!EndRequest(cell, unlock)) return;
-                          if (!success || !Owned(id)) {
+                          if (!success || !VehicleShopOwned(id)) {
                               // Redrawn, so a sticker hidden for the purchase comes back.
                               if (VehicleShopItemCell* failed = cell.Get()) failed->UpdateElements();
                               return;

@@ -12,15 +12,15 @@ KR_COMPONENT(VehicleStorage);
 
 namespace {
 
-VehicleStorage* g_instance = nullptr;
+VehicleStorage* g_vehicleStorage = nullptr;
 
 }  // namespace
 
-VehicleStorage* VehicleStorage::Instance() { return g_instance; }
+VehicleStorage* VehicleStorage::Instance() { return g_vehicleStorage; }
 
 void VehicleStorage::Awake() {
     if (!GameData::ServerDataReceived()) return;
-    g_instance = this;
+    g_vehicleStorage = this;
     auto& placeholders = hangarVehicles.emplace();
     if (GameData::vehicleInfos) {
         for (const auto& [id, info] : *GameData::vehicleInfos) {
@@ -40,7 +40,7 @@ void VehicleStorage::Awake() {
 }
 
 void VehicleStorage::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_vehicleStorage == this) g_vehicleStorage = nullptr;
     if (m_subscribed) Dispatcher::Unsubscribe(EventId::VehicleSelected, {this, &VehicleStorage::OnVehicleSelected});
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kFriendsArea = "friends";
 
-LeaderboardItem ItemOf(const ScoresItem& row) {
+LeaderboardItem ScoresAnimationManagerItemOf(const ScoresItem& row) {
     const auto* scored = dynamic_cast<const ICanHazScore*>(&row);
     return {row.Place(), scored != nullptr ? scored->Score().value_or(0) : 0};
 }
@@ -74,7 +74,7 @@ void ScoresAnimationManager::SaveOldLeaderboardItemByAreaByTime() {
     for (const auto& [span, areas] : box->HighlightedItemByAreaByTime()) {
         for (const auto& [area, row] : areas) {
             if (!row) continue;
-            const LeaderboardItem item = ItemOf(*row);
+            const LeaderboardItem item = ScoresAnimationManagerItemOf(*row);
             (*s_oldItems)[span].insert_or_assign(area, item);
             Trace(fmt::format("oldLeaderboardItemByAreaByTime[\"{0}\"][\"{1}\"]: {2}", span, area, item.ToString()));
         }
@@ -84,7 +84,7 @@ void ScoresAnimationManager::SaveOldLeaderboardItemByAreaByTime() {
 void ScoresAnimationManager::SaveOldFriendsLeaderboardItem() {
     const ScoresController* box = ScoresController::Instance();
     if (box == nullptr || !box->friendsScores || box->friendsScores->HighlightedItem() == nullptr) return;
-    s_oldFriendsItem = ItemOf(*box->friendsScores->HighlightedItem());
+    s_oldFriendsItem = ScoresAnimationManagerItemOf(*box->friendsScores->HighlightedItem());
     Trace("oldFriendsLeaderboardItem: " + s_oldFriendsItem->ToString());
 }
 
@@ -122,12 +122,12 @@ std::vector<LeaderboardDelta> ScoresAnimationManager::LeaderboardDeltas() const 
         for (const auto& [area, row] : areas) {
             const auto old = oldAreas->second.find(area);
             if (!row || old == oldAreas->second.end()) continue;
-            if (old->second.place - row->Place() >= 1) deltas.emplace_back(span, area, old->second, ItemOf(*row), std::nullopt);
+            if (old->second.place - row->Place() >= 1) deltas.emplace_back(span, area, old->second, ScoresAnimationManagerItemOf(*row), std::nullopt);
         }
     }
     const ScoresItem* friendsRow = box->friendsScores ? box->friendsScores->HighlightedItem() : nullptr;
     if (s_oldFriendsItem && friendsRow != nullptr && s_oldFriendsItem->place - friendsRow->Place() > 0) {
-        deltas.emplace_back(std::nullopt, kFriendsArea, *s_oldFriendsItem, ItemOf(*friendsRow), std::nullopt);
+        deltas.emplace_back(std::nullopt, kFriendsArea, *s_oldFriendsItem, ScoresAnimationManagerItemOf(*friendsRow), std::nullopt);
     }
     return deltas;
 }

@@ -11,7 +11,7 @@ namespace KR::Models {
 
 namespace {
 
-League ReadLeague(const JsonPrefs& entry) {
+League WeeklyAwardReadLeague(const JsonPrefs& entry) {
     const Json* value = entry.Value("league");
     if (value != nullptr && value->is_number_integer()) return static_cast<League>(value->get<std::int32_t>());
     return EnumNames::FindName<League>(entry.ValueString("league"), true).value_or(League::None);
@@ -31,7 +31,7 @@ WeeklyAward::WeeklyAward(WeeklyAwardsArea area, const Json& object) : area(area)
     const JsonPrefs prefs(&object);
     place = prefs.ValueInt("place", 0);
     areaName = prefs.ValueString("name");
-    if (!Leagues::Enabled()) {
+    if (!::Leagues::Enabled()) {
         award = prefs.ValuePrice<ProfileInfo::Price>("price");
     } else if (const Json* prices = prefs.Value("prices"); JsonPrefs::IsList(prices)) {
         for (const Json& item : *prices) {
@@ -40,7 +40,7 @@ WeeklyAward::WeeklyAward(WeeklyAwardsArea area, const Json& object) : area(area)
             const Json* price = entry.Value("price");
             if (price == nullptr) continue;
             if (!price->is_object()) break;
-            const League league = ReadLeague(entry);
+            const League league = WeeklyAwardReadLeague(entry);
             if (!leagueAwardDict) leagueAwardDict.emplace();
             const ProfileInfo::Price read = ProfileInfo::Price::FromDictionary(price);
             bool replaced = false;

@@ -25,7 +25,7 @@ using KR::Models::WeeklyAwardsArea;
 
 namespace {
 
-WeeklyAwards* g_instance = nullptr;
+WeeklyAwards* g_weeklyAwards = nullptr;
 
 constexpr float kHeaderRowHeight = 85.0f;
 constexpr float kZundrakHeaderRowHeight = 66.0f;
@@ -43,10 +43,10 @@ std::optional<ProfileInfo::Price> ShownPrice(const WeeklyAward& award) {
 
 }  // namespace
 
-WeeklyAwards* WeeklyAwards::Instance() { return g_instance; }
+WeeklyAwards* WeeklyAwards::Instance() { return g_weeklyAwards; }
 
 void WeeklyAwards::Awake() {
-    g_instance = this;
+    g_weeklyAwards = this;
     // Before the page is first shown, so that a filling before then starts from the scene's frame.
     frameDefaults = WeeklyAwardsFrame::Capture(layoutToBeResized.Get());
     Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &WeeklyAwards::EnqueueWeeklyAwards}, Dispatcher::NORMAL_PRIORITY);
@@ -61,7 +61,7 @@ void WeeklyAwards::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::WeeklyAwardsChanged, {this, &WeeklyAwards::WeeklyAwardsChanged});
     if (btnTake) btnTake->OnClick.Remove({this, &WeeklyAwards::TakeWeeklyAwardsBtn});
     if (btnShare) btnShare->OnClick.Remove({this, &WeeklyAwards::ShareWeeklyAwardsBtn});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_weeklyAwards == this) g_weeklyAwards = nullptr;
 }
 
 void WeeklyAwards::EnqueueWeeklyAwards(EventId, EventInfo*) {

@@ -27,14 +27,14 @@ using KR::Models::WeeklyAwardsArea;
 
 namespace {
 
-WeeklyAwardsInfo* g_instance = nullptr;
+WeeklyAwardsInfo* g_weeklyAwardsInfo = nullptr;
 
 }  // namespace
 
-WeeklyAwardsInfo* WeeklyAwardsInfo::Instance() { return g_instance; }
+WeeklyAwardsInfo* WeeklyAwardsInfo::Instance() { return g_weeklyAwardsInfo; }
 
 void WeeklyAwardsInfo::Awake() {
-    g_instance = this;
+    g_weeklyAwardsInfo = this;
     // Before the page is first shown, so that a filling before then starts from the scene's frame.
     frameDefaults = WeeklyAwardsFrame::Capture(layoutToBeResized.Get());
     if (btnOK) btnOK->OnClick.Add({this, &WeeklyAwardsInfo::OnOKButtonPress});
@@ -44,7 +44,7 @@ void WeeklyAwardsInfo::Awake() {
 void WeeklyAwardsInfo::OnDestroy() {
     if (btnOK) btnOK->OnClick.Remove({this, &WeeklyAwardsInfo::OnOKButtonPress});
     if (btnShare) btnShare->OnClick.Remove({this, &WeeklyAwardsInfo::OnShareButtonPress});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_weeklyAwardsInfo == this) g_weeklyAwardsInfo = nullptr;
 }
 
 const WeeklyAwardsInfo::AwardsByArea& WeeklyAwardsInfo::WeeklyAwards() {

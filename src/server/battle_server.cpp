@@ -123,16 +123,16 @@ bool IsEnd(const std::string& text) {
     return parsed && parsed->is_object() && parsed->value("path", std::string()) == BattleServer::kEndPath;
 }
 
-BattleServer* g_instance = nullptr;
+BattleServer* g_battleServer = nullptr;
 
 }  // namespace
 
 BattleServer* BattleServer::Instance() {
-    return g_instance != nullptr && g_instance->gameObject()->activeInHierarchy() ? g_instance : nullptr;
+    return g_battleServer != nullptr && g_battleServer->gameObject()->activeInHierarchy() ? g_battleServer : nullptr;
 }
 
 void BattleServer::Awake() {
-    if (g_instance == nullptr) g_instance = this;
+    if (g_battleServer == nullptr) g_battleServer = this;
 }
 
 void BattleServer::Start() {
@@ -145,7 +145,7 @@ void BattleServer::Start() {
 }
 
 void BattleServer::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleServer == this) g_battleServer = nullptr;
     Dispatcher::Unsubscribe(EventId::ItemTaken, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnItemTaken));
     Dispatcher::Unsubscribe(EventId::TryingTakeItem, Dispatcher::EventSubscribeHandler(this, &BattleServer::OnTakeRequested));
     if (m_trackingControllers) {

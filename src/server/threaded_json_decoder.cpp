@@ -13,7 +13,7 @@ namespace Http {
 
 namespace {
 
-ThreadedJsonDecoder* g_instance = nullptr;
+ThreadedJsonDecoder* g_threadedJsonDecoder = nullptr;
 
 // Written by the main thread before the worker starts and by the worker before it says it is done;
 // the main thread reads the results only after it has seen `done`.
@@ -45,10 +45,10 @@ engine::Routine Decoding(std::string json, ThreadedJsonDecoder::Callback callbac
 }  // namespace
 
 ThreadedJsonDecoder* ThreadedJsonDecoder::Instance() {
-    if (g_instance == nullptr) {
+    if (g_threadedJsonDecoder == nullptr) {
         engine::GameObject::Create("ThreadedJsonDecoder")->AddComponent<ThreadedJsonDecoder>();
     }
-    return g_instance;
+    return g_threadedJsonDecoder;
 }
 
 void ThreadedJsonDecoder::Decode(std::string json, Callback callback) {
@@ -57,11 +57,11 @@ void ThreadedJsonDecoder::Decode(std::string json, Callback callback) {
 
 void ThreadedJsonDecoder::Awake() {
     engine::DontDestroyOnLoad(gameObject());
-    g_instance = this;
+    g_threadedJsonDecoder = this;
 }
 
 void ThreadedJsonDecoder::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_threadedJsonDecoder == this) g_threadedJsonDecoder = nullptr;
 }
 
 }  // namespace Http

@@ -44,7 +44,7 @@ constexpr std::array<ListedIds, 4> kDictionaryId{{
     {Type::LEVEL_UP, kLevels},
 }};
 
-constexpr EventId kHandled[] = {
+constexpr EventId kAttributionDispatcherHandled[] = {
     EventId::TutorialCompleted, EventId::BattleLessonAccomplished, EventId::PlayerLevelChanged,
     EventId::VehicleBought,     EventId::PlayerFled,               EventId::BattleEnd,
     EventId::TroubleDisconnect, EventId::NetDisconnectWithCause,   EventId::CamouflageBought,
@@ -74,11 +74,11 @@ void AttributionDispatcher::TrackRichEventWithID(std::string_view prefix, std::i
 }
 
 void AttributionDispatcher::Awake() {
-    for (EventId id : kHandled) Dispatcher::Subscribe(id, {this, &AttributionDispatcher::OnEvent}, Dispatcher::NORMAL_PRIORITY);
+    for (EventId id : kAttributionDispatcherHandled) Dispatcher::Subscribe(id, {this, &AttributionDispatcher::OnEvent}, Dispatcher::NORMAL_PRIORITY);
 }
 
 void AttributionDispatcher::OnDestroy() {
-    for (EventId id : kHandled) Dispatcher::Unsubscribe(id, {this, &AttributionDispatcher::OnEvent});
+    for (EventId id : kAttributionDispatcherHandled) Dispatcher::Unsubscribe(id, {this, &AttributionDispatcher::OnEvent});
 }
 
 void AttributionDispatcher::OnEvent(EventId id, EventInfo* info) {

@@ -24,7 +24,7 @@ KR_COMPONENT(LinkAccountPageGroupItem, KR_FIELD(joinGroupButton), KR_FIELD(joinG
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void LinkAccountItemsSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -92,7 +92,7 @@ void LinkAccountPageLoginItem::Listen(bool listen) {
     }
 }
 
-void LinkAccountPageLoginItem::Refresh() { SetShown(loginGroup, socialService != nullptr && !socialService->IsLoggedIn()); }
+void LinkAccountPageLoginItem::Refresh() { LinkAccountItemsSetShown(loginGroup, socialService != nullptr && !socialService->IsLoggedIn()); }
 
 void LinkAccountPageLoginItem::OnLoginClick() {
     if (loginRequestSended || socialService == nullptr) return;
@@ -133,7 +133,7 @@ void LinkAccountPageLogoutItem::Listen(bool listen) {
 }
 
 void LinkAccountPageLogoutItem::Refresh() {
-    SetShown(logoutGroup, socialService != nullptr && socialService->IsLoggedIn());
+    LinkAccountItemsSetShown(logoutGroup, socialService != nullptr && socialService->IsLoggedIn());
     if (socialUserInfoView) socialUserInfoView->Initialize(socialService);
 }
 
@@ -159,8 +159,8 @@ void LinkAccountPageGroupItem::Initialize(std::shared_ptr<SocialNetworkGroup> gr
     if (!m_buttonsBound) ListenButtons(true);
     if (socialNetworkGroup == nullptr) return;
     isMember = socialNetworkGroup->IsMember();
-    SetShown(joinGroupRoot, !isMember);
-    SetShown(linkGroupRoot, isMember);
+    LinkAccountItemsSetShown(joinGroupRoot, !isMember);
+    LinkAccountItemsSetShown(linkGroupRoot, isMember);
     SetTexts(nameLabels, socialNetworkGroup->Info().Name());
     SetLogos(socialNetworkIcons, socialNetworkGroup->Info().Platform(), iconType);
 }
@@ -181,8 +181,8 @@ void LinkAccountPageGroupItem::OnJoinClick() {
 void LinkAccountPageGroupItem::OnJoined(const std::string&) {
     socialNetworkGroup->Joined.Remove({this, &LinkAccountPageGroupItem::OnJoined});
     isMember = true;
-    SetShown(joinGroupRoot, false);
-    SetShown(linkGroupRoot, true);
+    LinkAccountItemsSetShown(joinGroupRoot, false);
+    LinkAccountItemsSetShown(linkGroupRoot, true);
 }
 
 void LinkAccountPageGroupItem::OnLinkClick() {

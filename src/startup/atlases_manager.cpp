@@ -15,7 +15,7 @@ KR_COMPONENT(AtlasesManager, KR_FIELD(atlasesList));
 
 namespace {
 
-AtlasesManager* g_instance = nullptr;
+AtlasesManager* g_atlasesManager = nullptr;
 
 bool Has(const std::vector<GameLocation>& locations, GameLocation location) {
     return std::find(locations.begin(), locations.end(), location) != locations.end();
@@ -31,12 +31,12 @@ std::vector<std::string> AtlasesManager::Atlas::SpriteList() const {
     return names;
 }
 
-AtlasesManager* AtlasesManager::Instance() { return g_instance; }
+AtlasesManager* AtlasesManager::Instance() { return g_atlasesManager; }
 
 AtlasesManager::Atlas* AtlasesManager::GetAtlasById(AtlasId id) {
-    if (g_instance == nullptr) return nullptr;
-    const auto found = g_instance->atlasesDic.find(id);
-    return found == g_instance->atlasesDic.end() ? nullptr : found->second;
+    if (g_atlasesManager == nullptr) return nullptr;
+    const auto found = g_atlasesManager->atlasesDic.find(id);
+    return found == g_atlasesManager->atlasesDic.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<ui::SpriteCollection> AtlasesManager::GetAtlasDataById(AtlasId id) {
@@ -100,11 +100,11 @@ bool AtlasesManager::FillDictionaries(std::vector<Atlas>& list, AtlasMap& atlase
 }
 
 void AtlasesManager::Awake() {
-    if (g_instance != nullptr) {
+    if (g_atlasesManager != nullptr) {
         Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_atlasesManager = this;
     engine::DontDestroyOnLoad(gameObject());
     std::string name = gameObject()->name();
     if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
@@ -116,8 +116,8 @@ void AtlasesManager::Awake() {
 }
 
 void AtlasesManager::OnDestroy() {
-    if (g_instance != this) return;
-    g_instance = nullptr;
+    if (g_atlasesManager != this) return;
+    g_atlasesManager = nullptr;
     if (!m_subscribed) return;
     engine::SceneManager::sceneLoaded -= {this, &AtlasesManager::OnSceneLoaded};
     engine::SceneManager::sceneUnloaded -= {this, &AtlasesManager::OnSceneUnloaded};

@@ -29,7 +29,7 @@ KR_COMPONENT(KrovalSplashScreen, KR_FIELD(wrapper), KR_FIELD(lblLoading), KR_FIE
 
 namespace {
 
-KrovalSplashScreen* g_instance = nullptr;
+KrovalSplashScreen* g_krovalSplashScreen = nullptr;
 bool g_isBundlesLoaded = true;
 std::int64_t g_fullBytes = 0;
 std::int64_t g_downloadedBytes = 0;
@@ -40,14 +40,14 @@ std::string ColorCode(engine::Color color) { return HelpTools::ToSpriteColorForm
 
 }  // namespace
 
-KrovalSplashScreen* KrovalSplashScreen::Instance() { return g_instance; }
+KrovalSplashScreen* KrovalSplashScreen::Instance() { return g_krovalSplashScreen; }
 
 void KrovalSplashScreen::Awake() {
-    if (g_instance != nullptr && g_instance != this) {
+    if (g_krovalSplashScreen != nullptr && g_krovalSplashScreen != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_krovalSplashScreen = this;
     engine::DontDestroyOnLoad(gameObject());
     transform()->SetLocalPosition(engine::Vector3::zero());
     std::string objectName = gameObject()->name();
@@ -69,26 +69,26 @@ void KrovalSplashScreen::Awake() {
 }
 
 void KrovalSplashScreen::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_krovalSplashScreen == this) g_krovalSplashScreen = nullptr;
 }
 
 void KrovalSplashScreen::SetActive(bool en, bool showLabels) {
-    if (g_instance == nullptr) {
+    if (g_krovalSplashScreen == nullptr) {
         engine::Debug::LogError("SplashScreen.Instance == null!");
         return;
     }
     if (en && IsShowed()) return;
-    if (g_instance->wrapper) g_instance->wrapper->SetActive(en);
+    if (g_krovalSplashScreen->wrapper) g_krovalSplashScreen->wrapper->SetActive(en);
     SetLabelsVisibility(showLabels);
 }
 
 void KrovalSplashScreen::SetActiveWaitingIndicator(bool en, engine::Transform* parent,
                                                    std::optional<engine::Vector3> defaultPosition) {
-    if (g_instance == nullptr) {
+    if (g_krovalSplashScreen == nullptr) {
         engine::Debug::LogError("SetActiveWaitingIndicator(). Instance == null!!!");
         return;
     }
-    WaitingIndicatorBase* indicator = g_instance->WaitingIndicator();
+    WaitingIndicatorBase* indicator = g_krovalSplashScreen->WaitingIndicator();
     if (indicator == nullptr) {
         engine::Debug::LogError("SetActiveWaitingIndicator(). Instance.waitingIndicator == null!!!");
         return;
@@ -101,8 +101,8 @@ void KrovalSplashScreen::SetActiveWaitingIndicator(bool en, engine::Transform* p
 }
 
 void KrovalSplashScreen::SetLabelsVisibility(bool en) {
-    if (g_instance == nullptr) return;
-    const ProgressBar* bar = g_instance->downloadBundlesProgressBar.Get();
+    if (g_krovalSplashScreen == nullptr) return;
+    const ProgressBar* bar = g_krovalSplashScreen->downloadBundlesProgressBar.Get();
     const bool barShown = bar != nullptr && bar->gameObject()->activeInHierarchy();
     std::string loading;
     std::string advice;
@@ -110,12 +110,12 @@ void KrovalSplashScreen::SetLabelsVisibility(bool en) {
         loading = Localizer::GetText("lblDownloading");
         advice = UpwardLink<AdviceSource>::Get().RandomAdvice();
     }
-    if (g_instance->lblLoading) g_instance->lblLoading->SetText(loading);
-    if (g_instance->lblSplashAdvice) g_instance->lblSplashAdvice->SetText(advice);
+    if (g_krovalSplashScreen->lblLoading) g_krovalSplashScreen->lblLoading->SetText(loading);
+    if (g_krovalSplashScreen->lblSplashAdvice) g_krovalSplashScreen->lblSplashAdvice->SetText(advice);
 }
 
 bool KrovalSplashScreen::IsShowed() {
-    return g_instance != nullptr && g_instance->wrapper && g_instance->wrapper->activeSelf();
+    return g_krovalSplashScreen != nullptr && g_krovalSplashScreen->wrapper && g_krovalSplashScreen->wrapper->activeSelf();
 }
 
 bool KrovalSplashScreen::IsBundlesLoaded() { return g_isBundlesLoaded; }

@@ -43,7 +43,7 @@ KR_COMPONENT(Loading, KR_FIELD(musicBoxTemplate), KR_FIELD(attributionCallbacksT
 
 namespace {
 
-Loading* g_instance = nullptr;
+Loading* g_loading = nullptr;
 std::optional<std::string> g_loadScene;
 std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
@@ -86,7 +86,7 @@ constexpr std::string_view kDownloadTextEnglish = "To start the game you need to
 
 }  // namespace
 
-Loading* Loading::Instance() { return g_instance; }
+Loading* Loading::Instance() { return g_loading; }
 const std::string& Loading::PreviousScene() { return g_previousScene; }
 const di::ExtraBindings& Loading::ExtraBindings() { return g_extraBindings; }
 
@@ -149,7 +149,7 @@ void Loading::SetUrlForEditor(std::string_view, std::string_view) {
 void Loading::Inject(di::Injector& injector) { m_assetBundleManager = injector.Resolve<AssetBundleManager>(); }
 
 void Loading::Awake() {
-    g_instance = this;
+    g_loading = this;
     m_guiCamera = gameObject()->GetComponent<render::Camera>();
     m_spriteGuiCamera = gameObject()->GetComponent<ui::UICamera>();
 }
@@ -158,7 +158,7 @@ render::Camera* Loading::GuiCamera() const { return m_guiCamera.Get(); }
 ui::UICamera* Loading::SpriteGuiCamera() const { return m_spriteGuiCamera.Get(); }
 
 void Loading::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_loading == this) g_loading = nullptr;
 }
 
 void Loading::Start() { StartRoutine(StartUp()); }

@@ -27,7 +27,7 @@ namespace {
 
 using Language = Localizer::LocalizationLanguage;
 
-Localizer* g_instance = nullptr;
+Localizer* g_localizer = nullptr;
 LocalizationTable g_texts;
 bool g_loaded = false;
 // Numbers the dictionary loads; only the newest one installs its table.
@@ -95,7 +95,7 @@ std::optional<Language> ByCode(std::string_view code) {
 
 }  // namespace
 
-Localizer* Localizer::instance() { return g_instance; }
+Localizer* Localizer::instance() { return g_localizer; }
 
 std::string Localizer::GetText(std::string_view key, std::span<const std::string> parameters) {
     if (!g_loaded) {
@@ -112,21 +112,21 @@ std::string Localizer::GetText(std::string_view key, std::span<const std::string
 }
 
 bool Localizer::ContainsKey(std::string_view key) {
-    if (g_instance == nullptr || key.empty() || !g_loaded) return false;
+    if (g_localizer == nullptr || key.empty() || !g_loaded) return false;
     return g_texts.find(key) != g_texts.end();
 }
 
 bool Localizer::Loaded() { return g_loaded; }
 
-Localizer::LocalizationLanguage Localizer::Language() { return g_instance ? g_instance->language : LocalizationLanguage::English; }
+Localizer::LocalizationLanguage Localizer::Language() { return g_localizer ? g_localizer->language : LocalizationLanguage::English; }
 
 void Localizer::SetLanguage(LocalizationLanguage value) {
-    if (g_instance == nullptr) {
+    if (g_localizer == nullptr) {
         engine::Debug::LogError("Localizer: the language is set before the service exists");
         return;
     }
-    if (value == g_instance->language) return;
-    g_instance->language = value == LocalizationLanguage::Undefined ? GetDefaultLanguage() : value;
+    if (value == g_localizer->language) return;
+    g_localizer->language = value == LocalizationLanguage::Undefined ? GetDefaultLanguage() : value;
     LoadDictionaryAsync_p();
 }
 
@@ -216,11 +216,11 @@ void Localizer::InformAgents() {
 
 void Localizer::Awake() {
     g_agents.clear();
-    if (g_instance != nullptr) {
+    if (g_localizer != nullptr) {
         Destroy(this);
         return;
     }
-    g_instance = this;
+    g_localizer = this;
     if (!g_loaded) {
         language = GetDefaultLanguage();
         m_load = LoadDictionaryAsync();
@@ -228,8 +228,8 @@ void Localizer::Awake() {
 }
 
 void Localizer::OnDestroy() {
-    if (g_instance != this) return;
-    g_instance = nullptr;
+    if (g_localizer != this) return;
+    g_localizer = nullptr;
     // The texts are the service's: a later one loads its own.
     Unload();
 }
@@ -242,7 +242,7 @@ void Localizer::Unload() {
 }
 
 engine::Task<> Localizer::LoadDictionaryAsync_p() {
-    if (g_instance != nullptr) co_await g_instance->LoadDictionaryAsync();
+    if (g_localizer != nullptr) co_await g_localizer->LoadDictionaryAsync();
 }
 
 engine::Task<> Localizer::LoadDictionaryAsync() {

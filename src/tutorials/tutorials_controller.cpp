@@ -29,7 +29,7 @@ KR_COMPONENT(TutorialsController, KR_FIELD(isBattleTutorialOn), KR_FIELD(isHanga
 
 namespace {
 
-TutorialsController* g_instance = nullptr;
+TutorialsController* g_tutorialsController = nullptr;
 
 constexpr std::int32_t kFirstBattleConsumable = 9;
 
@@ -55,10 +55,10 @@ constexpr std::pair<EventId, Handler> kPurchaseHandlers[] = {
 
 }  // namespace
 
-TutorialsController* TutorialsController::Instance() { return g_instance; }
+TutorialsController* TutorialsController::Instance() { return g_tutorialsController; }
 
 void TutorialsController::Awake() {
-    g_instance = this;
+    g_tutorialsController = this;
     Subscribe(true);
     if (!isBattleTutorialOn) {
         MarkDone(Tutorials::battleTutorial);
@@ -75,7 +75,7 @@ void TutorialsController::Awake() {
 
 void TutorialsController::OnDestroy() {
     Subscribe(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_tutorialsController == this) g_tutorialsController = nullptr;
 }
 
 void TutorialsController::Subscribe(bool subscribe) {

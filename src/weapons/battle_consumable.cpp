@@ -33,7 +33,7 @@ std::pair<std::int32_t, std::int32_t>* InventoryEntry(std::int32_t id) {
     return found != inventory.end() ? &*found : nullptr;
 }
 
-std::int32_t PlayerIdOf(const VehicleController& vehicle) {
+std::int32_t BattleConsumablePlayerIdOf(const VehicleController& vehicle) {
     return vehicle.data != nullptr ? vehicle.data->playerId : 0;
 }
 
@@ -124,7 +124,7 @@ bool BattleConsumable::Use() {
     if (!consumableInfo->effects.empty()) ApplyEffects();
     if (!prefabName.empty()) SpawnItem();
     if (owner.IsMine()) {
-        EventInfo_II used(PlayerIdOf(owner), id);
+        EventInfo_II used(BattleConsumablePlayerIdOf(owner), id);
         Dispatcher::Send(EventId::ConsumableUsed, &used, Dispatcher::EventTargetType::ToAll);
         AudioDispatcher::PlayClip(UIBattleSoundEnum::Consumable, std::to_string(id));
     }
@@ -150,7 +150,7 @@ void BattleConsumable::ApplyEffects() {
 }
 
 void BattleConsumable::SpawnItem() {
-    const std::int32_t ownerId = PlayerIdOf(owner);
+    const std::int32_t ownerId = BattleConsumablePlayerIdOf(owner);
     VehicleController* target = owner.Target();
     std::shared_ptr<InstantiationDataBase> payload;
     if (consumableInfo->isSuperWeapon) {

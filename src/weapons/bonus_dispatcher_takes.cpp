@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::int32_t kSilverStep = 20;
-constexpr std::int32_t kExperienceStep = 5;
+constexpr std::int32_t kBonusDispatcherTakesSilverStep = 20;
+constexpr std::int32_t kBonusDispatcherTakesExperienceStep = 5;
 
-VehicleController* Registered(std::int32_t playerId) {
+VehicleController* BonusDispatcherTakesRegistered(std::int32_t playerId) {
     const auto found = BattleState::allVehicles.find(playerId);
     return found != BattleState::allVehicles.end() ? found->second : nullptr;
 }
@@ -33,7 +33,7 @@ void BonusDispatcher::OnItemTakenTry(EventId /*id*/, EventInfo* info) {
     item.SetIsTaken(true);
     const std::int32_t taker = request->int2;
     if (BattleState::IsMasterClient()) {
-        const VehicleController* vehicle = Registered(taker);
+        const VehicleController* vehicle = BonusDispatcherTakesRegistered(taker);
         const bool bot = vehicle != nullptr && vehicle->IsBot();
         if (bot || taker == BattleState::MyPlayerId() || item.syncByMaster) Credit(item, taker, true);
         RemoveFromRoom(item);
@@ -48,7 +48,7 @@ void BonusDispatcher::Credit(const BonusItem& item, std::int32_t takerId, bool f
         Dispatcher::Send(EventId::ItemTaken, &taken, Dispatcher::EventTargetType::Local);
         return;
     }
-    const VehicleController* vehicle = Registered(takerId);
+    const VehicleController* vehicle = BonusDispatcherTakesRegistered(takerId);
     if (vehicle != nullptr && vehicle->IsBot()) {
         Dispatcher::Send(EventId::ItemTaken, &taken, Dispatcher::EventTargetType::ToMaster);
     } else {
@@ -75,16 +75,16 @@ void BonusDispatcher::CleanRoom() {
 
 std::int32_t BonusDispatcher::RecalcBonusValueForItem(const BonusItem& item, std::int32_t takerId) {
     const std::int32_t amount = item.Info().amount;
-    const VehicleController* owner = Registered(item.Info().ownerId);
-    const VehicleController* taker = Registered(takerId);
+    const VehicleController* owner = BonusDispatcherTakesRegistered(item.Info().ownerId);
+    const VehicleController* taker = BonusDispatcherTakesRegistered(takerId);
     if (owner == nullptr || taker == nullptr || !VehicleController::AreClanmates(owner, taker)) return amount;
     switch (item.bonusType) {
         case BonusType::Silver:
             return MiscTools::Round(static_cast<std::int32_t>(GameData::ClanmateSilverBonusRatio * static_cast<float>(amount)),
-                                    kSilverStep, true);
+                                    kBonusDispatcherTakesSilverStep, true);
         case BonusType::Experience:
             return MiscTools::Round(static_cast<std::int32_t>(GameData::ClanmateScoreBonusRatio * static_cast<float>(amount)),
-                                    kExperienceStep, true);
+                                    kBonusDispatcherTakesExperienceStep, true);
         default:
             return amount;
     }

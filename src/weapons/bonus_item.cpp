@@ -63,7 +63,7 @@ namespace {
 constexpr float kTerrainSearchDistance = 200.0f;
 // Above this quality level the template's shadow gives way to the real shadows.
 constexpr int kMaxShadowQuality = 2;
-constexpr const char* kBonusCount = "bc";
+constexpr const char* kBonusItemBonusCount = "bc";
 
 }  // namespace
 
@@ -175,7 +175,7 @@ void BonusItem::OnDestroy() {
     BonusDispatcher::UnRegisterBonusItem(*this);
     if (!BattleState::IsMasterClient()) return;
     if (isMapBonus) {
-        net::Network::SetRoomProperties(net::Hashtable{{kBonusCount, net::Value(BonusDispatcher::RoomBonusCount() - 1)}});
+        net::Network::SetRoomProperties(net::Hashtable{{kBonusItemBonusCount, net::Value(BonusDispatcher::RoomBonusCount() - 1)}});
     }
     EventInfo_II destroyed(static_cast<std::int32_t>(bonusType), netView.ViewId);
     Dispatcher::SendLocalEvent(EventId::BonusDestroyed, &destroyed);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kWaterLayer = "Water";
+constexpr const char* kShellExplosionWaterLayer = "Water";
 
 const audio::AudioClipPtr& OneOf(const std::vector<audio::AudioClipPtr>& clips, const audio::AudioClipPtr& single) {
     if (clips.empty()) return single;
@@ -30,7 +30,7 @@ const audio::AudioClipPtr& OneOf(const std::vector<audio::AudioClipPtr>& clips, 
 }
 
 bool OnWater(const physics::Collider* collider) {
-    return collider != nullptr && collider->gameObject()->layer() == engine::LayerMask::NameToLayer(kWaterLayer);
+    return collider != nullptr && collider->gameObject()->layer() == engine::LayerMask::NameToLayer(kShellExplosionWaterLayer);
 }
 
 float DistanceToMainCamera(engine::Vector3 position) {

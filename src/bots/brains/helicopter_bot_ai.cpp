@@ -18,7 +18,7 @@ namespace {
 bool IsNumber(engine::Vector3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
 
 constexpr std::int32_t kNearTargetRadius = 10;
-constexpr std::int32_t kEpicentreRadius = 30;
+constexpr std::int32_t kHelicopterBotAiEpicentreRadius = 30;
 constexpr std::int32_t kRoamingRadius = 40;
 constexpr std::int32_t kGivenUpBonusRadius = 30;
 // How far from a point in the air its ground on the mesh is looked for: past the maps' ceilings.
@@ -118,7 +118,7 @@ void HelicopterBotAI::FindPositionToMove() {
         radius = kNearTargetRadius;
     } else if (GameData::IsTeamMode()) {
         centre = vehicle.IsMainsFriend() ? BotDispatcher::EnemiesEpicenter() : BotDispatcher::FriendsEpicenter();
-        radius = kEpicentreRadius;
+        radius = kHelicopterBotAiEpicentreRadius;
     }
     positionToMove = FindRandomPointNearPosition(centre, radius);
     FindPath();

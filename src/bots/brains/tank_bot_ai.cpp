@@ -20,7 +20,7 @@
 
 namespace {
 
-bool IsNumber(engine::Vector3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
+bool TankBotAiIsNumber(engine::Vector3 v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ bool TankBotAI::FindPath() {
     const engine::Vector3 own = vehicle.transform()->position();
     m_path.ClearCorners();
     SetCurrentWaypoint(0);
-    if (!IsNumber(positionToMove)) {
+    if (!TankBotAiIsNumber(positionToMove)) {
         const VehicleController* aim = Target();
         positionToMove = FindRandomPointNearPosition(aim != nullptr ? aim->transform()->position() : own, values.notANumberRadius);
     }

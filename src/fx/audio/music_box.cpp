@@ -27,7 +27,7 @@ KR_COMPONENT(MusicBox, KR_FIELD(allTracksJson));
 
 namespace {
 
-MusicBox* g_instance = nullptr;
+MusicBox* g_musicBox = nullptr;
 
 constexpr std::int32_t kLoadingScene = 0;
 constexpr std::int32_t kLoadingSceneVY = 900;
@@ -60,18 +60,18 @@ std::string MusicBundle() { return fmt::format("{0}/Music", EnumNames::Name(Game
 
 }  // namespace
 
-MusicBox* MusicBox::Instance() { return g_instance; }
+MusicBox* MusicBox::Instance() { return g_musicBox; }
 
 audio::AudioSource* MusicBox::Source() const { return audioSource.Get(); }
 
 void MusicBox::Awake() {
-    if (g_instance != nullptr && g_instance != this) {
+    if (g_musicBox != nullptr && g_musicBox != this) {
         engine::Debug::LogWarning(fmt::format("MusicBox: a second instance in scene {0} deletes itself",
                                               engine::SceneManager::GetActiveScene().name()));
         engine::Object::Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_musicBox = this;
     m_registered = true;
     engine::DontDestroyOnLoad(gameObject());
     audioSource = gameObject()->GetComponent<audio::AudioSource>();
@@ -92,7 +92,7 @@ void MusicBox::OnDestroy() {
     if (!m_registered) return;
     engine::SceneManager::activeSceneChanged -= {this, &MusicBox::OnActiveSceneChanged};
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &MusicBox::OnAfterHangarInit});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_musicBox == this) g_musicBox = nullptr;
 }
 
 void MusicBox::DeserializeAllTracks() {
@@ -268,7 +268,7 @@ engine::Task<> MusicBox::WaitNextAudioClip(engine::Ref<MusicBox> self, std::uint
 }
 
 void MusicBox::Volume(float value) {
-    MusicBox* box = g_instance;
+    MusicBox* box = g_musicBox;
     if (box == nullptr || !box->audioSource) return;
     audio::AudioSource& source = *box->audioSource;
     const bool silent = std::fabs(value) < kSilence;
@@ -287,14 +287,14 @@ void MusicBox::Volume(float value) {
 }
 
 void MusicBox::Play() {
-    MusicBox* box = g_instance;
+    MusicBox* box = g_musicBox;
     if (box == nullptr || !box->audioSource || box->audioSource->isPlaying()) return;
     if (box->audioSource->outputAudioMixerGroup() == nullptr) box->audioSource->SetVolume(Settings::MusicVolume());
     box->audioSource->Play();
 }
 
 void MusicBox::Stop() {
-    MusicBox* box = g_instance;
+    MusicBox* box = g_musicBox;
     if (box == nullptr || !box->audioSource || !box->audioSource->isPlaying()) return;
     box->audioSource->Stop();
     box->audioSource->SetClip(nullptr);

@@ -14,11 +14,11 @@ KR_COMPONENT(ScreenplaysAudio);
 
 namespace {
 
-ScreenplaysSwitcher* g_instance = nullptr;
+ScreenplaysSwitcher* g_screenplaysSwitcher = nullptr;
 
 }  // namespace
 
-ScreenplaysSwitcher* ScreenplaysSwitcher::Instance() { return g_instance; }
+ScreenplaysSwitcher* ScreenplaysSwitcher::Instance() { return g_screenplaysSwitcher; }
 
 std::vector<Screenplay> ScreenplaysSwitcher::Available(const std::vector<Screenplay>& screenplays) {
     std::vector<Screenplay> available;
@@ -29,19 +29,19 @@ std::vector<Screenplay> ScreenplaysSwitcher::Available(const std::vector<Screenp
 }
 
 void ScreenplaysSwitcher::Awake() {
-    if (g_instance != nullptr) {
+    if (g_screenplaysSwitcher != nullptr) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    if (GameData::IsGame(Game::Vyndral)) g_instance = this;
+    if (GameData::IsGame(Game::Vyndral)) g_screenplaysSwitcher = this;
 }
 
 void ScreenplaysSwitcher::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_screenplaysSwitcher == this) g_screenplaysSwitcher = nullptr;
 }
 
 void ScreenplaysSwitcher::Start() {
-    if (g_instance != this) return;
+    if (g_screenplaysSwitcher != this) return;
     tempScreenplays = Available(Screenplays);
     engine::GameObject* audioObject = engine::GameObject::Create("ScreenplaysAudioGO");
     audioObject->AddComponent<ScreenplaysAudio>()->Init(Screenplays, timeSoundAttenuationSwitch, timeSoundAttenuationEnd,
@@ -66,11 +66,11 @@ void ScreenplaysSwitcher::Show(std::int32_t index) {
 }
 
 void ScreenplaysSwitcher::ActiveSp(std::int32_t index) {
-    if (g_instance != nullptr) g_instance->Show(index);
+    if (g_screenplaysSwitcher != nullptr) g_screenplaysSwitcher->Show(index);
 }
 
 void ScreenplaysSwitcher::SwitchScreenplay() {
-    ScreenplaysSwitcher* switcher = g_instance;
+    ScreenplaysSwitcher* switcher = g_screenplaysSwitcher;
     if (switcher == nullptr) return;
     const std::int32_t next = switcher->indexCurrentSp + 1;
     if (next < static_cast<std::int32_t>(switcher->tempScreenplays.size())) {
@@ -84,11 +84,11 @@ void ScreenplaysSwitcher::SwitchScreenplay() {
 }
 
 std::int32_t ScreenplaysSwitcher::CountSp() {
-    return g_instance != nullptr ? static_cast<std::int32_t>(g_instance->tempScreenplays.size()) : 0;
+    return g_screenplaysSwitcher != nullptr ? static_cast<std::int32_t>(g_screenplaysSwitcher->tempScreenplays.size()) : 0;
 }
 
 std::int32_t ScreenplaysSwitcher::Delay() {
-    ScreenplaysSwitcher* switcher = g_instance;
+    ScreenplaysSwitcher* switcher = g_screenplaysSwitcher;
     if (switcher == nullptr) return 0;
     const std::int32_t index = switcher->indexCurrentSp;
     if (index < 0 || index >= static_cast<std::int32_t>(switcher->tempScreenplays.size())) return 0;
@@ -96,7 +96,7 @@ std::int32_t ScreenplaysSwitcher::Delay() {
 }
 
 void ScreenplaysSwitcher::ScreenplaysOff() {
-    ScreenplaysSwitcher* switcher = g_instance;
+    ScreenplaysSwitcher* switcher = g_screenplaysSwitcher;
     if (switcher == nullptr) return;
     switcher->gameObject()->SetActive(false);
     if (engine::GameObject* audioObject = switcher->screenplaysAudioGO.Get()) {
@@ -106,7 +106,7 @@ void ScreenplaysSwitcher::ScreenplaysOff() {
 }
 
 void ScreenplaysSwitcher::End() {
-    ScreenplaysSwitcher* switcher = g_instance;
+    ScreenplaysSwitcher* switcher = g_screenplaysSwitcher;
     if (switcher == nullptr) return;
     if (engine::GameObject* audioObject = switcher->screenplaysAudioGO.Get()) {
         if (ScreenplaysAudio* sound = audioObject->GetComponent<ScreenplaysAudio>()) sound->End();

@@ -11,18 +11,18 @@ KR_COMPONENT(VoiceManager, KR_FIELD(locales));
 
 namespace {
 
-engine::Ref<VoiceManager> g_instance;
+engine::Ref<VoiceManager> g_voiceManager;
 
 }  // namespace
 
-VoiceManager* VoiceManager::Instance() { return g_instance.Get(); }
+VoiceManager* VoiceManager::Instance() { return g_voiceManager.Get(); }
 
 void VoiceManager::Awake() {
-    g_instance = this;
+    g_voiceManager = this;
     CacheClipsDictionary();
 }
 
-void VoiceManager::OnDestroy() { g_instance = nullptr; }
+void VoiceManager::OnDestroy() { g_voiceManager = nullptr; }
 
 void VoiceManager::CacheClipsDictionary() {
     clips.clear();

@@ -23,9 +23,9 @@ KR_COMPONENT(VoiceSwitcher);
 
 namespace {
 
-constexpr std::array kEvents = {EventId::SettingsSubmited, EventId::BattleSettingsSubmited, EventId::OnLanguageChange};
-constexpr std::int32_t kLoadingScene = 0;
-constexpr std::int32_t kLoadingSceneVY = 900;
+constexpr std::array kVoiceSwitcherEvents = {EventId::SettingsSubmited, EventId::BattleSettingsSubmited, EventId::OnLanguageChange};
+constexpr std::int32_t kVoiceSwitcherLoadingScene = 0;
+constexpr std::int32_t kVoiceSwitcherLoadingSceneVY = 900;
 
 AudioContent& Content() { return UpwardLink<AudioContent>::Get(); }
 
@@ -74,13 +74,13 @@ engine::Task<> VoiceSwitcher::ListLanguages() {
 
 void VoiceSwitcher::Awake() {
     UpdateVoiceManager();
-    for (const EventId id : kEvents) Dispatcher::Subscribe(id, {this, &VoiceSwitcher::OnSettingsSubmited}, Dispatcher::NORMAL_PRIORITY);
+    for (const EventId id : kVoiceSwitcherEvents) Dispatcher::Subscribe(id, {this, &VoiceSwitcher::OnSettingsSubmited}, Dispatcher::NORMAL_PRIORITY);
     m_subscribed = true;
 }
 
 void VoiceSwitcher::OnDestroy() {
     if (m_subscribed) {
-        for (const EventId id : kEvents) Dispatcher::Unsubscribe(id, {this, &VoiceSwitcher::OnSettingsSubmited});
+        for (const EventId id : kVoiceSwitcherEvents) Dispatcher::Unsubscribe(id, {this, &VoiceSwitcher::OnSettingsSubmited});
     }
     // A load that outlived its scene would put the old scene's table into the next.
     if (cts) cts->Cancel();
@@ -90,7 +90,7 @@ void VoiceSwitcher::OnSettingsSubmited(EventId, EventInfo*) { UpdateVoiceManager
 
 void VoiceSwitcher::UpdateVoiceManager() {
     const std::int32_t scene = UpwardLink<AudioGame>::Get().CurrentMap();
-    if (scene == kLoadingScene || scene == kLoadingSceneVY || ProfileInfo::languageIndex < 1) return;
+    if (scene == kVoiceSwitcherLoadingScene || scene == kVoiceSwitcherLoadingSceneVY || ProfileInfo::languageIndex < 1) return;
     if (cts) cts->Cancel();
     cts.emplace();
     VoiceManagerLoading(cts->Token());

@@ -17,7 +17,7 @@
 
 namespace {
 
-BattleCamera* g_instance = nullptr;
+BattleCamera* g_battleCamera = nullptr;
 
 constexpr int kEarly = 2;
 constexpr int kLate = 4;
@@ -28,10 +28,10 @@ void RegularState::CamMotion() { camera.CamRegularMotion(); }
 void ZoomedState::CamMotion() { camera.ZoomMotion(); }
 void ShowKillerState::CamMotion() { camera.ShowKillerMotion(); }
 
-BattleCamera* BattleCamera::Instance() { return g_instance; }
+BattleCamera* BattleCamera::Instance() { return g_battleCamera; }
 
 void BattleCamera::Awake() {
-    g_instance = this;
+    g_battleCamera = this;
     cam = render::Camera::main();
     camTransform = transform();
     // Until the own vehicle appears, the start pose is the one the camera woke with.
@@ -55,7 +55,7 @@ void BattleCamera::Awake() {
 
 void BattleCamera::OnDestroy() {
     Unsubscribes();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleCamera == this) g_battleCamera = nullptr;
 }
 
 void BattleCamera::Unsubscribes() {

@@ -37,7 +37,7 @@ KR_COMPONENT(HangarCameraController, KR_FIELD(cam), KR_FIELD(logEnabled), KR_FIE
 
 namespace {
 
-HangarCameraController* g_instance = nullptr;
+HangarCameraController* g_hangarCameraController = nullptr;
 
 // A swipe of an inch turns 700 degrees a second; a pinch zooms 7 units a second per inch.
 constexpr float kSwipeDegreesPerInch = 700.0f;
@@ -66,10 +66,10 @@ bool Spans(const engine::Rect& area, engine::Vector2 point) {
 
 }  // namespace
 
-HangarCameraController* HangarCameraController::Instance() { return g_instance; }
+HangarCameraController* HangarCameraController::Instance() { return g_hangarCameraController; }
 
 void HangarCameraController::Awake() {
-    g_instance = this;
+    g_hangarCameraController = this;
     for (ModuleType type : {ModuleType::Cannon, ModuleType::Armor, ModuleType::Tracks, ModuleType::Engine,
                             ModuleType::Reloader}) {
         camLookTransforms[type] = CamLookTransform{};
@@ -116,7 +116,7 @@ void HangarCameraController::OnDestroy() {
     CameraHangar& hangar = UpwardLink<CameraHangar>::Get();
     hangar.RemovePageChangeHandler({this, &HangarCameraController::OnPageChange});
     hangar.StopListeningToCamParams({this, &HangarCameraController::OnCamParamsLoaded});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_hangarCameraController == this) g_hangarCameraController = nullptr;
 }
 
 void HangarCameraController::LateUpdate() {

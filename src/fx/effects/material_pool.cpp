@@ -16,13 +16,13 @@ KR_COMPONENT(MaterialPool);
 
 namespace {
 
-MaterialPool* g_instance = nullptr;
+MaterialPool* g_materialPool = nullptr;
 
 constexpr std::string_view kCamouflageMask = "_MaskTex";
 
 }  // namespace
 
-MaterialPool* MaterialPool::Instance() { return g_instance; }
+MaterialPool* MaterialPool::Instance() { return g_materialPool; }
 
 std::string MaterialPool::FormatMaterialName(std::string_view name) { return fmt::format("{0} {1}", name, SHARED_SUFFIX); }
 
@@ -41,7 +41,7 @@ bool MaterialPool::CheckMaterialIsForCamouflage(const render::Material& material
 }
 
 void MaterialPool::Awake() {
-    g_instance = this;
+    g_materialPool = this;
     Dispatcher::Subscribe(EventId::BattleCamouflageDrawn, {this, &MaterialPool::OnBattleCamouflageDrawn},
                           Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::BattleVehicleMaterialsChanged, {this, &MaterialPool::OnBattleVehicleMaterialsChanged},
@@ -51,7 +51,7 @@ void MaterialPool::Awake() {
 void MaterialPool::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::BattleCamouflageDrawn, {this, &MaterialPool::OnBattleCamouflageDrawn});
     Dispatcher::Unsubscribe(EventId::BattleVehicleMaterialsChanged, {this, &MaterialPool::OnBattleVehicleMaterialsChanged});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_materialPool == this) g_materialPool = nullptr;
 }
 
 void MaterialPool::Register(const render::MaterialPtr& material, std::string key, bool instanced) {
@@ -66,25 +66,25 @@ render::MaterialPtr MaterialPool::Lookup(const render::MaterialPtr& material) co
 }
 
 void MaterialPool::AddUnique(const render::MaterialPtr& material, std::string_view id) {
-    if (g_instance != nullptr && material != nullptr) {
-        g_instance->Register(material, FormatMaterialNameUnique(material->name(), id), true);
+    if (g_materialPool != nullptr && material != nullptr) {
+        g_materialPool->Register(material, FormatMaterialNameUnique(material->name(), id), true);
     }
 }
 
 render::MaterialPtr MaterialPool::GetUnique(const render::MaterialPtr& material, std::string_view) {
-    return g_instance != nullptr && material != nullptr ? g_instance->Lookup(material) : material;
+    return g_materialPool != nullptr && material != nullptr ? g_materialPool->Lookup(material) : material;
 }
 
 void MaterialPool::Add(const render::MaterialPtr& material) {
-    if (g_instance != nullptr && material != nullptr) g_instance->Register(material, FormatMaterialName(material->name()), false);
+    if (g_materialPool != nullptr && material != nullptr) g_materialPool->Register(material, FormatMaterialName(material->name()), false);
 }
 
 render::MaterialPtr MaterialPool::Get(const render::MaterialPtr& material) {
-    return g_instance != nullptr && material != nullptr ? g_instance->Lookup(material) : material;
+    return g_materialPool != nullptr && material != nullptr ? g_materialPool->Lookup(material) : material;
 }
 
 void MaterialPool::BattleVehicleMaterialsPoolingAsync(FxVehicle& vehicle) {
-    if (g_instance != nullptr) g_instance->StartRoutine(g_instance->Pooling(FxVehicleRef(&vehicle)));
+    if (g_materialPool != nullptr) g_materialPool->StartRoutine(g_materialPool->Pooling(FxVehicleRef(&vehicle)));
 }
 
 engine::Routine MaterialPool::Pooling(FxVehicleRef vehicle) {

@@ -19,7 +19,7 @@ KR_COMPONENT(GUIController);
 
 namespace {
 
-GUIController* g_instance = nullptr;
+GUIController* g_gUIController = nullptr;
 
 constexpr std::size_t INITIAL_CAPACITY = 10;
 constexpr float SCROLL_SPEED = 0.7f;
@@ -32,20 +32,20 @@ constexpr int DEFAULT_INTERFACE_WIDTH = 960;
 
 float GUIController::halfScreenWidth = 0.0f;
 
-GUIController* GUIController::Instance() { return g_instance; }
+GUIController* GUIController::Instance() { return g_gUIController; }
 
 void GUIController::Awake() {
-    if (g_instance != nullptr && g_instance != this) {
+    if (g_gUIController != nullptr && g_gUIController != this) {
         engine::Object::Destroy(this);
         return;
     }
-    g_instance = this;
+    g_gUIController = this;
     m_buttonClicks.reserve(INITIAL_CAPACITY);
     m_buttonClicksUIItem.reserve(INITIAL_CAPACITY);
 }
 
 void GUIController::Start() {
-    if (g_instance != this) return;
+    if (g_gUIController != this) return;
     // A pager outside a hangar has no hangar camera: its screens take the toolkit camera's
     // default native width.
     const ui::UICamera* camera = UpwardLink<PagerHangarLink>::Get().SpriteGuiCamera();
@@ -54,35 +54,35 @@ void GUIController::Start() {
 }
 
 void GUIController::OnDestroy() {
-    if (g_instance != this) return;
-    g_instance = nullptr;
+    if (g_gUIController != this) return;
+    g_gUIController = nullptr;
     m_buttonClicks.clear();
     m_buttonClicksUIItem.clear();
 }
 
 void GUIController::ListenButtonClick(const std::string& name, ClickHandler handler) {
-    if (g_instance == nullptr) {
+    if (g_gUIController == nullptr) {
         engine::Debug::LogError(fmt::format("GUIController.ListenButtonClick({0}): no GUIController yet", name));
         return;
     }
-    g_instance->m_buttonClicks[name].push_back(std::move(handler));
+    g_gUIController->m_buttonClicks[name].push_back(std::move(handler));
 }
 
 void GUIController::RemoveButtonClickListener(const std::string& name, const ClickHandler& handler) {
-    if (g_instance == nullptr) return;
-    const auto entry = g_instance->m_buttonClicks.find(name);
-    if (entry == g_instance->m_buttonClicks.end()) return;
+    if (g_gUIController == nullptr) return;
+    const auto entry = g_gUIController->m_buttonClicks.find(name);
+    if (entry == g_gUIController->m_buttonClicks.end()) return;
     std::vector<ClickHandler>& handlers = entry->second;
     const auto found = std::find(handlers.rbegin(), handlers.rend(), handler);
     if (found != handlers.rend()) handlers.erase(std::next(found).base());
 }
 
 void GUIController::ListenButtonClickUIItem(const std::string& name, ItemClickHandler handler) {
-    if (g_instance == nullptr) {
+    if (g_gUIController == nullptr) {
         engine::Debug::LogError(fmt::format("GUIController.ListenButtonClickUIItem({0}): no GUIController yet", name));
         return;
     }
-    g_instance->m_buttonClicksUIItem[name].push_back(std::move(handler));
+    g_gUIController->m_buttonClicksUIItem[name].push_back(std::move(handler));
 }
 
 void GUIController::ButtonClick(ui::UIItem* item) {

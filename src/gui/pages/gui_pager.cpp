@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* MAIN_MENU = "MainMenu";
 
-GUIPager* g_instance = nullptr;
+GUIPager* g_gUIPager = nullptr;
 
 }  // namespace
 
@@ -53,11 +53,11 @@ void GUIPager::Page::Refresh() {
 
 PageController* GUIPager::Page::Controller() const { return dynamic_cast<PageController*>(hangarPage.Get()); }
 
-GUIPager* GUIPager::Instance() { return g_instance; }
+GUIPager* GUIPager::Instance() { return g_gUIPager; }
 
 GUIPager::Page* GUIPager::ActivePage() {
-    if (g_instance == nullptr || !g_instance->m_hasActivePage) return nullptr;
-    return &g_instance->pages[g_instance->m_activePage];
+    if (g_gUIPager == nullptr || !g_gUIPager->m_hasActivePage) return nullptr;
+    return &g_gUIPager->pages[g_gUIPager->m_activePage];
 }
 
 const std::string* GUIPager::ActivePageName() {
@@ -66,11 +66,11 @@ const std::string* GUIPager::ActivePageName() {
 }
 
 void GUIPager::Awake() {
-    if (pages.empty() || (g_instance != nullptr && g_instance != this)) {
+    if (pages.empty() || (g_gUIPager != nullptr && g_gUIPager != this)) {
         gameObject()->SetActive(false);
         return;
     }
-    g_instance = this;
+    g_gUIPager = this;
     for (Page& page : pages) {
         if (!page.prefab || !page.parentForInstantiating || disabledDynamicPages.count(page.name) != 0) continue;
         engine::GameObject* made = engine::Instantiate(*page.prefab, page.parentForInstantiating.Get());
@@ -109,11 +109,11 @@ void GUIPager::Awake() {
 }
 
 void GUIPager::OnDestroy() {
-    if (g_instance != this) return;
+    if (g_gUIPager != this) return;
     Dispatcher::Unsubscribe(EventId::OnReadyToStartWindowsQueue, {this, &GUIPager::OnReadyToStartWindowsQueue});
     pages.clear();
     m_hasActivePage = false;
-    g_instance = nullptr;
+    g_gUIPager = nullptr;
 }
 
 void GUIPager::Debug(const std::string& line) const {
@@ -122,12 +122,12 @@ void GUIPager::Debug(const std::string& line) const {
 
 void GUIPager::SetActivePage(const std::string& pageName, bool addToHistory, std::int32_t voiceEventId,
                              std::optional<ParamDict> windowData) {
-    if (g_instance == nullptr) {
+    if (g_gUIPager == nullptr) {
         engine::Debug::LogError("GUIPager.SetActivePage(), Instance == null");
         return;
     }
     // Runs up to the page's window-data wait; the rest follows when the page's task ends.
-    engine::Task<> opening = g_instance->OpenPage(pageName, addToHistory, voiceEventId, std::move(windowData));
+    engine::Task<> opening = g_gUIPager->OpenPage(pageName, addToHistory, voiceEventId, std::move(windowData));
     (void)opening;
 }
 
@@ -235,15 +235,15 @@ void GUIPager::Back() {
 void GUIPager::ToMainMenu() { SetActivePage(MAIN_MENU, true, -1); }
 
 void GUIPager::EnqueuePage(const std::string& pageName, bool addToHistory, std::int32_t voiceEventId) {
-    if (g_instance == nullptr) {
+    if (g_gUIPager == nullptr) {
         engine::Debug::LogError("GUIPager.EnqueuePage(), Instance == null");
         return;
     }
-    const std::vector<Page>& all = g_instance->pages;
+    const std::vector<Page>& all = g_gUIPager->pages;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].name != pageName) continue;
         s_pagesQueue.push_back(QueueablePage{i, PageOptions{addToHistory, voiceEventId}});
-        g_instance->Debug(fmt::format("Page {0} enqueued", pageName));
+        g_gUIPager->Debug(fmt::format("Page {0} enqueued", pageName));
         return;
     }
     engine::Debug::LogError(fmt::format("Pages doesn't have {0} page", pageName));
@@ -252,13 +252,13 @@ void GUIPager::EnqueuePage(const std::string& pageName, bool addToHistory, std::
 void GUIPager::EnqueueAction(Action action) {
     if (!action) return;
     s_actionsQueue.push_back(std::move(action));
-    if (g_instance != nullptr) g_instance->Debug("Action enqueued");
+    if (g_gUIPager != nullptr) g_gUIPager->Debug("Action enqueued");
 }
 
 bool GUIPager::QueueContainsPage(const std::string& pageName) {
-    if (g_instance == nullptr) return false;
+    if (g_gUIPager == nullptr) return false;
     for (const QueueablePage& queued : s_pagesQueue) {
-        if (g_instance->pages[queued.Page].name == pageName) return true;
+        if (g_gUIPager->pages[queued.Page].name == pageName) return true;
     }
     return false;
 }

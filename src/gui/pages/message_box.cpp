@@ -20,7 +20,7 @@ KR_COMPONENT(MessageBox, KR_FIELD(textMesh), KR_FIELD(okButton), KR_FIELD(questi
 
 namespace {
 
-MessageBox* g_instance = nullptr;
+MessageBox* g_messageBox = nullptr;
 
 // Lets `Show` only queue while the closing message's handlers run.
 class ClosingScope {
@@ -42,18 +42,18 @@ MessageBox::Data::Data(Type type, std::string text, AnswerCallback answerCallbac
 MessageBox::Data::Data(Type type, std::string text, Callback callback, std::int32_t serverMessageId)
     : text(std::move(text)), type(type), serverMessageId(serverMessageId), callback(std::move(callback)) {}
 
-MessageBox* MessageBox::Instance() { return g_instance; }
+MessageBox* MessageBox::Instance() { return g_messageBox; }
 
 bool MessageBox::IsShown() {
-    if (g_instance == nullptr) return false;
-    const engine::GameObject* shownObject = g_instance->Shown();
+    if (g_messageBox == nullptr) return false;
+    const engine::GameObject* shownObject = g_messageBox->Shown();
     return shownObject != nullptr && shownObject->activeSelf();
 }
 
 engine::GameObject* MessageBox::Shown() const { return wrapper ? wrapper.Get() : gameObject(); }
 
 void MessageBox::Awake() {
-    g_instance = this;
+    g_messageBox = this;
     SetActive(false);
     ui::UICamera* overlayCamera = UpwardLink<LoadingOverlayLink>::Get().GuiCamera();
     if (overlayCamera == nullptr) return;
@@ -63,7 +63,7 @@ void MessageBox::Awake() {
 }
 
 void MessageBox::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_messageBox == this) g_messageBox = nullptr;
 }
 
 void MessageBox::SetActive(bool en) {
@@ -73,12 +73,12 @@ void MessageBox::SetActive(bool en) {
 }
 
 void MessageBox::Show(Data data) {
-    if (g_instance == nullptr) {
+    if (g_messageBox == nullptr) {
         engine::Debug::LogError("Cant't show MessageBox! instance = NULL, _data = Exists");
         return;
     }
-    g_instance->m_queue.push_back(std::move(data));
-    if (!g_instance->m_closing && !IsShown()) g_instance->SetUp(g_instance->m_queue.front());
+    g_messageBox->m_queue.push_back(std::move(data));
+    if (!g_messageBox->m_closing && !IsShown()) g_messageBox->SetUp(g_messageBox->m_queue.front());
 }
 
 void MessageBox::Show(Type type, std::string text, AnswerCallback callBack, std::int32_t serverMessageId) {
@@ -86,8 +86,8 @@ void MessageBox::Show(Type type, std::string text, AnswerCallback callBack, std:
 }
 
 void MessageBox::HideHardMessage() {
-    if (g_instance == nullptr || g_instance->Current() == nullptr) return;
-    if (g_instance->Current()->type == Type::Hard) g_instance->OnButtonPushed(nullptr);
+    if (g_messageBox == nullptr || g_messageBox->Current() == nullptr) return;
+    if (g_messageBox->Current()->type == Type::Hard) g_messageBox->OnButtonPushed(nullptr);
 }
 
 void MessageBox::SetUp(const Data& data) {

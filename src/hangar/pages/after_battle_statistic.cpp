@@ -36,7 +36,7 @@ KR_COMPONENT(AfterBattleStatistic, KR_FIELD(battleStatisticFrame), KR_FIELD(comm
 
 namespace {
 
-AfterBattleStatistic* g_instance = nullptr;
+AfterBattleStatistic* g_afterBattleStatistic = nullptr;
 constexpr std::int32_t kLinkAccountBattles = 3;
 
 // The result of the last battle; a hangar opened without one reads the defaults.
@@ -73,9 +73,9 @@ void PostScreen(const char* path, Http::Request::Callback success) {
 
 }  // namespace
 
-AfterBattleStatistic* AfterBattleStatistic::Instance() { return g_instance; }
+AfterBattleStatistic* AfterBattleStatistic::Instance() { return g_afterBattleStatistic; }
 
-void AfterBattleStatistic::Awake() { g_instance = this; }
+void AfterBattleStatistic::Awake() { g_afterBattleStatistic = this; }
 
 void AfterBattleStatistic::Start() {
     for (const char* button : {kOkButton, kShareButton, kVideoButton})
@@ -91,7 +91,7 @@ void AfterBattleStatistic::OnButton(const std::string& name) {
 void AfterBattleStatistic::OnDestroy() {
     for (const char* button : {kOkButton, kShareButton, kVideoButton})
         GUIController::RemoveButtonClickListener(button, {this, &AfterBattleStatistic::OnButton});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_afterBattleStatistic == this) g_afterBattleStatistic = nullptr;
 }
 
 void AfterBattleStatistic::Show() {

@@ -34,7 +34,7 @@ KR_DERIVED_COMPONENT(DailyBonusPage, HangarPage, KR_FIELD(factory), KR_FIELD(hea
 
 namespace {
 
-DailyBonusPage* g_instance = nullptr;
+DailyBonusPage* g_dailyBonusPage = nullptr;
 
 bool IsActivePage() {
     const std::string* active = GUIPager::ActivePageName();
@@ -43,17 +43,17 @@ bool IsActivePage() {
 
 }  // namespace
 
-DailyBonusPage* DailyBonusPage::Instance() { return g_instance; }
+DailyBonusPage* DailyBonusPage::Instance() { return g_dailyBonusPage; }
 
 void DailyBonusPage::Create() {
-    g_instance = this;
+    g_dailyBonusPage = this;
     Listen(true);
 }
 
 void DailyBonusPage::Destroy() {
     Listen(false);
     if (m_listensToOpenButton) GUIController::RemoveButtonClickListener(kOpenButtonName, {this, &DailyBonusPage::OnNamedClick});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_dailyBonusPage == this) g_dailyBonusPage = nullptr;
 }
 
 void DailyBonusPage::Listen(bool listen) {
@@ -80,9 +80,9 @@ void DailyBonusPage::OnNamedClick(const std::string& name) {
 }
 
 void DailyBonusPage::OpenOrUpdate() {
-    if (g_instance == nullptr || GameData::dailyBonusInfos.empty()) return;
+    if (g_dailyBonusPage == nullptr || GameData::dailyBonusInfos.empty()) return;
     if (IsActivePage()) {
-        g_instance->CreateOrUpdateItems();
+        g_dailyBonusPage->CreateOrUpdateItems();
     } else if (!GUIPager::QueueContainsPage(kPageName)) {
         GUIPager::EnqueuePage(kPageName, false, -1);
     }

@@ -18,15 +18,15 @@ KR_DERIVED_COMPONENT(EnterNickName, HangarPage, KR_FIELD(playerName), KR_FIELD(l
 
 namespace {
 
-EnterNickName* g_instance = nullptr;
+EnterNickName* g_enterNickName = nullptr;
 constexpr const char* kLaterAction = "EnterNickName.EnterNickLater";
 
 }  // namespace
 
-EnterNickName* EnterNickName::Instance() { return g_instance; }
+EnterNickName* EnterNickName::Instance() { return g_enterNickName; }
 
 void EnterNickName::Create() {
-    g_instance = this;
+    g_enterNickName = this;
     for (const char* button : {kSubmitButton, kLaterButton})
         GUIController::ListenButtonClick(button, {this, &EnterNickName::OnButton});
 }
@@ -35,7 +35,7 @@ void EnterNickName::Destroy() {
     for (const char* button : {kSubmitButton, kLaterButton})
         GUIController::RemoveButtonClickListener(button, {this, &EnterNickName::OnButton});
     if (ui::TextInput* input = thisUiItem.Get()) input->OnTextChange.Remove({this, &EnterNickName::OnNickChanged});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_enterNickName == this) g_enterNickName = nullptr;
 }
 
 void EnterNickName::Init() {

@@ -26,7 +26,7 @@ KR_DERIVED_COMPONENT(EULAInfoPage, HangarPage, KR_FIELD(btnAccept), KR_FIELD(btn
 
 namespace {
 
-EULAInfoPage* g_instance = nullptr;
+EULAInfoPage* g_eULAInfoPage = nullptr;
 constexpr EventId kLanguageEvents[] = {EventId::OnLanguageChange, EventId::SettingsSubmited,
                                        EventId::BattleSettingsSubmited, EventId::AfterLocalizationLoad};
 
@@ -41,10 +41,10 @@ void FitTouchArea(engine::GameObject* object) {
 
 }  // namespace
 
-EULAInfoPage* EULAInfoPage::Instance() { return g_instance; }
+EULAInfoPage* EULAInfoPage::Instance() { return g_eULAInfoPage; }
 
 void EULAInfoPage::Create() {
-    g_instance = this;
+    g_eULAInfoPage = this;
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &EULAInfoPage::CheckEULAStatus},
                           Dispatcher::NORMAL_PRIORITY);
     for (EventId id : kLanguageEvents)
@@ -63,7 +63,7 @@ void EULAInfoPage::Destroy() {
         if (auto* item = accept->gameObject()->GetComponent<ui::UIItem>()) item->OnClick.Remove({this, &EULAInfoPage::OnBtnAcceptClick});
     }
     if (ui::ToggleButton* box = iAgreeCheckBox.Get()) box->OnToggle.Remove({this, &EULAInfoPage::OnToggleIAgree});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_eULAInfoPage == this) g_eULAInfoPage = nullptr;
 }
 
 void EULAInfoPage::Init() {

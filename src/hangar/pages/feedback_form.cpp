@@ -12,15 +12,15 @@ KR_COMPONENT(FeedbackForm, KR_FIELD(emailTextInput), KR_FIELD(messageTextInput))
 
 namespace {
 
-FeedbackForm* g_instance = nullptr;
+FeedbackForm* g_feedbackForm = nullptr;
 
 std::string TextOf(const engine::Ref<ui::TextInput>& input) { return input ? input->Text() : std::string(); }
 
 }  // namespace
 
-FeedbackForm* FeedbackForm::Instance() { return g_instance; }
+FeedbackForm* FeedbackForm::Instance() { return g_feedbackForm; }
 
-void FeedbackForm::Awake() { g_instance = this; }
+void FeedbackForm::Awake() { g_feedbackForm = this; }
 
 void FeedbackForm::Start() {
     // The inputs cut what is typed to whole characters.
@@ -33,7 +33,7 @@ void FeedbackForm::Start() {
 void FeedbackForm::OnDestroy() {
     for (const char* button : {kSendButton, kCloseButton})
         GUIController::RemoveButtonClickListener(button, {this, &FeedbackForm::OnButton});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_feedbackForm == this) g_feedbackForm = nullptr;
 }
 
 void FeedbackForm::OnButton(const std::string& name) {

@@ -46,7 +46,7 @@ KR_DERIVED_COMPONENT(FortunePage, HangarPage, KR_FIELD(roulettFactory), KR_FIELD
 
 namespace {
 
-FortunePage* g_instance = nullptr;
+FortunePage* g_fortunePage = nullptr;
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -62,10 +62,10 @@ void SetText(const engine::Ref<ui::TextMesh>& label, const std::string& text) {
 
 }  // namespace
 
-FortunePage* FortunePage::Instance() { return g_instance; }
+FortunePage* FortunePage::Instance() { return g_fortunePage; }
 
 void FortunePage::Create() {
-    g_instance = this;
+    g_fortunePage = this;
     SetText(roulettLockTime, "");
     SetAngle(0.0f);
     if (awardWindowSprite) awardSpriteInitialSize = awardWindowSprite->dimensions;
@@ -82,7 +82,7 @@ void FortunePage::Create() {
 
 void FortunePage::Destroy() {
     Listen(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_fortunePage == this) g_fortunePage = nullptr;
 }
 
 void FortunePage::Listen(bool listen) {

@@ -21,7 +21,7 @@ using Kroval::Offers::GameOfferButton;
 
 namespace {
 
-KrovalOffersManager* g_instance = nullptr;
+KrovalOffersManager* g_krovalOffersManager = nullptr;
 
 constexpr float kNextOfferDelay = 1.0f;
 constexpr float kNotInstalledDelay = 3.0f;
@@ -48,7 +48,7 @@ void Report(const std::string& path, std::function<void(bool)> result) {
 
 }  // namespace
 
-KrovalOffersManager* KrovalOffersManager::Instance() { return g_instance; }
+KrovalOffersManager* KrovalOffersManager::Instance() { return g_krovalOffersManager; }
 
 // Shared, so copies of an answer's callback share one reference.
 std::shared_ptr<const engine::Ref<KrovalOffersManager>> KrovalOffersManager::Self() {
@@ -56,7 +56,7 @@ std::shared_ptr<const engine::Ref<KrovalOffersManager>> KrovalOffersManager::Sel
 }
 
 void KrovalOffersManager::Awake() {
-    g_instance = this;
+    g_krovalOffersManager = this;
     if (!buttonsPanel || !buttonPrefab) {
         engine::Debug::LogError("KrovalOffersManager: buttonsPanel and buttonPrefab are required!");
         return;
@@ -73,7 +73,7 @@ void KrovalOffersManager::OnDestroy() {
         Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &KrovalOffersManager::StartInit});
         Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &KrovalOffersManager::OnProfileLoaded});
     }
-    if (g_instance == this) g_instance = nullptr;
+    if (g_krovalOffersManager == this) g_krovalOffersManager = nullptr;
 }
 
 void KrovalOffersManager::StartInit(EventId, EventInfo*) {

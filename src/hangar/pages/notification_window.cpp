@@ -21,11 +21,11 @@ namespace Models = Kroval::Notifications::Models;
 
 namespace {
 
-NotificationWindow* g_instance = nullptr;
+NotificationWindow* g_notificationWindow = nullptr;
 
 }  // namespace
 
-NotificationWindow* NotificationWindow::Instance() { return g_instance; }
+NotificationWindow* NotificationWindow::Instance() { return g_notificationWindow; }
 
 NotificationWindow* NotificationWindow::Instantiate(const engine::ObjectTemplate& prefab, engine::Transform* parent) {
     engine::GameObject* object = engine::Instantiate(prefab);
@@ -35,13 +35,13 @@ NotificationWindow* NotificationWindow::Instantiate(const engine::ObjectTemplate
     return object->GetComponent<NotificationWindow>();
 }
 
-void NotificationWindow::Awake() { g_instance = this; }
+void NotificationWindow::Awake() { g_notificationWindow = this; }
 
 void NotificationWindow::OnDisable() { RemoveSpriteCollection(); }
 
 void NotificationWindow::OnDestroy() {
     RemoveSpriteCollection();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_notificationWindow == this) g_notificationWindow = nullptr;
 }
 
 void NotificationWindow::RemoveSpriteCollection() {

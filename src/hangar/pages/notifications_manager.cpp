@@ -18,7 +18,7 @@ KR_COMPONENT(NotificationsManager, KR_FIELD(notificationWindowPrefab), KR_FIELD(
 
 namespace {
 
-NotificationsManager* g_instance = nullptr;
+NotificationsManager* g_notificationsManager = nullptr;
 
 void DbgLine(const std::string& line) {
     if (NotificationsManager::Dbg()) engine::Debug::LogError(line);
@@ -31,12 +31,12 @@ bool PageIsActive() {
 
 }  // namespace
 
-NotificationsManager* NotificationsManager::Instance() { return g_instance; }
+NotificationsManager* NotificationsManager::Instance() { return g_notificationsManager; }
 
-bool NotificationsManager::Dbg() { return g_instance != nullptr && g_instance->debug; }
+bool NotificationsManager::Dbg() { return g_notificationsManager != nullptr && g_notificationsManager->debug; }
 
 void NotificationsManager::Awake() {
-    g_instance = this;
+    g_notificationsManager = this;
     Dispatcher::Subscribe(EventId::AfterHangarInit, {this, &NotificationsManager::ProcessNotifications},
                           Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &NotificationsManager::ProcessNotifications},
@@ -48,7 +48,7 @@ void NotificationsManager::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &NotificationsManager::ProcessNotifications});
     Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &NotificationsManager::ProcessNotifications});
     OnNotificationsChanged.Remove({this, &NotificationsManager::NotificationsChangedHandler});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_notificationsManager == this) g_notificationsManager = nullptr;
 }
 
 void NotificationsManager::ProcessNotifications(EventId, EventInfo*) {

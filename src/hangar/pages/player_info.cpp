@@ -32,7 +32,7 @@ KR_COMPONENT(PlayerInfo, KR_FIELD(nicknameValueLabel), KR_FIELD(levelValueLabel)
 
 namespace {
 
-PlayerInfo* g_instance = nullptr;
+PlayerInfo* g_playerInfo = nullptr;
 // Dunmire, Yorvath and Gorvint count their shots and hits under the guided weapons' names.
 constexpr auto kGuidedStatsTitles = static_cast<Game>(17891328);
 constexpr double kOnlineSeconds = 300.0;
@@ -41,7 +41,7 @@ void Say(const engine::Ref<ui::TextMesh>& label, const std::string& text) {
     if (ui::TextMesh* shown = label.Get()) shown->SetText(text);
 }
 
-std::string TextOf(const Json& object, const char* key, const std::string& otherwise) {
+std::string PlayerInfoTextOf(const Json& object, const char* key, const std::string& otherwise) {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : otherwise;
 }
@@ -61,16 +61,16 @@ ui::UIItem* ItemOf(const engine::Transform* transform) { return transform != nul
 
 }  // namespace
 
-PlayerInfo* PlayerInfo::Instance() { return g_instance; }
+PlayerInfo* PlayerInfo::Instance() { return g_playerInfo; }
 
 void PlayerInfo::Awake() {
-    g_instance = this;
+    g_playerInfo = this;
     BindButtons(true);
 }
 
 void PlayerInfo::OnDestroy() {
     BindButtons(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_playerInfo == this) g_playerInfo = nullptr;
 }
 
 void PlayerInfo::BindButtons(bool bind) {
@@ -171,8 +171,8 @@ void PlayerInfo::FillData(const Json& data, std::int32_t playerId, const std::st
         clanInfoBtn->SetActive(false);
     }
     Say(statusValueLabel, Localizer::GetText(IsOnline(player) ? "OnlineStatus" : "OfflineStatus"));
-    Say(countryValueLabel, TextOf(record, COUNTRY_KEY, noDataCaption));
-    Say(regionValueLabel, TextOf(record, REGION_KEY, noDataCaption));
+    Say(countryValueLabel, PlayerInfoTextOf(record, COUNTRY_KEY, noDataCaption));
+    Say(regionValueLabel, PlayerInfoTextOf(record, REGION_KEY, noDataCaption));
     Say(tanksValueLabel, BuildVehiclesList(record));
     const PagesServices& services = UpwardLink<PagesServices>::Get();
     if (ActivatedUpDownButton* add = btnFriend.Get()) add->SetActivated(services.CanShowAddToFriendsButton(playerId));

@@ -26,7 +26,7 @@ ui::UIItem* ButtonItem(const engine::Ref<ActivatedUpDownButton>& button) {
     return button ? button->gameObject()->GetComponent<ui::UIItem>() : nullptr;
 }
 
-void WithAlpha(ui::Sprite* sprite, float alpha) {
+void QuestsItemQuestWithAlpha(ui::Sprite* sprite, float alpha) {
     if (sprite == nullptr) return;
     engine::Color color = sprite->color();
     color.a = alpha;
@@ -81,15 +81,15 @@ void QuestsItemQuest::UpdateElements() {
         if (info) info->SetColor(activeQuestColor);
         if (sprCoins) sprCoins->SetColor(engine::Color::white());
         if (amount) amount->SetColor(engine::Color::white());
-        WithAlpha(bg.Get(), activeQuestColor.a);
+        QuestsItemQuestWithAlpha(bg.Get(), activeQuestColor.a);
         const bool claimable =
             GameData::CorrectedCurrentTimeStamp() < static_cast<double>(quest->ExpirationTime()) && !quest->IsRewardReceived();
         if (claimable && btnReceiveReward) btnReceiveReward->SetActivated(true);
     } else {
         if (info) info->SetColor(inactiveQuestColor);
         if (amount) amount->SetColor(inactiveQuestColor);
-        WithAlpha(sprCoins.Get(), inactiveQuestColor.a);
-        WithAlpha(bg.Get(), inactiveQuestColor.a);
+        QuestsItemQuestWithAlpha(sprCoins.Get(), inactiveQuestColor.a);
+        QuestsItemQuestWithAlpha(bg.Get(), inactiveQuestColor.a);
     }
 }
 

@@ -29,7 +29,7 @@ KR_DERIVED_COMPONENT(QuestsPage, HangarPage, KR_FIELD(factory), KR_FIELD(allQues
 
 namespace {
 
-QuestsPage* g_instance = nullptr;
+QuestsPage* g_questsPage = nullptr;
 
 constexpr std::int64_t kDaySeconds = 86400;
 
@@ -49,7 +49,7 @@ void SetButtonActive(ActivatedUpDownButton* button, bool active) {
 
 }  // namespace
 
-QuestsPage* QuestsPage::Instance() { return g_instance; }
+QuestsPage* QuestsPage::Instance() { return g_questsPage; }
 
 std::optional<std::string> QuestsPage::GetQuestHash(const KR::Models::Quest* quest) {
     if (quest == nullptr) return std::nullopt;
@@ -67,12 +67,12 @@ void QuestsPage::Create() {
     if (questsOptionsModel.Reward() && allQuestsReward) allQuestsReward->SetPrice(questsOptionsModel.Reward());
 }
 
-void QuestsPage::Init() { g_instance = this; }
+void QuestsPage::Init() { g_questsPage = this; }
 
 void QuestsPage::Destroy() {
     Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &QuestsPage::OnProfileInfoLoadedFromServer});
     Listen(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_questsPage == this) g_questsPage = nullptr;
 }
 
 void QuestsPage::OnEnable() {

@@ -24,7 +24,7 @@ KR_COMPONENT(RefillGasTank, KR_FIELD(timer), KR_FIELD(inviteBonusValue), KR_FIEL
 
 namespace {
 
-RefillGasTank* g_instance = nullptr;
+RefillGasTank* g_refillGasTank = nullptr;
 
 // The window's text names the tank price of three units of gold.
 constexpr const char* kRefillTextParameter = "3";
@@ -33,10 +33,10 @@ std::int32_t RoundedSeconds(double seconds) { return static_cast<std::int32_t>(s
 
 }  // namespace
 
-RefillGasTank* RefillGasTank::Instance() { return g_instance; }
+RefillGasTank* RefillGasTank::Instance() { return g_refillGasTank; }
 
 void RefillGasTank::Awake() {
-    g_instance = this;
+    g_refillGasTank = this;
     if (SocialSettings* hub = SocialSettings::Instance()) {
         hub->LoginSucceed.Add({this, &RefillGasTank::LastFriendInviteChanged});
         hub->LogoutSucceed.Add({this, &RefillGasTank::LastFriendInviteChanged});
@@ -63,7 +63,7 @@ void RefillGasTank::OnDestroy() {
         hub->LoginSucceed.Remove({this, &RefillGasTank::LastFriendInviteChanged});
         hub->LogoutSucceed.Remove({this, &RefillGasTank::LastFriendInviteChanged});
     }
-    if (g_instance == this) g_instance = nullptr;
+    if (g_refillGasTank == this) g_refillGasTank = nullptr;
 }
 
 void RefillGasTank::OnEnable() {

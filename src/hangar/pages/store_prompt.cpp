@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr std::string_view kColorPrefix = "^C";
+constexpr std::string_view kStorePromptColorPrefix = "^C";
 
 }  // namespace
 
 std::string StorePrompt::DisplayName() { return std::string(EnumNames::Name(GameTitles::CurInterface())); }
 
 std::string StorePrompt::Text(std::string_view key, engine::Color textColor, engine::Color gameNameColor) {
-    const std::string text = HelpTools::ToSpriteColorFormatString(textColor, kColorPrefix);
-    const std::string parameters[] = {text, HelpTools::ToSpriteColorFormatString(gameNameColor, kColorPrefix),
+    const std::string text = HelpTools::ToSpriteColorFormatString(textColor, kStorePromptColorPrefix);
+    const std::string parameters[] = {text, HelpTools::ToSpriteColorFormatString(gameNameColor, kStorePromptColorPrefix),
                                       DisplayName(), text};
     return Localizer::GetText(key, parameters);
 }

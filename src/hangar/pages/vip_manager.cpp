@@ -18,12 +18,12 @@ KR_COMPONENT(VIPManager, KR_FIELD(VipIcons), KR_FIELD(CommonIcons), KR_FIELD(Vip
 
 namespace {
 
-VIPManager* g_instance = nullptr;
+VIPManager* g_vIPManager = nullptr;
 constexpr std::int32_t kStandardTank = 10;
 
 }  // namespace
 
-VIPManager* VIPManager::Instance() { return g_instance; }
+VIPManager* VIPManager::Instance() { return g_vIPManager; }
 
 std::int64_t VIPManager::SecondsLeft() {
     const auto now = static_cast<std::int64_t>(std::trunc(GameData::CorrectedCurrentTimeStamp()));
@@ -32,7 +32,7 @@ std::int64_t VIPManager::SecondsLeft() {
 }
 
 void VIPManager::Awake() {
-    g_instance = this;
+    g_vIPManager = this;
     Dispatcher::Subscribe(EventId::VipStatusUpdated, {this, &VIPManager::VipStatusUpdated_Handler},
                           Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ProfileInfoLoadedFromServer, {this, &VIPManager::VipStatusUpdated_Handler},
@@ -47,7 +47,7 @@ void VIPManager::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::VipStatusUpdated, {this, &VIPManager::VipStatusUpdated_Handler});
     Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &VIPManager::VipStatusUpdated_Handler});
     Dispatcher::Unsubscribe(EventId::PageChanged, {this, &VIPManager::PageChanged_Handler});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_vIPManager == this) g_vIPManager = nullptr;
 }
 
 void VIPManager::VipStatusUpdated_Handler(EventId, EventInfo* info) {

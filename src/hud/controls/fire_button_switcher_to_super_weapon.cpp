@@ -7,7 +7,7 @@ KR_COMPONENT(FireButtonSwitcherToSuperWeapon, KR_FIELD(wrapperFireButtons), KR_F
 
 namespace {
 
-engine::Ref<FireButtonSwitcherToSuperWeapon> g_instance;
+engine::Ref<FireButtonSwitcherToSuperWeapon> g_fireButtonSwitcherToSuperWeapon;
 
 void SetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
     for (const engine::Ref<engine::GameObject>& object : objects) {
@@ -17,7 +17,7 @@ void SetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bo
 
 }  // namespace
 
-FireButtonSwitcherToSuperWeapon* FireButtonSwitcherToSuperWeapon::Instance() { return g_instance.Get(); }
+FireButtonSwitcherToSuperWeapon* FireButtonSwitcherToSuperWeapon::Instance() { return g_fireButtonSwitcherToSuperWeapon.Get(); }
 
 void FireButtonSwitcherToSuperWeapon::SwitchToSuperWeaponButton(bool isSwitchToSuperWeapon) {
     SetActivity(wrapperSuperWeaponButtons, isSwitchToSuperWeapon);
@@ -25,12 +25,12 @@ void FireButtonSwitcherToSuperWeapon::SwitchToSuperWeaponButton(bool isSwitchToS
 }
 
 void FireButtonSwitcherToSuperWeapon::Awake() {
-    g_instance = this;
+    g_fireButtonSwitcherToSuperWeapon = this;
     isSuperWeaponUse = !SuperWeaponsInventory::GetSuperWeaponsInventoryDic().empty();
 }
 
 void FireButtonSwitcherToSuperWeapon::Start() { SwitchToSuperWeaponButton(isSuperWeaponUse); }
 
 void FireButtonSwitcherToSuperWeapon::OnDestroy() {
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_fireButtonSwitcherToSuperWeapon.Get() == this) g_fireButtonSwitcherToSuperWeapon = nullptr;
 }

@@ -13,11 +13,11 @@ KR_COMPONENT(GUIControlSpriteGroups, KR_FIELD(moveJoystickSprites), KR_FIELD(upD
 
 namespace {
 
-GUIControlSpriteGroups* g_instance = nullptr;
+GUIControlSpriteGroups* g_gUIControlSpriteGroups = nullptr;
 
 }  // namespace
 
-GUIControlSpriteGroups* GUIControlSpriteGroups::Instance() { return g_instance; }
+GUIControlSpriteGroups* GUIControlSpriteGroups::Instance() { return g_gUIControlSpriteGroups; }
 
 const std::vector<GUIControlSpriteGroups::Sprites*>& GUIControlSpriteGroups::Everything() { return s_everything; }
 
@@ -42,7 +42,7 @@ void GUIControlSpriteGroups::SetActiveSpriteGroups(const Objects& objects, bool 
 }
 
 void GUIControlSpriteGroups::Awake() {
-    g_instance = this;
+    g_gUIControlSpriteGroups = this;
     s_everything = {&moveJoystickSprites,  &upDownJoystickSprites, &primaryFireBtnSprites, &secondaryFireBntSprites,
                     &throttleLevelSprites, &gunSightCircleSprites, &zoomSprites,           &superWeaponSprites};
     Dispatcher::Subscribe(EventId::MainTankAppeared, {this, &GUIControlSpriteGroups::OnMainTankAppeared},
@@ -53,8 +53,8 @@ void GUIControlSpriteGroups::Start() { SetActiveSpriteGroups(gunSightCircleSprit
 
 void GUIControlSpriteGroups::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &GUIControlSpriteGroups::OnMainTankAppeared});
-    if (g_instance != this) return;
-    g_instance = nullptr;
+    if (g_gUIControlSpriteGroups != this) return;
+    g_gUIControlSpriteGroups = nullptr;
     s_everything.clear();
 }
 

@@ -23,7 +23,7 @@ KR_DERIVED_COMPONENT(Module_ConsumableButtons, InterfaceModuleBase, KR_FIELD(but
 
 namespace {
 
-void SetActivity(const Module_ConsumableButtons::Objects& objects, bool active) {
+void ModuleConsumableButtonsSetActivity(const Module_ConsumableButtons::Objects& objects, bool active) {
     for (const auto& object : objects) {
         if (object) object->SetActive(active);
     }
@@ -79,8 +79,8 @@ void Module_ConsumableButtons::Awake() {
     Dispatcher::Subscribe(EventId::BattleEnd, {this, &Module_ConsumableButtons::OnBattleEnd}, 3);
     subscribed = true;
     const bool touch = BattleGUI::IsTargetPlatformForShowingJoysticks();
-    SetActivity(objectsForTouchInterface, touch);
-    SetActivity(objectsForPCInterface, !touch);
+    ModuleConsumableButtonsSetActivity(objectsForTouchInterface, touch);
+    ModuleConsumableButtonsSetActivity(objectsForPCInterface, !touch);
 }
 
 void Module_ConsumableButtons::OnMainTankAppeared(EventId /*id*/, EventInfo* /*info*/) {

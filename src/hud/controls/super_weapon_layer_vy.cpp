@@ -10,11 +10,11 @@ KR_COMPONENT(SuperWeaponLayerVY, KR_FIELD(superWeaponButtonTouchIface), KR_FIELD
 
 namespace {
 
-engine::Ref<SuperWeaponLayerVY> g_instance;
+engine::Ref<SuperWeaponLayerVY> g_superWeaponLayerVY;
 
 }  // namespace
 
-SuperWeaponLayerVY* SuperWeaponLayerVY::Instance() { return g_instance.Get(); }
+SuperWeaponLayerVY* SuperWeaponLayerVY::Instance() { return g_superWeaponLayerVY.Get(); }
 
 BattleConsumableButton* SuperWeaponLayerVY::SuperWeaponButton() const {
     return BattleGUI::IsTargetPlatformForShowingJoysticks() ? superWeaponButtonTouchIface.Get()
@@ -22,13 +22,13 @@ BattleConsumableButton* SuperWeaponLayerVY::SuperWeaponButton() const {
 }
 
 void SuperWeaponLayerVY::Awake() {
-    g_instance = this;
+    g_superWeaponLayerVY = this;
     Dispatcher::Subscribe(EventId::SuperWeaponAimed, {this, &SuperWeaponLayerVY::OnSuperWeaponAimed},
                           Dispatcher::NORMAL_PRIORITY);
 }
 
 void SuperWeaponLayerVY::OnDestroy() {
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_superWeaponLayerVY.Get() == this) g_superWeaponLayerVY = nullptr;
     Dispatcher::Unsubscribe(EventId::SuperWeaponAimed, {this, &SuperWeaponLayerVY::OnSuperWeaponAimed});
 }
 

@@ -15,21 +15,21 @@ KR_COMPONENT(ZoomButton, KR_FIELD(sprZoom), KR_FIELD(activationScript));
 
 namespace {
 
-ZoomButton* g_instance = nullptr;
+ZoomButton* g_zoomButton = nullptr;
 
 }  // namespace
 
-ZoomButton* ZoomButton::Instance() { return g_instance; }
+ZoomButton* ZoomButton::Instance() { return g_zoomButton; }
 
 void ZoomButton::Awake() {
-    g_instance = this;
+    g_zoomButton = this;
     Dispatcher::Subscribe(EventId::ZoomStateChanged, {this, &ZoomButton::OnZoomStateChanged}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &ZoomButton::OnTankKilled}, Dispatcher::NORMAL_PRIORITY);
     if (sprZoom) sprZoom->OnDown.Add({this, &ZoomButton::ChangeZoomState});
 }
 
 void ZoomButton::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_zoomButton == this) g_zoomButton = nullptr;
     Dispatcher::Unsubscribe(EventId::ZoomStateChanged, {this, &ZoomButton::OnZoomStateChanged});
     Dispatcher::Unsubscribe(EventId::TankKilled, {this, &ZoomButton::OnTankKilled});
     if (sprZoom) sprZoom->OnDown.Remove({this, &ZoomButton::ChangeZoomState});

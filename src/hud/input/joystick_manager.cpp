@@ -13,14 +13,14 @@ KR_COMPONENT(JoystickManager, KR_FIELD(joysticks), KR_FIELD(ScreenJoystick), KR_
 
 namespace {
 
-engine::Ref<JoystickManager> g_instance;
+engine::Ref<JoystickManager> g_joystickManager;
 
 }  // namespace
 
-JoystickManager* JoystickManager::Instance() { return g_instance.Get(); }
+JoystickManager* JoystickManager::Instance() { return g_joystickManager.Get(); }
 
 void JoystickManager::UpdateDeadZones() {
-    JoystickManager* manager = g_instance.Get();
+    JoystickManager* manager = g_joystickManager.Get();
     FloatSpeedXYJoystick* screen = manager != nullptr ? manager->ScreenJoystick.Get() : nullptr;
     if (screen == nullptr) return;
     screen->ClearAreaExcepts();
@@ -44,7 +44,7 @@ void JoystickManager::OnDeadZoneObjectStateChanged(IDeadZone* zone, bool on) {
     UpdateDeadZones();
 }
 
-void JoystickManager::Awake() { g_instance = this; }
+void JoystickManager::Awake() { g_joystickManager = this; }
 
 void JoystickManager::Start() {
     const bool gyroscope = ProfileInfo::ControlOption() == kGyroscopeControlOption;
@@ -55,5 +55,5 @@ void JoystickManager::Start() {
 }
 
 void JoystickManager::OnDestroy() {
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_joystickManager.Get() == this) g_joystickManager = nullptr;
 }

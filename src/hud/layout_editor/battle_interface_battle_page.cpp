@@ -18,7 +18,7 @@ KR_COMPONENT(BattleInterfaceBattlePage, KR_FIELD(wrapper), KR_FIELD(TransformIns
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void BattleInterfaceBattlePageSetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -35,7 +35,7 @@ void BattleInterfaceBattlePage::Awake() {
     }
     if (BattleInterfacePrefabHolder* holder = Holder()) holder->TakeDefaultStates();
     ShowCopy(false);
-    SetActive(wrapper, false);
+    BattleInterfaceBattlePageSetActive(wrapper, false);
     Dispatcher::Subscribe(EventId::OnStatTableChangeVisibility, {this, &BattleInterfaceBattlePage::OnStatTableChangeVisibility},
                           Dispatcher::NORMAL_PRIORITY);
 }
@@ -72,9 +72,9 @@ void BattleInterfaceBattlePage::ShowCopy(bool shown) {
 
 void BattleInterfaceBattlePage::OnBattleInterfaceBtnClick() {
     BattleSettings::SetActive(false);
-    SetActive(controls, false);
+    BattleInterfaceBattlePageSetActive(controls, false);
     ShowCopy(true);
-    SetActive(wrapper, true);
+    BattleInterfaceBattlePageSetActive(wrapper, true);
 }
 
 void BattleInterfaceBattlePage::OnBack() {
@@ -84,9 +84,9 @@ void BattleInterfaceBattlePage::OnBack() {
         });
     }
     BattleSettings::SetActive(true);
-    SetActive(controls, true);
+    BattleInterfaceBattlePageSetActive(controls, true);
     ShowCopy(false);
-    SetActive(wrapper, false);
+    BattleInterfaceBattlePageSetActive(wrapper, false);
 }
 
 void BattleInterfaceBattlePage::SaveChangesQuestion(MessageBox::Answer answer) {

@@ -35,9 +35,9 @@ KR_COMPONENT(BattleGUI, KR_FIELD(objectsToHideWhenStatTableAppears), KR_FIELD(ob
 
 namespace {
 
-BattleGUI* g_instance = nullptr;
+BattleGUI* g_battleGUI = nullptr;
 
-void SetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+void BattleGuiSetActivity(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
     for (const engine::Ref<engine::GameObject>& object : objects) {
         if (object) object->SetActive(active);
     }
@@ -51,7 +51,7 @@ void BattleGUI::SceneObjectParams::SetLocalPosition() const {
     if (gameObject) gameObject->transform()->SetLocalPosition(position);
 }
 
-BattleGUI* BattleGUI::Instance() { return g_instance; }
+BattleGUI* BattleGUI::Instance() { return g_battleGUI; }
 
 bool BattleGUI::IsTargetPlatformForShowingJoysticks() { return engine::Input::touchSupported(); }
 
@@ -60,35 +60,35 @@ bool BattleGUI::IsWindowOnScreen() {
 }
 
 void BattleGUI::SetStatusText(std::optional<std::string_view> text) {
-    if (g_instance == nullptr || !g_instance->lblStatusBar) return;
-    ui::TextMesh& label = *g_instance->lblStatusBar;
+    if (g_battleGUI == nullptr || !g_battleGUI->lblStatusBar) return;
+    ui::TextMesh& label = *g_battleGUI->lblStatusBar;
     const bool empty = !text || text->empty();
     label.SetText(empty ? std::string_view{} : *text);
     label.gameObject()->SetActive(!empty && !StatTable::OnScreen());
 }
 
 void BattleGUI::HideGunSight() {
-    if (g_instance == nullptr) return;
-    if (IGunSight* sight = g_instance->iGunSight()) {
+    if (g_battleGUI == nullptr) return;
+    if (IGunSight* sight = g_battleGUI->iGunSight()) {
         sight->HideStaticGunSight();
         sight->HideTargetGunSight();
-    } else if (g_instance->gunSight2D && g_instance->gunSight2D->GO() != nullptr) {
-        g_instance->gunSight2D->GO()->transform()->SetLocalPosition(engine::Vector3::down() * kAwayDistance);
+    } else if (g_battleGUI->gunSight2D && g_battleGUI->gunSight2D->GO() != nullptr) {
+        g_battleGUI->gunSight2D->GO()->transform()->SetLocalPosition(engine::Vector3::down() * kAwayDistance);
     }
 }
 
 void BattleGUI::ShowGunSightForWorld(engine::Vector3 position, float distance) {
-    if (g_instance == nullptr) return;
-    if (IGunSight* sight = g_instance->iGunSight()) {
+    if (g_battleGUI == nullptr) return;
+    if (IGunSight* sight = g_battleGUI->iGunSight()) {
         sight->ShowTargetGunSight(position, distance);
     } else {
-        g_instance->ShowPlainGunSight(position, distance);
+        g_battleGUI->ShowPlainGunSight(position, distance);
     }
 }
 
 void BattleGUI::MoveIndicatorRotationTurret(float deltaAngle) {
-    if (g_instance == nullptr || !GameTitles::IsGame(Game::Dolquay)) return;
-    if (auto* naval = dynamic_cast<Module_GunSightDQ*>(g_instance->iGunSight())) naval->MoveIndicatorRotationTurret(deltaAngle);
+    if (g_battleGUI == nullptr || !GameTitles::IsGame(Game::Dolquay)) return;
+    if (auto* naval = dynamic_cast<Module_GunSightDQ*>(g_battleGUI->iGunSight())) naval->MoveIndicatorRotationTurret(deltaAngle);
 }
 
 const std::map<ShellType, engine::Ref<FireButtonBase>>& BattleGUI::FireButtons() {
@@ -113,9 +113,9 @@ ui::BaseSprite* BattleGUI::StaticGunsight() const { return staticGunsight.Get();
 
 void BattleGUI::Awake() {
     s_isInitialized = false;
-    g_instance = this;
-    SetActivity(objectsToActivateOnAwake, true);
-    SetActivity(objectsToDeactivateOnAwake, false);
+    g_battleGUI = this;
+    BattleGuiSetActivity(objectsToActivateOnAwake, true);
+    BattleGuiSetActivity(objectsToDeactivateOnAwake, false);
     FindReferences();
     ForEachHandler([](EventId id, Dispatcher::EventSubscribeHandler handler) {
         Dispatcher::Subscribe(id, handler, Dispatcher::NORMAL_PRIORITY);
@@ -167,8 +167,8 @@ void BattleGUI::FindReferences() {
 void BattleGUI::Start() {
     HideGunSight();
     SetStatusText(Localizer::GetText("ConnectionTry"));
-    SetActivity(objectsToHideWhenStatTableAppears, false);
-    SetActivity(objectsToHideOnExitToHangar, false);
+    BattleGuiSetActivity(objectsToHideWhenStatTableAppears, false);
+    BattleGuiSetActivity(objectsToHideOnExitToHangar, false);
     SwitchControls();
     CheckIfHideJoysticksNeed();
     KrovalSplashScreen::SetActive(false, false);
@@ -179,7 +179,7 @@ void BattleGUI::OnDestroy() {
     ForEachHandler([](EventId id, const Dispatcher::EventSubscribeHandler& handler) {
         Dispatcher::Unsubscribe(id, handler);
     });
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleGUI == this) g_battleGUI = nullptr;
 }
 
 template <class F>
@@ -232,15 +232,15 @@ void BattleGUI::ShowPlainGunSight(engine::Vector3 position, float distance) {
 }
 
 void BattleGUI::OnMainTankAppeared(EventId, EventInfo*) {
-    SetActivity(objectsToHideWhenStatTableAppears, true);
-    SetActivity(objectsToHideOnExitToHangar, true);
+    BattleGuiSetActivity(objectsToHideWhenStatTableAppears, true);
+    BattleGuiSetActivity(objectsToHideOnExitToHangar, true);
     s_isInitialized = true;
     EventInfo_SimpleEvent payload;
     Dispatcher::SendLocalEvent(EventId::BattleGUIIntialized, &payload);
 }
 
 void BattleGUI::OnExitToHangar(EventId, EventInfo*) {
-    SetActivity(objectsToHideOnExitToHangar, false);
+    BattleGuiSetActivity(objectsToHideOnExitToHangar, false);
     KrovalSplashScreen::SetActive(true, false);
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
 }
@@ -248,7 +248,7 @@ void BattleGUI::OnExitToHangar(EventId, EventInfo*) {
 void BattleGUI::OnStatTableChangeVisibility(EventId, EventInfo* info) {
     const auto* shown = dynamic_cast<const EventInfo_B*>(info);
     if (shown == nullptr) return;
-    SetActivity(objectsToHideWhenStatTableAppears, !shown->bool1);
+    BattleGuiSetActivity(objectsToHideWhenStatTableAppears, !shown->bool1);
     if (lblStatusBar) {
         const std::string text = lblStatusBar->text();
         SetStatusText(text);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array kEvents = {
+constexpr std::array kGunSightModuleEvents = {
     EventId::MainTankAppeared, EventId::BattleEnd,       EventId::TargetAimed,
     EventId::TankKilled,       EventId::TankRespawned,   EventId::MyTankRespawned,
     EventId::ZoomStateChanged, EventId::OnStatTableChangeVisibility, EventId::TargetLockChanged,
@@ -23,12 +23,12 @@ bool IsOwn(std::int32_t playerId) { return playerId == BattleState::MyPlayerId()
 
 void GunSightModule::Awake() {
     InterfaceModuleBase::Awake();
-    for (const EventId id : kEvents) Dispatcher::Subscribe(id, {this, &GunSightModule::OnEvent}, Dispatcher::NORMAL_PRIORITY);
+    for (const EventId id : kGunSightModuleEvents) Dispatcher::Subscribe(id, {this, &GunSightModule::OnEvent}, Dispatcher::NORMAL_PRIORITY);
 }
 
 void GunSightModule::OnDestroy() {
     InterfaceModuleBase::OnDestroy();
-    for (const EventId id : kEvents) Dispatcher::Unsubscribe(id, {this, &GunSightModule::OnEvent});
+    for (const EventId id : kGunSightModuleEvents) Dispatcher::Unsubscribe(id, {this, &GunSightModule::OnEvent});
 }
 
 void GunSightModule::Update() {

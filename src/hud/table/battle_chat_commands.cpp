@@ -20,17 +20,17 @@ KR_COMPONENT(BattleChatCommandItem, KR_FIELD(id));
 
 namespace {
 
-engine::Ref<BattleChatCommands> g_instance;
+engine::Ref<BattleChatCommands> g_battleChatCommands;
 
 constexpr std::array kClosingEvents = {EventId::OnStatTableChangeVisibility, EventId::MessageBoxChangeVisibility,
                                        EventId::OnNotifierChangeVisibility, EventId::OnBattleSettingsChangeVisibility};
 
 }  // namespace
 
-BattleChatCommands* BattleChatCommands::Instance() { return g_instance.Get(); }
+BattleChatCommands* BattleChatCommands::Instance() { return g_battleChatCommands.Get(); }
 
 bool BattleChatCommands::OnScreen() {
-    const BattleChatCommands* panel = g_instance.Get();
+    const BattleChatCommands* panel = g_battleChatCommands.Get();
     return panel != nullptr && panel->IsActive();
 }
 
@@ -86,7 +86,7 @@ void BattleChatCommands::BindButtons(bool bind) {
 }
 
 void BattleChatCommands::Awake() {
-    g_instance = this;
+    g_battleChatCommands = this;
     InterfaceModuleBase::Awake();
     for (const EventId id : kClosingEvents) Dispatcher::Subscribe(id, {this, &BattleChatCommands::OnOtherShown}, 3);
     BindButtons(true);
@@ -96,5 +96,5 @@ void BattleChatCommands::OnDestroy() {
     InterfaceModuleBase::OnDestroy();
     for (const EventId id : kClosingEvents) Dispatcher::Unsubscribe(id, {this, &BattleChatCommands::OnOtherShown});
     BindButtons(false);
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_battleChatCommands.Get() == this) g_battleChatCommands = nullptr;
 }

@@ -32,7 +32,7 @@ KR_COMPONENT(BattleChatPanelItem, KR_FIELD(wrapper), KR_FIELD(sprFlag), KR_FIELD
 
 namespace {
 
-engine::Ref<BattleChatPanel> g_instance;
+engine::Ref<BattleChatPanel> g_battleChatPanel;
 
 constexpr const char* kKillIcon = "bonus_kill";
 
@@ -88,10 +88,10 @@ void BattleChatPanelItem::Update() {
     if (wrapper && wrapper->activeSelf() && data != nullptr && !data->IsLive()) wrapper->SetActive(false);
 }
 
-BattleChatPanel* BattleChatPanel::Instance() { return g_instance.Get(); }
+BattleChatPanel* BattleChatPanel::Instance() { return g_battleChatPanel.Get(); }
 
 bool BattleChatPanel::OnScreen() {
-    const BattleChatPanel* panel = g_instance.Get();
+    const BattleChatPanel* panel = g_battleChatPanel.Get();
     return panel != nullptr && panel->IsActive();
 }
 
@@ -161,7 +161,7 @@ void BattleChatPanel::Subscribe(bool subscribe) {
 }
 
 void BattleChatPanel::Awake() {
-    g_instance = this;
+    g_battleChatPanel = this;
     InterfaceModuleBase::Awake();
     Subscribe(true);
     for (const ShellData& entry : shellsData) shellsDataDic.insert_or_assign(entry.shellType, entry);
@@ -186,5 +186,5 @@ void BattleChatPanel::Awake() {
 void BattleChatPanel::OnDestroy() {
     InterfaceModuleBase::OnDestroy();
     Subscribe(false);
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_battleChatPanel.Get() == this) g_battleChatPanel = nullptr;
 }

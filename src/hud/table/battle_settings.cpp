@@ -34,7 +34,7 @@ KR_COMPONENT(BattleSettings, KR_FIELD(wrapper), KR_FIELD(musicVolumeScrollbar), 
 
 namespace {
 
-engine::Ref<BattleSettings> g_instance;
+engine::Ref<BattleSettings> g_battleSettings;
 
 // `AutoAimingType`: `WithoutAutoAiming` 0, `DefaultAutoAiming` 1.
 constexpr std::int32_t kDefaultAutoAiming = 1;
@@ -54,15 +54,15 @@ bool Shown(EventInfo* info) {
 
 }  // namespace
 
-BattleSettings* BattleSettings::Instance() { return g_instance.Get(); }
+BattleSettings* BattleSettings::Instance() { return g_battleSettings.Get(); }
 
 bool BattleSettings::OnScreen() {
-    const BattleSettings* settings = g_instance.Get();
+    const BattleSettings* settings = g_battleSettings.Get();
     return settings != nullptr && settings->wrapper && settings->wrapper->activeSelf();
 }
 
 void BattleSettings::SetActive(bool en) {
-    BattleSettings* settings = g_instance.Get();
+    BattleSettings* settings = g_battleSettings.Get();
     if (settings == nullptr) return;
     if (OnScreen() && !en) settings->ApplySettings();
     if (settings->wrapper) settings->wrapper->SetActive(en);
@@ -211,7 +211,7 @@ void BattleSettings::BindControls(bool bind) {
 }
 
 void BattleSettings::Awake() {
-    g_instance = this;
+    g_battleSettings = this;
     UpwardLink<BattleSoundSettings>::Install(this);
     if (wrapper) wrapper->SetActive(false);
     Subscribe(true);
@@ -237,5 +237,5 @@ void BattleSettings::OnDestroy() {
         camToTankDistanceScrollbar->OnScroll -= {this, &BattleSettings::OnChangeCamToTankDistance};
     }
     if (UpwardLink<BattleSoundSettings>::Installed() == this) UpwardLink<BattleSoundSettings>::Install(nullptr);
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_battleSettings.Get() == this) g_battleSettings = nullptr;
 }

@@ -17,22 +17,22 @@ KR_COMPONENT(Notifier, KR_FIELD(bonusNotify), KR_FIELD(outOfMapNotify), KR_FIELD
 
 namespace {
 
-Notifier* g_instance = nullptr;
+Notifier* g_notifier = nullptr;
 
 constexpr float kShowSeconds = 2.0f;
 constexpr float kOutOfMapBlinkPeriod = 2.0f;
 
-bool Shown(EventInfo* info) {
+bool NotifierShown(EventInfo* info) {
     const auto* shown = dynamic_cast<const EventInfo_B*>(info);
     return shown != nullptr && shown->bool1;
 }
 
 }  // namespace
 
-Notifier* Notifier::Instance() { return g_instance; }
+Notifier* Notifier::Instance() { return g_notifier; }
 
 void Notifier::ShowBonus(BonusType type, std::int32_t amount) {
-    Notifier* notifier = g_instance;
+    Notifier* notifier = g_notifier;
     if (notifier == nullptr) return;
     const std::string name(EnumNames::Name(type));
     const auto entry = notifier->bonusesDataDic.find(name);
@@ -44,7 +44,7 @@ void Notifier::ShowBonus(BonusType type, std::int32_t amount) {
 }
 
 void Notifier::ShowBonus(const std::string& name, std::int32_t amount, std::span<const std::string> parameters) {
-    Notifier* notifier = g_instance;
+    Notifier* notifier = g_notifier;
     if (notifier == nullptr) return;
     const auto entry = notifier->bonusesDataDic.find(name);
     if (entry == notifier->bonusesDataDic.end()) {
@@ -56,7 +56,7 @@ void Notifier::ShowBonus(const std::string& name, std::int32_t amount, std::span
 
 void Notifier::ShowBonus(const std::string& name, const std::string& sprite, const std::string& text,
                          std::int32_t amount, const audio::AudioClipPtr& sound) {
-    Notifier* notifier = g_instance;
+    Notifier* notifier = g_notifier;
     if (notifier == nullptr || !notifier->bonusesDataDic.contains(name)) return;
     if (sound != nullptr) {
         VehicleController* mine = BattleState::MyVehicle();
@@ -104,20 +104,20 @@ void Notifier::StopOutOfMapNotify() {
 }
 
 void Notifier::OnStatTableChangeVisibility(EventId /*id*/, EventInfo* info) {
-    if (!Shown(info)) return;
+    if (!NotifierShown(info)) return;
     StopRoutine(hideTimer);
     SetBonusVisible(false);
     StopOutOfMapNotify();
 }
 
 void Notifier::OnBattleSettingsChangeVisibility(EventId /*id*/, EventInfo* info) {
-    if (!Shown(info)) return;
+    if (!NotifierShown(info)) return;
     StopRoutine(hideTimer);
     SetBonusVisible(false);
 }
 
 void Notifier::Awake() {
-    g_instance = this;
+    g_notifier = this;
     for (const BonusData& entry : bonusesData) bonusesDataDic.insert_or_assign(entry.name, entry);
     SetBonusVisible(false);
     Dispatcher::Subscribe(EventId::OnStatTableChangeVisibility, {this, &Notifier::OnStatTableChangeVisibility}, 3);
@@ -127,5 +127,5 @@ void Notifier::Awake() {
 void Notifier::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::OnStatTableChangeVisibility, {this, &Notifier::OnStatTableChangeVisibility});
     Dispatcher::Unsubscribe(EventId::OnBattleSettingsChangeVisibility, {this, &Notifier::OnBattleSettingsChangeVisibility});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_notifier == this) g_notifier = nullptr;
 }

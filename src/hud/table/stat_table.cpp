@@ -51,11 +51,11 @@ KR_COMPONENT(StatTable, KR_FIELD(ownRowTemplate), KR_FIELD(otherRowTemplate), KR
 
 namespace {
 
-StatTable* g_instance = nullptr;
+StatTable* g_statTable = nullptr;
 
 constexpr std::string_view kBonusButtonPrefix = "btnBuyBonus";
 
-void Show(engine::GameObject* part, bool shown) {
+void StatTableShow(engine::GameObject* part, bool shown) {
     if (part != nullptr) part->SetActive(shown);
 }
 
@@ -82,10 +82,10 @@ engine::Routine PostScreenshot() {
 
 }  // namespace
 
-StatTable* StatTable::Instance() { return g_instance; }
+StatTable* StatTable::Instance() { return g_statTable; }
 
 void StatTable::Show(const Rows& rows, std::int32_t /*ownId*/, TableState requested) {
-    StatTable* table = g_instance;
+    StatTable* table = g_statTable;
     if (table == nullptr) return;
     if (table->state == TableState::BattleEnd && requested == TableState::AfterDeath) return;
     scheduledShow = [table = engine::Ref<StatTable>(table), rows, requested] {
@@ -104,14 +104,14 @@ void StatTable::Show(const Rows& rows, std::int32_t /*ownId*/, TableState reques
 }
 
 void StatTable::Hide() {
-    if (g_instance == nullptr) return;
-    g_instance->onScreen = false;
-    g_instance->gameObject()->SetActive(false);
+    if (g_statTable == nullptr) return;
+    g_statTable->onScreen = false;
+    g_statTable->gameObject()->SetActive(false);
     SendVisibility(false);
 }
 
 void StatTable::Refresh(const Rows& rows) {
-    StatTable* table = g_instance;
+    StatTable* table = g_statTable;
     if (table == nullptr || !table->onScreen) return;
     table->rows = rows;
     if (BattleController* battle = BattleController::Instance(); battle != nullptr && battle->IsTeamMode()) {
@@ -121,9 +121,9 @@ void StatTable::Refresh(const Rows& rows) {
     }
 }
 
-bool StatTable::OnScreen() { return g_instance != nullptr && g_instance->onScreen; }
+bool StatTable::OnScreen() { return g_statTable != nullptr && g_statTable->onScreen; }
 
-StatTable::TableState StatTable::State() { return g_instance != nullptr ? g_instance->state : TableState::None; }
+StatTable::TableState StatTable::State() { return g_statTable != nullptr ? g_statTable->state : TableState::None; }
 
 void StatTable::SetUp(TableState shownState) {
     BuildRows();
@@ -137,11 +137,11 @@ void StatTable::SetUp(TableState shownState) {
         FillRowsDM();
     }
     for (engine::GameObject* part : {afterDeathPart.Get(), quitPart.Get(), waitingExitPart.Get(), battleEndPart.Get()}) {
-        ::Show(part, false);
+        StatTableShow(part, false);
     }
     switch (state) {
         case TableState::AfterDeath:
-            ::Show(afterDeathPart.Get(), true);
+            StatTableShow(afterDeathPart.Get(), true);
             if (btnHasten) {
                 btnHasten->SetActivated(ProfileInfo::IsPlayerVIP() || FreeSandboxRespawn() ||
                                         ProfileInfo::CanBuy(ProfileInfo::Price::Gold(GameData::hastenPrice)));
@@ -152,13 +152,13 @@ void StatTable::SetUp(TableState shownState) {
                 entry->SetPrice(currentBonusPrice);
             }
             break;
-        case TableState::Quit: ::Show(quitPart.Get(), true); break;
+        case TableState::Quit: StatTableShow(quitPart.Get(), true); break;
         case TableState::BattleEnd:
-            ::Show(battleEndPart.Get(), true);
+            StatTableShow(battleEndPart.Get(), true);
             if (rows.size() > 1) StatTablePlace::IsEnoughPlayers = true;
             break;
         case TableState::ExitWaiting:
-            ::Show(waitingExitPart.Get(), true);
+            StatTableShow(waitingExitPart.Get(), true);
             waitingForExit = true;
             if (exitCounter) {
                 exitCounter->OnStop += {this, &StatTable::OnExitCounterStop};
@@ -339,7 +339,7 @@ void StatTable::Bind(bool bind) {
 }
 
 void StatTable::Awake() {
-    g_instance = this;
+    g_statTable = this;
     StatTablePlace::MyVehicleRank = 0;
     StatTablePlace::IsEnoughPlayers = false;
     currentBonusPrice = GameManager::BONUS_START_PRICE;
@@ -354,7 +354,7 @@ void StatTable::Awake() {
 }
 
 void StatTable::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_statTable == this) g_statTable = nullptr;
     OnStopRespawnCounter = {};
     scheduledShow = nullptr;
     if (exitCounter) exitCounter->OnStop -= {this, &StatTable::OnExitCounterStop};

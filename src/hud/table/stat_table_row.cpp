@@ -32,7 +32,7 @@ KR_COMPONENT(StatTableRow, KR_FIELD(sprGoldRushLeader), KR_FIELD(isBot), KR_FIEL
 
 namespace {
 
-void Show(engine::Component* part, bool shown) {
+void StatTableRowShow(engine::Component* part, bool shown) {
     if (part != nullptr) part->gameObject()->SetActive(shown);
 }
 
@@ -42,12 +42,12 @@ void Write(ui::TextMesh* label, std::int32_t value) {
 
 }  // namespace
 
-void StatTableRow::SetPremium(bool premium) { Show(sprPremiumIcon.Get(), premium); }
+void StatTableRow::SetPremium(bool premium) { StatTableRowShow(sprPremiumIcon.Get(), premium); }
 
 void StatTableRow::SetFlag(PlayerStat* stat) {
     const bool shown = stat != nullptr && !stat->IsHidingFlag();
     if (shown) SetFlag(stat->CountryCode());
-    Show(sprFlag.Get(), shown);
+    StatTableRowShow(sprFlag.Get(), shown);
 }
 
 void StatTableRow::SetFlag(const std::string& countryCode) {
@@ -81,10 +81,10 @@ void StatTableRow::SetDeaths(std::int32_t value) { Write(lblDeaths.Get(), value)
 void StatTableRow::SetIsOffender(bool value) {
     if (isOffender == value) return;
     isOffender = value;
-    Show(sprKiller.Get(), value);
+    StatTableRowShow(sprKiller.Get(), value);
 }
 
-void StatTableRow::SetGoldRushLeader(bool leader) { Show(sprGoldRushLeader.Get(), leader); }
+void StatTableRow::SetGoldRushLeader(bool leader) { StatTableRowShow(sprGoldRushLeader.Get(), leader); }
 
 void StatTableRow::SetupInterlacedBackgrounds(std::int32_t count) {
     if (interlacedBackgrounds) interlacedBackgrounds->SetActivated(count % 2 == 0);
@@ -110,7 +110,7 @@ void StatTableRow::Awake() {
     }
     complete = true;
     if (lblClanName) lblClanName->SetText("");
-    Show(sprKiller.Get(), false);
+    StatTableRowShow(sprKiller.Get(), false);
     const BattleController* battle = BattleController::Instance();
     if (hideThisBgInTeamMode && battle != nullptr && battle->IsTeamMode()) hideThisBgInTeamMode->SetEnabled(false);
     if (btnAddToFriends) btnAddToFriends->SetActive(false);

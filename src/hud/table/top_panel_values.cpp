@@ -38,12 +38,12 @@ KR_COMPONENT(TopPanelValues, KR_FIELD(earnedExperience), KR_FIELD(earnedGold), K
 
 namespace {
 
-TopPanelValues* g_instance = nullptr;
+TopPanelValues* g_topPanelValues = nullptr;
 
 constexpr std::int32_t kNickNameMaxChars = 14;
 constexpr float kClockBlinkSeconds = 0.4f;
 
-void SetAlpha(ui::BaseSprite& sprite, float alpha) {
+void TopPanelValuesSetAlpha(ui::BaseSprite& sprite, float alpha) {
     engine::Color colour = sprite.color();
     colour.a = alpha;
     sprite.SetColor(colour);
@@ -51,10 +51,10 @@ void SetAlpha(ui::BaseSprite& sprite, float alpha) {
 
 }  // namespace
 
-TopPanelValues* TopPanelValues::Instance() { return g_instance; }
+TopPanelValues* TopPanelValues::Instance() { return g_topPanelValues; }
 
 void TopPanelValues::ShowCriticalTime(bool shown, std::int32_t displayedPrice) {
-    TopPanelValues* panel = g_instance;
+    TopPanelValues* panel = g_topPanelValues;
     if (panel == nullptr) return;
     if (panel->lblProlongGamePrice) panel->lblProlongGamePrice->SetText(std::to_string(displayedPrice));
     if (panel->lblProlongGamePrompt) {
@@ -76,44 +76,44 @@ void TopPanelValues::ShowCriticalTime(bool shown, std::int32_t displayedPrice) {
     panel->criticalTime = false;
 }
 
-bool TopPanelValues::CriticalTime() { return g_instance != nullptr && g_instance->criticalTime; }
+bool TopPanelValues::CriticalTime() { return g_topPanelValues != nullptr && g_topPanelValues->criticalTime; }
 
 void TopPanelValues::SetGoldRushAward(std::int32_t award) {
-    if (g_instance == nullptr || !g_instance->goldRushAward) return;
-    g_instance->goldRushAward->SetText(std::to_string(award));
+    if (g_topPanelValues == nullptr || !g_topPanelValues->goldRushAward) return;
+    g_topPanelValues->goldRushAward->SetText(std::to_string(award));
 }
 
 void TopPanelValues::SwitchGoldRush(bool on) {
-    if (g_instance == nullptr || !g_instance->goldRushSection) return;
-    g_instance->goldRushSection->SetActive(on);
+    if (g_topPanelValues == nullptr || !g_topPanelValues->goldRushSection) return;
+    g_topPanelValues->goldRushSection->SetActive(on);
 }
 
 void TopPanelValues::SetEarnedGold(std::int32_t gold) {
-    if (g_instance == nullptr || !g_instance->earnedGold) return;
-    g_instance->earnedGold->SetText(MiscTools::GetCultureSpecificFormatOfNumber(gold));
+    if (g_topPanelValues == nullptr || !g_topPanelValues->earnedGold) return;
+    g_topPanelValues->earnedGold->SetText(MiscTools::GetCultureSpecificFormatOfNumber(gold));
 }
 
 void TopPanelValues::SetEarnedSilver(std::int32_t silver) {
-    if (g_instance == nullptr || !g_instance->earnedSilver) return;
-    g_instance->earnedSilver->SetText(MiscTools::GetCultureSpecificFormatOfNumber(silver));
+    if (g_topPanelValues == nullptr || !g_topPanelValues->earnedSilver) return;
+    g_topPanelValues->earnedSilver->SetText(MiscTools::GetCultureSpecificFormatOfNumber(silver));
 }
 
 std::string TopPanelValues::NickName() {
-    return g_instance != nullptr && g_instance->nickName ? g_instance->nickName->text() : std::string();
+    return g_topPanelValues != nullptr && g_topPanelValues->nickName ? g_topPanelValues->nickName->text() : std::string();
 }
 
 void TopPanelValues::SetNickName(const std::string& name) {
-    if (g_instance != nullptr && g_instance->nickName) g_instance->nickName->SetText(name);
+    if (g_topPanelValues != nullptr && g_topPanelValues->nickName) g_topPanelValues->nickName->SetText(name);
 }
 
 std::string TopPanelValues::Timer() {
-    return g_instance != nullptr && g_instance->timer ? g_instance->timer->text() : std::string();
+    return g_topPanelValues != nullptr && g_topPanelValues->timer ? g_topPanelValues->timer->text() : std::string();
 }
 
 void TopPanelValues::SetTimer(const std::string& text) {
-    if (g_instance == nullptr) return;
-    if (g_instance->timer) g_instance->timer->SetText(text);
-    if (g_instance->goldRushTimer) g_instance->goldRushTimer->SetText(text);
+    if (g_topPanelValues == nullptr) return;
+    if (g_topPanelValues->timer) g_topPanelValues->timer->SetText(text);
+    if (g_topPanelValues->goldRushTimer) g_topPanelValues->goldRushTimer->SetText(text);
 }
 
 engine::GameObject* TopPanelValues::ProlongButton() const {
@@ -158,7 +158,7 @@ engine::Routine TopPanelValues::PulseButton() {
     while (criticalTime) {
         alpha += engine::Time::deltaTime() / prolongButtonBlinkTime;
         const float shown = prolongGameAnimation_minAlpha + engine::Mathf::PingPong(alpha, prolongGameAnimation_maxAlpha);
-        if (sprProlongGame) SetAlpha(*sprProlongGame, shown);
+        if (sprProlongGame) TopPanelValuesSetAlpha(*sprProlongGame, shown);
         co_yield engine::NextFrame{};
     }
     if (engine::GameObject* hidden = ProlongButton()) hidden->SetActive(false);
@@ -221,7 +221,7 @@ void TopPanelValues::OnFlagSettingsChanged(EventId /*id*/, EventInfo* /*info*/) 
 void TopPanelValues::Awake() {
     if (nickName) nickName->SetMaxChars(kNickNameMaxChars);
     if (engine::GameObject* button = ProlongButton()) button->SetActive(false);
-    g_instance = this;
+    g_topPanelValues = this;
     prevTimeRemaining = -1;
     if (timer) normTimerColor = timer->color();
     if (nickName) defNickLocPosition = nickName->transform()->localPosition();
@@ -235,7 +235,7 @@ void TopPanelValues::Awake() {
 }
 
 void TopPanelValues::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_topPanelValues == this) g_topPanelValues = nullptr;
     Dispatcher::Unsubscribe(EventId::MainTankAppeared, {this, &TopPanelValues::OnMainTankAppeared});
     Dispatcher::Unsubscribe(EventId::ExperienceAcquired, {this, &TopPanelValues::OnExperienceAcquired});
     Dispatcher::Unsubscribe(EventId::ProfileMoneyChange, {this, &TopPanelValues::OnProfileMoneyChange});

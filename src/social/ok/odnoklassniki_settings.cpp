@@ -12,17 +12,17 @@ namespace SocialNetworks {
 KR_DATA_ASSET(OdnoklassnikiSettings, KR_FIELD(gameGroupId), KR_FIELD(baseUrlForPostImages));
 namespace {
 
-std::shared_ptr<OdnoklassnikiSettings> g_instance;
+std::shared_ptr<OdnoklassnikiSettings> g_odnoklassnikiSettings;
 
 }  // namespace
 
 OdnoklassnikiSettings& OdnoklassnikiSettings::Instance() {
-    if (g_instance == nullptr) {
-        g_instance = engine::Resources::Load<OdnoklassnikiSettings>(std::string(EnumNames::Name(GameTitles::CurInterface())) +
+    if (g_odnoklassnikiSettings == nullptr) {
+        g_odnoklassnikiSettings = engine::Resources::Load<OdnoklassnikiSettings>(std::string(EnumNames::Name(GameTitles::CurInterface())) +
                                                                     "/" + OkSettingsAssetName);
-        if (g_instance == nullptr) g_instance = std::make_shared<OdnoklassnikiSettings>();
+        if (g_odnoklassnikiSettings == nullptr) g_odnoklassnikiSettings = std::make_shared<OdnoklassnikiSettings>();
     }
-    return *g_instance;
+    return *g_odnoklassnikiSettings;
 }
 
 }  // namespace SocialNetworks

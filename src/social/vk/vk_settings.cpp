@@ -10,15 +10,15 @@ KR_DATA_ASSET(VkSettings, KR_FIELD(mobileAppId), KR_FIELD(gameGroupId), KR_FIELD
 
 namespace {
 
-std::shared_ptr<VkSettings> g_instance;
+std::shared_ptr<VkSettings> g_vkSettings;
 
 }  // namespace
 
 VkSettings& VkSettings::Instance() {
-    if (g_instance == nullptr) {
-        g_instance = engine::Resources::Load<VkSettings>(std::string(EnumNames::Name(GameTitles::CurInterface())) + "/" +
+    if (g_vkSettings == nullptr) {
+        g_vkSettings = engine::Resources::Load<VkSettings>(std::string(EnumNames::Name(GameTitles::CurInterface())) + "/" +
                                                          VkSettingsAssetName);
-        if (g_instance == nullptr) g_instance = std::make_shared<VkSettings>();
+        if (g_vkSettings == nullptr) g_vkSettings = std::make_shared<VkSettings>();
     }
-    return *g_instance;
+    return *g_vkSettings;
 }

@@ -39,7 +39,7 @@ namespace tutorials {
 
 namespace {
 
-BattleTutorial* g_instance = nullptr;
+BattleTutorial* g_battleTutorial = nullptr;
 
 constexpr float kGreetingsSeconds = 4.0f;
 constexpr float kReminderSeconds = 10.0f;
@@ -64,7 +64,7 @@ void ShowGroup(GUIControlSpriteGroups::Sprites GUIControlSpriteGroups::*member, 
 
 }  // namespace
 
-BattleTutorial* BattleTutorial::Instance() { return g_instance; }
+BattleTutorial* BattleTutorial::Instance() { return g_battleTutorial; }
 
 BattleTutorial::BattleLessons BattleTutorial::CurrentBattleLesson() { return s_currentBattleLesson; }
 
@@ -116,7 +116,7 @@ void BattleTutorial::SetSpritesAlpha(const Sprites& sprites, float alpha) {
 }
 
 void BattleTutorial::Awake() {
-    g_instance = this;
+    g_battleTutorial = this;
     Dispatcher::Subscribe(EventId::BattleEnd, {this, &BattleTutorial::OnBattleEnd}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::TankKilled, {this, &BattleTutorial::CountBotKills}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::OnStatTableChangeVisibility, {this, &BattleTutorial::OnStatTableChangeVisibility},
@@ -140,7 +140,7 @@ void BattleTutorial::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::OnStatTableChangeVisibility, {this, &BattleTutorial::OnStatTableChangeVisibility});
     Dispatcher::Unsubscribe(EventId::OnExitToHangar, {this, &BattleTutorial::Complete});
     BindSkip(false);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleTutorial == this) g_battleTutorial = nullptr;
 }
 
 void BattleTutorial::BindSkip(bool bind) {

@@ -21,7 +21,7 @@ namespace tutorials {
 namespace {
 
 constexpr std::int32_t kVoiceMissileButtons = 63;
-constexpr float kAfterDuel = 3.0f;
+constexpr float kBattleTutorialAircraftsPcAfterDuel = 3.0f;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ engine::Routine BattleTutorialAircrafts_PC::MissileLesson() {
         co_yield engine::NextFrame{};
     BattleTutorialAircrafts::StageDuel(*BattleState::MyVehicle(), *BattleTutorialAircrafts::GetFirstBot());
     while (BattleStatisticsManager::BattleStats()["Shoots_SACLOS"] < tutorial->GoalShoots()) co_yield engine::NextFrame{};
-    co_yield engine::WaitSeconds{kAfterDuel};
+    co_yield engine::WaitSeconds{kBattleTutorialAircraftsPcAfterDuel};
     BattleTutorial::SwitchSticks(true);
     BattleTutorialFlights::SwitchThrottle(true);
     BattleTutorialAircrafts::EndDuel();

@@ -31,12 +31,12 @@ namespace tutorials {
 
 namespace {
 
-constexpr std::int32_t kNoVoice = -1;
+constexpr std::int32_t kBattleTutorialAircraftsVyNoVoice = -1;
 constexpr std::int32_t kVoiceFlightMoveJoystick = 56;
 constexpr std::int32_t kVoiceThrottleTouch = 60;
-constexpr std::int32_t kVoiceMissileTouch = 62;
+constexpr std::int32_t kBattleTutorialAircraftsVyVoiceMissileTouch = 62;
 constexpr float kControlsSettle = 0.5f;
-constexpr float kAfterDuel = 3.0f;
+constexpr float kBattleTutorialAircraftsVyAfterDuel = 3.0f;
 constexpr float kFlareShown = 3.0f;
 constexpr float kDuelBehind = 400.0f;
 
@@ -151,7 +151,7 @@ engine::Routine BattleTutorialAircraftsVY::FireLesson() {
     ShowGroups({&GUIControlSpriteGroups::moveJoystickSprites}, false);
     SwitchSticks(false);
     co_yield engine::WaitSeconds{kControlsSettle};
-    co_yield ShowTutorMessage(KeyFire(), kVoiceMissileTouch);
+    co_yield ShowTutorMessage(KeyFire(), kBattleTutorialAircraftsVyVoiceMissileTouch);
     ShowGroups({&GUIControlSpriteGroups::primaryFireBtnSprites}, true);
     if (VehicleController* player = BattleState::MyVehicle()) player->PrimaryFireIsOn = true;
     if (BotDispatcher* bots = BotDispatcher::Instance()) (void)bots->CreateBotForCurrentProject();
@@ -165,7 +165,7 @@ engine::Routine BattleTutorialAircraftsVY::FireLesson() {
     Point(&BattleTutorialArrowController::FireLessonWrapper);
     while (BattleStatisticsManager::BattleStats()["Shoots_SACLOS"] < goalShoots) co_yield engine::NextFrame{};
     HidePointer();
-    co_yield engine::WaitSeconds{kAfterDuel};
+    co_yield engine::WaitSeconds{kBattleTutorialAircraftsVyAfterDuel};
     if (VehicleController* again = BattleState::MyVehicle()) {
         again->MakeRespawn(true, true);
         if (VehicleController* first = BattleTutorialAircrafts::GetFirstBot()) {
@@ -194,7 +194,7 @@ engine::Routine BattleTutorialAircraftsVY::WarmTrapLesson() {
         if (look) look->SetLocalPosition(engine::Vector3::Lerp(start, kSwingEnd, static_cast<float>(frame) / kSwingFrames));
         co_yield engine::NextFrame{};
     }
-    co_yield ShowTutorMessage(KeyWarmTrap(), kNoVoice);
+    co_yield ShowTutorMessage(KeyWarmTrap(), kBattleTutorialAircraftsVyNoVoice);
     ShowObjects(&GUIControlSpriteGroups::consumableButtonsForTouchInterface, true);
     MissileAlarm(true);
     Point(&BattleTutorialArrowController::WarmTrapLessonWrapper);

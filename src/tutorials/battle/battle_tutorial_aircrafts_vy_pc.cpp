@@ -23,9 +23,9 @@ namespace tutorials {
 namespace {
 
 constexpr std::int32_t kVoiceFlightMoveButtons = 57;
-constexpr std::int32_t kVoiceMissileButtons = 63;
-constexpr float kControlsSettle = 0.5f;
-constexpr float kAfterDuel = 5.0f;
+constexpr std::int32_t kBattleTutorialAircraftsVyPcVoiceMissileButtons = 63;
+constexpr float kBattleTutorialAircraftsVyPcControlsSettle = 0.5f;
+constexpr float kBattleTutorialAircraftsVyPcAfterDuel = 5.0f;
 
 void ShowKeyboardConsumables(bool shown) {
     if (GUIControlSpriteGroups* groups = GUIControlSpriteGroups::Instance())
@@ -89,7 +89,7 @@ engine::Routine BattleTutorialAircraftsVY_PC::MissileLesson() {
     BattleTutorialAircraftsVY* tutorial = Fighter();
     if (tutorial == nullptr) co_return;
     BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::fire);
-    co_yield tutorial->ShowTutorMessage(KeyFire(), kVoiceMissileButtons);
+    co_yield tutorial->ShowTutorMessage(KeyFire(), kBattleTutorialAircraftsVyPcVoiceMissileButtons);
     SetBtnsSprite(sprAlt.Get(), "spaceBtn");
     BattleTutorialFlights::SwitchThrottle(false);
     BattleTutorial::ShowGroups({&GUIControlSpriteGroups::throttleLevelSprites}, false);
@@ -101,10 +101,10 @@ engine::Routine BattleTutorialAircraftsVY_PC::MissileLesson() {
         own->data->attack = 0;
     }
     BattleTutorial::HideSticks();
-    co_yield engine::WaitSeconds{kControlsSettle};
+    co_yield engine::WaitSeconds{kBattleTutorialAircraftsVyPcControlsSettle};
     if (ThrottleLevel* throttle = BattleTutorialFlights::Throttle()) throttle->ResetThrottle();
     BattleTutorial::SwitchSticks(false);
-    co_yield engine::WaitSeconds{kControlsSettle};
+    co_yield engine::WaitSeconds{kBattleTutorialAircraftsVyPcControlsSettle};
     BattleTutorial::ShowGroups({&GUIControlSpriteGroups::primaryFireBtnSprites}, true);
     if (VehicleController* own = BattleState::MyVehicle()) own->PrimaryFireIsOn = true;
     if (BotDispatcher* bots = BotDispatcher::Instance()) (void)bots->CreateBotForCurrentProject();
@@ -114,7 +114,7 @@ engine::Routine BattleTutorialAircraftsVY_PC::MissileLesson() {
     VehicleController& bot = *BattleTutorialAircrafts::GetFirstBot();
     BattleTutorialAircraftsVY::StageFighterDuel(own, bot);
     while (BattleStatisticsManager::BattleStats()["Shoots_SACLOS"] < tutorial->GoalShoots()) co_yield engine::NextFrame{};
-    co_yield engine::WaitSeconds{kAfterDuel};
+    co_yield engine::WaitSeconds{kBattleTutorialAircraftsVyPcAfterDuel};
     BattleTutorialAircrafts::EndDuel();
     BattleTutorial::Report(BattleTutorial::BattleLessons::fire);
     co_yield HideTutorMessage();

@@ -9,11 +9,11 @@ namespace tutorials {
 
 namespace {
 
-BattleTutorialArrowController* g_instance = nullptr;
+BattleTutorialArrowController* g_battleTutorialArrowController = nullptr;
 
 }  // namespace
 
-BattleTutorialArrowController* BattleTutorialArrowController::Instance() { return g_instance; }
+BattleTutorialArrowController* BattleTutorialArrowController::Instance() { return g_battleTutorialArrowController; }
 
 engine::GameObject* BattleTutorialArrowController::WarmTrapLessonWrapper() const {
     return BattleGUI::IsTargetPlatformForShowingJoysticks() ? warmTrapLessonWrapperTouchIface.Get()
@@ -21,13 +21,13 @@ engine::GameObject* BattleTutorialArrowController::WarmTrapLessonWrapper() const
 }
 
 void BattleTutorialArrowController::Awake() {
-    g_instance = this;
+    g_battleTutorialArrowController = this;
     Dispatcher::Subscribe(EventId::BattleTutorialSkipping, {this, &BattleTutorialArrowController::OnSkipping}, 3);
 }
 
 void BattleTutorialArrowController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::BattleTutorialSkipping, {this, &BattleTutorialArrowController::OnSkipping});
-    if (g_instance == this) g_instance = nullptr;
+    if (g_battleTutorialArrowController == this) g_battleTutorialArrowController = nullptr;
 }
 
 void BattleTutorialArrowController::SetActiveArrow(engine::GameObject* anchor, bool active) {

@@ -25,8 +25,8 @@ namespace tutorials {
 
 namespace {
 
-constexpr std::int32_t kVoiceFlightMoveJoystick = 56;
-constexpr std::int32_t kVoiceThrottleTouch = 60;
+constexpr std::int32_t kBattleTutorialFlightsVoiceFlightMoveJoystick = 56;
+constexpr std::int32_t kBattleTutorialFlightsVoiceThrottleTouch = 60;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ engine::Routine BattleTutorialFlights::Lessons() {
 engine::Routine BattleTutorialFlights::MoveLesson() {
     SetCurrentBattleLesson(BattleLessons::move);
     SwitchThrottle(false);
-    co_yield ShowTutorMessage(KeyMove(), kVoiceFlightMoveJoystick);
+    co_yield ShowTutorMessage(KeyMove(), kBattleTutorialFlightsVoiceFlightMoveJoystick);
     TeachMoveStick();
     co_yield CheckIfMoveLessonIsDone();
     co_yield HideTutorMessage();
@@ -99,7 +99,7 @@ engine::Routine BattleTutorialFlights::CheckIfMoveLessonIsDone() {
 engine::Routine BattleTutorialFlights::ThrottleLesson() {
     SetCurrentBattleLesson(BattleLessons::throttle);
     SwitchThrottle(true);
-    co_yield ShowTutorMessage(KeyThrottle(), kVoiceThrottleTouch);
+    co_yield ShowTutorMessage(KeyThrottle(), kBattleTutorialFlightsVoiceThrottleTouch);
     ShowAndBlink(&GUIControlSpriteGroups::throttleLevelSprites);
     co_yield CheckIfThrottleLessonIsDone();
     co_yield HideTutorMessage();

@@ -14,7 +14,7 @@ namespace tutorials {
 
 namespace {
 
-constexpr std::int32_t kVoiceFlightMoveButtons = 57;
+constexpr std::int32_t kBattleTutorialFlightsPcVoiceFlightMoveButtons = 57;
 constexpr std::int32_t kVoiceThrottleButtons = 61;
 constexpr std::int32_t kVoiceFireButtons = 22;
 
@@ -48,7 +48,7 @@ engine::Routine BattleTutorialFlights_PC::TurnKeysLesson(std::string_view altKey
     BattleTutorialFlights* tutorial = Flights();
     if (tutorial == nullptr) co_return;
     BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::move);
-    co_yield tutorial->ShowTutorMessage(KeyMove, kVoiceFlightMoveButtons);
+    co_yield tutorial->ShowTutorMessage(KeyMove, kBattleTutorialFlightsPcVoiceFlightMoveButtons);
     SetBtnsSprite(spr.Get(), "arrowBtns");
     if (!altKeys.empty()) SetBtnsSprite(sprAlt.Get(), altKeys);
     SwitchStickOn(0);

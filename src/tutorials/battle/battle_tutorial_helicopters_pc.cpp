@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int32_t kVoiceMoveButtons = 17;
 constexpr std::int32_t kVoiceUpDownButtons = 19;
-constexpr std::int32_t kVoiceFireButtons = 22;
+constexpr std::int32_t kBattleTutorialHelicoptersPcVoiceFireButtons = 22;
 constexpr std::int32_t kVoiceDefenceButtons = 24;
 
 }  // namespace
@@ -67,7 +67,7 @@ engine::Routine BattleTutorialHelicopters_PC::UpDownLesson() {
 }
 
 engine::Routine BattleTutorialHelicopters_PC::FireLesson() {
-    co_yield ShowKeyLesson(BattleLessons::fire, KeyFire(), kVoiceFireButtons, "spaceBtn");
+    co_yield ShowKeyLesson(BattleLessons::fire, KeyFire(), kBattleTutorialHelicoptersPcVoiceFireButtons, "spaceBtn");
     if (VehicleController* own = BattleState::MyVehicle()) own->PrimaryFireIsOn = true;
     ShowGroups({&GUIControlSpriteGroups::gunSightCircleSprites}, true);
     co_yield AwaitShots("Shoots", goalShoots, BattleLessons::fire, &GUIControlSpriteGroups::primaryFireBtnSprites);

@@ -13,9 +13,9 @@ namespace tutorials {
 
 namespace {
 
-constexpr std::int32_t kVoiceMoveButtons = 55;
+constexpr std::int32_t kBattleTutorialTanksPcVoiceMoveButtons = 55;
 constexpr std::int32_t kVoiceTurretButtons = 59;
-constexpr std::int32_t kVoiceFireButtons = 22;
+constexpr std::int32_t kBattleTutorialTanksPcVoiceFireButtons = 22;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ engine::Routine BattleTutorialTanks_PC::Lessons() {
     co_yield MoveLesson();
     co_yield TurretLesson();
     co_yield tutorial->PickUpBonusLesson();
-    co_yield ShotsLesson(kVoiceFireButtons, false);
+    co_yield ShotsLesson(kBattleTutorialTanksPcVoiceFireButtons, false);
     co_yield tutorial->KillEnemiesLesson();
     co_yield tutorial->ShowReminder();
 }
@@ -41,7 +41,7 @@ engine::Routine BattleTutorialTanks_PC::Lessons() {
 engine::Routine BattleTutorialTanks_PC::MoveLesson() {
     if (!battleTutorialTanks) co_return;
     BattleTutorial::SetCurrentBattleLesson(BattleTutorial::BattleLessons::move);
-    co_yield battleTutorialTanks->ShowTutorMessage(KeyMove, kVoiceMoveButtons);
+    co_yield battleTutorialTanks->ShowTutorMessage(KeyMove, kBattleTutorialTanksPcVoiceMoveButtons);
     SetBtnsSprite(spr.Get(), "arrowBtns");
     SetBtnsSprite(sprAlt.Get(), "wasdBtns");
     SwitchStickOn(0);

@@ -20,7 +20,7 @@ KR_COMPONENT(GoToSuperWeaponTutorial, KR_FIELD(tutorSteps), KR_FIELD(arrowPointe
 
 namespace {
 
-GoToSuperWeaponTutorial* g_instance = nullptr;
+GoToSuperWeaponTutorial* g_goToSuperWeaponTutorial = nullptr;
 
 constexpr int kSuperWeaponsTab = 2;
 constexpr int kMapListStep = 1;
@@ -36,7 +36,7 @@ bool AnySuperWeapon(Accept accept) {
 
 }  // namespace
 
-GoToSuperWeaponTutorial* GoToSuperWeaponTutorial::Instance() { return g_instance; }
+GoToSuperWeaponTutorial* GoToSuperWeaponTutorial::Instance() { return g_goToSuperWeaponTutorial; }
 
 bool GoToSuperWeaponTutorial::HasSuperWeaponBought() {
     if (!hasSuperWeaponBought) hasSuperWeaponBought = AnySuperWeapon([](const ConsumableInfo& info) { return info.Count() >= 1; });
@@ -55,7 +55,7 @@ void GoToSuperWeaponTutorial::Awake() {
         return;
     }
     m_live = true;
-    g_instance = this;
+    g_goToSuperWeaponTutorial = this;
     Dispatcher::Subscribe(EventId::PageChanged, {this, &GoToSuperWeaponTutorial::CheckPage}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::ConsumableBought, {this, &GoToSuperWeaponTutorial::CheckPage}, Dispatcher::NORMAL_PRIORITY);
     Dispatcher::Subscribe(EventId::WentToBattle, {this, &GoToSuperWeaponTutorial::WentToBattle}, Dispatcher::NORMAL_PRIORITY);
@@ -76,7 +76,7 @@ void GoToSuperWeaponTutorial::OnDisable() {
 
 void GoToSuperWeaponTutorial::OnDestroy() {
     if (!m_live) return;
-    if (g_instance == this) g_instance = nullptr;
+    if (g_goToSuperWeaponTutorial == this) g_goToSuperWeaponTutorial = nullptr;
     Dispatcher::Unsubscribe(EventId::PageChanged, {this, &GoToSuperWeaponTutorial::CheckPage});
     Dispatcher::Unsubscribe(EventId::ConsumableBought, {this, &GoToSuperWeaponTutorial::CheckPage});
     Dispatcher::Unsubscribe(EventId::WentToBattle, {this, &GoToSuperWeaponTutorial::WentToBattle});

@@ -27,7 +27,7 @@ namespace {
 BuyPatternTutorial* g_buyPattern = nullptr;
 SelectPatternTutorial* g_selectPattern = nullptr;
 
-constexpr std::int32_t kIndex = static_cast<std::int32_t>(Tutorials::buyCamouflage);
+constexpr std::int32_t kPatternStepsIndex = static_cast<std::int32_t>(Tutorials::buyCamouflage);
 
 }  // namespace
 
@@ -68,7 +68,7 @@ bool GoToPatternShopTutorial::HasEnoughMoneyToBuyCamouflage() {
 }
 
 bool GoToPatternShopTutorial::Wanted() {
-    return ProfileInfo::TutorialIndex() == kIndex && !HasCamouflage() && HasEnoughMoneyToBuyCamouflage();
+    return ProfileInfo::TutorialIndex() == kPatternStepsIndex && !HasCamouflage() && HasEnoughMoneyToBuyCamouflage();
 }
 
 bool GoToPatternShopTutorial::IsActive() const {
@@ -80,7 +80,7 @@ bool GoToPatternShopTutorial::IsActive() const {
 void GoToPatternShopTutorial::Init() {
     if (isInitialized) return;
     Tutorial::Init();
-    SetParams("MainMenu", kIndex);
+    SetParams("MainMenu", kPatternStepsIndex);
     Refresh();
 }
 
@@ -115,7 +115,7 @@ bool BuyPatternTutorial::IsActive() const {
 void BuyPatternTutorial::Init() {
     if (isInitialized) return;
     GoToPatternShopTutorial::Init();
-    SetParams("PatternShop", kIndex);
+    SetParams("PatternShop", kPatternStepsIndex);
     Refresh();
 }
 
@@ -157,7 +157,7 @@ bool SelectPatternTutorial::IsActive() const {
 void SelectPatternTutorial::Init() {
     if (isInitialized) return;
     GoToPatternShopTutorial::Init();
-    SetParams("PatternShop", kIndex);
+    SetParams("PatternShop", kPatternStepsIndex);
     Refresh();
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-Tutorial* g_instance = nullptr;
+Tutorial* g_tutorial = nullptr;
 
 constexpr const char* kTutorialsBundle = "tutorials";
 constexpr int kRefreshPriority = 4;
@@ -41,9 +41,9 @@ constexpr EventId kRefreshEvents[] = {EventId::AfterHangarInit, EventId::Tutoria
 
 }  // namespace
 
-Tutorial* Tutorial::Instance() { return g_instance; }
+Tutorial* Tutorial::Instance() { return g_tutorial; }
 
-void Tutorial::SetInstance(Tutorial* step) { g_instance = step; }
+void Tutorial::SetInstance(Tutorial* step) { g_tutorial = step; }
 
 bool Tutorial::IsActive() const { return index == ProfileInfo::TutorialIndex() && IsPageShown(page); }
 
@@ -54,7 +54,7 @@ bool Tutorial::IsPageShown(const std::string& pageName) {
 
 void Tutorial::Awake() {
     holder = GetComponent<TutorialHolder>();
-    g_instance = this;
+    g_tutorial = this;
     SubscribeCommon(true);
     Subscribe(true);
 }
@@ -70,7 +70,7 @@ void Tutorial::Start() {
 }
 
 void Tutorial::OnDestroy() {
-    g_instance = nullptr;
+    g_tutorial = nullptr;
     SubscribeCommon(false);
     Subscribe(false);
     if (m_initSubscribed) Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &Tutorial::OnInitEvent});

@@ -23,7 +23,7 @@ namespace {
 BuyVehicleTutorial* g_buyVehicle = nullptr;
 SelectVehicleTutorial* g_selectVehicle = nullptr;
 
-constexpr std::int32_t kIndex = static_cast<std::int32_t>(Tutorials::buyVehicle);
+constexpr std::int32_t kVehicleStepsIndex = static_cast<std::int32_t>(Tutorials::buyVehicle);
 // The vehicle every player has from the start is never the one to buy.
 constexpr std::int32_t kStartVehicle = 1;
 
@@ -64,12 +64,12 @@ void GoToVehicleShopTutorial::CheckMoney(EventId, EventInfo*) {
 }
 
 bool GoToVehicleShopTutorial::IsActive() const {
-    return ProfileInfo::TutorialIndex() == kIndex && HasEnoughMoneyToBuyVehicle() && !HasOtherVehicles() && IsPageShown(page);
+    return ProfileInfo::TutorialIndex() == kVehicleStepsIndex && HasEnoughMoneyToBuyVehicle() && !HasOtherVehicles() && IsPageShown(page);
 }
 
 void GoToVehicleShopTutorial::Init() {
     Tutorial::Init();
-    SetParams("MainMenu", kIndex);
+    SetParams("MainMenu", kVehicleStepsIndex);
     CheckMoney();
     Refresh();
 }
@@ -96,12 +96,12 @@ engine::Routine GoToVehicleShopTutorial::InstantiateTutorialParts() {
 
 void VehicleShopStep::Init() {
     GoToVehicleShopTutorial::Init();
-    SetParams("VehicleShopWindow", kIndex);
+    SetParams("VehicleShopWindow", kVehicleStepsIndex);
     Refresh();
 }
 
 bool VehicleShopStep::Wanted(bool neededSelected) const {
-    return ProfileInfo::TutorialIndex() == kIndex && HasEnoughMoneyToBuyVehicle() &&
+    return ProfileInfo::TutorialIndex() == kVehicleStepsIndex && HasEnoughMoneyToBuyVehicle() &&
            IsNeededVehicleSelected() == neededSelected && !m_justInstalledVehicle && IsPageShown(page);
 }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr std::int32_t kGyroscopeControlOption = 1;
+constexpr std::int32_t kHelicopterControllerGyroscopeControlOption = 1;
 // The device's sideways tilt strafes beyond this.
 constexpr float kTiltStrafeThreshold = 0.5f;
 constexpr std::int32_t kWaterTrailMinQuality = 2;
@@ -78,13 +78,13 @@ engine::Transform* HelicopterController::IndicatorPoint() const {
 
 float HelicopterController::XAxisControl() {
     if (WindowOnScreen()) return 0.0f;
-    if (ProfileInfo::ControlOption() == kGyroscopeControlOption) return GetAccelerometerValForScreenDimmension(true);
+    if (ProfileInfo::ControlOption() == kHelicopterControllerGyroscopeControlOption) return GetAccelerometerValForScreenDimmension(true);
     return Kroval::Input::GetAxis("Turn Left/Right");
 }
 
 float HelicopterController::YAxisControl() {
     if (WindowOnScreen()) return 0.0f;
-    if (ProfileInfo::ControlOption() == kGyroscopeControlOption) return GetAccelerometerValForScreenDimmension(false);
+    if (ProfileInfo::ControlOption() == kHelicopterControllerGyroscopeControlOption) return GetAccelerometerValForScreenDimmension(false);
     return Kroval::Input::GetAxis("Move Forward/Backward");
 }
 

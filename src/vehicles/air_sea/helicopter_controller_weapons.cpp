@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kSoundMaxDistance = 65.0f;
 
-bool WindowOnScreen() { return UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen(); }
+bool HelicopterControllerWeaponsWindowOnScreen() { return UpwardLink<VehicleHudServices>::Get().IsWindowOnScreen(); }
 
 float Spread() {
     return engine::Random::Range(-HelicopterController::AIM_MAX_INACCURACY_ANGLE, HelicopterController::AIM_MAX_INACCURACY_ANGLE);
@@ -49,7 +49,7 @@ Weapon* HelicopterController::ReadyWeapon(ShellType type) const {
 bool HelicopterController::FireButtonPressed() { return Kroval::Input::GetButton("Fire Primary"); }
 
 bool HelicopterController::IsRequirePrimaryFire() {
-    return FireButtonPressed() && PrimaryFireIsOn && !WindowOnScreen() && !IsBot();
+    return FireButtonPressed() && PrimaryFireIsOn && !HelicopterControllerWeaponsWindowOnScreen() && !IsBot();
 }
 
 bool HelicopterController::IsRequireSecondaryFire() const {
@@ -62,7 +62,7 @@ bool HelicopterController::IsRequireIRCMLaunch(bool pressed) {
     if (!pressed) return false;
     const bool wanted = UpwardLink<FlightServices>::Get().ButtonDownTimes("Launch IRCM", IRCM_PRESSES) ||
                         IsTargetOfSACLOS() || ProfileInfo::IsBattleTutorial();
-    return wanted && !WindowOnScreen() && ReadyWeapon(ShellType::IRCM) != nullptr;
+    return wanted && !HelicopterControllerWeaponsWindowOnScreen() && ReadyWeapon(ShellType::IRCM) != nullptr;
 }
 
 float HelicopterController::MaxAimDistance() const {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kEpsilon = 1e-6f;
+constexpr float kSpaceshipControllerEpsilon = 1e-6f;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void SpaceshipController::Update() {
     StepSpeeds();
     if (!isAvailable) return;
     if (IsMain()) CheckSpeedEffect(accelerationDirection);
-    if (std::fabs(accelerationDirection) > kEpsilon) DrawEngineJets();
+    if (std::fabs(accelerationDirection) > kSpaceshipControllerEpsilon) DrawEngineJets();
 }
 
 void SpaceshipController::MovePlayer() {
@@ -71,7 +71,7 @@ void SpaceshipController::MovePlayer() {
     if (!engine::Mathf::Approximately(x, 0.0f) || !engine::Mathf::Approximately(y, 0.0f)) MarkActivity("steering");
 
     engine::Vector3 velocity = ship->forward() * currentSpeed;
-    if (engine::Time::time() - lastCollisionTime < COLLISION_RESOLVE_TIME && std::fabs(y) > kEpsilon) {
+    if (engine::Time::time() - lastCollisionTime < COLLISION_RESOLVE_TIME && std::fabs(y) > kSpaceshipControllerEpsilon) {
         velocity += -ship->up() * (currentSpeed * COLLISION_RESOLVE_ACCELERATION * (y > 0.0f ? 1.0f : -1.0f));
     }
     body->SetVelocity(velocity);
@@ -79,8 +79,8 @@ void SpaceshipController::MovePlayer() {
     if (engine::Vector3::Dot(body->velocity(), ship->forward()) < 0.0f) body->SetVelocity(engine::Vector3::zero());
 
     const engine::Vector3 spin = transform()->InverseTransformDirection(body->angularVelocity());
-    const float yaw = std::fabs(x) <= kEpsilon ? -spin.y / torqueBrake : x * torqueAcceleration;
-    const float pitch = std::fabs(y) <= kEpsilon ? -spin.x / torqueBrake : y * torqueAcceleration;
+    const float yaw = std::fabs(x) <= kSpaceshipControllerEpsilon ? -spin.y / torqueBrake : x * torqueAcceleration;
+    const float pitch = std::fabs(y) <= kSpaceshipControllerEpsilon ? -spin.x / torqueBrake : y * torqueAcceleration;
     body->AddRelativeTorque({0.0f, yaw, 0.0f}, physics::ForceMode::Acceleration);
     body->AddRelativeTorque({pitch, 0.0f, 0.0f}, physics::ForceMode::Acceleration);
 

@@ -40,7 +40,7 @@ net::ObjectArray g_damageValues;
 net::ObjectArray g_appliedValues;
 net::Hashtable g_health;
 
-std::int32_t Truncated(double value) {
+std::int32_t VehicleControllerDamageTruncated(double value) {
     if (!std::isfinite(value)) return 0;
     return static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
 }
@@ -144,7 +144,7 @@ std::int32_t VehicleController::CalcDamage(std::int32_t attack, bool critHit) {
     if (data != nullptr && data->newbie) d /= NEWBIE_DAMAGE_RATIO;
     d *= engine::Random::Range(RANDOM_DAMAGE_RATIO_LOWER_BOUND, RANDOM_DAMAGE_RATIO_UPPER_BOUND);
     d *= critHit ? GameData::critDamageRatio : GameData::normDamageRatio;
-    return Truncated(d);
+    return VehicleControllerDamageTruncated(d);
 }
 
 void VehicleController::OnShellHit(EventId /*id*/, EventInfo* info) {
@@ -179,7 +179,7 @@ void VehicleController::OnVehicleTakesDamage(EventId /*id*/, EventInfo* info) {
     if (!VehicleSenderCheck::ReadHit(payload->objects, Dispatcher::CurrentSender(), "a damage event (1501)", hit)) {
         return;
     }
-    const std::int32_t damage = Truncated(static_cast<double>(hit.damage) * TakenDamageRatio());
+    const std::int32_t damage = VehicleControllerDamageTruncated(static_cast<double>(hit.damage) * TakenDamageRatio());
     (*payload)[1] = damage;
     SetArmor(static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(Armor()) - damage,
                                                                  INT32_MIN, INT32_MAX)));

@@ -44,7 +44,7 @@ using Kroval::Constants::Layer;
 namespace {
 
 // `Vyndral`, `Corvell`, `Yorvath`, `Gorvint`: their vehicles carry no navigation obstacle.
-constexpr Game kFlyingTitles = static_cast<Game>(17829896);
+constexpr Game kVehicleControllerSetupFlyingTitles = static_cast<Game>(17829896);
 constexpr std::string_view kOdometerKey = "MyOdometer";
 
 template <class T>
@@ -137,7 +137,7 @@ engine::Task<> VehicleController::OnNetInstantiate(net::MessageInfo info) {
     MaxShootAngleCos = std::cos(MaxShootAngle() * 0.017453292f);
     primaryShellInfo = UpwardLink<VehicleWeaponServices>::Get().UsualShell();
     secondaryShellInfo = primaryShellInfo;
-    if (!GameData::IsGame(kFlyingTitles)) SetNavMeshObstacle();
+    if (!GameData::IsGame(kVehicleControllerSetupFlyingTitles)) SetNavMeshObstacle();
     correctPosition = transform()->position();
     correctRotation = transform()->rotation();
     if (engine::GameObject* bumper = Bumper()) bumper->SetLayer(engine::LayerMask::NameToLayer(Layer::TANK_BUMPER));

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kIdleTolerance = 1e-6f;
+constexpr float kVehicleControllerTurretIdleTolerance = 1e-6f;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void VehicleController::TurretRotation() {
     engine::Transform* turretTransform = Turret();
     if (turretTransform == nullptr) return;
     const float yaw = turretTransform->localEulerAngles().y;
-    const bool idle = std::fabs(yaw - lastTurretLocalRotationY) <= kIdleTolerance;
+    const bool idle = std::fabs(yaw - lastTurretLocalRotationY) <= kVehicleControllerTurretIdleTolerance;
     const std::int32_t playerId = data != nullptr ? data->playerId : 0;
     if (idle != isTurretIdleFrameBefore) {
         EventInfo_I turret(playerId);
@@ -49,7 +49,7 @@ void VehicleController::TurretRotation() {
 
     const float axis = TurretAxisControl();
     float step = 0.0f;
-    if (std::fabs(axis) <= kIdleTolerance) {
+    if (std::fabs(axis) <= kVehicleControllerTurretIdleTolerance) {
         if (turretCentering) {
             const float towardsZero = engine::Mathf::DeltaAngle(yaw, 0.0f);
             if (std::fabs(towardsZero) <= 0.01f) {
@@ -63,7 +63,7 @@ void VehicleController::TurretRotation() {
         step = axis;
         turretCentering = false;
     }
-    if (std::fabs(step) <= kIdleTolerance) return;
+    if (std::fabs(step) <= kVehicleControllerTurretIdleTolerance) return;
     turretTransform->Rotate(engine::Vector3::up(), step, engine::Space::Self);
 }
 
