@@ -17,6 +17,7 @@
 #include "platform/engine/frame_services.h"
 #include "platform/engine/input.h"
 #include "platform/engine/runtime_busy_scope.h"
+#include "platform/engine/scene_manager.h"
 
 namespace engine {
 
@@ -59,10 +60,12 @@ Runtime::~Runtime() {
         m_routines.StopEverything();
     }
     Runtime* self = this;
-    g_runtime.compare_exchange_strong(self, nullptr);
-    // What the run was told (a quit, keys and touches still held) ends with it.
+    const bool wasCurrent = g_runtime.compare_exchange_strong(self, nullptr);
+    // What the run was told (a quit, keys and touches still held) ends with it, and so does the
+    // scene it had open.
     Application::ForgetQuit();
     Input::Reset();
+    if (wasCurrent) SceneManager::EndRun();
 }
 
 Runtime* Runtime::Instance() { return g_runtime.load(std::memory_order_acquire); }

@@ -116,6 +116,12 @@ void SceneManager::RemoveSceneSource(const std::shared_ptr<SceneSource>& source)
   std::erase(g_sceneManagerState.sources, source);
 }
 
+void SceneManager::EndRun() {
+  const std::vector<std::shared_ptr<SceneSource>> sources = std::move(g_state.sources);
+  g_state = State{};
+  g_state.sources = sources;
+}
+
 void DontDestroyOnLoad(Object* target) {
   GameObject* object = dynamic_cast<GameObject*>(target);
   if (object == nullptr) {

@@ -32,6 +32,9 @@ public:
   static void AddSceneSource(std::shared_ptr<SceneSource> source);
   // Takes back a source added for a while (a test's scenes); the others stay.
   static void RemoveSceneSource(const std::shared_ptr<SceneSource>& source);
+  // The end of a run (its Runtime going): the open scene and its survivors end with the run's
+  // objects, and the next run starts in the unnamed scene. The sources stay.
+  static void EndRun();
 
   static inline Event<Scene> sceneLoaded;
   static inline Event<Scene> sceneUnloaded;

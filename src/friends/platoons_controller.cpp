@@ -46,7 +46,11 @@ void PlatoonsController::OnDestroy() {
     Dispatcher::Unsubscribe(EventId::ProfileInfoLoadedFromServer, {this, &PlatoonsController::OnProfileLoaded});
     Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &PlatoonsController::OnHangarInit});
     GUIPager::OnPageChange -= {this, &PlatoonsController::OnPageChange};
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    // The lists last handed out were this controller's: the next one (a later hangar) hands out its own.
+    cachedMyPlatoons.reset();
+    cachedPlatoons.reset();
 }
 
 void PlatoonsController::OnProfileLoaded(EventId, EventInfo*) { ReadMyPlatoons(); }

@@ -100,9 +100,12 @@ void MetricsWrapper::Start() {
     AddGuiText("[Start]  ActiveLog");
 }
 
+// The run's wrapper goes only with the run, and the run's first identification with it.
 void MetricsWrapper::OnDestroy() {
     AddGuiText("[Destroy]");
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    s_isFirstTry = true;
 }
 
 bool MetricsWrapper::Initialize() {

@@ -36,8 +36,8 @@ void PlayServiceWrapper::LogBalanceChange(std::int32_t silverTotal, std::int32_t
 }
 
 void PlayServiceWrapper::Report(std::int32_t silverTotal, std::int32_t goldTotal) {
-    ReportChange(s_previousSilver, silverTotal, Field::GettingSilverEventKey, Field::SpendingSilverEventKey);
-    ReportChange(s_previousGold, goldTotal, Field::GettingGoldEventKey, Field::SpendingGoldEventKey);
-    s_previousSilver = silverTotal;
-    s_previousGold = goldTotal;
+    ReportChange(previousSilver, silverTotal, Field::GettingSilverEventKey, Field::SpendingSilverEventKey);
+    ReportChange(previousGold, goldTotal, Field::GettingGoldEventKey, Field::SpendingGoldEventKey);
+    previousSilver = silverTotal;
+    previousGold = goldTotal;
 }

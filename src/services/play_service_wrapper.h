@@ -14,12 +14,12 @@ public:
     // The new totals after a money change of the profile.
     static void LogBalanceChange(std::int32_t silverTotal, std::int32_t goldTotal);
 
+    // The run's last totals: unknown until the first report; a known 0 is a balance like any other.
+    inline static std::optional<std::int32_t> previousSilver;
+    inline static std::optional<std::int32_t> previousGold;
+
 private:
     static void Report(std::int32_t silverTotal, std::int32_t goldTotal);
-
-    // Unknown until the first report; a known 0 is a balance like any other.
-    inline static std::optional<std::int32_t> s_previousSilver;
-    inline static std::optional<std::int32_t> s_previousGold;
 };
 
 // The balance log the game manager reaches through `UpwardLink`; installed by `LinksInstaller`.

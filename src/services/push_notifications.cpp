@@ -35,8 +35,14 @@ void PushNotifications::Awake() {
 
 void PushNotifications::Start() { PushServiceInit(); }
 
+// The run's instance goes only with the run: its registration and notices go with it.
 void PushNotifications::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    s_isPushServiceInitialized = false;
+    s_isScheduled = false;
+    ModuleUpgradeRemain = -1;
+    DailyBonusRemain = -1;
 }
 
 void PushNotifications::OnApplicationPause(bool paused) {

@@ -2,7 +2,8 @@
 // the registration with the player (`PushServiceRequestManager`), and while the application is in
 // the background keeps local notifications for a finished module delivery, a full fuel tank and
 // the next daily bonus; they are removed when it comes back. Made from the "PushNotifications"
-// template at the first hangar of a run and kept across scenes. Main thread only.
+// template at the first hangar of a run and kept across scenes; the registration ends with that
+// instance. Main thread only.
 #pragma once
 
 #include <cstdint>

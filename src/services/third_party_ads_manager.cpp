@@ -40,7 +40,7 @@ void ThirdPartyAdsManager::SetupService(std::string_view name, const Json& setti
                                                 name, GameData::adsFreeDaysQuantity));
         }
     }
-    s_receivedSettings.insert_or_assign(std::string(name), settings);
+    receivedSettings.insert_or_assign(std::string(name), settings);
     if (s_instance != nullptr) s_instance->ApplySettings(name, settings);
 }
 
@@ -65,7 +65,7 @@ void ThirdPartyAdsManager::Awake() {
     s_instance = this;
     engine::DontDestroyOnLoad(gameObject());
     std::erase_if(services, [](engine::Ref<ThirdPartyAdsService>& service) { return !service || !service->Initialize(); });
-    for (const auto& [name, settings] : s_receivedSettings) ApplySettings(name, settings);
+    for (const auto& [name, settings] : receivedSettings) ApplySettings(name, settings);
 }
 
 void ThirdPartyAdsManager::OnDestroy() {
@@ -74,7 +74,10 @@ void ThirdPartyAdsManager::OnDestroy() {
         if (service) service->Terminate();
     }
     Closing.Clear();
+    // Its order and its showing go with it: a later manager sorts and shows its own networks.
     s_instance = nullptr;
+    s_isShowing = false;
+    s_isAlreadySorting = false;
 }
 
 void ThirdPartyAdsManager::SortByPriority() {

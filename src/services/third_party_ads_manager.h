@@ -25,6 +25,10 @@ public:
     // Stored: the networks, in scene order; after `Awake` only those that initialised.
     std::vector<engine::Ref<ThirdPartyAdsService>> services;
 
+    // The ads sections of the run's server options by parsing key, the latest of each; a manager
+    // that wakes applies them.
+    inline static std::map<std::string, Json, std::less<>> receivedSettings;
+
     static ThirdPartyAdsManager* Instance() { return s_instance; }
     // From the start of a `Show` until its continuation has run.
     static bool IsShowing() { return s_isShowing; }
@@ -58,5 +62,4 @@ private:
     inline static ThirdPartyAdsManager* s_instance = nullptr;
     inline static bool s_isShowing = false;
     inline static bool s_isAlreadySorting = false;
-    inline static std::map<std::string, Json, std::less<>> s_receivedSettings;
 };

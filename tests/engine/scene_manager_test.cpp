@@ -87,6 +87,32 @@ TEST_F(SceneManagerTest, AsyncLoadHappensInTheNextFrame) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "full");
 }
 
+// One process runs many runs in turn (the tests): a scene name checked after its run would tell
+// the next run it is still in that scene.
+TEST(SceneManagerRunsTest, TheOpenSceneEndsWithItsRunAndTheSourcesStay) {
+  class OneScene : public engine::SceneSource {
+  public:
+    std::optional<SceneFile> Read(std::string_view name) override {
+      if (name != "arena") return std::nullopt;
+      return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
+    }
+  };
+  kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
+  {
+    engine::Runtime earlier;
+    SceneManager::LoadScene("arena");
+    engine::DontDestroyOnLoad(GameObject::Create("Keeper"));
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "arena");
+  }
+  engine::Runtime later;
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
+  EXPECT_TRUE(SceneManager::GetActiveScene().isLoaded());
+  GameObject* fresh = GameObject::Create("Fresh");
+  EXPECT_FALSE(SceneManager::IsSurvivor(*fresh));
+  SceneManager::LoadScene("arena");
+  EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
+}
+
 TEST_F(SceneManagerTest, SourcesAddedLaterAreAskedFirst) {
   class OneScene : public engine::SceneSource {
   public:

@@ -102,6 +102,7 @@ protected:
     }
     void TearDown() override {
         kr_test::ServerTest::TearDown();
+        MessageBox::shown -= onShown;
         web::WebService::SetCaFile("");
         UpwardLink<ProfileServer>::Install(nullptr);
     }
@@ -126,7 +127,7 @@ protected:
         boxes->okButton = ok;
         boxes->question = question;
         root->SetActive(true);
-        MessageBox::shown += [this](const MessageBox::Data& data) { shownTexts.push_back(data.text); };
+        MessageBox::shown += onShown;
     }
     std::size_t Count(const std::string& path) const {
         const auto all = server->ReceivedRequests();
@@ -174,6 +175,10 @@ protected:
     MessageBox* boxes = nullptr;
     ui::UIItem* okItem = nullptr;
     std::vector<std::string> shownTexts;
+    // The boxes' notice is the run's: the test's listener leaves it when the test ends.
+    const engine::Event<const MessageBox::Data&>::Handler onShown = [this](const MessageBox::Data& data) {
+        shownTexts.push_back(data.text);
+    };
     std::size_t answers = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "src/friends/friends_tab.h"
 #include "src/gui/widgets/indicator.h"
 #include "src/startup/localizer.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ using KR::Models::ChatRoom;
 
 class ChatTabsTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     ChatTabsTest() {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         Localizer::Load({{"lblStatsCountry", "Country: %%0"}, {"lblClan", "Clan"}, {"lblStatsFriends", "Friends"}});

@@ -19,6 +19,7 @@
 #include "src/friends/friend_message_manager.h"
 #include "src/friends/friends_manager.h"
 #include "src/startup/localizer.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ Json Conversations(const std::vector<std::pair<int, Json>>& friends) {
 
 class FriendModelsTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     FriendModelsTest() : prefs(dataDir.Path()) {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         ProfileInfo::profileId = kMe;

@@ -29,6 +29,7 @@
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/widgets/price_renderer.h"
 #include "src/installers/links_installer.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr auto kRandomMap = static_cast<std::int32_t>(MapId::random_map);
 
 class PlatoonStripTest : public kr_test::HangarPlacementTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     PlatoonStripTest() {
         LinksInstaller::Install();
         engine::GameObject::Create("Routines")->AddComponent<RoutineHelper>();

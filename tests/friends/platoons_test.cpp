@@ -15,6 +15,7 @@
 #include "src/friends/chat_models.h"
 #include "src/friends/my_new_platoons_handler.h"
 #include "src/gui/pages/gui_pager.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -40,6 +41,7 @@ Json PlatoonJson(int id, const char* map, int creator, std::int64_t created = 1)
 
 class PlatoonsTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     PlatoonsTest() {
         UpwardLink<ProfileServer>::Install(&posts);
         controller = engine::GameObject::Create("Platoons")->AddComponent<PlatoonsController>();

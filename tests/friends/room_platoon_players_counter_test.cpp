@@ -21,6 +21,7 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/friends/platoons_controller.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -35,6 +36,7 @@ public:
 
 class PlcTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     PlcTest() : room([this] { return now; }) {
         UpwardLink<TravellingEventSenders>::Install(&senders);
         GameData::NetSerializersRegistration();

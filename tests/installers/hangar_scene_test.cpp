@@ -22,6 +22,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
+#include "platform/net/network.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
@@ -185,6 +186,8 @@ protected:
         ProfileInfo::FuelRequired = 0;
         BattleInterfaceLayout::battleInterfaceAgents.clear();
         engine::Input::SetTouchSupported(true);
+        // The battle entry turned the network offline, as the program does before every battle.
+        net::Network::Reset();
     }
 
     // The stored preferences as a client starting again reads them.

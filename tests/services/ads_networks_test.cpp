@@ -21,6 +21,8 @@
 #include "src/services/third_party_ads_manager.h"
 #include "src/services/video_ads_service.h"
 #include "tests/data/support/options_fixture.h"
+#include "tests/data/support/profile_scope.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -33,7 +35,11 @@ struct RecordedAnalytics : AnalyticsMetrics {
 
 class AdsNetworksTest : public kr_test::OptionsTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
+    // A run starts with no ads sections received; the tests' sections go when they end.
+    kr_test::ValueScope<decltype(ThirdPartyAdsManager::receivedSettings)> keepSettings{ThirdPartyAdsManager::receivedSettings};
     AdsNetworksTest() {
+        ThirdPartyAdsManager::receivedSettings.clear();
         LinksInstaller::Install();
         UpwardLink<AnalyticsMetrics>::Install(&analytics);
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;

@@ -17,6 +17,7 @@
 #include "src/data/profile_info.h"
 #include "src/hangar/pages/quest.h"
 #include "src/services/award_analytics.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -39,6 +40,7 @@ Json KeptSet(std::int64_t end, std::int64_t setEnd, bool setPaid = false) {
 
 class AnalyticsDataTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     AnalyticsDataTest() {
         prefs = std::make_unique<engine::Prefs>(dataDir.Path());
         UpwardLink<AnalyticsMetrics>::Install(&reports);

@@ -12,6 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/services/support/report_lines.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -27,9 +28,12 @@ struct RunningTutorial : BattleTutorial {
 
 class AnalyticsDispatcherTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     AnalyticsDispatcherTest() {
         UpwardLink<AnalyticsMetrics>::Install(&reports);
         ProfileInfo::level = 4;
+        // Past the battle tutorial, as the program's tutorial link reads it from the profile.
+        ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
         engine::GameObject::Create("Analytics")->AddComponent<AnalyticsDispatcher>();
     }
     ~AnalyticsDispatcherTest() override {

@@ -14,6 +14,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/services/attribution_impl.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct FinishedTutorial : BattleTutorial {
 
 class AttributionTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     AttributionTest() { sdk::Attribution::SetCurrent(&service); }
     ~AttributionTest() override {
         sdk::Attribution::SetCurrent(nullptr);

@@ -6,12 +6,14 @@
 #include "platform/sdk/crash_reports.h"
 #include "src/core/dispatcher.h"
 #include "src/data/profile_info.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
 
 class CrashReportData : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     CrashReportData() { sdk::CrashReports::SetCurrent(&reports); }
     ~CrashReportData() override { sdk::CrashReports::SetCurrent(nullptr); }
 

@@ -12,12 +12,15 @@
 #include "src/data/tutorials.h"
 #include "src/installers/links_installer.h"
 #include "src/services/base/analytics_wrapper.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
 class MetricsWrapperTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     MetricsWrapperTest() {
         LinksInstaller::Install();
         sdk::MetricsService::SetCurrent(&service);
@@ -32,6 +35,7 @@ protected:
     }
     ~MetricsWrapperTest() override { sdk::MetricsService::SetCurrent(nullptr); }
 
+    kr_test::ValueScope<bool> keepEnabled{GameSettings::isAnalyticsServiceEnabled};
     sdk::FakeMetricsService service;
     MetricsWrapper* wrapper = nullptr;
 };

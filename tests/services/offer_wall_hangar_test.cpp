@@ -10,6 +10,7 @@
 #include "src/core/dispatcher.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ private:
 
 class OfferWallHangarTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     OfferWallHangarTest() {
         sdk::OfferWall::SetCurrent(&service);
         GameData::offerWallAndroidSdkKey = "key-1";

@@ -7,6 +7,7 @@
 #include "src/data/game_titles.h"
 #include "src/services/service_settings.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ using Increments = std::vector<std::pair<std::string, std::uint32_t>>;
 
 class BalanceEvents : public kr_test::EngineTest {
 protected:
+    // Each test starts a run: no totals known yet.
     BalanceEvents() {
+        PlayServiceWrapper::previousSilver.reset();
+        PlayServiceWrapper::previousGold.reset();
         sdk::PlayGamesEvents::SetCurrent(&playGames);
         settings = engine::GameObject::Create("Settings")->AddComponent<ServiceSettings>();
         settings->services = {{ServiceSettingsKeys::Service::PlayService,
@@ -25,8 +29,14 @@ protected:
                                 {Key::GettingGoldEventKey, "gold+"},
                                 {Key::SpendingGoldEventKey, "gold-"}}}};
     }
-    ~BalanceEvents() override { sdk::PlayGamesEvents::SetCurrent(nullptr); }
+    ~BalanceEvents() override {
+        sdk::PlayGamesEvents::SetCurrent(nullptr);
+        GameTitles::SetCurrentGame(m_game);
+    }
 
+    const Game m_game = GameTitles::CurrentGame();
+    kr_test::ValueScope<std::optional<std::int32_t>> keepSilver{PlayServiceWrapper::previousSilver};
+    kr_test::ValueScope<std::optional<std::int32_t>> keepGold{PlayServiceWrapper::previousGold};
     sdk::FakePlayGamesEvents playGames;
     ServiceSettings* settings = nullptr;
 };

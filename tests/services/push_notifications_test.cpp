@@ -16,6 +16,7 @@
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/services/push_hangar_state.h"
 #include "src/services/push_service_request_manager.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct InitializedHangar : PushHangarState {
 
 class PushNotificationsTest : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     PushNotificationsTest() {
         sdk::PushService::SetCurrent(&service);
         UpwardLink<PushHangarState>::Install(&hangar);

@@ -12,6 +12,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/profile_info.h"
 #include "src/services/third_party_ads_manager.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/services/support/fake_ads_service.h"
 #include "tests/testing/engine_fixture.h"
 
@@ -23,6 +24,7 @@ using kr_test::FakeAdsService;
 // A hangar with the ads manager holding one fake network (the profile's), and the controller.
 class RewardedVideos : public kr_test::EngineTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
     RewardedVideos() {
         const kr_test::VideoAds ads = kr_test::PlaceVideoAds();
         network = ads.network;

@@ -9,6 +9,8 @@
 #include "src/data/profile_info.h"
 #include "src/installers/links_installer.h"
 #include "tests/data/support/options_fixture.h"
+#include "tests/data/support/profile_scope.h"
+#include "tests/testing/value_scope.h"
 #include "tests/services/support/fake_ads_service.h"
 
 namespace {
@@ -18,7 +20,11 @@ using kr_test::FakeAdsService;
 
 class ThirdPartyAdsManagerTest : public kr_test::OptionsTest {
 protected:
+    kr_test::ProfileScope profile;  // first made, last gone: the profile the tests change goes back
+    // A run starts with no ads sections received; the tests' sections go when they end.
+    kr_test::ValueScope<decltype(ThirdPartyAdsManager::receivedSettings)> keepSettings{ThirdPartyAdsManager::receivedSettings};
     ThirdPartyAdsManagerTest() {
+        ThirdPartyAdsManager::receivedSettings.clear();
         LinksInstaller::Install();
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
     }

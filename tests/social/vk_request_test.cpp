@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/event.h"
 #include "src/social/vk/vk_sdk.h"
 #include "tests/social/vk_server_fixture.h"
 
@@ -62,12 +63,15 @@ TEST_F(VkRequestTest, AnEndpointThatIsNotHttpsIsSentNothing) {
 TEST_F(VkRequestTest, TheWrappersLoginAnswerRunsOnTheMainThreadAtTheNextFrame) {
     std::thread::id ranOn;
     int logins = 0;
-    VKSdk::LoginSucceed().Add([&] {
+    const engine::Event<>::Handler onLogin = [&] {
         ranOn = std::this_thread::get_id();
         ++logins;
-    });
+    };
     int failures = 0;
-    VKSdk::LoginFail().Add([&] { ++failures; });
+    const engine::Event<>::Handler onFailure = [&] { ++failures; };
+    // The run's service keeps its listeners: these go with the test.
+    VKSdk::LoginSucceed().Add(onLogin);
+    VKSdk::LoginFail().Add(onFailure);
     VKSdk::login();
     EXPECT_EQ(wrapper.scopes, (std::vector<std::string>{"notifications", "friends", "photos", "wall", "groups", "offline"}));
     wrapper.GrantLogin("t2", "77");
@@ -79,6 +83,8 @@ TEST_F(VkRequestTest, TheWrappersLoginAnswerRunsOnTheMainThreadAtTheNextFrame) {
     wrapper.DenyLogin();
     Frames(1);
     EXPECT_EQ(failures, 1);
+    VKSdk::LoginSucceed().Remove(onLogin);
+    VKSdk::LoginFail().Remove(onFailure);
 }
 
 TEST_F(VkRequestTest, TheInvitationSendsItsParametersInOrderAndReportsEachOutcome) {

@@ -25,6 +25,8 @@ void AnalyticsWrapper::Start() {
     });
 }
 
+void AnalyticsWrapper::OnDestroy() { s_eventAnalyticsInitialized = false; }
+
 void AnalyticsWrapper::InitializeEventAnalytics() {
     engine::Debug::Log("Enabling data collection.");
     sdk::EventAnalytics::Current().SetCollectionEnabled(true);

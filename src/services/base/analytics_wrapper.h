@@ -25,6 +25,8 @@ class AnalyticsWrapper : public engine::Behaviour {
 public:
     // Asks the event-analytics service to check its dependencies.
     void Start() override;
+    // The set-up it began ends with it (the end of the run).
+    void OnDestroy() override;
 
     static bool StopLog();
     static bool EventAnalyticsInitialized() { return s_eventAnalyticsInitialized.load(); }

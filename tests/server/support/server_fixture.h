@@ -1,9 +1,10 @@
 // A client wired to an in-process devserver: preferences in a data folder, the game data with the
 // shared signing key, the log channels and the request and response factories in a project
 // context, the HTTP manager on its object, and a devserver on an ephemeral loopback port whose
-// host is the Debug server of this title. `DevServerClient` is the wiring, for a fixture that has its runtime already;
-// `ServerTest` is the fixture of a fresh runtime with it. `Pump` moves web transfers and frames on
-// until a condition holds. One per test, on the test's thread.
+// host is the Debug server of this title; the profile the answers write is put back when it goes.
+// `DevServerClient` is the wiring, for a fixture that has its runtime already; `ServerTest` is the
+// fixture of a fresh runtime with it. `Pump` moves web transfers and frames on until a condition
+// holds. One per test, on the test's thread.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "platform/engine/runtime.h"
 #include "src/data/game_data.h"
 #include "src/server/manager.h"
+#include "tests/data/support/profile_scope.h"
 #include "tests/testing/engine_fixture.h"
 #include "tools/devserver/dev_server.h"
 
@@ -49,6 +51,8 @@ public:
     // The events of every battle batch the devserver took, in order, whose "path" is `path`.
     std::vector<nlohmann::ordered_json> BattleEvents(const std::string& path) const;
 
+    // First, so the profile the answers wrote is put back last, after everything else went.
+    ProfileScope profile;
     std::unique_ptr<engine::Prefs> prefs;
     GameData* gameData = nullptr;
     di::Context project;

@@ -26,6 +26,8 @@ protected:
     ~AnalyticsFront() override {
         UpwardLink<AnalyticsMetrics>::Install(nullptr);
         sdk::EventAnalytics::SetCurrent(nullptr);
+        engine::Debug::SetDebugBuild(m_debugBuild);
+        GameTitles::SetCurrentGame(m_game);
     }
 
     void StartFront() {
@@ -35,6 +37,10 @@ protected:
 
     sdk::FakeEventAnalytics events;
     ScreenTitles metrics;
+
+private:
+    const bool m_debugBuild = engine::Debug::isDebugBuild();
+    const Game m_game = GameTitles::CurrentGame();
 };
 
 TEST_F(AnalyticsFront, EventsGoToBothServicesWithTheirParametersInOrder) {
