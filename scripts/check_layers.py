@@ -157,9 +157,10 @@ def check_headers(layers, build, jobs):
     work = []
     for path in files_under(layers.root, HEADER_SUFFIXES):
         owner = layers.owner(path)
-        # In a unity build a header follows the other sources of its batch, so its own source
-        # proves nothing.
-        proven = owner not in unity_targets and proven_by_own_source(path, layers)
+        # A header its own source includes first compiles alone in a build of single sources; in
+        # a unity batch of tests it follows the other sources, so there it is compiled alone here.
+        batched_tests = owner in unity_targets and layers.targets[owner]["type"] == "EXECUTABLE"
+        proven = proven_by_own_source(path, layers) and not batched_tests
         if owner is None or owner not in command_of_target or proven:
             continue
         relative = os.path.relpath(path, layers.root)
