@@ -117,9 +117,9 @@ void SceneManager::RemoveSceneSource(const std::shared_ptr<SceneSource>& source)
 }
 
 void SceneManager::EndRun() {
-  const std::vector<std::shared_ptr<SceneSource>> sources = std::move(g_state.sources);
-  g_state = State{};
-  g_state.sources = sources;
+  const std::vector<std::shared_ptr<SceneSource>> sources = std::move(g_sceneManagerState.sources);
+  g_sceneManagerState = SceneManagerState{};
+  g_sceneManagerState.sources = sources;
 }
 
 void DontDestroyOnLoad(Object* target) {
