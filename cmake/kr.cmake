@@ -97,8 +97,7 @@ set(KR_TEST_TIMEOUT 300)
 # kr_tests(<binary> LIBS ... INTEGRATION <files>): every source of the current folder (and of its
 # subfolders without a build file of their own) in one binary. Tests are labelled "unit", those of
 # the INTEGRATION files (which start servers or processes) "integration": `ctest -L unit`; those of
-# the SERIAL files are integration tests that run alone. Each test is labelled with its binary's
-# name too: `ctest -L hangar_tests`.
+# the SERIAL files are integration tests that run alone.
 function(kr_tests name)
   cmake_parse_arguments(KR "" "" "LIBS;INTEGRATION;SERIAL" ${ARGN})
   kr_folder_sources(sources)
@@ -130,20 +129,20 @@ function(kr_tests name)
   if(serial)
     list(JOIN serial ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "integration;${name}" RUN_SERIAL TRUE)
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration RUN_SERIAL TRUE)
   endif()
   if(integration)
     list(JOIN integration ":" filter)
     gtest_discover_tests(${name} TEST_FILTER ${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "integration;${name}")
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS integration)
   endif()
   if(integration OR serial)
     set(all ${integration} ${serial})
     list(JOIN all ":" filter)
     gtest_discover_tests(${name} TEST_FILTER -${filter} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "unit;${name}")
+                         PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS "unit;${name}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${KR_TEST_TIMEOUT} LABELS unit)
   endif()
 endfunction()
 

@@ -29,9 +29,15 @@ start=$SECONDS
 status=0
 pending=" $(grep -v '^#' "$root/tests/whole_pending.txt" | awk '{print $1}' | tr '\n' ' ') "
 # A binary that passes whole runs only whole below; the others, the checks and client_tests (whose
-# tests start client processes) run a process per test.
-labels="^(check|client_tests$(printf '|%s' $pending))\$"
-ctest -j"$jobs" --output-on-failure -L "$labels" || status=1
+# tests start client processes) run a process per test, folder by folder.
+folders=(tests/checks tests/client)
+for name in $pending; do
+  binary="$(find tests -name "$name" -type f -perm -u+x | head -n 1)"
+  [ -n "$binary" ] && folders+=("$(dirname "$binary")")
+done
+for folder in "${folders[@]}"; do
+  ctest --test-dir "$folder" -j"$jobs" --output-on-failure || status=1
+done
 
 # A process keeps what one test leaves behind for the next, as the client keeps it from one scene to
 # the next. A binary still running after 15 minutes hangs (exit 124).
