@@ -11,6 +11,7 @@
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
 #include "src/battle/battle_connect_manager.h"
+#include "src/battle/join_battle_report.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/matchmaker_bots.h"
 #include "src/battle/platoon_membership.h"
@@ -60,7 +61,7 @@ std::optional<std::string> PlatoonMatchMaker::SelectNewRoom(std::int32_t mapId, 
         playersCount = MatchMaker::TrimmedVehicleCountInRoom(room);
         return room.info->Name;
     }
-    if (createIfNeeded) CreateRoom(mapId);
+    if (createIfNeeded && CreateRoom(mapId)) JoinBattleReport::Send(mapId);
     return std::nullopt;
 }
 

@@ -18,6 +18,8 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "platform/render/quality_settings.h"
+#include "tests/battle/join_reports.h"
 #include "tests/battle/matchmaking_setup.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -198,11 +200,15 @@ TEST_F(MatchMakerRoomsTest, OutsideTheLobbyThereIsNoRoomAndCountMinusOne) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SelectNewRoom: not inside lobby, returning"));
 }
 
-TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenProperties) {
+TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenPropertiesAndReportedAsAJoin) {
     MatchMaker matchMaker;
     std::int32_t count = -5;
+    kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 3));
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(reports.lines, kr_test::JoinReports::Join("scnb_ug_arizona", "Team", 20, static_cast<int>(ProfileInfo::fuel),
+                                                        ProfileInfo::currentVehicle,
+                                                        render::QualitySettings::GetQualityLevel()));
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);
@@ -295,12 +301,14 @@ TEST_F(MatchMakerRoomsTest, APlatoonRoomWithFiveMembersTakesNoMemberButNonMember
     }
 }
 
-TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCount) {
+TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCountAndReportedAsAJoin) {
     PlatoonMatchMaker matchMaker;
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 4});
     std::int32_t count = -5;
+    kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 1));
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(reports.lines.size(), 5u);
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);
