@@ -2,7 +2,7 @@
 // buttons and fields, the right-hand column, the pulsing quests badge, the battle button's press
 // feedback, the own avatar, the name labels' fitted frame and dynamic font, the quit page's default
 // place, the settings page's full-screen button, the action panel's button and stats labels, the fuel
-// window's column and tutor picture helper.
+// window's column and tutor picture helper; the free vehicle's details page is in every pager.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "src/gui/widgets/up_down_btn_content.h"
 #include "src/hangar/fullscreen.h"
 #include "src/hangar/right_panel.h"
+#include "src/hangar/vehicle_shop.h"
+#include "platform/engine/transform.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
@@ -114,6 +116,25 @@ TEST_P(MenuWidgetsPlacementTest, TheHangarsWidgetsAreThereWithTheirReferences) {
     ASSERT_NE(column2, nullptr);
     EXPECT_TRUE(column2->alignOn);
     EXPECT_EQ(column2->objectsToAlign.size(), 2u);
+}
+
+TEST_P(MenuWidgetsPlacementTest, TheFreeVehicleActionOpensItsDetailsPageWithItsWayBack) {
+    Open(GetParam());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(VehicleShop::Instance(), nullptr);
+    GUIPager::SetActivePage("VehicleShopWindow");
+    Frames(2);
+    VehicleShop::Instance()->OnRecieveFreeVehicleClick();
+    Frames(2);
+    ASSERT_NE(GUIPager::ActivePageName(), nullptr);
+    EXPECT_EQ(*GUIPager::ActivePageName(), "FreeVehicleDetails");
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "There is no page with name"));
+    const engine::Transform* back = nullptr;
+    for (const GUIPager::Page& page : GUIPager::Instance()->pages) {
+        if (page.name == "FreeVehicleDetails" && page.hangarPage) back = page.hangarPage->transform()->Find("Wrapper/btnBack");
+    }
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy()) << "the page is shown with its way back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hangars, MenuWidgetsPlacementTest,
