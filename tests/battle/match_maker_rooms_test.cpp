@@ -270,9 +270,15 @@ TEST_F(MatchMakerRoomsTest, ThePlatoonsLessBusyRoomWinsAndOthersNeverDo) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(lines->lines, (std::vector<std::string>{
                                 "PlatoonMatchMaker.SelectNewRoom: map 801, platoon 7",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: emptier",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: plain",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: calm",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: "
+                                "Room: 'emptier' visible,open 1/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, pl=8, cntr=[custom 82, custom 82]}",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: "
+                                "Room: 'plain' visible,open 1/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, cntr=[custom 82, custom 82]}",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: "
+                                "Room: 'calm' visible,open 2/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, pl=7, cntr=[custom 82, custom 82]}",
                             }));
     EXPECT_EQ(matchMaker.SelectExistingRoom("busy"), "busy");
     EXPECT_EQ(matchMaker.SelectExistingRoom("emptier"), std::nullopt);
@@ -302,13 +308,23 @@ TEST_F(MatchMakerRoomsTest, APlatoonRoomWithFiveMembersTakesNoMemberButNonMember
 }
 
 TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCountAndReportedAsAJoin) {
-    PlatoonMatchMaker matchMaker;
+    auto lines = std::make_shared<KeptLines>();
+    di::Context context;
+    context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
+    context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
+    context.Complete();
+    auto made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
+    ASSERT_NE(made, nullptr);
+    PlatoonMatchMaker& matchMaker = *made;
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 4});
     std::int32_t count = -5;
     kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 1));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(reports.lines.size(), 5u);
+    ASSERT_FALSE(lines->lines.empty());
+    EXPECT_TRUE(lines->lines.back().starts_with("PlatoonMatchMaker.CreateRoom: {lv=4, mp=801, gm=2, rp=0, cntr=["))
+        << lines->lines.back();
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);
