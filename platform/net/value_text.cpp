@@ -13,8 +13,9 @@ std::string ListText(const List& items) {
     std::string text = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) text += ", ";
-        if constexpr (std::is_same_v<typename List::value_type, Value>) text += ToText(items[i]);
-        else if constexpr (std::is_same_v<typename List::value_type, std::string>) text += fmt::format("\"{0}\"", items[i]);
+        using Item = typename List::value_type;
+        if constexpr (std::is_same_v<Item, Value>) text += ToText(items[i]);
+        else if constexpr (std::is_same_v<Item, std::string>) text += fmt::format("\"{0}\"", items[i]);
         else text += std::to_string(items[i]);
     }
     return text + "]";

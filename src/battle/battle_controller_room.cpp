@@ -178,7 +178,9 @@ void BattleController::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     // The helicopters' scores come with their crash (`HelicopterKilled`), whoever shot them.
     if (GameData::IsGame(Game::Gorvint)) {
         victim->Explode();
-        if (victim == myVehicle) UpwardLink<StatTableLink>::Get().Show(GameStat, myPlayerId, StatTableState::AfterDeath);
+        if (victim == myVehicle) {
+            UpwardLink<StatTableLink>::Get().Show(GameStat, myPlayerId, StatTableState::AfterDeath);
+        }
         return;
     }
     VehicleController* attacker = Registered(kill->int2);

@@ -52,9 +52,9 @@ std::shared_ptr<TankData> GameManager::NewRecord() {
     try {
         const OwnSocialAccount& social = UpwardLink<OwnSocialAccount>::Get();
         return std::make_shared<TankData>(ProfileInfo::PlayerName(), ProfileInfo::Level(), ProfileInfo::CountryCode(),
-                                          ProfileInfo::IsNewbie(), social.Platform(), social.Uid(), mainVehicleParameters,
-                                          mainVehicleCamouflageId, mainVehicleDecalId, 0, ProfileInfo::isHideMyFlag,
-                                          ProfileInfo::profileId, ProfileInfo::IsPlayerVIP(),
+                                          ProfileInfo::IsNewbie(), social.Platform(), social.Uid(),
+                                          mainVehicleParameters, mainVehicleCamouflageId, mainVehicleDecalId, 0,
+                                          ProfileInfo::isHideMyFlag, ProfileInfo::profileId, ProfileInfo::IsPlayerVIP(),
                                           clan != nullptr ? clan->name : std::string(), 0, 0, 1.0f);
     } catch (const std::invalid_argument& e) {
         engine::Debug::LogError(fmt::format("GameManager: the vehicle's parameters are incomplete: {0}", e.what()));

@@ -148,7 +148,8 @@ TEST_F(GameManagerTest, AJoinIsReportedUnderTheMapOfTheRoomThenTheBattleScreen) 
     OpenScene();
     ASSERT_TRUE(net::Network::InRoom());
     EXPECT_EQ(reports.lines,
-              kr_test::JoinReports::Join("scnb_ug_sinai", "Deathmatch", 7, 12, 3, render::QualitySettings::GetQualityLevel()));
+              kr_test::JoinReports::Join("scnb_ug_sinai", "Deathmatch", 7, 12, 3,
+                                         render::QualitySettings::GetQualityLevel()));
 }
 
 TEST(GameManagerFoldersTest, EachTitlesResourcesLieInTheFolderOfItsInterfaceName) {

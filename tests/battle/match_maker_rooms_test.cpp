@@ -206,9 +206,9 @@ TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenPropert
     kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 3));
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(reports.lines, kr_test::JoinReports::Join("scnb_ug_arizona", "Team", 20, static_cast<int>(ProfileInfo::fuel),
-                                                        ProfileInfo::currentVehicle,
-                                                        render::QualitySettings::GetQualityLevel()));
+    EXPECT_EQ(reports.lines,
+              kr_test::JoinReports::Join("scnb_ug_arizona", "Team", 20, static_cast<int>(ProfileInfo::fuel),
+                                         ProfileInfo::currentVehicle, render::QualitySettings::GetQualityLevel()));
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);

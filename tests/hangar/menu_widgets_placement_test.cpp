@@ -30,7 +30,8 @@
 
 namespace {
 
-class MenuWidgetsPlacementTest : public kr_test::HangarPlacementTest, public ::testing::WithParamInterface<const char*> {
+class MenuWidgetsPlacementTest : public kr_test::HangarPlacementTest,
+                                 public ::testing::WithParamInterface<const char*> {
 protected:
     static bool Touchable(const UIButton& button) { return button.boxCollider && button.boxCollider->enabled(); }
 };
@@ -91,7 +92,9 @@ TEST_P(MenuWidgetsPlacementTest, TheHangarsWidgetsAreThereWithTheirReferences) {
     bool quitPageHasItsPlace = false;
     for (const GUIPager::Page& page : GUIPager::Instance()->pages) {
         if (page.name != "QuitGame") continue;
-        for (const auto& object : page.objects) quitPageHasItsPlace = object && object->GetComponent<ShowHideGUIPage>() != nullptr;
+        for (const auto& object : page.objects) {
+            quitPageHasItsPlace = object && object->GetComponent<ShowHideGUIPage>() != nullptr;
+        }
     }
     EXPECT_TRUE(quitPageHasItsPlace);
 
@@ -131,7 +134,8 @@ TEST_P(MenuWidgetsPlacementTest, TheFreeVehicleActionOpensItsDetailsPageWithItsW
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "There is no page with name"));
     const engine::Transform* back = nullptr;
     for (const GUIPager::Page& page : GUIPager::Instance()->pages) {
-        if (page.name == "FreeVehicleDetails" && page.hangarPage) back = page.hangarPage->transform()->Find("Wrapper/btnBack");
+        if (page.name != "FreeVehicleDetails" || !page.hangarPage) continue;
+        back = page.hangarPage->transform()->Find("Wrapper/btnBack");
     }
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->gameObject()->activeInHierarchy()) << "the page is shown with its way back";

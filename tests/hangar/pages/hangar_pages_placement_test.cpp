@@ -145,7 +145,8 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     EXPECT_TRUE(FeedbackForm::Instance()->emailTextInput && FeedbackForm::Instance()->messageTextInput);
     auto* rating = engine::FindObjectOfType<RateThisGame>(true);
     ASSERT_NE(rating, nullptr);
-    EXPECT_TRUE(rating->giveMe5VeStars && rating->giveMe5VeStars->btnRateThisGame && rating->giveMe5VeStars->tweenScale);
+    ASSERT_TRUE(rating->giveMe5VeStars);
+    EXPECT_TRUE(rating->giveMe5VeStars->btnRateThisGame && rating->giveMe5VeStars->tweenScale);
     auto* support = engine::FindObjectOfType<SupportButton>();
     ASSERT_NE(support, nullptr);
     EXPECT_TRUE(support->unreadIndicator);
