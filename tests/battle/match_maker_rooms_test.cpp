@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,20 @@ protected:
         }
     }
 
+    // A platoon matchmaker made by the injector, as the battle binds it, whose verbose lines `lines` keeps.
+    PlatoonMatchMaker& LoggedPlatoonMatchMaker() {
+        context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
+        context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
+        context.Complete();
+        made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
+        EXPECT_NE(made, nullptr);
+        return *made;
+    }
+
     MyPlatoons platoons;
+    std::shared_ptr<KeptLines> lines = std::make_shared<KeptLines>();
+    di::Context context;
+    std::shared_ptr<PlatoonMatchMaker> made;
 };
 
 struct SelectCase {
@@ -256,14 +270,7 @@ TEST_F(MatchMakerRoomsTest, ThePlatoonsLessBusyRoomWinsAndOthersNeverDo) {
           {"emptier", 1, With(Props(2, kTeamMode), "pl", 8)},
           {"plain", 1, Props(2, kTeamMode)},
           {"elsewhere", 1, With(With(Props(2, kTeamMode), "pl", 7), "mp", 802)}});
-    auto lines = std::make_shared<KeptLines>();
-    di::Context context;
-    context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
-    context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
-    context.Complete();
-    auto made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
-    ASSERT_NE(made, nullptr);
-    PlatoonMatchMaker& matchMaker = *made;
+    PlatoonMatchMaker& matchMaker = LoggedPlatoonMatchMaker();
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 2});
     std::int32_t count = 0;
     EXPECT_EQ(matchMaker.SelectNewRoom(kMap, false, count, 0), "calm");
@@ -308,14 +315,7 @@ TEST_F(MatchMakerRoomsTest, APlatoonRoomWithFiveMembersTakesNoMemberButNonMember
 }
 
 TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCountAndReportedAsAJoin) {
-    auto lines = std::make_shared<KeptLines>();
-    di::Context context;
-    context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
-    context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
-    context.Complete();
-    auto made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
-    ASSERT_NE(made, nullptr);
-    PlatoonMatchMaker& matchMaker = *made;
+    PlatoonMatchMaker& matchMaker = LoggedPlatoonMatchMaker();
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 4});
     std::int32_t count = -5;
     kr_test::JoinReports reports;
