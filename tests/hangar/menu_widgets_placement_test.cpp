@@ -2,13 +2,16 @@
 // buttons and fields, the right-hand column, the pulsing quests badge, the battle button's press
 // feedback, the own avatar, the name labels' fitted frame and dynamic font, the quit page's default
 // place, the settings page's full-screen button, the action panel's button and stats labels, the fuel
-// window's column and tutor picture helper; the free vehicle's details page is in every pager.
+// window's column and tutor picture helper, and the chat's stretch to the screen's bottom; the free
+// vehicle's details page is in every pager.
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/engine_text_mesh.h"
+#include "platform/ui/ui_layout.h"
 #include "src/gui/containers/scrollable_vertical_panel.h"
+#include "src/gui/containers/vertical_expander.h"
 #include "src/gui/containers/vertical_layout.h"
 #include "src/gui/containers/panel_btns_switcher.h"
 #include "src/gui/pages/gui_pager.h"
@@ -115,6 +118,9 @@ TEST_P(MenuWidgetsPlacementTest, TheHangarsWidgetsAreThereWithTheirReferences) {
     auto* tutor = engine::FindObjectOfType<SpriteHelper>(true);
     ASSERT_NE(tutor, nullptr);
     EXPECT_EQ(tutor->ladies.size(), 1u);
+    auto* chatStretch = engine::FindObjectOfType<VerticalExpander>(true);
+    ASSERT_NE(chatStretch, nullptr) << "the chat window the hangar installer makes";
+    EXPECT_TRUE(chatStretch->mainLayout);
     auto* column2 = engine::FindObjectOfType<VerticalLayout>(true);
     ASSERT_NE(column2, nullptr);
     EXPECT_TRUE(column2->alignOn);
