@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,8 @@ TEST(GameManagerFoldersTest, EachTitlesResourcesLieInTheFolderOfItsInterfaceName
     EXPECT_EQ(GameManager::GetResourceFolderForGame(Game::Tanks), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_FALSE(GameManager::IsStandAlone());
+    static_assert(std::is_same_v<decltype(GameManager::PROLONG_PRICE_INCREASE_RATIO), const float>,
+                  "prolongation prices grow by a float ratio, as the bonus prices do");
 }
 
 TEST_F(GameManagerTest, MoneyChangesReachTheBalanceLogAsSilverThenGoldWhileTheManagerLives) {
