@@ -166,8 +166,8 @@ void BattleController::CheckCriticalTime() {
 
 void BattleController::ProlongGameForMoney() {
     const std::int32_t paid = currentProlongPrice;
-    currentProlongPrice = static_cast<std::int32_t>(static_cast<float>(paid) *
-                                                    static_cast<float>(GameManager::PROLONG_PRICE_INCREASE_RATIO));
+    currentProlongPrice =
+        static_cast<std::int32_t>(static_cast<float>(paid) * GameManager::PROLONG_PRICE_INCREASE_RATIO);
     timeInBattleEngine -= GameData::ProlongTimeAddition();
     timeInBattleNet -= GameData::ProlongTimeAddition();
     UpwardLink<BattleHud>::Get().ShowCriticalTime(false, currentProlongPrice);

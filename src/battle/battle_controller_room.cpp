@@ -60,14 +60,15 @@ void BattleController::SubscribeRoomHandlers(bool on) {
         Handler handler;
         std::int32_t priority;
     };
-    // The bookkeeping of kills and respawns (1) and of takes (2) is done before the handlers at 3 read it.
+    // The bookkeeping of ground kills and respawns (1) and of takes (2) is done before the handlers at 3
+    // read it; a helicopter's crash books its scores at the usual 3.
     const Entry handlers[] = {
         {EventId::TankEffectRequest, &BattleController::OnVehicleEffectRequest, 3},
         {EventId::TankEffectApply, &BattleController::OnVehicleEffectChanges, 3},
         {EventId::TankEffectCancelled, &BattleController::OnVehicleEffectChanges, 3},
         {EventId::ShellEffect, &BattleController::OnShellEffect, 3},
         {EventId::TankKilled, &BattleController::OnVehicleKilled, 1},
-        {EventId::HelicopterKilled, &BattleController::OnHelicopterKilled, 1},
+        {EventId::HelicopterKilled, &BattleController::OnHelicopterKilled, 3},
         {EventId::DeathAnimationDone, &BattleController::OnDeathAnimationDone, 3},
         {EventId::TankRespawned, &BattleController::OnVehicleRespawned, 1},
         {EventId::ItemTaken, &BattleController::OnItemTaken, 2},
@@ -173,10 +174,18 @@ void BattleController::OnVehicleKilled(EventId /*id*/, EventInfo* info) {
     const auto* kill = dynamic_cast<EventInfo_III*>(info);
     if (kill == nullptr) return;
     VehicleController* victim = Registered(kill->int1);
+    if (victim == nullptr || !victim->IsAvailable()) return;
+    // The helicopters' scores come with their crash (`HelicopterKilled`), whoever shot them.
+    if (GameData::IsGame(Game::Gorvint)) {
+        victim->Explode();
+        if (victim == myVehicle) {
+            UpwardLink<StatTableLink>::Get().Show(GameStat, myPlayerId, StatTableState::AfterDeath);
+        }
+        return;
+    }
     VehicleController* attacker = Registered(kill->int2);
-    if (victim == nullptr || attacker == nullptr || !victim->IsAvailable()) return;
+    if (attacker == nullptr) return;
     victim->Explode();
-    if (GameData::IsGame(Game::Gorvint)) return;
     if (victim->IsMine()) OnMySideVictim(*victim, *attacker);
     if (attacker->IsMine()) OnMySideAttacker(*victim, *attacker);
 }
@@ -185,10 +194,36 @@ void BattleController::OnHelicopterKilled(EventId /*id*/, EventInfo* info) {
     const auto* kill = dynamic_cast<EventInfo_IIV*>(info);
     if (kill == nullptr) return;
     VehicleController* victim = Registered(kill->int1);
-    VehicleController* attacker = Registered(kill->int2);
-    if (victim == nullptr || attacker == nullptr || !victim->IsAvailable()) return;
-    if (victim->IsMine()) OnMySideVictim(*victim, *attacker);
-    if (attacker->IsMine()) OnMySideAttacker(*victim, *attacker);
+    if (victim == nullptr || !victim->IsAvailable() || myVehicle == nullptr) return;
+    const std::int32_t attackerId = kill->int2;
+    if (victim == myVehicle) {
+        if (attackerId == myPlayerId) return;
+        lastOffender = attackerId;
+        ScoreCounter::DeathInto(*myVehicle, 1);
+        if (const VehicleController* attacker = Registered(attackerId)) {
+            if (Http::BattleServer* report = Report()) report->Death(ProfileOf(*attacker));
+        } else {
+            engine::Debug::LogError(fmt::format("Attacker {0} not found in all helicopters.", attackerId));
+        }
+        return;
+    }
+    if (attackerId != myPlayerId || ProfileInfo::IsBattleTutorial()) return;
+    const std::int32_t experience = BonusDispatcher::ExperienceBonusAmount(*victim, *myVehicle, true);
+    if (Http::BattleServer* report = Report()) report->Kill(ProfileOf(*victim), experience);
+    if (experience == 0) return;
+    ScoreCounter::ScoreInto(*myVehicle, experience);
+    const std::int32_t victimId = kill->int1;
+    if (lastOffender == victimId) {
+        lastOffender = 0;
+        EventInfo_I revenge(victimId);
+        Dispatcher::SendLocalEvent(EventId::RevengeDone, &revenge);
+    }
+    EventInfo_I acquired(experience);
+    Dispatcher::SendLocalEvent(EventId::ExperienceAcquired, &acquired);
+    ScoreCounter::KillInto(*myVehicle, 1);
+    if (const auto row = GameStat.find(victimId); row != GameStat.end() && row->second != nullptr) {
+        UpwardLink<BattleHud>::Get().ShowKillNotice(row->second->playerName);
+    }
 }
 
 void BattleController::OnMySideVictim(VehicleController& victim, VehicleController& attacker) {

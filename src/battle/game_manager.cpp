@@ -1,5 +1,7 @@
 #include "src/battle/game_manager.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "platform/di/injector.h"
@@ -78,6 +80,18 @@ void GameManager::ReturnToHangar() {
     engine::Debug::Log("!!! EXIT BATTLE !!!");
     if (KrovalSplashScreen::Instance() != nullptr) KrovalSplashScreen::SetActiveWaitingIndicator(false);
     Loading::LoadScene(GameTitles::HangarSceneName());
+}
+
+std::string GameManager::CurrentResourcesFolder() { return EnumNames::Name(GameTitles::CurInterface()); }
+
+std::string GameManager::GetResourceFolderForGame(Game game) {
+    try {
+        return EnumNames::Name(GameTitles::GameToInterface(game));
+    } catch (const std::invalid_argument& e) {
+        engine::Debug::LogError(fmt::format("GameManager: no title's resources for game {0}: {1}",
+                                            static_cast<std::int64_t>(game), e.what()));
+        return {};
+    }
 }
 
 void GameManager::Inject(di::Injector& injector) { matchMaker = injector.TryResolve<IMatchMaker>(); }

@@ -15,6 +15,7 @@
 #include "platform/engine/routine.h"
 #include "platform/net/net_callbacks.h"
 #include "src/core/event_id.h"
+#include "src/data/game_titles.h"
 #include "src/data/records/vehicle_info.h"
 
 class EventInfo;
@@ -29,7 +30,7 @@ public:
     // Gold price of the battle's first prolongation.
     static constexpr std::int32_t PROLONG_START_PRICE = 4;
     // Each prolongation costs this many times the one before.
-    static constexpr std::int32_t PROLONG_PRICE_INCREASE_RATIO = 2;
+    static constexpr float PROLONG_PRICE_INCREASE_RATIO = 2.0f;
     // Gold price of the battle's first respawn bonus; each purchase doubles the next one's.
     static constexpr std::int32_t BONUS_START_PRICE = 1;
     static constexpr float BONUS_PRICE_INCREASE_RATIO = 2.0f;
@@ -51,6 +52,12 @@ public:
     static std::int32_t CurrentMap();
     // Leaves the battle for the hangar of the player's VIP state.
     static void ReturnToHangar();
+    // The folder of the running title's resources: its `Interface` name ("Ugrastan").
+    static std::string CurrentResourcesFolder();
+    // The same for the title of a `Game` flag; empty, with an error, for a value naming no one title.
+    static std::string GetResourceFolderForGame(Game game);
+    // This client always plays through the networking service.
+    static bool IsStandAlone() { return false; }
 
     // Fixes the vehicle taken into battle: its battle template, ids, upgrades and real parameters.
     // Called by the hangar when the player goes into battle.

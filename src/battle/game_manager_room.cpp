@@ -13,6 +13,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/i_match_maker.h"
+#include "src/battle/join_battle_report.h"
 #include "src/battle/listed_room.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/room_country_info.h"
@@ -98,9 +99,14 @@ void GameManager::JoinRoom(const std::string& roomName) {
 
 engine::Routine GameManager::JoinRoomRoutine(std::string roomName) {
     const float started = engine::Time::time();
+    std::int32_t roomMap = 0;
     while (true) {
         const net::RoomInfo* room = ListedRoomNamed(roomName);
-        if (room != nullptr && room->IsOpen) break;
+        if (room != nullptr && room->IsOpen) {
+            const net::Value* map = room->CustomProperties.Find("mp");
+            if (map != nullptr) roomMap = map->AsInt();
+            break;
+        }
         // A room that never opens would keep the player waiting in an empty scene.
         if (engine::Time::time() - started > GameData::reconnectTimeout) {
             GiveUp("RoomWasNotOpened");
@@ -113,7 +119,9 @@ engine::Routine GameManager::JoinRoomRoutine(std::string roomName) {
     if (joinFailed) {
         joinFailed = false;
         JoinRoom(roomName);
+        co_return;
     }
+    JoinBattleReport::Send(roomMap);
 }
 
 void GameManager::OnNetJoinedRoom(EventId /*id*/, EventInfo* /*info*/) {

@@ -8,6 +8,7 @@
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
+#include "src/battle/own_social_account.h"
 #include "src/battle/spawn_points.h"
 #include "src/data/game_data.h"
 #include "src/data/game_settings.h"
@@ -16,6 +17,7 @@
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/data/clan.h"
 #include "src/data/user_vehicle.h"
+#include "src/core/upward_link.h"
 #include "src/gui/pages/message_box.h"
 #include "src/server/battle_server.h"
 #include "src/startup/localizer.h"
@@ -48,11 +50,11 @@ void GameManager::SetMainVehicle(const UserVehicle& vehicle) {
 std::shared_ptr<TankData> GameManager::NewRecord() {
     const std::shared_ptr<Clan>& clan = ProfileInfo::Clan();
     try {
-        // No social service reaches the battle in this build: the record names none.
+        const OwnSocialAccount& social = UpwardLink<OwnSocialAccount>::Get();
         return std::make_shared<TankData>(ProfileInfo::PlayerName(), ProfileInfo::Level(), ProfileInfo::CountryCode(),
-                                          false, SocialPlatform::Undefined, std::string(), mainVehicleParameters,
-                                          mainVehicleCamouflageId, mainVehicleDecalId, 0, ProfileInfo::isHideMyFlag,
-                                          ProfileInfo::profileId, ProfileInfo::IsPlayerVIP(),
+                                          ProfileInfo::IsNewbie(), social.Platform(), social.Uid(),
+                                          mainVehicleParameters, mainVehicleCamouflageId, mainVehicleDecalId, 0,
+                                          ProfileInfo::isHideMyFlag, ProfileInfo::profileId, ProfileInfo::IsPlayerVIP(),
                                           clan != nullptr ? clan->name : std::string(), 0, 0, 1.0f);
     } catch (const std::invalid_argument& e) {
         engine::Debug::LogError(fmt::format("GameManager: the vehicle's parameters are incomplete: {0}", e.what()));

@@ -10,6 +10,7 @@
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
 #include "src/battle/battle_connect_manager.h"
+#include "src/battle/join_battle_report.h"
 #include "src/battle/matchmaker_bots.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/misc_tools.h"
@@ -161,7 +162,7 @@ std::optional<std::string> MatchMaker::SelectNewRoom(std::int32_t mapId, bool cr
         playersCount = TrimmedVehicleCountInRoom(*best);
         return best->info->Name;
     }
-    if (createIfNeeded) CreateRoom(mapId, group);
+    if (createIfNeeded && CreateRoom(mapId, group)) JoinBattleReport::Send(mapId);
     playersCount = 0;
     return std::nullopt;
 }

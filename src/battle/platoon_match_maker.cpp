@@ -10,7 +10,9 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/json.h"
 #include "platform/net/network.h"
+#include "platform/net/value_text.h"
 #include "src/battle/battle_connect_manager.h"
+#include "src/battle/join_battle_report.h"
 #include "src/battle/match_maker.h"
 #include "src/battle/matchmaker_bots.h"
 #include "src/battle/platoon_membership.h"
@@ -53,14 +55,14 @@ std::optional<std::string> PlatoonMatchMaker::SelectNewRoom(std::int32_t mapId, 
     for (const ListedRoom& room : MatchMaker::SortedListedRooms("SelectNewRoom")) {
         if (room.mapId != mapId) continue;
         if (!CheckRoomInfo(room)) {
-            Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: {0}", room.info->Name);
+            Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: {0}", net::ToText(*room.info));
             continue;
         }
-        Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: {0}", room.info->Name);
+        Verbose("PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: {0}", net::ToText(*room.info));
         playersCount = MatchMaker::TrimmedVehicleCountInRoom(room);
         return room.info->Name;
     }
-    if (createIfNeeded) CreateRoom(mapId);
+    if (createIfNeeded && CreateRoom(mapId)) JoinBattleReport::Send(mapId);
     return std::nullopt;
 }
 
@@ -78,8 +80,9 @@ bool PlatoonMatchMaker::CreateRoom(std::int32_t mapId) const {
         engine::Debug::LogError("PlatoonMatchMaker.CreateRoom: no platoon");
         return false;
     }
-    Verbose("PlatoonMatchMaker.CreateRoom: mp={0}, lv={1}, pl={2}", mapId, m_platoon->RoomLevel, m_platoon->ID);
-    return net::Network::CreateRoom({}, MatchMaker::NewRoomOptions(mapId, m_platoon->RoomLevel, m_platoon->ID));
+    const net::RoomOptions options = MatchMaker::NewRoomOptions(mapId, m_platoon->RoomLevel, m_platoon->ID);
+    Verbose("PlatoonMatchMaker.CreateRoom: {0}", net::ToText(options.CustomRoomProperties));
+    return net::Network::CreateRoom({}, options);
 }
 
 std::vector<std::int32_t> PlatoonMatchMaker::PlatoonIdsOf(const net::Player& player) {

@@ -60,6 +60,7 @@
 #include "src/services/play_service_wrapper.h"
 #include "src/services/third_party_ads_manager.h"
 #include "src/social/own_avatar_social_link.h"
+#include "src/social/own_social_account_link.h"
 #include "src/social/social_login_link.h"
 #include "src/social/social_post_link.h"
 #include "src/startup/audio_content_link.h"
@@ -136,6 +137,7 @@ FriendsTableLink g_tableFriends;
 PlatoonMembershipLink g_platoonMembership;
 SocialPostLink g_socialPost;
 SocialLoginLink g_socialLogin;
+OwnSocialAccountLink g_ownSocialAccount;
 ProfilePromptsLink g_profilePrompts;
 HangarCameraLink g_hangarCamera;
 MetricsAnalyticsLink g_metrics;
@@ -223,6 +225,7 @@ void LinksInstaller::Install() {
     UpwardLink<PlatoonMembership>::Install(&g_platoonMembership);
     UpwardLink<TableSocialPost>::Install(&g_socialPost);
     UpwardLink<Http::SocialLogin>::Install(&g_socialLogin);
+    UpwardLink<OwnSocialAccount>::Install(&g_ownSocialAccount);
     UpwardLink<ProfilePrompts>::Install(&g_profilePrompts);
     UpwardLink<CameraHangar>::Install(&g_hangarCamera);
     UpwardLink<AnalyticsMetrics>::Install(&g_metrics);

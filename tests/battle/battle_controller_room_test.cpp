@@ -9,6 +9,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/battle_hud.h"
+#include "src/battle/stat_table_link.h"
 #include "src/battle_state/player_stat.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_info_ie.h"
@@ -17,11 +18,13 @@
 #include "src/core/upward_link.h"
 #include "src/data/bonus_type.h"
 #include "src/data/game_data.h"
+#include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"
 #include "src/data/tutorials.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/weapons/vehicle_effect.h"
+#include "tests/testing/log_capture.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -172,6 +175,63 @@ TEST_F(BattleControllerRoomTest, AKillNoticeOnlyOutsideTheTutorialAndForAVictimI
         EXPECT_EQ(notices.shown, c.shown ? std::vector<std::string>{"Victim"} : std::vector<std::string>{});
         ++victimId;
     }
+}
+
+// The states the battle flow opened the stat table in.
+class OpenedTables : public StatTableLink {
+public:
+    void Show(const Rows& /*rows*/, std::int32_t /*ownId*/, StatTableState state) override { states.push_back(state); }
+    std::vector<StatTableState> states;
+};
+
+class HelicopterKillsTest : public BattleControllerRoomTest {
+protected:
+    HelicopterKillsTest() { GameTitles::SetCurrentGame(Game::Gorvint); }
+    void Crash(std::int32_t victim, std::int32_t attacker) {
+        EventInfo_IIV crash(victim, attacker, engine::Vector3{});
+        Dispatcher::Send(EventId::HelicopterKilled, &crash, Dispatcher::EventTargetType::ToAll);
+        Run(0.1);
+    }
+};
+
+TEST_F(HelicopterKillsTest, ACrashBooksOnlyTheOwnVehiclesDeathOrItsKillWithExperience) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    TestVehicle* enemy = SpawnBot(906, 2);
+    TestVehicle* otherBot = SpawnBot(905, 1);
+    EventCount events({EventId::ExperienceAcquired});
+    kr_test::LogCapture log;
+
+    Crash(battle->myPlayerId, battle->myPlayerId);
+    EXPECT_EQ(mine->Statistics()->deaths, 0) << "a crash of its own doing books nothing";
+
+    Crash(906, 905);
+    EXPECT_EQ(enemy->Statistics()->deaths, 0) << "bots' crashes book nothing, though the master owns them";
+    EXPECT_EQ(otherBot->Statistics()->kills, 0);
+
+    Crash(battle->myPlayerId, 777);
+    EXPECT_EQ(mine->Statistics()->deaths, 1);
+    EXPECT_EQ(battle->lastOffender, 777);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Attacker 777 not found in all helicopters."));
+
+    Crash(906, battle->myPlayerId);
+    EXPECT_EQ(mine->Statistics()->kills, 1);
+    EXPECT_GT(mine->Statistics()->score, 0);
+    EXPECT_EQ(events.Of(EventId::ExperienceAcquired), 1);
+
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
+    Crash(906, battle->myPlayerId);
+    EXPECT_EQ(mine->Statistics()->kills, 1) << "the battle tutorial books no crash";
+}
+
+TEST_F(HelicopterKillsTest, AShotDownOwnHelicopterExplodesAndOpensTheTableWhoeverShotIt) {
+    TestVehicle* mine = MasterWithOwnVehicle();
+    OpenedTables tables;
+    UpwardLink<StatTableLink>::Install(&tables);
+    Kill(battle->myPlayerId, 777);
+    UpwardLink<StatTableLink>::Install(nullptr);
+    EXPECT_TRUE(mine->IsExploded());
+    EXPECT_EQ(tables.states, std::vector<StatTableState>{StatTableState::AfterDeath});
+    EXPECT_EQ(mine->Statistics()->deaths, 0) << "the score comes with the crash";
 }
 
 TEST_F(BattleControllerRoomTest, BonusesBoughtWhileDeadApplyAtTheOwnRespawnOnly) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@
 #include "src/server/battle_server.h"
 #include "src/server/manager.h"
 #include "src/server/server.h"
+#include "src/social/social_service.h"
+#include "src/social/social_settings.h"
 #include "src/startup/loading.h"
 #include "src/startup/localizer.h"
 #include "src/vehicles/base/tank_data.h"
@@ -207,6 +210,34 @@ TEST_F(OwnSpawnTest, TheCreatorsStartIsAcceptedTheRoomOpensAndItsVehicleAppearsO
     ASSERT_TRUE(Pump([this] { return !Begins().empty(); }, true, 2000));
     EXPECT_EQ(Begins()[0]["timeStarted"], 3);
     EXPECT_EQ(mainTankAppeared, 1) << "the main vehicle once";
+}
+
+// A VK account that has logged in.
+class LoggedInVk : public SocialService {
+public:
+    bool IsLoggedIn() const override { return true; }
+    bool IsInitialized() const override { return true; }
+    SocialPlatform Platform() const override { return SocialPlatform::Vkontakte; }
+    std::string Uid() const override { return "vk-2"; }
+    void Login() override { LoginSucceed.Invoke(this); }
+};
+
+TEST_F(OwnSpawnTest, TheOwnRecordCarriesTheNewcomerRuleAndTheLoggedInSocialAccount) {
+    SocialSettings* hub = engine::GameObject::Create("Social")->AddComponent<SocialSettings>();
+    auto service = std::make_unique<LoggedInVk>();
+    LoggedInVk* vk = service.get();
+    hub->AddService(std::move(service));
+    Frames(1);
+    vk->Login();
+    const std::int32_t keptVehicle = std::exchange(ProfileInfo::currentVehicle, ProfileInfo::kNewbieVehicleId);
+    CreateClosedRoom();
+    const bool spawned = Pump([] { return BattleState::MyVehicle() != nullptr; });
+    ProfileInfo::currentVehicle = keptVehicle;
+    ASSERT_TRUE(spawned);
+    const TankData& record = *BattleState::MyVehicle()->data;
+    EXPECT_TRUE(record.newbie);
+    EXPECT_EQ(record.socialPlatform, SocialPlatform::Vkontakte);
+    EXPECT_EQ(record.socialUID, "vk-2");
 }
 
 TEST_F(OwnSpawnTest, ARefusedStartLeavesTheRoomAndSpawnsNothing) {

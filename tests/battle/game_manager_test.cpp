@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@
 #include "platform/net/scripted_peer.h"
 #include "platform/net/writer.h"
 #include "platform/physics/physics.h"
+#include "platform/render/quality_settings.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/listed_room.h"
+#include "src/battle/map_id.h"
 #include "src/battle/profile_balance_log.h"
 #include "src/battle/room_country_info.h"
 #include "src/battle/stat_table_link.h"
@@ -25,10 +28,13 @@
 #include "src/core/net_event_adapter.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/profile_info.h"
 #include "src/server/battle_server.h"
 #include "src/server/manager.h"
 #include "src/startup/loading.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/battle/join_reports.h"
+#include "tests/testing/log_capture.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -127,6 +133,36 @@ TEST_F(GameManagerTest, TheRoomListLeadsIntoTheRoomTheMatchMakerChose) {
     EXPECT_EQ(matchMaker->newAsked, 1);
     EXPECT_GT(manager->MyJoinRoomTime, 0.0);
     EXPECT_EQ(net::Network::AppId(), GameManager::netAppIds[8]);
+}
+
+TEST_F(GameManagerTest, AJoinIsReportedUnderTheMapOfTheRoomThenTheBattleScreen) {
+    ProfileInfo::level = 7;
+    ProfileInfo::currentVehicle = 3;
+    ProfileInfo::fuel = 12.0;
+    net::ScriptedPeer& master = Peer("a");
+    Step(0.1);
+    net::RoomOptions options;
+    options.CustomRoomProperties = {{"mp", static_cast<std::int32_t>(MapId::scnb_ug_sinai)}};
+    options.CustomRoomPropertiesForLobby = {"mp"};
+    master.CreateRoom("r", options);
+    kr_test::JoinReports reports;
+    OpenScene();
+    ASSERT_TRUE(net::Network::InRoom());
+    EXPECT_EQ(reports.lines,
+              kr_test::JoinReports::Join("scnb_ug_sinai", "Deathmatch", 7, 12, 3,
+                                         render::QualitySettings::GetQualityLevel()));
+}
+
+TEST(GameManagerFoldersTest, EachTitlesResourcesLieInTheFolderOfItsInterfaceName) {
+    EXPECT_EQ(GameManager::CurrentResourcesFolder(), "Ugrastan");
+    EXPECT_EQ(GameManager::GetResourceFolderForGame(Game::Gorvint), "Gorvint");
+    EXPECT_EQ(GameManager::GetResourceFolderForGame(Game::GorvintAmazon), "Gorvint");
+    kr_test::LogCapture log;
+    EXPECT_EQ(GameManager::GetResourceFolderForGame(Game::Tanks), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_FALSE(GameManager::IsStandAlone());
+    static_assert(std::is_same_v<decltype(GameManager::PROLONG_PRICE_INCREASE_RATIO), const float>,
+                  "prolongation prices grow by a float ratio, as the bonus prices do");
 }
 
 TEST_F(GameManagerTest, MoneyChangesReachTheBalanceLogAsSilverThenGoldWhileTheManagerLives) {

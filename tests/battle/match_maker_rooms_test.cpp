@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "platform/render/quality_settings.h"
+#include "tests/battle/join_reports.h"
 #include "tests/battle/matchmaking_setup.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
@@ -115,7 +118,20 @@ protected:
         }
     }
 
+    // A platoon matchmaker made by the injector, as the battle binds it, whose verbose lines `lines` keeps.
+    PlatoonMatchMaker& LoggedPlatoonMatchMaker() {
+        context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
+        context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
+        context.Complete();
+        made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
+        EXPECT_NE(made, nullptr);
+        return *made;
+    }
+
     MyPlatoons platoons;
+    std::shared_ptr<KeptLines> lines = std::make_shared<KeptLines>();
+    di::Context context;
+    std::shared_ptr<PlatoonMatchMaker> made;
 };
 
 struct SelectCase {
@@ -198,11 +214,15 @@ TEST_F(MatchMakerRoomsTest, OutsideTheLobbyThereIsNoRoomAndCountMinusOne) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SelectNewRoom: not inside lobby, returning"));
 }
 
-TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenProperties) {
+TEST_F(MatchMakerRoomsTest, WithoutARoomOneIsCreatedClosedWithTheFourteenPropertiesAndReportedAsAJoin) {
     MatchMaker matchMaker;
     std::int32_t count = -5;
+    kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 3));
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(reports.lines,
+              kr_test::JoinReports::Join("scnb_ug_arizona", "Team", 20, static_cast<int>(ProfileInfo::fuel),
+                                         ProfileInfo::currentVehicle, render::QualitySettings::GetQualityLevel()));
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);
@@ -250,23 +270,22 @@ TEST_F(MatchMakerRoomsTest, ThePlatoonsLessBusyRoomWinsAndOthersNeverDo) {
           {"emptier", 1, With(Props(2, kTeamMode), "pl", 8)},
           {"plain", 1, Props(2, kTeamMode)},
           {"elsewhere", 1, With(With(Props(2, kTeamMode), "pl", 7), "mp", 802)}});
-    auto lines = std::make_shared<KeptLines>();
-    di::Context context;
-    context.Bind<KR::ILogger>().FromInstance(lines).WithId(PlatoonMatchMaker::kLogChannel);
-    context.Bind<IMatchMaker>().To<PlatoonMatchMaker>().AsTransient();
-    context.Complete();
-    auto made = std::dynamic_pointer_cast<PlatoonMatchMaker>(context.Resolve<IMatchMaker>());
-    ASSERT_NE(made, nullptr);
-    PlatoonMatchMaker& matchMaker = *made;
+    PlatoonMatchMaker& matchMaker = LoggedPlatoonMatchMaker();
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 2});
     std::int32_t count = 0;
     EXPECT_EQ(matchMaker.SelectNewRoom(kMap, false, count, 0), "calm");
     EXPECT_EQ(count, 2);
     EXPECT_EQ(lines->lines, (std::vector<std::string>{
                                 "PlatoonMatchMaker.SelectNewRoom: map 801, platoon 7",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: emptier",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: plain",
-                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: calm",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: "
+                                "Room: 'emptier' visible,open 1/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, pl=8, cntr=[custom 82, custom 82]}",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo FAILED for room: "
+                                "Room: 'plain' visible,open 1/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, cntr=[custom 82, custom 82]}",
+                                "PlatoonMatchMaker.SelectNewRoom CheckRoomInfo PASSED for room: "
+                                "Room: 'calm' visible,open 2/0 players. "
+                                "customProps: {mp=801, lv=2, gm=2, rp=0, bcn=0, pl=7, cntr=[custom 82, custom 82]}",
                             }));
     EXPECT_EQ(matchMaker.SelectExistingRoom("busy"), "busy");
     EXPECT_EQ(matchMaker.SelectExistingRoom("emptier"), std::nullopt);
@@ -295,12 +314,17 @@ TEST_F(MatchMakerRoomsTest, APlatoonRoomWithFiveMembersTakesNoMemberButNonMember
     }
 }
 
-TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCount) {
-    PlatoonMatchMaker matchMaker;
+TEST_F(MatchMakerRoomsTest, APlatoonRoomIsCreatedAtThePlatoonsLevelWithItsIdAfterTheBotCountAndReportedAsAJoin) {
+    PlatoonMatchMaker& matchMaker = LoggedPlatoonMatchMaker();
     matchMaker.SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{7, 4});
     std::int32_t count = -5;
+    kr_test::JoinReports reports;
     EXPECT_FALSE(matchMaker.SelectNewRoom(kMap, true, count, 1));
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(reports.lines.size(), 5u);
+    ASSERT_FALSE(lines->lines.empty());
+    EXPECT_TRUE(lines->lines.back().starts_with("PlatoonMatchMaker.CreateRoom: {lv=4, mp=801, gm=2, rp=0, cntr=["))
+        << lines->lines.back();
     Run(0.1);
     const net::Room* created = net::Network::CurrentRoom();
     ASSERT_NE(created, nullptr);

@@ -250,9 +250,10 @@ TEST_F(HangarSceneTest, EveryHangarHoldsThePagesAndWhatTheyNeed) {
             if (hangars.quitPage) expected.push_back("QuitGame");
             if (hangars.title == Game::Ugrastan) {
                 expected.insert(expected.end(),
-                                {"AfterBattleScreen", "RefillGasTank", "EULAInfoPage", "FeedbackForm", "UpdateGame",
-                                  "RateThisGame", "EnterName", "PlayerInfo", "VkFriendInvitation", "Chat", "LevelUpAward",
-                                  "WeeklyAwards", "WeeklyAwardsInfo", "Quests", "Statistics", "ScoresAnimation",
+                                {"AfterBattleScreen", "RefillGasTank", "FreeVehicleDetails", "EULAInfoPage",
+                                  "FeedbackForm", "UpdateGame", "RateThisGame", "EnterName", "PlayerInfo",
+                                  "VkFriendInvitation", "Chat", "LevelUpAward", "WeeklyAwards", "WeeklyAwardsInfo",
+                                  "Quests", "Statistics", "ScoresAnimation",
                                   "SpecialOffersPage", "FortunePage", "DailyBonus", "MoreGames", "Bank",
                                   "VehicleShopWindow", "PatternShop", "DecalShop", "Armory", "NotificationWindow"});
             }

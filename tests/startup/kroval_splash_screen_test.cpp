@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/text_mesh.h"
+#include "src/data/game_titles.h"
 #include "src/gui/widgets/progress_bar.h"
+#include "src/gui/widgets/waiting_indicator_common.h"
+#include "src/gui/widgets/waiting_indicator_wrapper.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -78,6 +84,24 @@ TEST_F(SplashTest, ASecondOverlayDestroysItself) {
     Frames(1);
     EXPECT_EQ(KrovalSplashScreen::Instance(), splash);
     EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
+}
+
+using TitleIndicatorTest = kr_test::EngineTest;
+
+TEST_F(TitleIndicatorTest, TheZundrakOverlaysIndicatorMakesItsWrapperAndMakesItAgainWhenASceneTakesIt) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    GameTitles::SetCurrentGame(Game::Zundrak);
+    auto* splash = engine::GameObject::Create("Splash")->AddComponent<KrovalSplashScreen>();
+    auto* indicator = dynamic_cast<WaitingIndicatorCommon*>(splash->waitingIndicator.Get());
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->wrapper);
+    KrovalSplashScreen::SetActiveWaitingIndicator(true);
+    EXPECT_TRUE(indicator->IsShowed());
+
+    engine::Object::DestroyImmediate(indicator->wrapper->gameObject());
+    Frames(1);
+    ASSERT_TRUE(indicator->wrapper) << "a new wrapper from the template";
+    EXPECT_FALSE(indicator->IsShowed());
 }
 
 TEST(SplashWithoutOverlay, CallsAreLoggedAndIgnored) {

@@ -16,6 +16,7 @@
 #include "src/data/profile_info.h"
 #include "src/gui/containers/factory.h"
 #include "src/gui/pages/gui_pager.h"
+#include "src/gui/widgets/tween_scale.h"
 #include "src/gui/pages/i_queueable_page.h"
 #include "src/gui/widgets/activated_up_down_button.h"
 #include "src/gui/widgets/give_me_5ve_stars.h"
@@ -144,7 +145,8 @@ TEST_P(HangarPagesPlacementTest, TheHangarHoldsTheAccountPages) {
     EXPECT_TRUE(FeedbackForm::Instance()->emailTextInput && FeedbackForm::Instance()->messageTextInput);
     auto* rating = engine::FindObjectOfType<RateThisGame>(true);
     ASSERT_NE(rating, nullptr);
-    EXPECT_TRUE(rating->giveMe5VeStars && rating->giveMe5VeStars->btnRateThisGame);
+    ASSERT_TRUE(rating->giveMe5VeStars);
+    EXPECT_TRUE(rating->giveMe5VeStars->btnRateThisGame && rating->giveMe5VeStars->tweenScale);
     auto* support = engine::FindObjectOfType<SupportButton>();
     ASSERT_NE(support, nullptr);
     EXPECT_TRUE(support->unreadIndicator);

@@ -35,7 +35,11 @@
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/gui/widgets/activated_up_down_button.h"
+#include "src/data/settings.h"
+#include "src/gui/widgets/mirror_controls.h"
 #include "src/gui/widgets/progress_bar.h"
+#include "src/gui/widgets/progress_bar_sectored.h"
+#include "src/hud/shell/module_gun_sight_yv.h"
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
@@ -496,6 +500,39 @@ TEST_F(PlacedInterfaceTest, TheHelicopterInterfaceSwapsItsSecondStickForTheThrot
     EXPECT_TRUE(second->activeSelf());
     EXPECT_FALSE(throttle->activeSelf());
     EXPECT_EQ(moved->transform()->localPosition(), (engine::Vector3{-600.0f, -280.0f, 0.0f}));
+}
+
+TEST_F(PlacedInterfaceTest, SwappedControlsMirrorTheSticksAndTheFireButtonsOncePerScene) {
+    for (const int swapped : {0, 1}) {
+        SCOPED_TRACE(swapped);
+        prefs.SetInt(Settings::PREF_SWAP_CONTROLS, swapped);
+        Place("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG");
+        const auto* mirror = BattleGUI::Instance()->gameObject()->GetComponentInChildren<MirrorControls>();
+        ASSERT_NE(mirror, nullptr);
+        ASSERT_EQ(mirror->objectsForMirror.size(), 2u);
+        EXPECT_EQ(mirror->objectsForMirror[0].Get(), BattleGUI::Instance()->joystickManager->transform());
+        for (const auto& mirrored : mirror->objectsForMirror) {
+            EXPECT_FLOAT_EQ(mirrored->localScale().x, swapped != 0 ? -1.0f : 1.0f) << mirrored->gameObject()->name();
+        }
+        engine::Object::DestroyImmediate(BattleGUI::Instance()->gameObject());
+    }
+    prefs.SetInt(Settings::PREF_SWAP_CONTROLS, Settings::DEFAULT_SWAP_CONTROLS_VALUE);
+}
+
+TEST_F(PlacedInterfaceTest, TheAircraftSightsHandOutTheirLockRing) {
+    for (const auto& [title, path] : {std::pair{Game::Yorvath, "Yorvath/GUIPrefabs/Battle/BattleGUI_YV"},
+                                      std::pair{Game::Vyndral, "Vyndral/GUIPrefabs/Battle/BattleGUI_VY"}}) {
+        SCOPED_TRACE(path);
+        const TitleScope scope(title);
+        Place(path);
+        auto* sight = dynamic_cast<Module_GunSightYV*>(BattleGUI::Instance()->iGunSight());
+        ASSERT_NE(sight, nullptr);
+        auto* ring = dynamic_cast<ProgressBarSectored*>(sight->TargetLockedProgressBar());
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->sectors.size(), 8u);
+        EXPECT_TRUE(ring->externalCircle);
+        engine::Object::DestroyImmediate(BattleGUI::Instance()->gameObject());
+    }
 }
 
 TEST_F(PlacedInterfaceTest, EveryBonusOfTheTitleHasANotice) {
