@@ -37,6 +37,7 @@
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/mixed_sounds.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -103,6 +104,7 @@ TEST_F(HelicopterBattleSceneTest, TheMapCarriesTheHelicopterCameraInterfaceAndGr
          [](engine::Component& c) {
              return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
          }},
+        {"AudioDispatcher", kr_test::HearsThroughTheListener},
         {"NavMeshSurface", {}},
         {"Map", {}},
         {"SpawnPoints", {}},
