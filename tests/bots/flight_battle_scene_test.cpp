@@ -21,6 +21,7 @@
 #include "src/data/game_data.h"
 #include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/scenery/map.h"
+#include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/shell/battle_gui.h"
@@ -63,6 +64,8 @@ std::vector<Placement> FlightMapTable(const FlightMap& map) {
          }},
         {"AudioListener", {}},
         {"AudioDispatcher", kr_test::HearsThroughTheListener},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"Map",
          [](engine::Component& c) { return static_cast<Map&>(c).mapCenter ? "" : "no map centre"; }},
         {"SpawnPoints", {}},

@@ -29,6 +29,7 @@
 #include "src/bots/brains/helicopter_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/helicopter_animation_controller.h"
@@ -105,6 +106,8 @@ TEST_F(HelicopterBattleSceneTest, TheMapCarriesTheHelicopterCameraInterfaceAndGr
              return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
          }},
         {"AudioDispatcher", kr_test::HearsThroughTheListener},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"NavMeshSurface", {}},
         {"Map", {}},
         {"SpawnPoints", {}},

@@ -27,6 +27,7 @@
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/fx/audio/sounds_collection_data.h"
+#include "src/fx/scenery/map_particles.h"
 #include "src/fx/scenery/water_plane.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
@@ -57,6 +58,8 @@ TEST_F(SeaBattleSceneTest, TheMapCarriesTheNavalInterfaceTheCameraAndTheSeaMeshA
         {"BattleController", {}},
         {"BotDispatcher", {}},
         {"GroundCamera", {}},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"NavMeshSurface", {}},
         {"Map", {}},
         {"SpawnPoints", {}},
