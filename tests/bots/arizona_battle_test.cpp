@@ -25,11 +25,14 @@
 #include "src/battle/game_mode_objects_switcher.h"
 #include "src/battle/spawn_points.h"
 #include "src/battle_state/battle_state.h"
+#include "src/core/dispatcher.h"
+#include "src/core/event_payloads.h"
 #include "src/data/consumables_inventory.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_garage.h"
 #include "src/data/records/consumable_profile_data.h"
 #include "src/fx/audio/audio_dispatcher.h"
+#include "src/fx/cameras/camera_crack.h"
 #include "src/fx/audio/engine_sound_control.h"
 #include "src/fx/cameras/battle_camera.h"
 #include "src/fx/cameras/vehicle_marker.h"
@@ -64,6 +67,30 @@ protected:
 
     BattleScene scene;
 };
+
+// The battle camera's cracked glass shows once a hit leaves the own tank below 40% and clears at its
+// death.
+TEST_F(ArizonaBattleTest, TheCameraCracksBelowFortyPercentAndClearsAtTheDeath) {
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr && BattleScene::Own()->IsAvailable(); }, 10.0f));
+    auto* crack = engine::FindObjectOfType<CameraCrack>();
+    ASSERT_NE(crack, nullptr) << "no cracked glass at the battle camera";
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "Initial values not found!"));
+    VehicleController* own = BattleScene::Own();
+    const std::int32_t ownId = own->data->playerId;
+    const auto hit = [&](std::int32_t damage) {
+        EventInfo_U taken;
+        taken.objects.assign({ownId, damage, 902, static_cast<std::int32_t>(ShellType::Usual), 1, engine::Vector3::zero()});
+        Dispatcher::Send(EventId::TankTakesDamage, &taken, Dispatcher::EventTargetType::Local);
+        scene.Run(0.1f);
+    };
+    hit(own->MaxArmor() / 2);
+    EXPECT_FALSE(crack->IsPlaying()) << "half the armour left";
+    hit(own->MaxArmor() / 4);
+    EXPECT_TRUE(crack->IsPlaying()) << "a quarter left";
+    hit(own->MaxArmor());
+    EXPECT_FALSE(crack->IsPlaying()) << "no armour left";
+}
 
 TEST_F(ArizonaBattleTest, ThePlacedServicesServeTheBattle) {
     ASSERT_EQ(scene.Open(), "");

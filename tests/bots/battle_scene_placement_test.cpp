@@ -222,6 +222,41 @@ TEST_F(ArizonaDecorTest, TheCarTitlesBattleSceneCarriesItsServicesAndPlainSights
     EXPECT_NE(missile->second->fireButton->GetComponent<ui::HitBox>(), nullptr) << "the fire button takes no touch";
 }
 
+// A map's ambient loop: after its pause it plays one of its clips, a mixer-routed one through its group.
+struct AmbientLoop {
+    Interface title;
+    const char* scene;
+    const char* object;
+    const char* clipPrefix;
+    const char* group;
+};
+
+class AmbientLoopTest : public kr_test::EngineTest, public ::testing::WithParamInterface<AmbientLoop> {};
+
+TEST_P(AmbientLoopTest, TheLoopPlaysOneOfItsClipsAfterItsPause) {
+    const AmbientLoop& c = GetParam();
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = c.scene, .title = c.title});
+    ASSERT_EQ(battle.Open(), "");
+    engine::GameObject* ambience = engine::GameObject::Find(c.object);
+    ASSERT_NE(ambience, nullptr);
+    const auto* source = ambience->GetComponent<audio::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->isPlaying()) << "before its pause";
+    battle.Run(10.0f);
+    ASSERT_TRUE(source->isPlaying());
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_TRUE(source->clip()->name().starts_with(c.clipPrefix)) << source->clip()->name();
+    if (c.group != nullptr) {
+        ASSERT_NE(source->outputAudioMixerGroup(), nullptr);
+        EXPECT_EQ(source->outputAudioMixerGroup()->name(), c.group);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, AmbientLoopTest,
+                         ::testing::Values(AmbientLoop{Interface::Ugrastan, "scnb_ug_arizona", "AmbienceBirds", "bird_arizona_", nullptr},
+                                           AmbientLoop{Interface::Dolquay, "scnb_dq_map_01", "AmbienceWaves", "waves_", "SFX"}),
+                         [](const ::testing::TestParamInfo<AmbientLoop>& info) { return EnumNames::Name(info.param.title); });
+
 // Each decor set and object is shown exactly at its levels; the ambience goes once the chosen
 // level is below the medium one.
 TEST_F(ArizonaDecorTest, TheDecorAndTheAmbienceFollowTheGraphicsLevel) {

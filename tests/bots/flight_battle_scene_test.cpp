@@ -3,6 +3,7 @@
 // and the sea-level marker, and the title's interface with its flight controls; then the own
 // vehicle flown by the client's battle pilot, at full throttle and inside the map.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -18,15 +19,19 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
+#include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/scenery/map.h"
+#include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
+#include "src/vehicles/air_sea/crashable_vehicle_aircraft.h"
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 #include "src/vehicles/air_sea/flight_controller.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/mixed_sounds.h"
 #include "tests/bots/support/wreck_watch.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
@@ -58,6 +63,9 @@ std::vector<Placement> FlightMapTable(const FlightMap& map) {
              return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
          }},
         {"AudioListener", {}},
+        {"AudioDispatcher", kr_test::HearsThroughTheListener},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"Map",
          [](engine::Component& c) { return static_cast<Map&>(c).mapCenter ? "" : "no map centre"; }},
         {"SpawnPoints", {}},
@@ -77,6 +85,13 @@ std::vector<Placement> FlightMapTable(const FlightMap& map) {
 }
 
 class FlightBattleSceneTest : public kr_test::EngineTest, public ::testing::WithParamInterface<FlightMap> {};
+
+struct AircraftMap {
+    Interface title;
+    const char* scene;
+};
+
+class FlightAircraftSoundTest : public kr_test::EngineTest, public ::testing::WithParamInterface<AircraftMap> {};
 
 TEST_P(FlightBattleSceneTest, TheMapCarriesItsServicesZonesAndFlightControls) {
     const FlightMap& map = GetParam();
@@ -130,6 +145,29 @@ TEST_P(FlightBattleSceneTest, ThePilotFliesTheOwnVehicleAtFullThrottleInsideTheM
     const auto zone = Map::OutOfMapRespawnCol()->bounds();
     EXPECT_TRUE(zone.Contains(own->transform()->position())) << "the vehicle left the map";
 }
+
+// The own aircraft's explosion, and every wreck's, sound from their sound collections.
+TEST_P(FlightAircraftSoundTest, TheOwnAircraftAndEveryWreckSoundTheirExplosion) {
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 1, .pilot = true, .scene = GetParam().scene, .title = GetParam().title});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Own()->IsAvailable(); }, 20.0f));
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Bots().size() == 1; }, 20.0f));
+    VehicleController* own = kr_test::BattleScene::Own();
+    ASSERT_FALSE(kr_test::MixedClipPlaying("explosion"));
+    own->PlayExplosionSound();
+    EXPECT_TRUE(kr_test::MixedClipPlaying("explosion"));
+    for (VehicleController* aircraft : {own, kr_test::BattleScene::Bots().front()}) {
+        const auto* wreck = aircraft->gameObject()->GetComponentInChildren<CrashableVehicleAircraft>(true);
+        ASSERT_NE(wreck, nullptr);
+        const std::array<SoundsCollectionEnum, 1> explosion{SoundsCollectionEnum::Explosion};
+        EXPECT_TRUE(SoundsCollectionData::ContainsAndFilled(wreck->crashSoundData.get(), explosion)) << aircraft->data->playerId;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, FlightAircraftSoundTest,
+                         ::testing::Values(AircraftMap{Interface::Yorvath, "scnb_yv_island"},
+                                           AircraftMap{Interface::Vyndral, "scnb_vy_vulcan"}),
+                         [](const ::testing::TestParamInfo<AircraftMap>& info) { return EnumNames::Name(info.param.title); });
 
 // The Yorvath room with three bot aircraft and the pilot's plane: the bots fly, shots hit, and
 // somebody is shot down within the minute.

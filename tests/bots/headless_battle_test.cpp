@@ -1,8 +1,8 @@
 // A whole battle on the test range at the options' real damage and length, seeded: the own tank
 // under the battle pilot and the nine bots the dispatcher brings fight: the own tank kills, the
 // bots kill it, it comes back the respawn time after its table opened each time, killed bots come
-// back, bots take bonuses, take revenge and back out of where they are stuck, and in the first
-// three minutes none stays stuck. Every seed named holds.
+// back unless their time in the battle is up, bots take bonuses, take revenge and back out of where
+// they are stuck, and in the first three minutes none stays stuck. Every seed named holds.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -43,11 +43,13 @@ protected:
         Dispatcher::Subscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled}, 3);
         Dispatcher::Subscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned}, 3);
         Dispatcher::Subscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken}, 3);
+        Dispatcher::Subscribe(EventId::TankLeftTheGame, {this, &HeadlessBattleTest::OnLeft}, 3);
     }
     ~HeadlessBattleTest() override {
         Dispatcher::Unsubscribe(EventId::TankKilled, {this, &HeadlessBattleTest::OnKilled});
         Dispatcher::Unsubscribe(EventId::TankRespawned, {this, &HeadlessBattleTest::OnRespawned});
         Dispatcher::Unsubscribe(EventId::ItemTaken, {this, &HeadlessBattleTest::OnItemTaken});
+        Dispatcher::Unsubscribe(EventId::TankLeftTheGame, {this, &HeadlessBattleTest::OnLeft});
     }
 
     void OnKilled(EventId, EventInfo* info) {
@@ -59,6 +61,10 @@ protected:
         if (const auto* respawned = dynamic_cast<EventInfo_I*>(info)) respawns[respawned->int1].push_back(engine::Time::time());
     }
     void OnItemTaken(EventId, EventInfo*) { ++bonusesTaken; }
+    // A bot whose time in the battle is up leaves instead of coming back.
+    void OnLeft(EventId, EventInfo* info) {
+        if (const auto* left = dynamic_cast<EventInfo_I*>(info)) leaves[left->int1].push_back(engine::Time::time());
+    }
 
     // Whether a brain took revenge or backed out.
     void WatchStates() {
@@ -79,6 +85,7 @@ protected:
     BattleScene scene;
     std::vector<Kill> kills;
     std::map<std::int32_t, std::vector<float>> respawns;
+    std::map<std::int32_t, std::vector<float>> leaves;
     int bonusesTaken = 0;
     bool revengeSeen = false;
     bool backOutSeen = false;
@@ -123,17 +130,15 @@ TEST_P(HeadlessBattleTest, AWholeBattleOnTheRange) {
     for (const Kill& kill : kills) {
         // The last ones may still be waiting for their respawn time.
         if (kill.at > end - respawnTime - 5.0f) continue;
-        const std::vector<float>& back = respawns[kill.victim];
-        EXPECT_TRUE(std::ranges::any_of(back, [&](float at) { return at > kill.at; }))
-            << "vehicle " << kill.victim << " killed at " << kill.at << " s never came back";
+        const bool back = std::ranges::any_of(respawns[kill.victim], [&](float at) { return at > kill.at; });
+        // A bot that leaves the battle (its time up) is not respawned; its leave may share the kill's frame.
+        const bool left = std::ranges::any_of(leaves[kill.victim], [&](float at) { return at >= kill.at; });
+        EXPECT_TRUE(back || left)
+            << "vehicle " << kill.victim << " killed at " << kill.at << " s never came back nor left";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 3, 4, 5));
-// A known fault, kept in view until it is mended: on seed 2 bot 904 backs onto the side of the range's
-// ramp, nose up, and stands there over 30 s, each back-out too short for the eased throttle to turn
-// round before the next stuck check hands it back to driving up the slope.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StuckOnTheRamp, HeadlessBattleTest, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessBattleTest, ::testing::Values(1, 2, 3, 4, 5));
 
 // Two battles of one process, each on an engine of its own as two tests are: the input layer keeps
 // the touch controller it first found for the whole run, and the second battle drives through it too.

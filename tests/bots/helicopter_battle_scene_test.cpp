@@ -29,6 +29,7 @@
 #include "src/bots/brains/helicopter_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/air_sea/helicopter_animation_controller.h"
@@ -37,6 +38,7 @@
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool_manager.h"
 #include "tests/bots/support/battle_scene.h"
+#include "tests/bots/support/mixed_sounds.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -103,6 +105,9 @@ TEST_F(HelicopterBattleSceneTest, TheMapCarriesTheHelicopterCameraInterfaceAndGr
          [](engine::Component& c) {
              return c.transform()->Find("Main Camera") != nullptr ? "" : "no main camera under the rig";
          }},
+        {"AudioDispatcher", kr_test::HearsThroughTheListener},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"NavMeshSurface", {}},
         {"Map", {}},
         {"SpawnPoints", {}},

@@ -4,6 +4,7 @@
 // one another and respawn, their wrecks sink and go back, and no ship leaves the sea or the water
 // line, breaks, or stands still longer than its stuck check allows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,16 +19,22 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_path.h"
 #include "platform/nav/nav_mesh_surface.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_pre_cull.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bots/brains/brain_settings.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
+#include "src/fx/audio/sounds_collection_data.h"
+#include "src/fx/scenery/map_particles.h"
+#include "src/fx/scenery/water_plane.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/bots/support/bot_stillness.h"
+#include "tests/bots/support/mixed_sounds.h"
 #include "tests/bots/support/wreck_watch.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
@@ -51,6 +58,8 @@ TEST_F(SeaBattleSceneTest, TheMapCarriesTheNavalInterfaceTheCameraAndTheSeaMeshA
         {"BattleController", {}},
         {"BotDispatcher", {}},
         {"GroundCamera", {}},
+        {"MapParticles",
+         [](engine::Component& c) { return static_cast<MapParticles&>(c).WaterTrail() != nullptr ? "" : "no water trail"; }},
         {"NavMeshSurface", {}},
         {"Map", {}},
         {"SpawnPoints", {}},
@@ -83,6 +92,37 @@ TEST_F(SeaBattleSceneTest, TheMapCarriesTheNavalInterfaceTheCameraAndTheSeaMeshA
             }
         }
     }
+}
+
+TEST_F(SeaBattleSceneTest, TheSeaSurfaceFollowsTheBattleCameraOnItsGridAtTheWaterLine) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    auto* sea = engine::FindObjectOfType<WaterSystem::WaterPlane>();
+    ASSERT_NE(sea, nullptr) << "no water plane on the sea map";
+    render::Camera* camera = render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(sea->mainCamera.Get(), camera);
+    EXPECT_EQ(camera->depthTextureMode(), render::DepthTextureMode::Depth);
+    camera->transform()->SetPosition({-107.0f, 40.0f, 30.0f});
+    camera->transform()->SetRotation(engine::Quaternion::identity());
+    render::CameraPreCull::onPreCull.Invoke(camera);
+    EXPECT_EQ(sea->transform()->position(), (engine::Vector3{-106.25f, 0.0f, 37.5f}));
+}
+
+// Every ship, the bots' too, sounds its explosion and collisions from its sound collection.
+TEST_F(SeaBattleSceneTest, AShipsExplosionAndCollisionsSoundFromItsSoundCollection) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 1, .pilot = false, .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil(
+        [] { return BattleScene::Own() != nullptr && BattleScene::Bots().size() == 1 && BattleScene::Bots().front()->IsAvailable(); },
+        20.0f));
+    const std::array<SoundsCollectionEnum, 2> heard{SoundsCollectionEnum::Explosion, SoundsCollectionEnum::Collision};
+    for (VehicleController* ship : {BattleScene::Own(), BattleScene::Bots().front()}) {
+        EXPECT_TRUE(SoundsCollectionData::ContainsAndFilled(ship->soundsCD.get(), heard)) << ship->data->playerId;
+    }
+    ASSERT_FALSE(kr_test::MixedClipPlaying("explosion"));
+    BattleScene::Bots().front()->PlayExplosionSound();
+    EXPECT_TRUE(kr_test::MixedClipPlaying("explosion"));
 }
 
 // Three minutes of a seeded battle of nine bot ships and the pilot's own ship.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/di/context.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/instantiate.h"
@@ -476,6 +478,31 @@ TEST_F(HangarSceneTest, TheShadowPlanesAskTheOpenHangarWhetherToStayAtEveryQuali
     EXPECT_FALSE(planes.ForceShadowPlaneShow());
     hangar->forceShadowPlaneShow = true;
     EXPECT_TRUE(planes.ForceShadowPlaneShow());
+}
+
+// The hangar's sounds come from the audio configuration's hangar table through the "UI" group: the
+// actions the code sounds and the main menu's buttons, which carry their own sound item.
+TEST_F(HangarSceneTest, TheHangarsActionsAndMainMenuButtonsSoundFromTheHangarTable) {
+    Open("scnh_ug_standart");
+    const auto uiPlays = [](const char* clipName) {
+        const AudioDispatcher* audio = AudioDispatcher::instance();
+        if (audio == nullptr) return false;
+        return std::ranges::any_of(audio->AudioSourceInsertDict, [&](const auto& group) {
+            return std::ranges::any_of(group.second, [&](const auto& insert) {
+                const audio::AudioSource* source = insert->source.Get();
+                return source != nullptr && source->isPlaying() && source->clip() != nullptr &&
+                       source->clip()->name() == clipName && source->outputAudioMixerGroup() != nullptr &&
+                       source->outputAudioMixerGroup()->name() == "UI";
+            });
+        });
+    };
+    for (const auto& [sound, clip] : {std::pair{UIHangarSoundEnum::Back, "back"}, std::pair{UIHangarSoundEnum::MoneySpend, "money_spend"},
+                                      std::pair{UIHangarSoundEnum::SelectVehicle, "select"}, std::pair{UIHangarSoundEnum::NewMessage, "new_message"}}) {
+        EXPECT_TRUE(AudioDispatcher::PlayClip(sound, false, false)) << clip;
+        EXPECT_TRUE(uiPlays(clip)) << clip;
+    }
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    EXPECT_TRUE(uiPlays("settings"));
 }
 
 TEST_F(HangarSceneTest, TheBattleButtonLeadsThroughTheMapCardAndTheConsumablesPage) {

@@ -7,8 +7,7 @@
 #include "src/fx/audio/sound_events_data.h"
 #include "src/fx/audio/sounds_collection_data.h"
 
-SoundEventsKit::SoundEventsKit(std::shared_ptr<const SoundsCollectionData> soundsCD, SoundsCollectionEnum type)
-    : soundsCD(std::move(soundsCD)) {
+SoundEventsKit::SoundEventsKit(const SoundsCollectionData* soundsCD, SoundsCollectionEnum type) : soundsCD(soundsCD) {
     Replace(type);
 }
 

@@ -1,6 +1,7 @@
 // `SoundEventsKit`: a query over a `SoundsCollectionData`: pointed at one purpose, it selects that
 // purpose's sound events and narrows them by the rule of its events (`Auto`). Made per request and
-// owned by the caller; it keeps the asset and its events alive. Main thread only.
+// owned by the caller, who keeps the asset alive while using it (the loader owns assets by their base,
+// so an asset cannot hand out an owning pointer to itself); it keeps the events alive. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@ struct SoundsCollectionItem;
 
 class SoundEventsKit {
 public:
-    SoundEventsKit(std::shared_ptr<const SoundsCollectionData> soundsCD, SoundsCollectionEnum type);
+    SoundEventsKit(const SoundsCollectionData* soundsCD, SoundsCollectionEnum type);
 
     // Points the kit at `type`; a purpose the asset lacks leaves the earlier selection in place.
     SoundEventsKit& Replace(SoundsCollectionEnum type);
@@ -39,7 +40,7 @@ public:
 private:
     void KeepOnly(const SoundEventsItem* item);
 
-    std::shared_ptr<const SoundsCollectionData> soundsCD;
+    const SoundsCollectionData* soundsCD = nullptr;
     const SoundsCollectionItem* soundsCollectionItem = nullptr;
     SoundsCollectionEnum soundsCollectionType = SoundsCollectionEnum::None;
     // Nothing sets it, so the distance rule compares with `Default`.

@@ -25,7 +25,7 @@ const SoundsCollectionItem* SoundsCollectionData::Item(SoundsCollectionEnum type
 }
 
 SoundEventsKit SoundsCollectionData::Kit(SoundsCollectionEnum type) const {
-    return SoundEventsKit(shared_from_this(), type);
+    return SoundEventsKit(this, type);
 }
 
 bool SoundsCollectionData::Try(SoundsCollectionEnum& found, std::span<const SoundsCollectionEnum> types) const {

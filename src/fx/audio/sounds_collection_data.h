@@ -36,13 +36,13 @@ struct SoundsCollectionItem {
     float maxDistance = 1000.0f;
 };
 
-class SoundsCollectionData : public engine::DataAsset, public std::enable_shared_from_this<SoundsCollectionData> {
+class SoundsCollectionData : public engine::DataAsset {
 public:
     const audio::AudioMixerGroupPtr& AMG() const { return audioMixerGroup; }
     // The first item of that purpose, or null.
     const SoundsCollectionItem* Item(SoundsCollectionEnum type) const;
     std::vector<SoundsCollectionItem> SoundsCollectionItemList() const { return soundsCollectionItemArray; }
-    // A kit on this asset pointed at `type`; the asset must be held by a shared pointer.
+    // A kit on this asset pointed at `type`.
     SoundEventsKit Kit(SoundsCollectionEnum type) const;
     // The first purpose of `types`, in their order, that has an item; `None` when none has.
     bool Try(SoundsCollectionEnum& found, std::span<const SoundsCollectionEnum> types) const;

@@ -1,5 +1,6 @@
 // The helicopter brain's steering at the corner of its path, which it follows on the turn and
-// forward axes alone, and the destination that replaces one that is not a number.
+// forward axes alone, its way along the corners and its new destinations, the fighter's stop on an
+// aimed target, and the aim point behind the target.
 #include "src/bots/brains/helicopter_bot_ai.h"
 
 #include <cmath>
@@ -60,6 +61,67 @@ TEST_F(HelicopterBotAITest, ADestinationThatIsNoNumberIsReplacedWithinTenOfTheHe
             EXPECT_GE(axis, -10.0f);
             EXPECT_LT(axis, 10.0f);
         }
+    }
+}
+
+TEST_F(HelicopterBotAITest, ReachingACornerAdvancesAndRunningPastTheLastDrawsAWanderWithinForty) {
+    const engine::Vector3 own = bot->transform()->position();
+    const engine::Vector3 reached = own + engine::Vector3{0.0f, -0.5f, 0.5f};
+    const engine::Vector3 next{0.0f, 50.0f, 300.0f};
+    Flying().Path().corners() = {own, reached, next};
+    Flying().SetCurrentWaypoint(1);
+    Flying().Move(true);
+    EXPECT_EQ(Flying().CurrentWaypoint(), 2) << "the corner within reach is passed";
+    EXPECT_EQ(Flying().CurrentWaypointPos(), reached) << "this frame still steers at it";
+    EXPECT_GT(Flying().YAxisControl(), 0.0f);
+
+    // Free for all without a target: every new destination lies within whole offsets -40..39.
+    for (int draw = 0; draw < 50; ++draw) {
+        Flying().Path().corners() = {own, next};
+        Flying().SetCurrentWaypoint(2);
+        Flying().Move(true);
+        EXPECT_EQ(Flying().CurrentWaypoint(), 0);
+        const engine::Vector3 offset = Flying().PositionToMove() - own;
+        for (const float axis : {offset.x, offset.y, offset.z}) {
+            EXPECT_GE(axis, -40.0f);
+            EXPECT_LT(axis, 40.0f);
+            EXPECT_EQ(axis, std::round(axis));
+        }
+    }
+}
+
+TEST_F(HelicopterBotAITest, AFighterHoldingItsAimedTargetStopsAndSavesItsState) {
+    BrainBot* enemy = SpawnBrainBot<HelicopterBotAI>(906, {0.0f, 50.0f, 100.0f});
+    HelicopterBotAI& brain = Flying();
+    BotState* before = brain.CurrentState();
+    brain.SetBotBehaviour(brain.FighterBehaviour());
+    brain.SetTarget(enemy);
+    brain.Path().corners() = {bot->transform()->position(), {0.0f, 0.0f, 100.0f}};
+    brain.SetCurrentWaypoint(1);
+    brain.Move(true);
+    EXPECT_NE(brain.CurrentState(), brain.StopState()) << "not stopped while its gun aims at nothing";
+
+    bot->SetTarget(enemy);
+    brain.Move(true);
+    EXPECT_EQ(brain.CurrentState(), brain.StopState());
+    EXPECT_EQ(brain.SavedState(), before);
+}
+
+TEST_F(HelicopterBotAITest, TheAimPointLies250BehindTheTargetInItsOwnAxes) {
+    BrainBot* enemy = SpawnBrainBot<HelicopterBotAI>(906, {100.0f, 20.0f, 100.0f}, 90.0f);
+    EXPECT_EQ(Flying().TargetPosition(), bot->transform()->position()) << "no target: its own place";
+    for (int draw = 0; draw < 20; ++draw) {
+        Flying().SetTarget(nullptr);
+        Flying().SetTarget(enemy);
+        const engine::Vector3 correction = Flying().targetPositionCorrection;
+        EXPECT_NEAR(correction.magnitude(), 250.0f, 1e-2f);
+        EXPECT_LE(correction.z, 0.0f) << "on the rear side";
+        const engine::Vector3 aim = Flying().TargetPosition();
+        const engine::Vector3 local = aim - enemy->transform()->position();
+        // The target faces +x: its rear is -x, its right -z.
+        EXPECT_NEAR(local.x, correction.z, 1e-2f);
+        EXPECT_NEAR(local.z, -correction.x, 1e-2f);
+        EXPECT_NEAR(local.y, correction.y, 1e-2f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
@@ -56,6 +57,21 @@ TEST_F(EngineTest, ThunderWithAParticleSystemWaitsForItAndLeavesTheEventWhenDest
     engine::Object::Destroy(sky);
     Frames(1);
     EXPECT_TRUE(ParticleSystemEvents::Started.empty());
+}
+
+TEST_F(EngineTest, ThePulsingLightsRangeRisesAndFallsBetweenItsBoundsByGameTime) {
+    engine::GameObject* lamp = engine::GameObject::Create("Lamp");
+    auto* light = lamp->AddComponent<render::Light>();
+    auto* pulse = lamp->AddComponent<PulsingRangeLight>();
+    pulse->minRange = 2.0f;
+    pulse->maxRange = 5.0f;
+    pulse->speed = 2.0f;
+    // Game time 1 s: 2 on the rise; 2 s: 4, the top 5 passed on the way back down.
+    for (const auto& [until, range] : {std::pair{1.0f, 4.0f}, std::pair{2.0f, 4.0f}, std::pair{2.5f, 3.0f}}) {
+        For(until - engine::Time::time());
+        EXPECT_NEAR(light->range(), 2.0f + engine::Mathf::PingPong(2.0f * engine::Time::time(), 3.0f), 1e-4f);
+        EXPECT_NEAR(light->range(), range, 0.25f) << engine::Time::time();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "tests/testing/engine_fixture.h"
@@ -38,6 +39,18 @@ TEST_F(EngineTest, ATextureOffsetSlidesByItsSpeed) {
     EXPECT_EQ(renderer->materials()[0]->GetTextureOffset("_Illumination").x, 0.0f);
     animation->materialId = 2;
     Frames(1);
+}
+
+TEST_F(EngineTest, TheSkyTextureScrollsUpByGameTimeOnItsOwnMaterial) {
+    engine::GameObject* sky = engine::GameObject::Create("Sky");
+    auto* renderer = sky->AddComponent<render::MeshRenderer>();
+    const auto shared = std::make_shared<render::Material>("Clouds", "Standard");
+    renderer->SetSharedMaterial(shared);
+    sky->AddComponent<Move_sky>();
+    For(3.0f);
+    EXPECT_NEAR(renderer->material()->mainTextureOffset().y, engine::Time::time() * 0.2f, 1e-4f);
+    EXPECT_EQ(renderer->material()->mainTextureOffset().x, 0.0f);
+    EXPECT_EQ(shared->mainTextureOffset(), engine::Vector2{}) << "the shared material stays";
 }
 
 }  // namespace

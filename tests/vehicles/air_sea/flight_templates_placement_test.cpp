@@ -89,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"SpaceshipController", HasBody}, {"SoundControllerSpaceship", {}}, {"FxVehicleAdapter", {}}},
                        0},
         FlightTemplate{"AircraftInterface", "Yorvath/GUIPrefabs/Battle/BattleGUI_YV", InterfaceTable(false), 0},
-        FlightTemplate{"SpaceshipInterface", "Corvell/GUIPrefabs/Battle/BattleGUI_CL", InterfaceTable(true), 0},
-        FlightTemplate{"AircraftMapCamera", "Yorvath/Maps/FlightCamera", {{"FlightCameraController", {}}, {"Camera", {}}}, 0},
-        FlightTemplate{"SpaceshipMapCamera", "Corvell/Maps/FlightCamera", {{"FlightCameraController", {}}, {"Camera", {}}},
-                       0}),
+        FlightTemplate{"SpaceshipInterface", "Corvell/GUIPrefabs/Battle/BattleGUI_CL", InterfaceTable(true), 0}),
     [](const ::testing::TestParamInfo<FlightTemplate>& info) { return std::string(info.param.name); });
 
 }  // namespace
