@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     virtual void PostNewLevelToWall() = 0;
     // Posts a text with a picture to the user's wall.
     virtual void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) = 0;
-    virtual void PostAchievement(std::int32_t webAchievement, const std::string& text) = 0;
+    // `webAchievement` is the achievement's enumeration name: it keys the photos on every network.
+    virtual void PostAchievement(std::string_view webAchievement, const std::string& text) = 0;
     virtual std::vector<std::string> GetFriendsAppUsersIds() const = 0;
     // Checks the rewarded actions the service can see and reports new ones to the hub.
     virtual void UpdateSocialActivity() = 0;

@@ -122,4 +122,15 @@ TEST_F(OkMobileTest, FailedRenewalsBackOffOneTwoFourSeconds) {
     EXPECT_EQ(ok.refreshes, afterSuccess + 1);
 }
 
+TEST_F(OkMobileTest, AnAchievementPublishesThePhotoNamedAfterIt) {
+    engine::GameObject::Create("UI")->AddComponent<ui::UIManager>();
+    Start();
+    service->PostAchievement("Survivor", "I survived");
+    ASSERT_EQ(ok.publishes.size(), 1u);
+    ASSERT_EQ(ok.publishes[0].size(), 2u);
+    EXPECT_EQ(ok.publishes[0][1].imageMark, "achievements/Survivor");
+    ok.CloseDialog();
+    Frames(1);
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ public:
     AuthParams GetAuthParams() const override;
     void PostNewLevelToWall() override {}
     void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
-    void PostAchievement(std::int32_t, const std::string&) override {}
+    void PostAchievement(std::string_view, const std::string&) override {}
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     // The list filled when the graph answers; the caller may keep it.
     std::shared_ptr<const std::vector<std::string>> GetFriendsAppUsersIdsShared() const;

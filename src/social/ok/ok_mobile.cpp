@@ -248,9 +248,8 @@ void OkMobile::PostNewLevelToWall() {
     ShowShareDialog(Localizer::GetText("textNewLevel", std::vector<std::string>{level}), "level/" + level);
 }
 
-void OkMobile::PostAchievement(std::int32_t webAchievement, const std::string& text) {
-    // The achievement's number: its name belongs to the progression above.
-    ShowShareDialog(text, "achievements/" + std::to_string(webAchievement));
+void OkMobile::PostAchievement(std::string_view webAchievement, const std::string& text) {
+    ShowShareDialog(text, "achievements/" + std::string(webAchievement));
 }
 
 void OkMobile::UpdateSocialActivity() {

@@ -40,7 +40,7 @@ public:
     AuthParams GetAuthParams() const override { return {{"odnoklassniki", Uid()}}; }
     void PostNewLevelToWall() override;
     void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
-    void PostAchievement(std::int32_t webAchievement, const std::string& text) override;
+    void PostAchievement(std::string_view webAchievement, const std::string& text) override;
     std::vector<std::string> GetFriendsAppUsersIds() const override { return friendsAppUsers; }
     void UpdateSocialActivity() override;
     void JoinGroup(const std::string& id) override;
