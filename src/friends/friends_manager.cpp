@@ -76,8 +76,8 @@ bool FriendsManager::HasAcceptedFriends() {
 }
 
 void FriendsManager::GetFriends() {
-    s_socialFriendsUids = SocialSettings::GetSocialService().GetFriendsAppUsersIds();
-    if (!s_socialFriendsUids.empty()) s_social = engine::ToAsciiLower(EnumNames::Name(SocialSettings::Platform()));
+    s_socialFriendsUids = SocialSettings::GetSocialService().GetFriendsAppUsersIdsShared();
+    s_social = engine::ToAsciiLower(EnumNames::Name(SocialSettings::Platform()));
     ForceUpdateFriends();
 }
 
@@ -94,13 +94,20 @@ void FriendsManager::ForceUpdateFriends() {
     s_nextFriendsUpdateTime = GameData::CurrentTimeStamp() + friendsUpdateInterval;
 }
 
+const std::vector<std::string>& FriendsManager::SocialFriendsUids() {
+    static const std::vector<std::string> none;
+    return s_socialFriendsUids ? *s_socialFriendsUids : none;
+}
+
 void FriendsManager::UpdateFriends() {
     if (s_nextFriendsUpdateTime < GameData::CurrentTimeStamp()) ForceUpdateFriends();
 }
 
 void FriendsManager::AddSocialFriendsToRequest(ProfileServer::Fields& fields) {
-    if (s_social.empty() || s_socialFriendsUids.empty()) return;
-    fields.emplace_back("friends", Json(s_socialFriendsUids).dump());
+    // The network's name goes only with a list that has entries, which may have come after `GetFriends`.
+    const std::vector<std::string>& uids = SocialFriendsUids();
+    if (uids.empty()) return;
+    fields.emplace_back("friends", Json(uids).dump());
     fields.emplace_back("social", s_social);
 }
 
@@ -162,7 +169,8 @@ void FriendsManager::DeclineFriendshipRequest(std::int32_t playerId, Action succ
 bool FriendsManager::IsSocialFriend(std::int32_t playerId) {
     const KR::Models::ScoresFriend* entry = Entry(playerId);
     if (entry == nullptr || !entry->Social()) return false;
-    return std::ranges::find(s_socialFriendsUids, entry->Social()->Uid) != s_socialFriendsUids.end();
+    const std::vector<std::string>& uids = SocialFriendsUids();
+    return std::ranges::find(uids, entry->Social()->Uid) != uids.end();
 }
 
 bool FriendsManager::CheckIfAlreadyFriends(std::int32_t playerId) {
