@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/sliced_sprite.h"
@@ -17,6 +18,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_settings.h"
+#include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_server.h"
 #include "src/friends/chat_controller.h"
@@ -134,6 +136,18 @@ void ChatMenuBehaviour::SetUpSpecialButtons() {
     Switch("Blacklist", other && std::ranges::find(blacklistedPlayerIds, chatPlayer.Id()) == blacklistedPlayerIds.end());
 }
 
+engine::Vector2 ChatMenuBehaviour::MenuOffset(float itemHeight) {
+    if (GameTitles::IsGame(Game::Quibbit)) return {140.0f, -14.0f};
+    if (GameTitles::IsGame(Game::Yorvath | Game::Corvell | Game::Vyndral)) return {146.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Gorvint | Game::Lokmara | Game::Ugrastan)) return {55.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Zundrak)) return {113.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Polvane | Game::Dolquay)) return {128.0f, 0.0f};
+    engine::Debug::LogError("ChatMenuBehaviour. Add Project Offset");
+    const ChatController* chat = ChatController::Instance();
+    const float spacing = chat != nullptr ? static_cast<float>(chat->spacingBetweenMessages) : 0.0f;
+    return {55.0f, -itemHeight - spacing};
+}
+
 void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* layout) {
     if (contextMenu && item != nullptr) {
         // The menu's origin is its upper left corner; it stands beside the item's upper right one.
@@ -144,8 +158,9 @@ void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* l
             itemHeight = layout->transform()->TransformPoint(layout->GetMaxBounds()).y -
                          layout->transform()->TransformPoint(layout->GetMinBounds()).y;
         }
-        const float x = corner.x + kMenuOffset.x;
-        float y = corner.y + kMenuOffset.y;
+        const engine::Vector2 offset = MenuOffset(itemHeight);
+        const float x = corner.x + offset.x;
+        float y = corner.y + offset.y;
         if (const ui::UILayout* area = chatScrollAreaUILayout.Get(); area != nullptr && sprBgRenderer) {
             const engine::Bounds local = sprBgRenderer->GetBounds();
             const engine::Transform* background = sprBgRenderer->transform();
@@ -153,7 +168,7 @@ void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* l
             const float areaBottom = area->transform()->TransformPoint(area->GetMinBounds()).y;
             const float areaTop = area->transform()->TransformPoint(area->GetMaxBounds()).y;
             // Upwards, its lower edge on the item's, when it would reach below the area.
-            if (y - height < areaBottom) y = y - 2.0f * kMenuOffset.y - itemHeight + height;
+            if (y - height < areaBottom) y = y - 2.0f * offset.y - itemHeight + height;
             if (y > areaTop) y = areaTop;
         }
         const engine::Vector3 own = contextMenu->transform()->position();

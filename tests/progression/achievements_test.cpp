@@ -296,8 +296,8 @@ TEST(AchievementsPostTest, EachTitleFamilyPostsUnderItsOwnPrefix) {
 // The VK photos of every shipped title are keyed by the names the posts send, one per web achievement.
 TEST(AchievementsPostTest, EveryTitlesVkPhotosAreKeyedByTheWebAchievementsNames) {
     std::vector<std::string> webNames;
-    for (const Id id : EnumNames::Members<Id>()) {
-        if (static_cast<std::int32_t>(id) >= static_cast<std::int32_t>(Id::Newbie)) webNames.emplace_back(EnumNames::Name(id));
+    for (const auto& member : EnumNames::Members<Id>()) {
+        if (static_cast<std::int32_t>(member.value) >= static_cast<std::int32_t>(Id::Newbie)) webNames.emplace_back(member.name);
     }
     std::size_t titles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KR_SOURCE_DIR) / "content" / "options")) {
