@@ -133,4 +133,16 @@ TEST_F(OkMobileTest, AnAchievementPublishesThePhotoNamedAfterIt) {
     Frames(1);
 }
 
+// The SDK may answer after the service is gone: the late answer finds nothing to write to.
+TEST_F(OkMobileTest, AnAnswerAfterTheServiceIsGoneChangesNothing) {
+    ok.answers.erase("friends.getAppUsers");
+    Start();
+    ASSERT_EQ(logins, 0) << "waiting for the friends";
+    engine::Object::DestroyImmediate(service->gameObject());
+    Frames(1);
+    ok.AnswerPending("friends.getAppUsers", R"({"uids":["1"]})");
+    Frames(1);
+    EXPECT_EQ(logins + failures, 0);
+}
+
 }  // namespace

@@ -55,7 +55,9 @@ public:
 
 private:
     engine::Routine Init();
-    engine::Routine CheckPermission(std::string permission, bool& granted);
+    // The SDK may answer after the routine stopped or the service went: every answer writes only to
+    // state the answer shares (`granted`, `answered`) and reaches the service through a weak handle.
+    engine::Routine CheckPermission(std::string permission, std::shared_ptr<bool> granted);
     engine::Routine GetFriends();
     engine::Routine GetGroupsInfo();
     // The dialog host, with the toolkit's input off until the dialog answers or closes.
