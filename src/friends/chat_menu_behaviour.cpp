@@ -16,6 +16,7 @@
 #include "platform/ui/ui_layout.h"
 #include "src/core/clock.h"
 #include "src/core/dispatcher.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_settings.h"
 #include "src/data/game_titles.h"
@@ -207,7 +208,7 @@ void ChatMenuBehaviour::SendChatMessage() {
 
 void ChatMenuBehaviour::Ask(const char* question, void (ChatMenuBehaviour::*then)()) {
     HideMenu();
-    const std::array parameters{chatPlayer.NickName()};
+    const std::array parameters{ShownName(chatPlayer.NickName())};
     MessageBox::Show(MessageBox::Type::Question, Localizer::GetText(question, parameters),
                      [self = engine::Ref<ChatMenuBehaviour>(this), then](MessageBox::Answer answer) {
                          if (answer == MessageBox::Answer::Yes && self) (self.Get()->*then)();
@@ -221,14 +222,14 @@ void ChatMenuBehaviour::ChatComplainQuestion() { Ask("lblChatComplaintConfirmati
 void ChatMenuBehaviour::OnChatBlacklist() { Ask("lblChatBlacklistConfirmation", &ChatMenuBehaviour::ChatBlacklist); }
 
 void ChatMenuBehaviour::ChatBanRequest() {
-    PostAbout("/player/chatBan", chatPlayer.Id(), [nick = chatPlayer.NickName()] {
+    PostAbout("/player/chatBan", chatPlayer.Id(), [nick = ShownName(chatPlayer.NickName())] {
         const std::array parameters{nick, BanTime()};
         Info("lblChatBanned", parameters);
     });
 }
 
 void ChatMenuBehaviour::ChatSubmitComplaint() {
-    PostAbout("/player/chatComplaint", chatPlayer.Id(), [nick = chatPlayer.NickName()] {
+    PostAbout("/player/chatComplaint", chatPlayer.Id(), [nick = ShownName(chatPlayer.NickName())] {
         const std::array parameters{nick};
         Info("lblChatComplaintSubmitted", parameters);
     });
@@ -236,7 +237,7 @@ void ChatMenuBehaviour::ChatSubmitComplaint() {
 
 void ChatMenuBehaviour::ChatBlacklist() {
     PostAbout("/chat/blacklist/add", chatPlayer.Id(),
-              [self = engine::Ref<ChatMenuBehaviour>(this), id = chatPlayer.Id(), nick = chatPlayer.NickName()] {
+              [self = engine::Ref<ChatMenuBehaviour>(this), id = chatPlayer.Id(), nick = ShownName(chatPlayer.NickName())] {
                   if (self) self->blacklistedPlayerIds.push_back(id);
                   const std::array parameters{nick};
                   Info("lblChatBlacklisted", parameters);

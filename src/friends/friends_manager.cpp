@@ -13,6 +13,7 @@
 #include "src/core/enum_names.h"
 #include "src/core/json_prefs.h"
 #include "src/core/routine_helper.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -119,7 +120,7 @@ void FriendsManager::Post(const char* path, std::int32_t playerId, ProfileServer
 
 void FriendsManager::AddToFriends(const KR::Models::Player& player, Action success) {
     Post("/player/addFriend", player.Id(),
-         [nick = player.NickName(), success = std::move(success)](const ProfileServer::Answer& answer, bool ok) {
+         [nick = ShownName(player.NickName()), success = std::move(success)](const ProfileServer::Answer& answer, bool ok) {
              if (!ok) {
                  MessageBox::Show(MessageBox::Type::Info, "Failed to add friend");
                  return;

@@ -474,6 +474,22 @@ TEST_F(ChatServerTest, TheMenuOffersComplaintsFromTheLevelAndBansToModeratorsOnl
     EXPECT_EQ(server->chat().BanOf(555), 0);
 }
 
+// Another player's colour codes style neither the menu's questions nor the tabs that name him.
+TEST_F(ChatServerTest, ANicknamesColourCodesStyleNoQuestionAndNoTab) {
+    KR::Models::Player other;
+    other.SetId(555);
+    other.SetNickName("^CFF0000FFBob");
+    Localizer::Load({{"lblChatComplaintConfirmation", "Complain about %%0?"}});
+    ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, other);
+    ChatMenuBehaviour::Instance()->ChatComplainQuestion();
+    ASSERT_FALSE(shownTexts.empty());
+    EXPECT_EQ(shownTexts.back(), "Complain about Bob?");
+    auto* tab = engine::GameObject::Create("FriendsTab")->AddComponent<FriendsTab>();
+    tab->labels.push_back(engine::GameObject::Create("Label")->AddComponent<ui::TextMesh>());
+    tab->ChangeLabelToFriendName("^CFF0000FFBob");
+    EXPECT_EQ(tab->labels[0]->text(), "Bob");
+}
+
 TEST_F(ChatServerTest, ALowLevelGetsInaccessibleAndTheInputIsEmptied) {
     chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
     chat->ChangeRoom(ChatRoom::Country);
