@@ -75,6 +75,12 @@ Json Said(int id, const std::string& text, int sender = 7, std::int64_t time = 0
     return {{"messageId", id}, {"message", text}, {"id", sender}, {"nickName", "P" + std::to_string(sender)}, {"createTime", time}};
 }
 
+// Gives the title back when the test that changed it ends.
+struct TitleBack {
+    Game title = GameTitles::CurrentGame();
+    ~TitleBack() { GameTitles::SetCurrentGame(title); }
+};
+
 // A "/chat/getMessages" answer with one country room.
 Json Country(const std::vector<Json>& messages, Json ban = 0) {
     return {{"ban", ban}, {"messages", {{"country", {{"name", "GB"}, {"code", "GB"}, {"messages", Json(messages)}}}}}};
@@ -360,11 +366,7 @@ TEST_F(ChatServerTest, AnItemShowsAShortNickTheClampedLevelAndTheRightColours) {
 // Every item asks for its player's picture; in Yorvath, Corvell and Vyndral the picture's and the
 // level's frames take the sender's colour.
 TEST_F(ChatServerTest, AnItemShowsThePlayersPictureAndFramesItInTheSendersColourWhereTheTitleDoes) {
-    const Game title = GameTitles::CurrentGame();
-    struct TitleBack {
-        Game title;
-        ~TitleBack() { GameTitles::SetCurrentGame(title); }
-    } titleBack{title};
+    const TitleBack titleBack;
     GameTitles::SetCurrentGame(Game::Yorvath);
     Json messages = Json::array({Said(1, "hello"), Said(2, "mod"),
                                  Json{{"messageId", 3}, {"message", "own"}, {"id", ProfileInfo::profileId}, {"nickName", "Nickme"}}});
@@ -646,11 +648,7 @@ TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAbov
 }
 
 TEST_F(ChatServerTest, EachTitleHasItsMenuOffsetAndAnUnknownOneIsLoggedAndOpensBelowTheItem) {
-    const Game title = GameTitles::CurrentGame();
-    struct TitleBack {
-        Game title;
-        ~TitleBack() { GameTitles::SetCurrentGame(title); }
-    } titleBack{title};
+    const TitleBack titleBack;
     const std::pair<Game, engine::Vector2> cases[] = {
         {Game::Quibbit, {140.0f, -14.0f}}, {Game::Yorvath, {146.0f, 0.0f}},   {Game::CorvellAmazon, {146.0f, 0.0f}},
         {Game::Vyndral, {146.0f, 0.0f}},   {Game::Gorvint, {55.0f, 0.0f}},    {Game::Lokmara, {55.0f, 0.0f}},
