@@ -169,6 +169,8 @@ TEST_F(FacebookTest, LeavingTheAppAfterOpeningThePageJoinsItAndReportsOnce) {
     runtime.SetApplicationFocused(true);
     runtime.SetApplicationFocused(false);
     EXPECT_EQ(joined.size(), 1u) << "the flag was cleared";
+    // The report's save ends before the test does.
+    ASSERT_TRUE(Pump([&] { return !ProfileInfo::socialActivity.empty(); }));
     Pump([] { return false; }, 20);
     EXPECT_EQ(Requests("/player/socialActivity"), 1u);
 }
