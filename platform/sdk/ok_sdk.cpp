@@ -39,7 +39,21 @@ void FakeOkSdk::GetCurrentUser(std::function<void(std::optional<OkUserInfo>)> ca
 void FakeOkSdk::API(const std::string& method, const Parameters& parameters, Answer callback) {
     calls.push_back({method, parameters});
     const auto answer = answers.find(method);
-    if (answer != answers.end() && callback) callback(answer->second);
+    if (answer != answers.end()) {
+        if (callback) callback(answer->second);
+        return;
+    }
+    if (callback) m_pending.emplace_back(method, std::move(callback));
+}
+
+void FakeOkSdk::AnswerPending(const std::string& method, const std::string& answer) {
+    std::vector<Answer> due;
+    std::erase_if(m_pending, [&](std::pair<std::string, Answer>& pending) {
+        if (pending.first != method) return false;
+        due.push_back(std::move(pending.second));
+        return true;
+    });
+    for (const Answer& callback : due) callback(answer);
 }
 
 void FakeOkSdk::OpenInviteDialog(Answer, std::function<void()> closed, const std::string& message,

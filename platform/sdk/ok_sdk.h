@@ -102,6 +102,8 @@ public:
     void OpenPublishDialog(Answer result, std::function<void()> closed, const std::vector<OkMedia>& media) override;
     // Closes the open dialog through its close callback.
     void CloseDialog();
+    // Answers the calls of `method` that found no answer in `answers`, oldest first.
+    void AnswerPending(const std::string& method, const std::string& answer);
 
     bool initSucceeds = true;
     bool initialized = false;
@@ -121,6 +123,7 @@ public:
 
 private:
     std::function<void()> m_closeDialog;
+    std::vector<std::pair<std::string, Answer>> m_pending;
 };
 
 }  // namespace sdk

@@ -4,6 +4,7 @@
 // form names no network, has an empty address and drops every call. A test installs `FakeWebPage`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,17 @@ public:
     // client's named entry points.
     virtual void Call(const std::string& function, const std::string& argumentsJson) { (void)function, (void)argumentsJson; }
     virtual void LogToConsole(const std::string& text) { (void)text; }
+    // A script-tag request of `url` with the data's JSON text; `onload` gets the answer text.
+    virtual void Jsonp(const std::string& url, const std::string& dataJson, const std::string& callbackName,
+                       std::function<void(std::string)> onload) {
+        (void)url, (void)dataJson, (void)callbackName, (void)onload;
+    }
+    virtual void HideEngine() {}
+    virtual void ShowEngine() {}
+    virtual void OpenURL(const std::string& url) { (void)url; }
+    virtual void ReloadPage() {}
+    // Flushes the page's stored files.
+    virtual void SyncFS() {}
 
     virtual ~WebPage() = default;
 
@@ -36,11 +48,28 @@ public:
         calls.emplace_back(function, argumentsJson);
     }
     void LogToConsole(const std::string& text) override { console.push_back(text); }
+    void Jsonp(const std::string& url, const std::string& dataJson, const std::string& callbackName,
+               std::function<void(std::string)> onload) override {
+        jsonpRequests.push_back({url, dataJson, callbackName, std::move(onload)});
+    }
+    void HideEngine() override { operations.emplace_back("HideEngine"); }
+    void ShowEngine() override { operations.emplace_back("ShowEngine"); }
+    void OpenURL(const std::string& url) override { operations.push_back("OpenURL " + url); }
+    void ReloadPage() override { operations.emplace_back("ReloadPage"); }
+    void SyncFS() override { operations.emplace_back("SyncFS"); }
+
+    struct JsonpRequest {
+        std::string url, dataJson, callbackName;
+        std::function<void(std::string)> onload;
+    };
 
     int platform = 0;
     std::string address;
     std::vector<std::pair<std::string, std::string>> calls;
     std::vector<std::string> console;
+    std::vector<JsonpRequest> jsonpRequests;
+    // The page operations in the order asked, an address after its name.
+    std::vector<std::string> operations;
 };
 
 }  // namespace sdk

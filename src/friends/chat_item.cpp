@@ -12,16 +12,18 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 #include "src/core/utf8.h"
+#include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/friends/chat_controller.h"
 #include "src/friends/chat_menu_behaviour.h"
 #include "src/friends/chat_page.h"
 
 KR_RECORD(ChatItemMessage::Decoration, KR_FIELD(NickColor), KR_FIELD(MessageColor));
-KR_COMPONENT(ChatItem, KR_FIELD(nameLabel), KR_FIELD(lblUserLevel), KR_FIELD(maxNickMeshXBound), KR_FIELD(height));
+KR_COMPONENT(ChatItem, KR_FIELD(nameLabel), KR_FIELD(lblUserLevel), KR_FIELD(avatar), KR_FIELD(maxNickMeshXBound), KR_FIELD(height));
 KR_DERIVED_COMPONENT(ChatItemMessage, ChatItem, KR_FIELD(ownMessage), KR_FIELD(moderatorMessage),
                      KR_FIELD(objectsActivatedForMe), KR_FIELD(objectsActivatedForOther),
-                     KR_FIELD(objectsActivatedForModerator), KR_FIELD(senderUiItem), KR_FIELD(messageLabel));
+                     KR_FIELD(objectsActivatedForModerator), KR_FIELD(levelFrame), KR_FIELD(avatarFrame),
+                     KR_FIELD(senderUiItem), KR_FIELD(messageLabel));
 KR_DERIVED_COMPONENT(ChatItemMessageFriendsPage, ChatItemMessage, KR_FIELD(friendLastMessageUiItem));
 
 namespace {
@@ -81,6 +83,10 @@ void ChatItem::Init(const KR::Models::Player& shown) {
         }
         ShowPlain(label, nick);
     }
+    if (Avatar* picture = avatar.Get()) {
+        picture->Init(shown);
+        picture->DownloadAvatar(2.0f, {});
+    }
     if (ui::TextMesh* level = lblUserLevel.Get()) {
         level->SetText(std::to_string(std::clamp(ProfileInfo::LevelForExperience(shown.Score()), 1, 50)));
     }
@@ -98,6 +104,16 @@ ChatItemMessage& ChatItemMessage::Init(const KR::Models::Message& message) {
     ChatItem::Init(message.Sender());
     const bool isPlayer = IsPlayer(message.Sender().Id());
     SetColorsLabels(message, isPlayer, IsPlayerMentioned(message.Content()));
+    // These titles frame the picture and the level in the sender's colour.
+    if (GameTitles::IsGame(Game::Yorvath | Game::Corvell | Game::Vyndral)) {
+        const engine::Color frame = isPlayer               ? ownMessage.NickColor
+                                    : message.IsModerator() ? moderatorMessage.NickColor
+                                    : nameLabel             ? nameLabel->color()
+                                                            : ownMessage.NickColor;
+        for (ui::BaseSprite* sprite : {avatarFrame.Get(), levelFrame.Get()}) {
+            if (sprite != nullptr) sprite->SetColor(frame);
+        }
+    }
     return ObjectsActivated(isPlayer, message);
 }
 

@@ -1,6 +1,7 @@
 // `ChatItem` and `ChatItemMessage`: an entry of a chat page and the message kind of it. The base
-// shows a player's nickname, cut to fit, and his level; the message kind adds the text and the
-// colours and groups that tell the user's own, a moderator's and another player's message apart.
+// shows a player's nickname, cut to fit, his picture and his level; the message kind adds the text
+// and the colours, frames and groups that tell the user's own, a moderator's and another player's
+// message apart.
 // Other players' nicknames and texts are shown as plain text: their labels keep colour codes
 // literal, invalid UTF-8 becomes U+FFFD and a text stops at the input's own bound. Components of
 // the item templates, made by `ChatItem::Factory` under a page; main thread only.
@@ -14,8 +15,10 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/base_sprite.h"
 #include "platform/ui/text_mesh.h"
 #include "src/friends/chat_models.h"
+#include "src/social/avatar.h"
 
 namespace di {
 class Context;
@@ -50,13 +53,14 @@ public:
     // Set in the template.
     engine::Ref<ui::TextMesh> nameLabel;
     engine::Ref<ui::TextMesh> lblUserLevel;
+    engine::Ref<Avatar> avatar;
     std::int32_t maxNickMeshXBound = 313;
     float height = 60.0f;
 
     KR::Models::Player player;
     ChatPage* parentChatPage = nullptr;
 
-    // Shows the player's nickname, cut until it fits, and his level (1 to 50).
+    // Shows the player's nickname, cut until it fits, his picture and his level (1 to 50).
     void Init(const KR::Models::Player& shown);
     // The item's page forgets it.
     void OnDestroy() override;
@@ -79,6 +83,8 @@ public:
     engine::Ref<engine::GameObject> objectsActivatedForMe;
     engine::Ref<engine::GameObject> objectsActivatedForOther;
     engine::Ref<engine::GameObject> objectsActivatedForModerator;
+    engine::Ref<ui::BaseSprite> levelFrame;
+    engine::Ref<ui::BaseSprite> avatarFrame;
     engine::Ref<ui::UIItem> senderUiItem;
     engine::Ref<ui::TextMesh> messageLabel;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/component_registry.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/sliced_sprite.h"
@@ -15,8 +16,10 @@
 #include "platform/ui/ui_layout.h"
 #include "src/core/clock.h"
 #include "src/core/dispatcher.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_settings.h"
+#include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/data/profile_server.h"
 #include "src/friends/chat_controller.h"
@@ -134,6 +137,18 @@ void ChatMenuBehaviour::SetUpSpecialButtons() {
     Switch("Blacklist", other && std::ranges::find(blacklistedPlayerIds, chatPlayer.Id()) == blacklistedPlayerIds.end());
 }
 
+engine::Vector2 ChatMenuBehaviour::MenuOffset(float itemHeight) {
+    if (GameTitles::IsGame(Game::Quibbit)) return {140.0f, -14.0f};
+    if (GameTitles::IsGame(Game::Yorvath | Game::Corvell | Game::Vyndral)) return {146.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Gorvint | Game::Lokmara | Game::Ugrastan)) return {55.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Zundrak)) return {113.0f, 0.0f};
+    if (GameTitles::IsGame(Game::Polvane | Game::Dolquay)) return {128.0f, 0.0f};
+    engine::Debug::LogError("ChatMenuBehaviour. Add Project Offset");
+    const ChatController* chat = ChatController::Instance();
+    const float spacing = chat != nullptr ? static_cast<float>(chat->spacingBetweenMessages) : 0.0f;
+    return {55.0f, -itemHeight - spacing};
+}
+
 void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* layout) {
     if (contextMenu && item != nullptr) {
         // The menu's origin is its upper left corner; it stands beside the item's upper right one.
@@ -144,8 +159,9 @@ void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* l
             itemHeight = layout->transform()->TransformPoint(layout->GetMaxBounds()).y -
                          layout->transform()->TransformPoint(layout->GetMinBounds()).y;
         }
-        const float x = corner.x + kMenuOffset.x;
-        float y = corner.y + kMenuOffset.y;
+        const engine::Vector2 offset = MenuOffset(itemHeight);
+        const float x = corner.x + offset.x;
+        float y = corner.y + offset.y;
         if (const ui::UILayout* area = chatScrollAreaUILayout.Get(); area != nullptr && sprBgRenderer) {
             const engine::Bounds local = sprBgRenderer->GetBounds();
             const engine::Transform* background = sprBgRenderer->transform();
@@ -153,7 +169,7 @@ void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* l
             const float areaBottom = area->transform()->TransformPoint(area->GetMinBounds()).y;
             const float areaTop = area->transform()->TransformPoint(area->GetMaxBounds()).y;
             // Upwards, its lower edge on the item's, when it would reach below the area.
-            if (y - height < areaBottom) y = y - 2.0f * kMenuOffset.y - itemHeight + height;
+            if (y - height < areaBottom) y = y - 2.0f * offset.y - itemHeight + height;
             if (y > areaTop) y = areaTop;
         }
         const engine::Vector3 own = contextMenu->transform()->position();
@@ -192,7 +208,7 @@ void ChatMenuBehaviour::SendChatMessage() {
 
 void ChatMenuBehaviour::Ask(const char* question, void (ChatMenuBehaviour::*then)()) {
     HideMenu();
-    const std::array parameters{chatPlayer.NickName()};
+    const std::array parameters{ShownName(chatPlayer.NickName())};
     MessageBox::Show(MessageBox::Type::Question, Localizer::GetText(question, parameters),
                      [self = engine::Ref<ChatMenuBehaviour>(this), then](MessageBox::Answer answer) {
                          if (answer == MessageBox::Answer::Yes && self) (self.Get()->*then)();
@@ -206,14 +222,14 @@ void ChatMenuBehaviour::ChatComplainQuestion() { Ask("lblChatComplaintConfirmati
 void ChatMenuBehaviour::OnChatBlacklist() { Ask("lblChatBlacklistConfirmation", &ChatMenuBehaviour::ChatBlacklist); }
 
 void ChatMenuBehaviour::ChatBanRequest() {
-    PostAbout("/player/chatBan", chatPlayer.Id(), [nick = chatPlayer.NickName()] {
+    PostAbout("/player/chatBan", chatPlayer.Id(), [nick = ShownName(chatPlayer.NickName())] {
         const std::array parameters{nick, BanTime()};
         Info("lblChatBanned", parameters);
     });
 }
 
 void ChatMenuBehaviour::ChatSubmitComplaint() {
-    PostAbout("/player/chatComplaint", chatPlayer.Id(), [nick = chatPlayer.NickName()] {
+    PostAbout("/player/chatComplaint", chatPlayer.Id(), [nick = ShownName(chatPlayer.NickName())] {
         const std::array parameters{nick};
         Info("lblChatComplaintSubmitted", parameters);
     });
@@ -221,7 +237,7 @@ void ChatMenuBehaviour::ChatSubmitComplaint() {
 
 void ChatMenuBehaviour::ChatBlacklist() {
     PostAbout("/chat/blacklist/add", chatPlayer.Id(),
-              [self = engine::Ref<ChatMenuBehaviour>(this), id = chatPlayer.Id(), nick = chatPlayer.NickName()] {
+              [self = engine::Ref<ChatMenuBehaviour>(this), id = chatPlayer.Id(), nick = ShownName(chatPlayer.NickName())] {
                   if (self) self->blacklistedPlayerIds.push_back(id);
                   const std::array parameters{nick};
                   Info("lblChatBlacklisted", parameters);

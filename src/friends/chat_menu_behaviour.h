@@ -24,8 +24,9 @@ class ScrollableArea;
 
 class ChatMenuBehaviour : public MenuBehaviour {
 public:
-    // Ugrastan's place of the menu beside the clicked item's upper right corner.
-    static constexpr engine::Vector2 kMenuOffset{55.0f, 0.0f};
+    // The title's place of the menu beside the clicked item's upper right corner; a title without
+    // one is logged and gets the menu below the item, `itemHeight` and the chat's spacing down.
+    static engine::Vector2 MenuOffset(float itemHeight);
 
     // Set in the template.
     engine::Ref<ui::ScrollableArea> chatScrollArea;

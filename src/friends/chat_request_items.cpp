@@ -7,6 +7,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_item.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_server.h"
 #include "src/friends/chat_page.h"
@@ -26,7 +27,7 @@ namespace {
 using Clicked = engine::Delegate<void()>;
 
 void InfoWithNick(const char* key, const std::string& nick) {
-    const std::array parameters{nick};
+    const std::array parameters{ShownName(nick)};
     MessageBox::Show(MessageBox::Type::Info, Localizer::GetText(key, parameters));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/component_registry.h"
+#include "src/core/shown_name.h"
 #include "src/data/profile_info.h"
 #include "src/friends/chat_manager.h"
 #include "src/gui/widgets/indicator.h"
@@ -27,7 +28,7 @@ void ClanTab::OnIndicatorTextUpdated(const std::string& text) {
 void ClanTab::UpdateLabels() {
     const std::string clan = Localizer::GetText("lblClan");
     const ::Clan* own = ProfileInfo::Clan().get();
-    const std::string text = own != nullptr && !own->name.empty() ? fmt::format("{0}: {1}", clan, own->name) : clan;
+    const std::string text = own != nullptr && !own->name.empty() ? fmt::format("{0}: {1}", clan, ShownName(own->name)) : clan;
     for (const engine::Ref<ui::TextMesh>& label : labels) {
         if (label) label->SetText(text);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/ui/base_sprite.h"
+#include "src/core/shown_name.h"
 #include "src/startup/localizer.h"
 
 KR_DERIVED_COMPONENT(CountryTab, Tab, KR_FIELD(flags));
@@ -29,7 +30,7 @@ CountryTab* CountryTab::Create(ChatRoomKind room, const engine::ObjectTemplate& 
 
 void CountryTab::UpdateLabels() {
     if (roomModel == nullptr) return;
-    const std::array parameters{roomModel->Name};
+    const std::array parameters{ShownName(roomModel->Name)};
     const std::string text = Localizer::GetText("lblStats" + EnumNames::Name(roomModel->type), parameters);
     for (const engine::Ref<ui::TextMesh>& label : labels) {
         if (label) label->SetText(text);

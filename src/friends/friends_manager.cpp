@@ -13,6 +13,7 @@
 #include "src/core/enum_names.h"
 #include "src/core/json_prefs.h"
 #include "src/core/routine_helper.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -76,8 +77,8 @@ bool FriendsManager::HasAcceptedFriends() {
 }
 
 void FriendsManager::GetFriends() {
-    s_socialFriendsUids = SocialSettings::GetSocialService().GetFriendsAppUsersIds();
-    if (!s_socialFriendsUids.empty()) s_social = engine::ToAsciiLower(EnumNames::Name(SocialSettings::Platform()));
+    s_socialFriendsUids = SocialSettings::GetSocialService().GetFriendsAppUsersIdsShared();
+    s_social = engine::ToAsciiLower(EnumNames::Name(SocialSettings::Platform()));
     ForceUpdateFriends();
 }
 
@@ -94,13 +95,20 @@ void FriendsManager::ForceUpdateFriends() {
     s_nextFriendsUpdateTime = GameData::CurrentTimeStamp() + friendsUpdateInterval;
 }
 
+const std::vector<std::string>& FriendsManager::SocialFriendsUids() {
+    static const std::vector<std::string> none;
+    return s_socialFriendsUids ? *s_socialFriendsUids : none;
+}
+
 void FriendsManager::UpdateFriends() {
     if (s_nextFriendsUpdateTime < GameData::CurrentTimeStamp()) ForceUpdateFriends();
 }
 
 void FriendsManager::AddSocialFriendsToRequest(ProfileServer::Fields& fields) {
-    if (s_social.empty() || s_socialFriendsUids.empty()) return;
-    fields.emplace_back("friends", Json(s_socialFriendsUids).dump());
+    // The network's name goes only with a list that has entries, which may have come after `GetFriends`.
+    const std::vector<std::string>& uids = SocialFriendsUids();
+    if (uids.empty()) return;
+    fields.emplace_back("friends", Json(uids).dump());
     fields.emplace_back("social", s_social);
 }
 
@@ -112,7 +120,7 @@ void FriendsManager::Post(const char* path, std::int32_t playerId, ProfileServer
 
 void FriendsManager::AddToFriends(const KR::Models::Player& player, Action success) {
     Post("/player/addFriend", player.Id(),
-         [nick = player.NickName(), success = std::move(success)](const ProfileServer::Answer& answer, bool ok) {
+         [nick = ShownName(player.NickName()), success = std::move(success)](const ProfileServer::Answer& answer, bool ok) {
              if (!ok) {
                  MessageBox::Show(MessageBox::Type::Info, "Failed to add friend");
                  return;
@@ -162,7 +170,8 @@ void FriendsManager::DeclineFriendshipRequest(std::int32_t playerId, Action succ
 bool FriendsManager::IsSocialFriend(std::int32_t playerId) {
     const KR::Models::ScoresFriend* entry = Entry(playerId);
     if (entry == nullptr || !entry->Social()) return false;
-    return std::ranges::find(s_socialFriendsUids, entry->Social()->Uid) != s_socialFriendsUids.end();
+    const std::vector<std::string>& uids = SocialFriendsUids();
+    return std::ranges::find(uids, entry->Social()->Uid) != uids.end();
 }
 
 bool FriendsManager::CheckIfAlreadyFriends(std::int32_t playerId) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // The raw "stats" rows of the last accepted answer; null until then.
     static const Json* FriendsScoresData() { return s_friendsScoresData ? &*s_friendsScoresData : nullptr; }
     static bool FriendsUpdateInProgress() { return s_friendsUpdateInProgress; }
-    static const std::vector<std::string>& SocialFriendsUids() { return s_socialFriendsUids; }
+    static const std::vector<std::string>& SocialFriendsUids();
     static double NextFriendsUpdateTime() { return s_nextFriendsUpdateTime; }
 
     static bool HasAcceptedFriends();
@@ -77,7 +78,8 @@ private:
     void OnLoginSucceed();
 
     inline static FriendsManager* s_instance = nullptr;
-    inline static std::vector<std::string> s_socialFriendsUids;
+    // The service's own list: Facebook fills it when its graph answers, after `GetFriends`.
+    inline static std::shared_ptr<const std::vector<std::string>> s_socialFriendsUids;
     inline static double s_nextFriendsUpdateTime = 0.0;
     inline static std::string s_social;
     inline static std::optional<Json> s_friendsScoresData;

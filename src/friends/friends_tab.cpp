@@ -1,6 +1,7 @@
 #include "src/friends/friends_tab.h"
 
 #include "platform/engine/component_registry.h"
+#include "src/core/shown_name.h"
 #include "src/friends/chat_manager.h"
 #include "src/gui/widgets/indicator.h"
 #include "src/startup/localizer.h"
@@ -21,7 +22,7 @@ void FriendsTab::OnDestroy() {
 }
 
 void FriendsTab::ChangeLabelToFriendName(const std::string& name) {
-    const std::string text = name.empty() ? Localizer::GetText("lblStatsFriends") : name;
+    const std::string text = name.empty() ? Localizer::GetText("lblStatsFriends") : ShownName(name);
     for (const engine::Ref<ui::TextMesh>& label : labels) {
         if (label) label->SetText(text);
     }

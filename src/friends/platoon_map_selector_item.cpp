@@ -14,6 +14,7 @@
 #include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/core/kroval_timer.h"
+#include "src/core/shown_name.h"
 #include "src/data/game_data.h"
 #include "src/data/map_info.h"
 
@@ -39,7 +40,7 @@ void PlatoonMapSelectorItem::Initialize(std::span<const std::any> parameters) {
     }
     platoonMatchMaker->SetPlatoonThatCreatedThisRoom(PlatoonMatchMaker::Platoon{platoon->ID(), platoon->RoomLevel()});
     if (MapInfo()) gameObject()->SetName("Platoon " + EnumNames::Name(static_cast<MapId>(MapInfo()->id)));
-    if (creator) creator->SetText(platoon->Player().NickName());
+    if (creator) creator->SetText(ShownName(platoon->Player().NickName()));
     RefreshTime(true);
     DropExpiry();
     KrovalTimer::Subscribe(platoon->ExpirationTime(), {this, &PlatoonMapSelectorItem::OnExpired}, false);

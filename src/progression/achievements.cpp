@@ -269,7 +269,7 @@ void Achievements::ReportAchievementWeb(std::string_view name) {
     if (static_cast<std::int32_t>(*id) < static_cast<std::int32_t>(Id::Newbie)) return;
     // The title's name is its product name in this build.
     const std::string parameters[] = {EnumNames::Name(GameTitles::CurInterface())};
-    SocialSettings::GetSocialService().PostAchievement(static_cast<std::int32_t>(*id),
+    SocialSettings::GetSocialService().PostAchievement(EnumNames::Name(*id),
                                                        Localizer::GetText(WebPostKey(*id), parameters));
 }
 

@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
 #include "platform/sdk/play_games_events.h"
 #include "src/data/game_titles.h"
+#include "src/progression/achievements.h"
 #include "src/services/service_settings.h"
 
 namespace {
@@ -30,9 +34,21 @@ void ReportChange(const std::optional<std::int32_t>& before, std::int32_t now, F
 
 void PlayServiceWrapper::LogBalanceChange(std::int32_t silverTotal, std::int32_t goldTotal) {
     if (IsStoreBuild()) return;
-    // This build has no achievements component to sign in through: a signed-out user reports nothing.
-    if (!sdk::PlayGamesEvents::Current().LocalUserSignedIn()) return;
-    Report(silverTotal, goldTotal);
+    if (sdk::PlayGamesEvents::Current().LocalUserSignedIn()) {
+        Report(silverTotal, goldTotal);
+        return;
+    }
+    // Signed out: only the achievements component may sign in; without it nothing is remembered.
+    Achievements* achievements = Achievements::Instance();
+    if (achievements == nullptr) return;
+    achievements->AuthenticateIfNeeded([silverTotal, goldTotal](bool success) {
+        if (success) {
+            Report(silverTotal, goldTotal);
+            return;
+        }
+        engine::Debug::LogError(fmt::format(
+            "Cant LogBalanceChange silver: {0}, gold: {1} because social authentication failed!", silverTotal, goldTotal));
+    });
 }
 
 void PlayServiceWrapper::Report(std::int32_t silverTotal, std::int32_t goldTotal) {

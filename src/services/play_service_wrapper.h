@@ -1,7 +1,8 @@
 // `PlayServiceWrapper`: reports each change of the player's silver and gold totals to the
 // play-games service as increments of its four balance events (silver and gold, gained and
 // spent), whose ids are the `PlayService` entries of `ServiceSettings`. Store builds (Amazon,
-// Xiaomi) report nothing. The first totals of a run are only remembered. Static; main thread only.
+// Xiaomi) report nothing. A signed-out user is first signed in through the achievements component.
+// The first totals of a run are only remembered. Static; main thread only.
 #pragma once
 
 #include <cstdint>

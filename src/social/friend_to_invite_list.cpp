@@ -5,6 +5,7 @@
 #include "platform/engine/component_registry.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "src/core/shown_name.h"
 #include "src/gui/pages/message_box.h"
 #include "src/social/invite_reward.h"
 #include "src/social/vk/vk_sdk.h"
@@ -42,7 +43,7 @@ void FriendToInvite::Init(const Vkontakte::VkUser& user) {
         avatar->Init(KR::Models::Player(SocialPlatform::Vkontakte, user.Id));
         avatar->DownloadAvatar(0.0f, {});
     }
-    if (Name) Name->SetText(fmt::format("{0} {1}", user.FirstName, user.LastName));
+    if (Name) Name->SetText(ShownName(fmt::format("{0} {1}", user.FirstName, user.LastName)));
 }
 
 void FriendToInvite::Invite() { Vkontakte::VKSdk::SendRequest(m_friend.Id, &FriendToInvite::OnInvited, &FriendToInvite::OnInviteError); }

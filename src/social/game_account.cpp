@@ -128,7 +128,7 @@ void GameAccount::LoginAnswered(bool success, Http::Response& response) {
         if (Http::Manager* manager = Http::Manager::Instance()) manager->ReportStats("Login", "loadFailed", {{"response", masked}});
         return;
     }
-    UpwardLink<Http::AnalyticsRecord>::Get().Refresh();
+    UpwardLink<Http::AnalyticsRecord>::Get().Identify();
     GUIPager::SetActivePage("MainMenu", true);
 }
 

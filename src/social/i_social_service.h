@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,8 +55,13 @@ public:
     virtual void PostNewLevelToWall() = 0;
     // Posts a text with a picture to the user's wall.
     virtual void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) = 0;
-    virtual void PostAchievement(std::int32_t webAchievement, const std::string& text) = 0;
+    // `webAchievement` is the achievement's enumeration name: it keys the photos on every network.
+    virtual void PostAchievement(std::string_view webAchievement, const std::string& text) = 0;
     virtual std::vector<std::string> GetFriendsAppUsersIds() const = 0;
+    // The same ids as a list the caller may keep: a service whose answer comes later fills it then.
+    virtual std::shared_ptr<const std::vector<std::string>> GetFriendsAppUsersIdsShared() const {
+        return std::make_shared<const std::vector<std::string>>(GetFriendsAppUsersIds());
+    }
     // Checks the rewarded actions the service can see and reports new ones to the hub.
     virtual void UpdateSocialActivity() = 0;
     // The outcome comes as `GroupJoined` or `GroupJoinErrorOccured`.

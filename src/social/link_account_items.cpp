@@ -7,6 +7,7 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/ui_item.h"
 #include "src/core/help_tools.h"
+#include "src/core/shown_name.h"
 #include "src/gui/pages/message_box.h"
 #include "src/social/avatar.h"
 #include "src/social/i_social_service.h"
@@ -60,7 +61,7 @@ void SocialUserInfoView::Initialize(ISocialService* service) {
     const KR::Models::Player* player = service->Player();
     if (player == nullptr) return;
     if (nameLabel && player->Social()) {
-        nameLabel->SetText(fmt::format("{0} {1}", player->Social()->FirstName, player->Social()->LastName));
+        nameLabel->SetText(ShownName(fmt::format("{0} {1}", player->Social()->FirstName, player->Social()->LastName)));
     }
     if (avatar) {
         avatar->Init(*player);

@@ -37,9 +37,10 @@ void SocialNetworkGroup::Join() {
 
 void SocialNetworkGroup::ShowJoinPopup() {
     const std::array parameters{m_info.Name()};
+    // The group may be gone before the answer (its service rebuilt the list): the box keeps copies.
     MessageBox::Show(MessageBox::Type::Question, Localizer::GetText("lblJoinGroupConfirm", parameters),
-                     [this](MessageBox::Answer answer) {
-                         if (answer == MessageBox::Answer::Yes && m_service != nullptr) m_service->JoinGroup(m_info.Id());
+                     [service = m_service, id = m_info.Id()](MessageBox::Answer answer) {
+                         if (answer == MessageBox::Answer::Yes && service != nullptr) service->JoinGroup(id);
                      });
 }
 

@@ -19,7 +19,7 @@ public:
     AuthParams GetAuthParams() const override { return {}; }
     void PostNewLevelToWall() override { OpenSettingsSocialTab(); }
     void Post(const std::string&, std::shared_ptr<engine::Texture2D>) override { OpenSettingsSocialTab(); }
-    void PostAchievement(std::int32_t, const std::string&) override { OpenSettingsSocialTab(); }
+    void PostAchievement(std::string_view, const std::string&) override { OpenSettingsSocialTab(); }
     std::vector<std::string> GetFriendsAppUsersIds() const override { return {}; }
     void UpdateSocialActivity() override {}
     void JoinGroup(const std::string&) override {}

@@ -29,7 +29,7 @@
 #include "src/social/web/moimir.h"
 #include "src/social/web/odnoklassniki.h"
 #include "src/social/web/vk_manager.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 #include "src/startup/loading.h"
 
 KR_COMPONENT(SocialSettings);

@@ -24,6 +24,7 @@
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/localizer.h"
 #include "src/startup/server_chooser_button.h"
+#include "src/startup/web_tools.h"
 
 using Kroval::Loading::ServerChooser;
 
@@ -44,6 +45,7 @@ void ServerChooser::ClearChoose() {
     if (prefs == nullptr) return;
     prefs->DeleteKey(PREFS_KEY);
     prefs->TrySave("[ServerChooser]");
+    WebTools::SyncFS();
 }
 
 void ServerChooser::Awake() {

@@ -131,7 +131,7 @@ TEST_F(GameDataOptionsTest, TheFixtureYieldsEveryMember) {
         {"hideScoresTillLevel", fmt::format("{}", GameData::hideScoresTillLevel), "12"},
         {"refuellingTime", fmt::format("{}", GameData::refuellingTime), "300"},
         {"SocialSettings/groups", GameData::socialGroups.dump(), R"({"vk":"117","ok":"52430106","fb":"ugrastan.game"})"},
-        {"vkImages/achievements", fmt::format("{}", GameData::vkImagesAchievements.size()), "3"},
+        {"vkImages/achievements", fmt::format("{}", GameData::vkImagesAchievements.size()), "16"},
         {"vkImages/levels", fmt::format("{}", GameData::vkImagesLevels.size()), "4"},
         {"DiscountOfferItems/endTime", fmt::format("{}", GameData::offersEndTime), "4102444800"},
         {"isBlackFriday", fmt::format("{}", GameData::isBlackFriday), "false"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,8 +33,10 @@
 #include "platform/ui/ui_manager.h"
 #include "platform/web/web_service.h"
 #include "src/core/dispatcher.h"
+#include "src/core/enum_names.h"
 #include "src/core/game_state_lookup.h"
 #include "src/core/routine_helper.h"
+#include "src/data/game_titles.h"
 #include "src/core/upward_link.h"
 #include "src/data/clan_info.h"
 #include "src/data/game_data.h"
@@ -60,6 +63,7 @@
 #include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
 #include "tests/server/support/server_fixture.h"
+#include "tools/devserver/avatar_routes.h"
 #include "tools/devserver/chat_routes.h"
 
 namespace {
@@ -70,6 +74,12 @@ using KR::Models::ChatRoom;
 Json Said(int id, const std::string& text, int sender = 7, std::int64_t time = 0) {
     return {{"messageId", id}, {"message", text}, {"id", sender}, {"nickName", "P" + std::to_string(sender)}, {"createTime", time}};
 }
+
+// Gives the title back when the test that changed it ends.
+struct TitleBack {
+    Game title = GameTitles::CurrentGame();
+    ~TitleBack() { GameTitles::SetCurrentGame(title); }
+};
 
 // A "/chat/getMessages" answer with one country room.
 Json Country(const std::vector<Json>& messages, Json ban = 0) {
@@ -358,6 +368,41 @@ TEST_F(ChatServerTest, AnItemShowsAShortNickTheClampedLevelAndTheRightColours) {
     EXPECT_EQ(item(0)->lblUserLevel->text(), "1");
 }
 
+// Every item asks for its player's picture; in Yorvath, Corvell and Vyndral the picture's and the
+// level's frames take the sender's colour.
+TEST_F(ChatServerTest, AnItemShowsThePlayersPictureAndFramesItInTheSendersColourWhereTheTitleDoes) {
+    const TitleBack titleBack;
+    GameTitles::SetCurrentGame(Game::Yorvath);
+    Json messages = Json::array({Said(1, "hello"), Said(2, "mod"),
+                                 Json{{"messageId", 3}, {"message", "own"}, {"id", ProfileInfo::profileId}, {"nickName", "Nickme"}}});
+    messages[0]["vkontakte"] = "55";
+    messages[1]["isModerator"] = true;
+    chat->ChatDataReceived(Country(messages), ChatRoom::Unspecified);
+    Frames(1);
+    const auto& items = chat->Page(ChatRoom::Country)->Items();
+    ASSERT_EQ(items.size(), 3u);
+    const auto item = [&](int i) { return dynamic_cast<ChatItemMessage*>(items[static_cast<std::size_t>(i)].Get()); };
+    ASSERT_TRUE(item(0)->avatar);
+    ASSERT_TRUE(item(0)->avatar->BoundPlayer());
+    EXPECT_EQ(item(0)->avatar->BoundPlayer()->Id(), 7);
+    ASSERT_TRUE(item(0)->avatar->RequestedPicture());
+    EXPECT_EQ(item(0)->avatar->RequestedPicture()->Uid, "55");
+    EXPECT_TRUE(Pump([&] { return server->avatars().AddressRequests() == std::vector<std::string>{"55"}; }, 400));
+    EXPECT_FALSE(item(1)->avatar->RequestedPicture()) << "no social identity, no picture";
+
+    EXPECT_EQ(item(0)->avatarFrame->color(), item(0)->nameLabel->color());
+    EXPECT_EQ(item(0)->levelFrame->color(), item(0)->nameLabel->color());
+    EXPECT_EQ(item(1)->avatarFrame->color(), item(1)->moderatorMessage.NickColor);
+    EXPECT_EQ(item(2)->levelFrame->color(), item(2)->ownMessage.NickColor);
+
+    // Other titles leave the frames as the template has them.
+    GameTitles::SetCurrentGame(Game::Ugrastan);
+    chat->ChatDataReceived(Country({Said(4, "later", 8)}), ChatRoom::Unspecified);
+    Frames(1);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(item(3)->avatarFrame->color(), engine::Color::white());
+}
+
 TEST_F(ChatServerTest, TheBanBoxShowsOnlyWhileTheBanLastsAndNeverTwiceAtOnce) {
     // The answer's ban time counts on the client's corrected clock.
     const auto now = static_cast<std::int64_t>(GameData::CorrectedCurrentTimeStamp());
@@ -436,6 +481,22 @@ TEST_F(ChatServerTest, TheMenuOffersComplaintsFromTheLevelAndBansToModeratorsOnl
     EXPECT_EQ(server->chat().BanOf(555), 0);
 }
 
+// Another player's colour codes style neither the menu's questions nor the tabs that name him.
+TEST_F(ChatServerTest, ANicknamesColourCodesStyleNoQuestionAndNoTab) {
+    KR::Models::Player other;
+    other.SetId(555);
+    other.SetNickName("^CFF0000FFBob");
+    Localizer::Load({{"lblChatComplaintConfirmation", "Complain about %%0?"}});
+    ChatMenuBehaviour::Instance()->ShowContextMenu(nullptr, nullptr, other);
+    ChatMenuBehaviour::Instance()->ChatComplainQuestion();
+    ASSERT_FALSE(shownTexts.empty());
+    EXPECT_EQ(shownTexts.back(), "Complain about Bob?");
+    auto* tab = engine::GameObject::Create("FriendsTab")->AddComponent<FriendsTab>();
+    tab->labels.push_back(engine::GameObject::Create("Label")->AddComponent<ui::TextMesh>());
+    tab->ChangeLabelToFriendName("^CFF0000FFBob");
+    EXPECT_EQ(tab->labels[0]->text(), "Bob");
+}
+
 TEST_F(ChatServerTest, ALowLevelGetsInaccessibleAndTheInputIsEmptied) {
     chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
     chat->ChangeRoom(ChatRoom::Country);
@@ -468,6 +529,29 @@ TEST_F(ChatServerTest, ClanSitesOpenWithTheTokenAndAnEscapedName) {
     EXPECT_EQ(changed.entries.size(), 1u) << "only a change";
     clans->OpenClansWebPage();
     EXPECT_NE(engine::Application::OpenedURLs().back().find("/public/profile/myClan?token="), std::string::npos);
+}
+
+// Back from the clan site the profile is saved once, so what the site changed comes back with the answer.
+TEST_F(ChatServerTest, ComingBackFromTheClanSiteSavesTheProfileOnce) {
+    auto* clans = engine::GameObject::Create("Clans")->AddComponent<ClansManager>();
+    Settled();
+    runtime.SetApplicationFocused(false);
+    runtime.SetApplicationFocused(true);
+    Frames(2);
+    EXPECT_EQ(Count("/player/save"), 0u) << "no site was opened";
+    clans->OpenClansWebPage();
+    runtime.SetApplicationFocused(false);
+    Frames(1);
+    EXPECT_EQ(Count("/player/save"), 0u) << "leaving for the site saves nothing";
+    runtime.SetApplicationFocused(true);
+    ASSERT_TRUE(Pump([&] { return Count("/player/save") >= 1; }, 400));
+    EXPECT_FALSE(clans->IsSiteOpened());
+    Settled();
+    const std::size_t saves = Count("/player/save");
+    runtime.SetApplicationFocused(false);
+    runtime.SetApplicationFocused(true);
+    Settled();
+    EXPECT_EQ(Count("/player/save"), saves) << "the site was left once";
 }
 
 TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
@@ -568,6 +652,28 @@ TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAbov
 
     chat->scrollArea->SetValue(0.3f);
     EXPECT_FALSE(menu.contextMenu->wrapper->activeSelf()) << "scrolling closes it";
+}
+
+TEST_F(ChatServerTest, EachTitleHasItsMenuOffsetAndAnUnknownOneIsLoggedAndOpensBelowTheItem) {
+    const TitleBack titleBack;
+    const std::pair<Game, engine::Vector2> cases[] = {
+        {Game::Quibbit, {140.0f, -14.0f}}, {Game::Yorvath, {146.0f, 0.0f}},   {Game::CorvellAmazon, {146.0f, 0.0f}},
+        {Game::Vyndral, {146.0f, 0.0f}},   {Game::Gorvint, {55.0f, 0.0f}},    {Game::Lokmara, {55.0f, 0.0f}},
+        {Game::Ugrastan, {55.0f, 0.0f}},   {Game::Zundrak, {113.0f, 0.0f}},   {Game::Polvane, {128.0f, 0.0f}},
+        {Game::Dolquay, {128.0f, 0.0f}},
+    };
+    for (const auto& [game, offset] : cases) {
+        GameTitles::SetCurrentGame(game);
+        const engine::Vector2 got = ChatMenuBehaviour::MenuOffset(60.0f);
+        EXPECT_EQ(got.x, offset.x) << EnumNames::Name(game);
+        EXPECT_EQ(got.y, offset.y) << EnumNames::Name(game);
+    }
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "ChatMenuBehaviour. Add Project Offset"));
+    GameTitles::SetCurrentGame(Game::Dunmire);
+    const engine::Vector2 below = ChatMenuBehaviour::MenuOffset(60.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChatMenuBehaviour. Add Project Offset"));
+    EXPECT_EQ(below.x, 55.0f);
+    EXPECT_EQ(below.y, -60.0f - static_cast<float>(chat->spacingBetweenMessages));
 }
 
 TEST_F(ChatServerTest, TheFriendsOverviewReachesOverTheInputRowAndAConversationLeavesNoTabSelected) {

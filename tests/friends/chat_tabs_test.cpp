@@ -2,6 +2,7 @@
 // tab's name, and the clan and friends badges fed by the chat manager's events.
 #include "src/friends/country_tab.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "src/data/clan.h"
 #include "src/data/profile_info.h"
 #include "src/friends/chat_controller.h"
+#include "src/friends/chat_item.h"
 #include "src/friends/chat_manager.h"
 #include "src/friends/clan_tab.h"
 #include "src/friends/friends_tab.h"
@@ -99,6 +101,41 @@ TEST_F(ChatTabsTest, TheWindowsFriendsTabIsKeyedToFriendsAndTakesAFriendsName) {
     EXPECT_TRUE(BadgeShown(*tab->requestsIndicator));
     ChatManager::FriendsTabIndicatorUpdated.Invoke("");
     EXPECT_FALSE(BadgeShown(*tab->requestsIndicator));
+}
+
+// Every title's chat names item templates that exist, and each of them makes an item with a picture.
+TEST_F(ChatTabsTest, EveryTitlesChatHasItsItemTemplatesEachWithAPicture) {
+    // Made under an inactive holder: only the templates are looked at, nothing wakes.
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    std::size_t wrappers = 0;
+    for (const auto& title : std::filesystem::directory_iterator(KR_SOURCE_DIR "/content/resources")) {
+        const std::filesystem::path hangar = title.path() / "GUIPrefabs" / "Hangar";
+        if (!std::filesystem::is_directory(hangar)) continue;
+        for (const auto& file : std::filesystem::directory_iterator(hangar)) {
+            const std::string name = file.path().filename().string();
+            if (!name.starts_with("ChatWrapper")) continue;
+            ++wrappers;
+            const std::string wrapperName = title.path().filename().string() + "/GUIPrefabs/Hangar/" + name.substr(0, name.find('.'));
+            const auto wrapper = engine::Resources::Load<engine::ObjectTemplate>(wrapperName);
+            ASSERT_NE(wrapper, nullptr) << wrapperName;
+            engine::GameObject* made = engine::Instantiate(*wrapper, holder->transform());
+            const ChatController* chat = made->GetComponentInChildren<ChatController>(true);
+            ASSERT_NE(chat, nullptr) << wrapperName;
+            for (const auto& item : {chat->chatMessageTemplate, chat->requestToJoinClanTemplate, chat->joinClanMessageTemplate,
+                                     chat->chatMessageFriendsPageTemplate, chat->requestToAddAsFriendTemplate,
+                                     chat->platoonCreatedTemplate, chat->platoonCreatedFriendsPageTemplate}) {
+                ASSERT_NE(item, nullptr) << wrapperName;
+                engine::GameObject* entry = engine::Instantiate(*item, holder->transform());
+                const ChatItem* chatItem = entry->GetComponent<ChatItem>();
+                ASSERT_NE(chatItem, nullptr) << wrapperName << " " << item->origin();
+                EXPECT_TRUE(chatItem->avatar) << wrapperName << " " << item->origin();
+                engine::Object::DestroyImmediate(entry);
+            }
+            engine::Object::DestroyImmediate(made);
+        }
+    }
+    EXPECT_GE(wrappers, 11u);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "src/progression/scores_manager.h"
 #include "src/progression/scores_page_players.h"
 #include "src/server/profile_server_link.h"
+#include "platform/engine/application.h"
+#include "platform/sdk/facebook_sdk.h"
+#include "src/social/facebook/facebook.h"
 #include "src/social/social_service.h"
 #include "src/social/social_settings.h"
 #include "tests/data/support/event_log.h"
@@ -175,6 +178,52 @@ TEST_F(FriendsServerTest, TheFourRequestsChangeTheGraphAndApplyTheirAnswers) {
     const auto accepts = Received("/player/acceptFriend");
     ASSERT_EQ(accepts.size(), 2u);
     EXPECT_EQ(accepts[0].fields.at("playerId"), std::to_string(asking));
+}
+
+// The hub's own Facebook service answers the friends query after the login: the list the manager
+// kept fills then, and the next request carries it.
+TEST_F(FriendsServerTest, FacebookFriendsWhoAnswerAfterTheLoginStillReachTheList) {
+    sdk::FakeFacebookSdk fb;
+    sdk::FacebookSdk::SetCurrent(&fb);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    struct Restore {
+        ~Restore() {
+            sdk::FacebookSdk::SetCurrent(nullptr);
+            engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        }
+    } restore;
+    fb.loginGrants = sdk::FacebookAccessToken{"42", {"public_profile", "email", "user_friends", "user_likes"}};
+    sdk::FacebookResult name;
+    name.ResultDictionary = {{"first_name", "Ann"}, {"last_name", "Lee"}};
+    fb.graph["/me?fields=first_name,last_name"] = name;
+    engine::GameObject* hub = engine::GameObject::Create("SocialSettings");
+    hub->AddComponent<SocialSettings>();
+    Frames(2);
+    auto* facebook = hub->GetComponent<SocialNetworks::Facebook>();
+    ASSERT_NE(facebook, nullptr);
+    StartFriends();
+    facebook->OnFacebookButtonClicked();
+    ASSERT_TRUE(WaitForReady());
+    ASSERT_EQ(SocialSettings::Platform(), SocialPlatform::Facebook);
+    EXPECT_TRUE(FriendsManager::SocialFriendsUids().empty());
+
+    sdk::FacebookResult friends;
+    friends.ResultDictionary = {{"data", {{{"id", "7"}}, {{"id", "8"}}}}};
+    fb.graph["/me/friends"] = friends;
+    fb.AnswerPending("/me/friends");
+    EXPECT_EQ(FriendsManager::SocialFriendsUids(), (std::vector<std::string>{"7", "8"}));
+    FriendsManager::ForceUpdateFriends();
+    ASSERT_TRUE(WaitForReady());
+    const auto sent = Received("/statistics/friends");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().fields.at("friends"), R"(["7","8"])");
+    EXPECT_EQ(sent.back().fields.at("social"), "facebook");
+    // Without the hub the manager keeps no social friends for the next test.
+    engine::Object::Destroy(hub);
+    Frames(1);
+    FriendsManager::GetFriends();
+    EXPECT_TRUE(FriendsManager::SocialFriendsUids().empty());
+    ASSERT_TRUE(WaitForReady());
 }
 
 TEST_F(FriendsServerTest, RequestsCarryTheSocialFriendsOnlyWhenThereAreSome) {

@@ -2,6 +2,9 @@
 // the sign-in and its reports, and when no sign-in happens at all.
 #include "src/progression/achievements.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -288,6 +291,28 @@ TEST(AchievementsPostTest, EachTitleFamilyPostsUnderItsOwnPrefix) {
         GameData::SetCurrentGame(game);
         EXPECT_EQ(Achievements::WebPostKey(Id::Newbie), key) << EnumNames::Name(game);
     }
+}
+
+// The VK photos of every shipped title are keyed by the names the posts send, one per web achievement.
+TEST(AchievementsPostTest, EveryTitlesVkPhotosAreKeyedByTheWebAchievementsNames) {
+    std::vector<std::string> webNames;
+    for (const auto& member : EnumNames::Members<Id>()) {
+        if (static_cast<std::int32_t>(member.value) >= static_cast<std::int32_t>(Id::Newbie)) webNames.emplace_back(member.name);
+    }
+    std::size_t titles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KR_SOURCE_DIR) / "content" / "options")) {
+        std::ifstream file(entry.path());
+        const Json options = Json::parse(file);
+        const Json& photos = options.at("SocialSettings").at("vkImages").at("achievements");
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : photos.items()) keys.push_back(key);
+        std::ranges::sort(keys);
+        std::vector<std::string> expected = webNames;
+        std::ranges::sort(expected);
+        EXPECT_EQ(keys, expected) << entry.path();
+        ++titles;
+    }
+    EXPECT_GT(titles, 1u);
 }
 
 TEST(AchievementsIdsTest, TheServiceFollowsThePlatformAndTheStoreBuild) {

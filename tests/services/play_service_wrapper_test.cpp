@@ -1,9 +1,15 @@
 #include "src/services/play_service_wrapper.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/application.h"
+#include "platform/sdk/play_games.h"
 #include "platform/sdk/play_games_events.h"
+#include "src/data/profile_info.h"
+#include "src/progression/achievements.h"
 #include "src/data/game_titles.h"
 #include "src/services/service_settings.h"
 #include "tests/testing/engine_fixture.h"
@@ -63,6 +69,44 @@ TEST_F(BalanceEvents, StoreBuildsAndSignedOutUsersReportNothing) {
     PlayServiceWrapper::LogBalanceChange(1000, 10);
     PlayServiceWrapper::LogBalanceChange(500, 10);
     EXPECT_TRUE(playGames.increments.empty());
+}
+
+// A signed-out user is signed in through the achievements component first; a failed sign-in is
+// logged with the totals and remembers nothing.
+TEST_F(BalanceEvents, ASignedOutUserIsSignedInThroughTheAchievementsFirst) {
+    playGames.signedIn = false;
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    auto owned = std::make_unique<sdk::FakePlayGames>();
+    sdk::FakePlayGames* service = owned.get();
+    sdk::PlayGames::Set(std::move(owned));
+    const bool tutorialDone = ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial];
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    struct Restore {
+        bool tutorialDone;
+        ~Restore() {
+            ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = tutorialDone;
+            sdk::PlayGames::Set(nullptr);
+            engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        }
+    } restore{tutorialDone};
+    engine::GameObject::Create("Achievements")->AddComponent<Achievements>();
+    Frames(1);
+    ASSERT_NE(Achievements::Instance(), nullptr);
+
+    service->signInSucceeds = false;
+    PlayServiceWrapper::LogBalanceChange(300, 7);
+    Frames(2);
+    EXPECT_EQ(service->signIns, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant LogBalanceChange silver: 300, gold: 7 because social authentication failed!"));
+    service->signInSucceeds = true;
+    PlayServiceWrapper::LogBalanceChange(1000, 10);
+    Frames(2);
+    EXPECT_EQ(service->signIns, 2);
+    // The totals the sign-in reported are the ones the next change starts from.
+    playGames.signedIn = true;
+    playGames.increments.clear();
+    PlayServiceWrapper::LogBalanceChange(900, 10);
+    EXPECT_EQ(playGames.increments, (Increments{{"silver-", 100}}));
 }
 
 TEST_F(BalanceEvents, MissingSettingsAreLoggedAndTheSecondSettingsObjectRemovesItself) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/debug.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/web/web_service.h"
 #include "src/social/avatar.h"
+#include "src/social/avatars/sprite_avatar.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/avatar_routes.h"
 
@@ -150,6 +152,35 @@ TEST_F(AvatarsRegistryTest, ACallbackThatThrowsCostsTheOthersNothing) {
     EXPECT_EQ(called, (std::vector<int>{1, 2, 3}));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Uid(), "3");
+}
+
+// The single-sprite avatar loads its stored identity when it starts, adds the sprite it lacks and
+// loads nothing for an undefined network or an empty uid.
+TEST_F(AvatarsRegistryTest, ASpriteAvatarShowsItsStoredIdentityOnASpriteItAddsWhenMissing) {
+    avatars().SetPicture("vk", "5", Picture(50, 50, engine::Color32(0, 255, 0, 255)));
+    using SocialNetworks::Avatars::SpriteAvatar;
+    engine::GameObject* object = engine::GameObject::Create("SpriteAvatar");
+    object->SetActive(false);
+    auto* avatar = object->AddComponent<SpriteAvatar>();
+    avatar->platform = SocialPlatform::Vkontakte;
+    avatar->uid = "5";
+    object->SetActive(true);
+    ASSERT_TRUE(Pump([&] { return avatar->Picture() != nullptr; }));
+    const auto* sprite = object->GetComponent<ui::BaseSprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "SpriteAvatar - Missing sprite object. Creating."));
+    EXPECT_EQ(sprite->Collection(), Registry::Instance()->Collection());
+    EXPECT_EQ(sprite->spriteId(), avatar->Picture()->Index());
+    EXPECT_EQ(avatar->Picture()->Uid(), "5");
+
+    for (const auto& [platform, uid] : {std::pair{SocialPlatform::Undefined, std::string("5")}, std::pair{SocialPlatform::Vkontakte, std::string()}}) {
+        auto* other = engine::GameObject::Create("Other")->AddComponent<SpriteAvatar>();
+        other->LoadAvatar(platform, uid);
+        Pump([] { return false; }, 20);
+        EXPECT_EQ(other->Picture(), nullptr);
+        EXPECT_EQ(other->gameObject()->GetComponent<ui::BaseSprite>(), nullptr);
+    }
+    EXPECT_EQ(avatars().Downloads("vk", "5"), 1);
 }
 
 }  // namespace

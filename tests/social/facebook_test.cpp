@@ -2,9 +2,18 @@
 // query's outcome, the invitation's recipients and its fuel reward against the devserver.
 #include "src/social/facebook/facebook.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "platform/engine/application.h"
+#include "src/data/game_options.h"
 #include "src/server/manager.h"
+#include "src/server/profile_server_link.h"
+#include "src/social/social_network_group.h"
+#include "src/social/social_settings.h"
 #include "tests/social/invite_reward_fixture.h"
 
 namespace {
@@ -100,6 +109,70 @@ TEST_F(FacebookTest, TheFriendsListIsFilledWhenTheGraphAnswers) {
     fb.graph["/me/friends"] = Answer({{"data", {{{"id", "7"}}, {{"id", "8"}}}}});
     fb.AnswerPending("/me/friends");
     EXPECT_EQ(*shared, (std::vector<std::string>{"7", "8"}));
+}
+
+// The page is liked when its likes list has entries; an empty list or a failed query is not liked.
+TEST_F(FacebookTest, ThePageCheckGivesOneGroupLikedOnlyWithEntries) {
+    struct Restore {
+        Json groups = GameOptions::socialGroups;
+        ~Restore() { GameOptions::socialGroups = groups; }
+    } restore;
+    GameOptions::socialGroups = Json{{"fb", "ugrastan.game"}};
+    Start();
+    struct Case {
+        const char* what;
+        sdk::FacebookResult answer;
+        bool liked;
+    };
+    const Case cases[] = {{"an entry", Answer({{"data", {{{"id", "1"}}}}}), true},
+                          {"an empty list", Answer({{"data", Json::array()}}), false},
+                          {"a failure", Failure("denied"), false}};
+    for (const Case& c : cases) {
+        fb.graph["/me/likes/ugrastan.game"] = c.answer;
+        std::optional<bool> completed;
+        service->CheckAppPage([&](bool liked) { completed = liked; });
+        ASSERT_EQ(completed, c.liked) << c.what;
+        ASSERT_EQ(service->AllSocialGroups().size(), 1u) << c.what;
+        const SocialNetworkGroup& page = *service->AllSocialGroups()[0];
+        EXPECT_EQ(page.IsMember(), c.liked) << c.what;
+        EXPECT_EQ(page.Info().Id(), "ugrastan.game");
+        EXPECT_EQ(page.Info().Name(), "Ugrastan App Page");
+    }
+}
+
+// Opening the page to like it, then leaving the application, counts the page as joined; the
+// server hears of the join once.
+TEST_F(FacebookTest, LeavingTheAppAfterOpeningThePageJoinsItAndReportsOnce) {
+    Http::ProfileServerLink link;
+    UpwardLink<ProfileServer>::Install(&link);
+    struct Restore {
+        Json groups = GameOptions::socialGroups;
+        ~Restore() {
+            UpwardLink<ProfileServer>::Install(nullptr);
+            GameOptions::socialGroups = groups;
+        }
+    } restore;
+    GameOptions::socialGroups = Json{{"fb", "ugrastan.game"}};
+    engine::GameObject::Create("SocialSettings")->AddComponent<SocialSettings>();
+    Start();
+    std::vector<std::string> joined;
+    service->GroupJoined.Add([&](const std::string& id) { joined.push_back(id); });
+    runtime.SetApplicationFocused(false);
+    runtime.SetApplicationFocused(true);
+    EXPECT_TRUE(joined.empty()) << "no page was opened";
+    service->JoinGroup("ugrastan.game");
+    ASSERT_FALSE(engine::Application::OpenedURLs().empty());
+    EXPECT_NE(engine::Application::OpenedURLs().back().find("ugrastan.game"), std::string::npos);
+    runtime.SetApplicationFocused(false);
+    EXPECT_EQ(joined, std::vector<std::string>{"ugrastan.game"});
+    ASSERT_TRUE(Pump([&] { return Requests("/player/socialActivity") == 1; }));
+    runtime.SetApplicationFocused(true);
+    runtime.SetApplicationFocused(false);
+    EXPECT_EQ(joined.size(), 1u) << "the flag was cleared";
+    // The report's save ends before the test does.
+    ASSERT_TRUE(Pump([&] { return !ProfileInfo::socialActivity.empty(); }));
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(Requests("/player/socialActivity"), 1u);
 }
 
 TEST_F(FacebookTest, WithoutTheSdkTheServiceReportsAFailedStart) {

@@ -20,8 +20,8 @@
 namespace {
 
 struct CountingAnalytics : Http::AnalyticsRecord {
-    void Refresh() override { ++refreshes; }
-    int refreshes = 0;
+    void Identify() override { ++identifies; }
+    int identifies = 0;
 };
 
 class GameAccountTest : public kr_test::ServerTest {
@@ -89,7 +89,7 @@ TEST_F(GameAccountTest, ALoginLoadsTheAccountsProfileOpensTheMainMenuAndIdentifi
     page->OnLoginClick();
     ASSERT_TRUE(Pump([&] { return ActivePage() == "MainMenu"; }));
     EXPECT_EQ(ProfileInfo::silver, 5000);  // the money is the server's: a new player's
-    EXPECT_GE(analytics.refreshes, 1);
+    EXPECT_EQ(analytics.identifies, 1);
     // The password reaches the server and never the log.
     const auto requests = server->ReceivedRequests();
     const auto login = std::ranges::find(requests, std::string("/player/login"), &devserver::DevServer::Received::path);

@@ -122,4 +122,27 @@ TEST_F(OkMobileTest, FailedRenewalsBackOffOneTwoFourSeconds) {
     EXPECT_EQ(ok.refreshes, afterSuccess + 1);
 }
 
+TEST_F(OkMobileTest, AnAchievementPublishesThePhotoNamedAfterIt) {
+    engine::GameObject::Create("UI")->AddComponent<ui::UIManager>();
+    Start();
+    service->PostAchievement("Survivor", "I survived");
+    ASSERT_EQ(ok.publishes.size(), 1u);
+    ASSERT_EQ(ok.publishes[0].size(), 2u);
+    EXPECT_EQ(ok.publishes[0][1].imageMark, "achievements/Survivor");
+    ok.CloseDialog();
+    Frames(1);
+}
+
+// The SDK may answer after the service is gone: the late answer finds nothing to write to.
+TEST_F(OkMobileTest, AnAnswerAfterTheServiceIsGoneChangesNothing) {
+    ok.answers.erase("friends.getAppUsers");
+    Start();
+    ASSERT_EQ(logins, 0) << "waiting for the friends";
+    engine::Object::DestroyImmediate(service->gameObject());
+    Frames(1);
+    ok.AnswerPending("friends.getAppUsers", R"({"uids":["1"]})");
+    Frames(1);
+    EXPECT_EQ(logins + failures, 0);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "src/data/game_options.h"
 #include "src/data/game_settings.h"
 #include "src/data/profile_info.h"
+#include "src/gui/pages/message_box.h"
 #include "src/server/client_services.h"
 #include "src/services/base/analytics_metrics.h"
 #include "src/server/profile_server_link.h"
@@ -265,6 +266,22 @@ TEST_F(SocialHubTest, JoiningTheGameGroupsReportsFbAlwaysVkOnceAndOkNever) {
     vkGroup.Join();
     vk->GroupJoined.Invoke("vk-g");
     ASSERT_TRUE(Pump([&] { return Requests("/player/socialActivity") == before + 1; }));
+}
+
+// The list that held the group may be rebuilt while the question is open: the answer still joins.
+TEST_F(SocialHubTest, AJoinAnsweredAfterItsGroupIsGoneStillAsksTheService) {
+    FakeSocialService* vk = Add(SocialPlatform::Vkontakte, "123");
+    engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
+    std::optional<MessageBox::Data> asked;
+    const decltype(MessageBox::shown)::Handler remember([&asked](const MessageBox::Data& data) { asked = data; });
+    MessageBox::shown += remember;
+    auto group = std::make_unique<SocialNetworkGroup>(SocialNetworkGroupInfo(SocialPlatform::Vkontakte, "vk-g", "G", "https://g"), vk, false);
+    group->Join();
+    MessageBox::shown -= remember;
+    ASSERT_TRUE(asked && asked->answerCallback);
+    group.reset();
+    asked->answerCallback(MessageBox::Answer::Yes);
+    EXPECT_EQ(vk->joinRequests, std::vector<std::string>{"vk-g"});
 }
 
 TEST(SocialNetworkLogo, NamesTheIconFamilyAndTheNetwork) {

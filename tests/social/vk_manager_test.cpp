@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/texture_2d.h"
 #include "platform/sdk/web_page.h"
 #include "src/data/game_options.h"
 #include "src/social/callback_pool.h"
 #include "src/social/social_settings.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/game_titles.h"
 #include "tests/social/empty_scenes.h"
@@ -149,6 +150,15 @@ TEST_F(VkManagerTest, EachHangarSceneLoadsTheFriendsAgain) {
     }
     Answer("friends.getAppUsers", R"({"response":[31]})");
     EXPECT_EQ(service->GetFriendsAppUsersIds(), (std::vector<std::string>{"31", "7"}));
+}
+
+TEST_F(VkManagerTest, AWallPostEndsAtOnceAndAsksThePageNothing) {
+    Start();
+    const std::size_t calls = page.calls.size();
+    service->Post("text", std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32));
+    Frames(3);
+    EXPECT_EQ(page.calls.size(), calls);
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, ""));
 }
 
 TEST(VkDataTest, NamesPastTwentyCharactersAreCut) {

@@ -159,4 +159,16 @@ TEST_F(VkMobileTest, AJoinSucceedsOnlyWhenVkAnswersOne) {
     }
 }
 
+TEST_F(VkMobileTest, AnAchievementPostsThePhotoStoredUnderItsNameAndAnUnknownOnePostsNothing) {
+    StartService();
+    GameOptions::vkImagesAchievements = Json{{"Survivor", "photo-117_4516"}, {"16", "photo-by-number"}};
+    service->PostAchievement("Survivor", "I survived");
+    ASSERT_EQ(wrapper.shares.size(), 1u);
+    EXPECT_EQ(wrapper.shares[0].photoId, "photo-117_4516");
+    EXPECT_EQ(wrapper.shares[0].text, "I survived");
+    service->PostAchievement("Scout", "I scouted");
+    EXPECT_EQ(wrapper.shares.size(), 1u);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "no photo for achievement Scout"));
+}
+
 }  // namespace

@@ -41,10 +41,10 @@ public:
     AuthParams GetAuthParams() const override;
     void PostNewLevelToWall() override {}
     void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
-    void PostAchievement(std::int32_t, const std::string&) override {}
+    void PostAchievement(std::string_view, const std::string&) override {}
     std::vector<std::string> GetFriendsAppUsersIds() const override;
-    // The list filled when the graph answers; the caller may keep it.
-    std::shared_ptr<const std::vector<std::string>> GetFriendsAppUsersIdsShared() const;
+    // The list filled when the graph answers.
+    std::shared_ptr<const std::vector<std::string>> GetFriendsAppUsersIdsShared() const override;
     void UpdateSocialActivity() override;
     void JoinGroup(const std::string& id) override;
     const std::vector<std::shared_ptr<SocialNetworkGroup>>& AllSocialGroups() const override { return m_groups; }

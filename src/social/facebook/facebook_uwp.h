@@ -51,7 +51,7 @@ public:
     AuthParams GetAuthParams() const override;
     void PostNewLevelToWall() override {}
     void Post(const std::string&, std::shared_ptr<engine::Texture2D>) override {}
-    void PostAchievement(std::int32_t, const std::string&) override {}
+    void PostAchievement(std::string_view, const std::string&) override {}
     std::vector<std::string> GetFriendsAppUsersIds() const override { return friendUids; }
     void UpdateSocialActivity() override {}
     void JoinGroup(const std::string&) override {}

@@ -1,6 +1,7 @@
 #include "src/social/ok/ok_mobile.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -106,22 +107,23 @@ void OkMobile::Logout() {
 engine::Routine OkMobile::Init() {
     RefreshToken();
     while (isTokenRefreshing) co_yield engine::NextFrame{};
-    bool answered = false;
-    sdk::OkSdk::Current().GetCurrentUser([this, &answered](std::optional<sdk::OkUserInfo> user) {
-        me = std::move(user);
-        answered = true;
+    const auto answered = std::make_shared<bool>(false);
+    sdk::OkSdk::Current().GetCurrentUser([self = engine::Ref<OkMobile>(this), answered](std::optional<sdk::OkUserInfo> user) {
+        *answered = true;
+        if (OkMobile* service = self.Get()) service->me = std::move(user);
     });
-    while (!answered) co_yield engine::NextFrame{};
+    while (!*answered) co_yield engine::NextFrame{};
     if (!me) {
         engine::Debug::LogError("[OkMobile] the SDK knows no current user");
         LoginFail.Invoke();
         co_return;
     }
     // Each step is named before it is waited for: temporaries inside a co_yield are not safe here.
-    engine::Routine step = CheckPermission(kValuableAccess, hasValuableAccessPermission);
+    const auto valuableAccess = std::make_shared<bool>(false);
+    engine::Routine step = CheckPermission(kValuableAccess, valuableAccess);
     co_yield step;
-    bool photoContent = false;
-    step = CheckPermission(kPhotoContent, photoContent);
+    hasValuableAccessPermission = *valuableAccess;
+    step = CheckPermission(kPhotoContent, std::make_shared<bool>(false));
     co_yield step;
     if (hasValuableAccessPermission) {
         step = GetFriends();
@@ -135,21 +137,24 @@ engine::Routine OkMobile::Init() {
     LoginSucceed.Invoke(this);
 }
 
-engine::Routine OkMobile::CheckPermission(std::string permission, bool& granted) {
-    bool answered = false;
-    sdk::OkSdk::Current().API("users.hasAppPermission", {{"ext_perm", permission}}, [&](const std::string& answer) {
+engine::Routine OkMobile::CheckPermission(std::string permission, std::shared_ptr<bool> granted) {
+    const auto answered = std::make_shared<bool>(false);
+    sdk::OkSdk::Current().API("users.hasAppPermission", {{"ext_perm", permission}}, [granted, answered](const std::string& answer) {
         const std::optional<Json> parsed = SocialAnswer::Parse(answer);
-        granted = parsed && parsed->is_boolean() && parsed->get<bool>();
-        answered = true;
+        *granted = parsed && parsed->is_boolean() && parsed->get<bool>();
+        *answered = true;
     });
-    while (!answered) co_yield engine::NextFrame{};
+    while (!*answered) co_yield engine::NextFrame{};
 }
 
 engine::Routine OkMobile::GetFriends() {
-    bool answered = false;
-    sdk::OkSdk::Current().API("friends.get", {}, [this, &answered](const std::string&) {
-        sdk::OkSdk::Current().API("friends.getAppUsers", {}, [this, &answered](const std::string& answer) {
-            answered = true;
+    const auto answered = std::make_shared<bool>(false);
+    const engine::Ref<OkMobile> self(this);
+    sdk::OkSdk::Current().API("friends.get", {}, [self, answered](const std::string&) {
+        sdk::OkSdk::Current().API("friends.getAppUsers", {}, [self, answered](const std::string& answer) {
+            *answered = true;
+            OkMobile* service = self.Get();
+            if (service == nullptr) return;
             const std::optional<Json> parsed = SocialAnswer::Parse(answer);
             const Json* uids = parsed ? At(*parsed, "uids") : nullptr;
             if (uids == nullptr || !uids->is_array()) {
@@ -165,10 +170,10 @@ engine::Routine OkMobile::GetFriends() {
                 if (ids.size() == kMaxFriendsAppUsers) break;
                 ids.push_back(uid.is_string() ? uid.get<std::string>() : uid.dump());
             }
-            friendsAppUsers = std::move(ids);
+            service->friendsAppUsers = std::move(ids);
         });
     });
-    while (!answered) co_yield engine::NextFrame{};
+    while (!*answered) co_yield engine::NextFrame{};
 }
 
 bool OkMobile::IsMemberStatus(const std::string& answer) {
@@ -177,22 +182,30 @@ bool OkMobile::IsMemberStatus(const std::string& answer) {
 }
 
 engine::Routine OkMobile::GetGroupsInfo() {
-    bool answered = false;
+    const auto answered = std::make_shared<bool>(false);
     const std::string groupId = OdnoklassnikiSettings::GameGroupId();
+    const engine::Ref<OkMobile> self(this);
     sdk::OkSdk::Current().API(
-        "group.getInfo", {{"uids", groupId}, {"fields", "uid,name,shortname"}}, [this, &answered, groupId](const std::string& info) {
+        "group.getInfo", {{"uids", groupId}, {"fields", "uid,name,shortname"}}, [self, answered, groupId](const std::string& info) {
+            OkMobile* service = self.Get();
+            if (service == nullptr) {
+                *answered = true;
+                return;
+            }
             const std::optional<Json> parsed = SocialAnswer::Parse(info);
             const Json empty = Json::object();
             const Json& first = parsed ? *parsed : empty;
             SocialNetworkGroupInfo group(SocialPlatform::Odnoklassniki, Text(At(first, "0/uid")), Text(At(first, "0/name")),
                                          kGroupAddress + Text(At(first, "0/shortname")));
-            sdk::OkSdk::Current().API("group.getUserGroupsByIds", {{"uids", Uid()}, {"group_id", groupId}},
-                                      [this, &answered, group](const std::string& membership) {
-                                          allSocialGroups = {std::make_shared<SocialNetworkGroup>(group, this, IsMemberStatus(membership))};
-                                          answered = true;
+            sdk::OkSdk::Current().API("group.getUserGroupsByIds", {{"uids", service->Uid()}, {"group_id", groupId}},
+                                      [self, answered, group](const std::string& membership) {
+                                          *answered = true;
+                                          OkMobile* owner = self.Get();
+                                          if (owner == nullptr) return;
+                                          owner->allSocialGroups = {std::make_shared<SocialNetworkGroup>(group, owner, IsMemberStatus(membership))};
                                       });
         });
-    while (!answered) co_yield engine::NextFrame{};
+    while (!*answered) co_yield engine::NextFrame{};
 }
 
 void OkMobile::OpenDialog(const std::function<void(sdk::OkSdk::Answer, std::function<void()>)>& open) {
@@ -248,9 +261,8 @@ void OkMobile::PostNewLevelToWall() {
     ShowShareDialog(Localizer::GetText("textNewLevel", std::vector<std::string>{level}), "level/" + level);
 }
 
-void OkMobile::PostAchievement(std::int32_t webAchievement, const std::string& text) {
-    // The achievement's number: its name belongs to the progression above.
-    ShowShareDialog(text, "achievements/" + std::to_string(webAchievement));
+void OkMobile::PostAchievement(std::string_view webAchievement, const std::string& text) {
+    ShowShareDialog(text, "achievements/" + std::string(webAchievement));
 }
 
 void OkMobile::UpdateSocialActivity() {

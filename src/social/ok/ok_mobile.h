@@ -40,7 +40,7 @@ public:
     AuthParams GetAuthParams() const override { return {{"odnoklassniki", Uid()}}; }
     void PostNewLevelToWall() override;
     void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
-    void PostAchievement(std::int32_t webAchievement, const std::string& text) override;
+    void PostAchievement(std::string_view webAchievement, const std::string& text) override;
     std::vector<std::string> GetFriendsAppUsersIds() const override { return friendsAppUsers; }
     void UpdateSocialActivity() override;
     void JoinGroup(const std::string& id) override;
@@ -55,7 +55,9 @@ public:
 
 private:
     engine::Routine Init();
-    engine::Routine CheckPermission(std::string permission, bool& granted);
+    // The SDK may answer after the routine stopped or the service went: every answer writes only to
+    // state the answer shares (`granted`, `answered`) and reaches the service through a weak handle.
+    engine::Routine CheckPermission(std::string permission, std::shared_ptr<bool> granted);
     engine::Routine GetFriends();
     engine::Routine GetGroupsInfo();
     // The dialog host, with the toolkit's input off until the dialog answers or closes.

@@ -241,9 +241,8 @@ void VkMobile::PostNewLevelToWall() {
     if (entry.is_string()) ShowShareDialog(text, entry.get<std::string>());
 }
 
-void VkMobile::PostAchievement(std::int32_t webAchievement, const std::string& text) {
-    // The achievement's photo is keyed by its number: the names belong to the progression above.
-    const Json* photo = At(GameOptions::vkImagesAchievements, std::to_string(webAchievement));
+void VkMobile::PostAchievement(std::string_view webAchievement, const std::string& text) {
+    const Json* photo = At(GameOptions::vkImagesAchievements, std::string(webAchievement));
     if (photo == nullptr || photo->is_structured() || photo->is_null()) {
         engine::Debug::LogError(fmt::format("[VKMobile] no photo for achievement {0}", webAchievement));
         return;

@@ -39,7 +39,7 @@ public:
     AuthParams GetAuthParams() const override { return {{"vkontakte", Uid()}}; }
     void PostNewLevelToWall() override;
     void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
-    void PostAchievement(std::int32_t webAchievement, const std::string& text) override;
+    void PostAchievement(std::string_view webAchievement, const std::string& text) override;
     // The friends who play, the user last once loaded.
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     void UpdateSocialActivity() override;

@@ -13,7 +13,7 @@
 #include "src/social/callback_pool.h"
 #include "src/social/answer_json.h"
 #include "src/social/invite_reward.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 
 KR_COMPONENT(Moimir);
 

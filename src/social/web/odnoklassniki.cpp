@@ -18,7 +18,7 @@
 #include "src/social/social_settings.h"
 #include "src/social/web/page_wait.h"
 #include "src/social/web/screenshot_upload.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 
 using SocialAnswer::At;
 using SocialAnswer::Text;

@@ -6,7 +6,7 @@
 #include "platform/engine/wait_instructions.h"
 #include "src/social/answer_json.h"
 #include "src/social/web/page_wait.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 
 std::optional<Json> PageService::ParseObject(std::string_view text, std::string_view entry) {
     std::optional<Json> parsed = SocialAnswer::Parse(text);

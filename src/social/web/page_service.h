@@ -22,7 +22,7 @@ public:
     const KR::Models::Player* Player() const override { return nullptr; }
     void InviteFriend() override {}
     void PostNewLevelToWall() override {}
-    void PostAchievement(std::int32_t, const std::string&) override {}
+    void PostAchievement(std::string_view, const std::string&) override {}
     void UpdateSocialActivity() override {}
     std::vector<std::string> GetFriendsAppUsersIds() const override;
     const std::vector<std::shared_ptr<SocialNetworkGroup>>& AllSocialGroups() const override;

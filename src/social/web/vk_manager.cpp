@@ -15,7 +15,7 @@
 #include "src/social/invite_reward.h"
 #include "src/social/web/page_wait.h"
 #include "src/social/web/screenshot_upload.h"
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 
 KR_COMPONENT(VKManager);
 
@@ -168,6 +168,12 @@ void VKManager::CheckGroupMembership(std::function<void(bool member)> answered) 
 void VKManager::UploadImage(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure) {
     StartRoutine(UploadSequence(std::move(picture), std::move(success), std::move(failure)));
 }
+
+void VKManager::Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) {
+    StartRoutine(PostToWall(text, std::move(picture)));
+}
+
+engine::Routine VKManager::PostToWall(std::string, std::shared_ptr<engine::Texture2D>) { co_return; }
 
 engine::Routine VKManager::UploadSequence(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure) {
     constexpr float kPhotoPeriod = 0.1f;

@@ -66,8 +66,9 @@ public:
         return {{"vkontakte", UserId()}, {"api_id", API_id()}, {"signature", AuthKey()}};
     }
     void PostNewLevelToWall() override {}
-    void Post(const std::string&, std::shared_ptr<engine::Texture2D>) override {}
-    void PostAchievement(std::int32_t, const std::string&) override {}
+    // Starts the wall post, which ends at once: the page build posts nothing to the wall.
+    void Post(const std::string& text, std::shared_ptr<engine::Texture2D> picture) override;
+    void PostAchievement(std::string_view, const std::string&) override {}
     std::vector<std::string> GetFriendsAppUsersIds() const override { return friends_app_users; }
     void UpdateSocialActivity() override {}
     void JoinGroup(const std::string&) override {}
@@ -97,6 +98,7 @@ private:
     void VKApiCall(const std::string& method, const Parameters& parameters, Answer answered);
     // The call, checked for its answer every `period` seconds (each frame at 0).
     engine::Routine Call(std::string method, Parameters parameters, Answer answered, float period = 0.0f);
+    engine::Routine PostToWall(std::string text, std::shared_ptr<engine::Texture2D> picture);
     engine::Routine UploadSequence(std::shared_ptr<engine::Texture2D> picture, UploadResult success, UploadResult failure);
     engine::Routine Init();
     engine::Routine GetFriendsList();

@@ -1,7 +1,11 @@
-#include "src/social/web_tools.h"
+#include "src/startup/web_tools.h"
 
+#include <memory>
+#include <optional>
 #include <regex>
+#include <utility>
 
+#include "platform/engine/json.h"
 #include "platform/sdk/web_page.h"
 #include "src/core/log_mask.h"
 
@@ -34,5 +38,22 @@ void LogToConsole(std::string_view text) {
     masked.append(text.substr(done));
     sdk::WebPage::Current().LogToConsole(LogMask::JsonText(masked));
 }
+
+engine::Routine Jsonp(std::string url, std::map<std::string, std::string> data, std::function<void(const std::string&)> onload,
+                      std::string callbackName) {
+    const auto answer = std::make_shared<std::optional<std::string>>();
+    sdk::WebPage& page = sdk::WebPage::Current();
+    page.Jsonp(url, Json(data).dump(), callbackName, [answer](std::string text) { *answer = std::move(text); });
+    co_yield engine::NextFrame{};
+    if (page.Platform() == 0) co_return;
+    co_yield engine::WaitUntil{[answer] { return answer->has_value(); }};
+    if (onload) onload(**answer);
+}
+
+void HideEngine() { sdk::WebPage::Current().HideEngine(); }
+void ShowEngine() { sdk::WebPage::Current().ShowEngine(); }
+void OpenURL(const std::string& url) { sdk::WebPage::Current().OpenURL(url); }
+void ReloadPage() { sdk::WebPage::Current().ReloadPage(); }
+void SyncFS() { sdk::WebPage::Current().SyncFS(); }
 
 }  // namespace WebTools
