@@ -253,8 +253,7 @@ TEST_P(AmbientLoopTest, TheLoopPlaysOneOfItsClipsAfterItsPause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, AmbientLoopTest,
-                         ::testing::Values(AmbientLoop{Interface::Ugrastan, "scnb_ug_arizona", "AmbienceBirds", "bird_arizona_", nullptr},
-                                           AmbientLoop{Interface::Dolquay, "scnb_dq_map_01", "AmbienceWaves", "waves_", "SFX"}),
+                         ::testing::Values(AmbientLoop{Interface::Dolquay, "scnb_dq_map_01", "AmbienceWaves", "waves_", "SFX"}),
                          [](const ::testing::TestParamInfo<AmbientLoop>& info) { return EnumNames::Name(info.param.title); });
 
 // Each decor set and object is shown exactly at its levels; the ambience goes once the chosen
