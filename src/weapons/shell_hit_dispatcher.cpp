@@ -101,5 +101,10 @@ void ShellHitDispatcher::Start() {
 }
 
 void ShellHitDispatcher::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // Sums not flushed by the battle's end belong to it, not to the next battle.
+    shellHits.clear();
+    attackersSeen = 0;
+    victimsSeen = 0;
 }

@@ -32,6 +32,8 @@ protected:
         net::CustomTypes::Register<Dispatcher::NetEventAdapter>('A', &Dispatcher::NetEventAdapter::SerializeAdapter,
                                                                 &Dispatcher::NetEventAdapter::DeserializeAdapter);
         Dispatcher::Subscribe(EventId::ShellHit, {this, &ShellHitDispatcherTest::OnShellHit}, 3);
+        // Hits an earlier shell test resolved without a battle's dispatcher go as a battle's would.
+        engine::Object::DestroyImmediate(engine::GameObject::Create("Ended battle")->AddComponent<ShellHitDispatcher>());
     }
     void OnShellHit(EventId /*id*/, EventInfo* info) { local.push_back(Read(static_cast<const EventInfo_U&>(*info))); }
 
