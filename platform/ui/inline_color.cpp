@@ -26,16 +26,21 @@ bool ReadInlineColor(std::string_view text, size_t pos, InlineColor* out) {
     return true;
 }
 
-std::string StripInlineColors(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
+void StripInlineColors(std::string_view text, std::string& out) {
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         if (ReadInlineColor(text, i)) {
             i += kInlineColorCodeLength;
             continue;
         }
-        result += text[i++];
+        out += text[i++];
     }
+}
+
+std::string StripInlineColors(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    StripInlineColors(text, result);
     return result;
 }
 

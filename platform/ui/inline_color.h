@@ -20,5 +20,7 @@ bool ReadInlineColor(std::string_view text, size_t pos, InlineColor* out = nullp
 
 // The text without its colour codes.
 std::string StripInlineColors(std::string_view text);
+// The same into `out`, whose storage is kept (labels rebuilt every frame allocate nothing).
+void StripInlineColors(std::string_view text, std::string& out);
 
 }  // namespace ui

@@ -33,11 +33,13 @@ void TextMesh::SetFont(std::string_view name) {
 }
 
 void TextMesh::SetColor(engine::Color value) {
+    if (value == m_color) return;
     m_color = value;
     MarkDirty();
 }
 
 void TextMesh::SetAnchor(Anchor value) {
+    if (value == m_anchor) return;
     m_anchor = value;
     MarkDirty();
 }
@@ -50,11 +52,14 @@ void TextMesh::SetScale(engine::Vector3 value) {
 }
 
 void TextMesh::SetMaxChars(int value) {
-    m_maxChars = std::max(0, value);
+    value = std::max(0, value);
+    if (value == m_maxChars) return;
+    m_maxChars = value;
     MarkDirty();
 }
 
 void TextMesh::SetInlineStyling(bool value) {
+    if (value == m_inlineStyling) return;
     m_inlineStyling = value;
     MarkDirty();
 }
@@ -73,11 +78,15 @@ engine::Bounds TextMesh::GetEstimatedMeshBoundsForString(std::string_view value)
 void TextMesh::Commit() {
     if (!m_dirty) return;
     m_dirty = false;
-    const std::string visible = m_inlineStyling ? StripInlineColors(m_text) : m_text;
+    if (m_inlineStyling) {
+        StripInlineColors(m_text, m_formatted);
+    } else {
+        m_formatted.assign(m_text);
+    }
     // Cut at the last whole character that fits, never inside a UTF-8 sequence.
     size_t end = 0;
-    for (int shown = 0; end < visible.size() && shown < m_maxChars; ++shown) DecodeUtf8(visible, end);
-    m_formatted.assign(visible, 0, end);
+    for (int shown = 0; end < m_formatted.size() && shown < m_maxChars; ++shown) DecodeUtf8(m_formatted, end);
+    m_formatted.resize(end);
     m_bounds = GetEstimatedMeshBoundsForString(m_text);
 }
 

@@ -18,9 +18,9 @@ KR_COMPONENT(BotDispatcher, KR_FIELD(drawBotPaths));
 
 namespace {
 
-bool LayerTaken(std::int32_t layer) {
+bool LayerTaken(std::int32_t layer, const VehicleController* asking) {
     for (const auto& [playerId, vehicle] : BattleState::allVehicles) {
-        if (vehicle != nullptr && vehicle->OwnLayer() == layer) return true;
+        if (vehicle != nullptr && vehicle != asking && vehicle->OwnLayer() == layer) return true;
     }
     return false;
 }
@@ -37,10 +37,10 @@ std::int32_t BotDispatcher::NextBotId() {
     return largest < DEFAULT_BOT_ID ? DEFAULT_BOT_ID : largest + 1;
 }
 
-std::int32_t BotDispatcher::GetNewBotLayer() {
+std::int32_t BotDispatcher::GetNewBotLayer(const VehicleController* asking) {
     const std::int32_t first = engine::LayerMask::NameToLayer("Bot1");
     for (std::int32_t layer = first; layer < first + 9; ++layer) {
-        if (!LayerTaken(layer)) return layer;
+        if (!LayerTaken(layer, asking)) return layer;
     }
     engine::Debug::LogError("Cannot get new bot layer (all layers are busy)");
     return 0;

@@ -47,9 +47,10 @@ public:
     static bool IsPlayerBot(std::int32_t playerId);
     // The largest player id in the battle + 1, at least 900.
     static std::int32_t NextBotId();
-    // A layer among "Bot1" to "Bot9" that no registered vehicle holds; 0 after logging "Cannot get
-    // new bot layer (all layers are busy)" when all are taken.
-    static std::int32_t GetNewBotLayer();
+    // A layer among "Bot1" to "Bot9" that no registered vehicle but `asking` holds (a bot setting
+    // its membership again keeps its own layer free to itself); 0 after logging "Cannot get new bot
+    // layer (all layers are busy)" when all are taken.
+    static std::int32_t GetNewBotLayer(const VehicleController* asking = nullptr);
     // The layers "Bot1" to "Bot9".
     static std::int32_t BotsCommonMask();
     // The own layers of the registered bots of that team.

@@ -4,7 +4,9 @@
 #include "src/bots/bot_dispatcher.h"
 #include "src/vehicles/base/vehicle_controller.h"
 
-std::int32_t VehicleBotsLink::GetNewBotLayer() { return BotDispatcher::GetNewBotLayer(); }
+std::int32_t VehicleBotsLink::GetNewBotLayer(const VehicleController& bot) {
+    return BotDispatcher::GetNewBotLayer(&bot);
+}
 
 std::int32_t VehicleBotsLink::GetBotsLayerMaskForTeam(std::int32_t teamId) {
     return BotDispatcher::GetBotsLayerMaskForTeam(teamId);

@@ -6,7 +6,7 @@
 
 class VehicleBotsLink : public VehicleBotServices {
 public:
-    std::int32_t GetNewBotLayer() override;
+    std::int32_t GetNewBotLayer(const VehicleController& bot) override;
     std::int32_t GetBotsLayerMaskForTeam(std::int32_t teamId) override;
     void RemoveBot(VehicleController& bot, bool withGenerationDelay) override;
     void RegisterBotAI(BotAI& brain) override;

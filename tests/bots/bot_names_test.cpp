@@ -118,13 +118,16 @@ TEST_F(BotIdentityTest, PlaceholderNamesAreNumberedTexts) {
 
 TEST_F(BotIdentityTest, BotsTakeTheFirstFreeLayer) {
     const std::int32_t bot1 = engine::LayerMask::NameToLayer("Bot1");
-    SpawnBot(901)->SetOwnLayer(bot1);
+    TestVehicle* first = SpawnBot(901);
+    first->SetOwnLayer(bot1);
     TestVehicle* third = SpawnBot(903);
     third->SetOwnLayer(bot1 + 2);
     EXPECT_EQ(BotDispatcher::GetNewBotLayer(), bot1 + 1);
     for (int i = 1; i < 9; ++i) SpawnBot(910 + i)->SetOwnLayer(bot1 + i);
     EXPECT_EQ(BotDispatcher::GetNewBotLayer(), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot get new bot layer (all layers are busy)"));
+    // A bot of a full battle setting its membership again (the own tank came back) keeps its layer.
+    EXPECT_EQ(BotDispatcher::GetNewBotLayer(first), bot1);
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(TextMeshTest, ChangeNoticesOnlyForRealChanges) {
     EXPECT_FLOAT_EQ(label->GetEstimatedMeshBoundsForString("iM").size().x, 64) << "Mono at scale 2";
 }
 
+// Labels whose owners set the same look every frame must not rebuild every frame.
+TEST_F(TextMeshTest, OnlyARealChangeRebuilds) {
+    label->SetText("a label longer than a short string");
+    label->Commit();
+    label->SetColor(label->color());
+    label->SetAnchor(label->anchor());
+    label->SetMaxChars(label->maxChars());
+    label->SetInlineStyling(label->inlineStyling());
+    EXPECT_FALSE(label->IsDirty());
+    label->SetColor(engine::Color::red());
+    EXPECT_TRUE(label->IsDirty());
+    label->Commit();
+    EXPECT_EQ(label->FormattedText(), "a label longer t");
+}
+
 TEST_F(TextMeshTest, UnknownFontIsRefused) {
     kr_test::LogCapture log;
     label->SetFont("Comic");

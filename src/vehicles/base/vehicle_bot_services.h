@@ -11,8 +11,8 @@ class BotAI;
 class VehicleBotServices {
 public:
     virtual ~VehicleBotServices() = default;
-    // A free layer among "Bot1" to "Bot9"; 0 when all are taken.
-    virtual std::int32_t GetNewBotLayer() { return 0; }
+    // A layer among "Bot1" to "Bot9" that no other vehicle holds; 0 when all are taken.
+    virtual std::int32_t GetNewBotLayer(const VehicleController& /*bot*/) { return 0; }
     // The own layers of the bots of that team.
     virtual std::int32_t GetBotsLayerMaskForTeam(std::int32_t /*teamId*/) { return 0; }
     // Master only: clears the bot's room statistics and destroys its network object.

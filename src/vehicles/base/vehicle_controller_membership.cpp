@@ -50,7 +50,7 @@ void VehicleController::SetMembership() {
     if (IsMain()) {
         ownLayer = engine::LayerMask::NameToLayer(Layer::PLAYER);
     } else if (IsBot()) {
-        ownLayer = UpwardLink<VehicleBotServices>::Get().GetNewBotLayer();
+        ownLayer = UpwardLink<VehicleBotServices>::Get().GetNewBotLayer(*this);
         if (ownLayer == 0) {
             UpwardLink<VehicleBotServices>::Get().RemoveBot(*this, false);
             return;
