@@ -20,6 +20,7 @@
 #include "src/battle_state/shell_type.h"
 #include "src/core/help_tools.h"
 #include "src/core/upward_link.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/controls/throttle_level.h"
 #include "src/hud/input/joystick_controller.h"
@@ -89,7 +90,7 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
         const ThrottleLevel* throttle = gui.GetThrottleLevel();
         if (throttle != nullptr && throttle->thumb) m_throttle = throttle->thumb->GetComponent<ui::UIItem>();
     }
-    return m_stick && m_stick->boundingSprite && m_fire;
+    return m_stick && (m_stick->boundingSprite || !JoystickController::IsUseAxes()) && m_fire;
 }
 
 void BattlePilot::Update() {
@@ -349,6 +350,10 @@ void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
 }
 
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
+    if (!JoystickController::IsUseAxes()) {
+        PressShipButtons(gui, x, y);
+        return;
+    }
     const JoystickController& stick = *m_stick;
     const engine::Vector3 ring = stick.boundingSprite->transform()->position();
     if (!m_stickDown) {
@@ -369,6 +374,31 @@ void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
     engine::Input::InjectTouchMove(kStickFinger, OnScreen(gui, ring + pull));
 }
 
+void BattlePilot::PressShipButtons(const BattleGUI& gui, float x, float y) {
+    const JoystickController& stick = *m_stick;
+    const int side = x > kShipRudderFrom ? 1 : (x < -kShipRudderFrom ? -1 : 0);
+    if (side != m_steerSide) {
+        LiftStick();
+        const engine::Ref<ActivatedUpDownButton>& rudder = side > 0 ? stick.btnRight : stick.btnLeft;
+        if (side != 0 && rudder) {
+            engine::Input::InjectTouchBegin(kStickFinger, OnScreen(gui, rudder->transform()->position()));
+            m_stickDown = true;
+        }
+        m_steerSide = side;
+    }
+    // A gear a tap: up to the top gear ahead, down to the last reverse one astern (each button is
+    // switched off at its end).
+    if (m_throttleDown) {
+        LiftThrottle();
+        return;
+    }
+    const engine::Ref<ActivatedUpDownButton>& gear = y >= 0.0f ? stick.btnUp : stick.btnDown;
+    if (gear && gear->Activated()) {
+        engine::Input::InjectTouchBegin(kThrottleFinger, OnScreen(gui, gear->transform()->position()));
+        m_throttleDown = true;
+    }
+}
+
 void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     // Down one frame, up the next, so a gun that fires on the press fires again once reloaded.
     if (m_fireDown) {
@@ -383,6 +413,7 @@ void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
 void BattlePilot::LiftStick() {
     if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
     m_stickDown = false;
+    m_steerSide = 0;
 }
 
 void BattlePilot::LiftThrottle() {

@@ -75,6 +75,8 @@ public:
     // with the stick this far to the right.
     static constexpr float kRoamAhead = 50.0f;
     static constexpr float kRoamTurn = 0.3f;
+    // The ship's rudder button is held for a stick deflected past this.
+    static constexpr float kShipRudderFrom = 0.2f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
     // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
@@ -116,6 +118,9 @@ private:
     void HoldFullThrottle(const BattleGUI& gui);
     // Holds the stick deflected by (x, y), each in [-1, 1].
     void PullStick(const BattleGUI& gui, float x, float y);
+    // The stick of the ship title's buttons: the rudder button of the deflection's side held, and
+    // the gears tapped towards the deflection's direction.
+    void PressShipButtons(const BattleGUI& gui, float x, float y);
     void TapFire(const BattleGUI& gui, bool aimed);
     void LiftStick();
     void LiftThrottle();
@@ -139,6 +144,7 @@ private:
     bool m_throttleDown = false;
     int m_throttleFrames = 0;
     int m_turretSide = 0;
+    int m_steerSide = 0;
     engine::Ref<BonusItem> m_bonus;
     float m_bonusSearchIn = 0.0f;
 };

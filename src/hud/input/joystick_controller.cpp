@@ -15,12 +15,14 @@
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
 #include "src/core/input.h"
+#include "src/data/game_data.h"
+#include "src/gui/widgets/activated_up_down_button.h"
 #include "src/hud/shell/battle_gui.h"
 
 KR_COMPONENT(JoystickController, KR_FIELD(boundingSprite), KR_FIELD(sprJoystickLevel), KR_FIELD(horizontalAxisKey),
              KR_FIELD(verticalAxisKey), KR_FIELD(trimmedBorder), KR_FIELD(joystickBounds), KR_FIELD(joystickCollider),
              KR_FIELD(isFloatingJoystick), KR_FIELD(joyStickFloatAreaUIItem), KR_FIELD(speedAlphaChange),
-             KR_FIELD(minAlpha));
+             KR_FIELD(minAlpha), KR_FIELD(btnUp), KR_FIELD(btnDown), KR_FIELD(btnLeft), KR_FIELD(btnRight));
 
 namespace {
 
@@ -46,7 +48,15 @@ void RaiseAlpha(ui::BaseSprite* sprite, float step, float minAlpha) {
     sprite->SetColor(color);
 }
 
+// The button's item, also before the button's own creation has taken it from its object.
+ui::UIItem* ItemOf(const engine::Ref<ActivatedUpDownButton>& button) {
+    if (!button) return nullptr;
+    return button->uiItem ? button->uiItem.Get() : button->gameObject()->GetComponent<ui::UIItem>();
+}
+
 }  // namespace
+
+bool JoystickController::IsUseAxes() { return !GameData::IsGame(Game::Dolquay); }
 
 void JoystickController::SetFloatingJoystick(bool value) {
     if (joystickCollider) joystickCollider->SetEnabled(!value);
@@ -59,6 +69,10 @@ bool JoystickController::Visible() const {
 }
 
 void JoystickController::SetVisible(bool value) {
+    if (!IsUseAxes()) {
+        if (!value) m_pressed = false;
+        return;
+    }
     if (boundingSprite) boundingSprite->gameObject()->SetActive(value);
     if (sprJoystickLevel) sprJoystickLevel->gameObject()->SetActive(value);
     if (!value) m_pressed = false;
@@ -71,6 +85,22 @@ void JoystickController::SetOn(bool value) {
 
 void JoystickController::Awake() {
     touchController = Kroval::Input::TouchController();
+    if (IsUseAxes()) {
+        SetUpAxes();
+    } else {
+        ConnectButtons(true);
+        Dispatcher::Subscribe(EventId::GearSwitched, {this, &JoystickController::OnGearSwitched}, Dispatcher::NORMAL_PRIORITY);
+    }
+    if (!gameObject()->activeSelf()) return;
+    isOn = true;
+    if (BattleGUI::IsTargetPlatformForShowingJoysticks()) {
+        Dispatcher::Subscribe(EventId::OnBattleSettingsChangeVisibility,
+                              {this, &JoystickController::OnBattleSettingsChangeVisibility}, Dispatcher::NORMAL_PRIORITY);
+        m_listensToSettings = true;
+    }
+}
+
+void JoystickController::SetUpAxes() {
     inputHook.Add({this, &JoystickController::OnInputUpdate});
     joystickUIItem = boundingSprite ? boundingSprite->gameObject()->GetComponent<ui::UIItem>() : nullptr;
     if (!joystickUIItem) {
@@ -86,15 +116,52 @@ void JoystickController::Awake() {
         joyStickFloatAreaUIItem->OnDown.Add({this, &JoystickController::OnJoystickAreaDown});
         joyStickFloatAreaUIItem->OnRelease.Add({this, &JoystickController::OnJoystickAreaRelease});
     }
-    isOn = true;
-    if (BattleGUI::IsTargetPlatformForShowingJoysticks()) {
-        Dispatcher::Subscribe(EventId::OnBattleSettingsChangeVisibility,
-                              {this, &JoystickController::OnBattleSettingsChangeVisibility}, Dispatcher::NORMAL_PRIORITY);
-        m_listensToSettings = true;
+}
+
+void JoystickController::ConnectButtons(bool on) {
+    for (const auto* button : {&btnUp, &btnDown, &btnLeft, &btnRight}) {
+        ui::UIItem* item = ItemOf(*button);
+        if (item == nullptr) continue;
+        if (on) {
+            item->OnDownUIItem.Add({this, &JoystickController::WriteButton});
+            item->OnReleaseUIItem.Add({this, &JoystickController::WriteButton});
+        } else {
+            item->OnDownUIItem.Remove({this, &JoystickController::WriteButton});
+            item->OnReleaseUIItem.Remove({this, &JoystickController::WriteButton});
+        }
+    }
+}
+
+void JoystickController::WriteButton(ui::UIItem* item) {
+    if (!isOn || touchController == nullptr || item == nullptr) return;
+    const char* element = item == ItemOf(btnUp)      ? "Upshift"
+                          : item == ItemOf(btnDown)  ? "Downshift"
+                          : item == ItemOf(btnLeft)  ? "Steering Left"
+                          : item == ItemOf(btnRight) ? "Steering Right"
+                                                     : nullptr;
+    if (element != nullptr) touchController->SetButtonValue(element, item->IsPressed());
+}
+
+void JoystickController::OnGearSwitched(EventId, EventInfo* info) {
+    const auto* gears = dynamic_cast<const EventInfo_II*>(info);
+    if (gears == nullptr) return;
+    const std::int32_t gear = gears->int1;
+    const std::int32_t limit = gears->int2;
+    if (gear >= 1) {
+        if (btnUp) btnUp->SetActivated(gear != limit);
+    } else if (gear < 0) {
+        if (btnDown) btnDown->SetActivated(gear != limit);
+    } else {
+        if (btnUp) btnUp->SetActivated(true);
+        if (btnDown) btnDown->SetActivated(true);
     }
 }
 
 void JoystickController::OnDestroy() {
+    if (!IsUseAxes()) {
+        ConnectButtons(false);
+        Dispatcher::Unsubscribe(EventId::GearSwitched, {this, &JoystickController::OnGearSwitched});
+    }
     if (inputHook.Remove()) {
         // A stick that stops writing leaves no deflection behind it.
         if (touchController != nullptr && isOn) {

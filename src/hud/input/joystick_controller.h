@@ -2,8 +2,11 @@
 // left. While the ring is held, the knob's offset from the ring's centre, normalised by the ring,
 // shortened to length 1, passed through the dead zones and the response curves of the stored input
 // settings, goes into the touch controller at two axis element names at each input update. The
-// floating variant moves the ring to where the finger first lands. On a touch device the stick
-// hides while the battle settings window is shown. Held by `JoystickManager`; main thread only.
+// floating variant moves the ring to where the finger first lands. In the ship title the stick is
+// four buttons instead, the gears' and the rudder's, each pressed state written into the touch
+// controller's button element of its name as it changes; the gear buttons follow the ship's gear.
+// On a touch device the stick hides while the battle settings window is shown. Held by
+// `JoystickManager`; main thread only.
 #pragma once
 
 #include <string>
@@ -15,6 +18,7 @@
 #include "src/core/event_id.h"
 #include "src/hud/input/input_source_hook.h"
 
+class ActivatedUpDownButton;
 class EventInfo;
 namespace input {
 class CustomController;
@@ -46,6 +50,11 @@ public:
     engine::Ref<ui::UIItem> joyStickFloatAreaUIItem;
     float speedAlphaChange = 0.0f;
     float minAlpha = 0.0f;
+    // The button form's gear and rudder buttons.
+    engine::Ref<ActivatedUpDownButton> btnUp;
+    engine::Ref<ActivatedUpDownButton> btnDown;
+    engine::Ref<ActivatedUpDownButton> btnLeft;
+    engine::Ref<ActivatedUpDownButton> btnRight;
 
     // Replaced by the stored input settings before the first frame.
     float deadZoneHorizontal = 0.07f;
@@ -53,13 +62,16 @@ public:
     float sensitivityHorizontal = 0.5f;
     float sensitivityVertical = 0.5f;
 
+    // The ring and knob form; the ship title has the button form.
+    static bool IsUseAxes();
     bool JoystickPressed() const { return m_pressed; }
     bool IsFloatingJoystick() const { return isFloatingJoystick; }
     // Enables the fixed stick's collider exactly when not floating.
     void SetFloatingJoystick(bool value);
     // Both the ring's and the knob's objects are active.
     bool Visible() const;
-    // Switches both objects; hiding also lets go of the press (the axes keep their values).
+    // Switches both objects (in the axis form); hiding also lets go of the press (the axes keep their
+    // values).
     void SetVisible(bool value);
     bool IsOn() const { return isOn; }
     // Off also releases the stick and stops its writes.
@@ -85,6 +97,10 @@ private:
     void Fade(float step);
     void OnInputUpdate();
     void OnBattleSettingsChangeVisibility(EventId id, EventInfo* info);
+    void SetUpAxes();
+    void ConnectButtons(bool on);
+    void WriteButton(ui::UIItem* item);
+    void OnGearSwitched(EventId id, EventInfo* info);
 
     input::CustomController* touchController = nullptr;
     engine::Ref<ui::UIItem> joystickUIItem;

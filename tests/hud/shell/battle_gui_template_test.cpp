@@ -31,7 +31,9 @@
 #include "src/battle_state/shell_type.h"
 #include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
+#include "src/core/event_payloads.h"
 #include "src/data/bonus_type.h"
+#include "src/data/game_data_core_link.h"
 #include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/gui/widgets/activated_up_down_button.h"
@@ -458,6 +460,58 @@ TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDriv
     EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
     engine::Input::InjectTouchEnd(3);
     Frames(1);
+}
+
+// The ship title's stick is the gear and rudder buttons: each held button is its ship action, and
+// the gear buttons switch off at the ends of the gears.
+TEST_F(PlacedInterfaceTest, TheDolquayStickIsTheGearAndRudderButtons) {
+    const TitleScope title(Game::Dolquay);
+    const BattleCameras cameras;
+    // The ship title's input category, as the program's game data names it.
+    GameDataCoreLink gameData;
+    UpwardLink<TitleLookup>::Install(&gameData);
+    const struct TitleLookupGone {
+        ~TitleLookupGone() { UpwardLink<TitleLookup>::Install(nullptr); }
+    } gone;
+    Place("Dolquay/GUIPrefabs/Battle/BattleGUI_DQ");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FALSE(JoystickController::IsUseAxes());
+    const struct {
+        ActivatedUpDownButton* button;
+        const char* action;
+    } buttons[] = {{stick->btnUp.Get(), "Upshift"},
+                   {stick->btnDown.Get(), "Downshift"},
+                   {stick->btnLeft.Get(), "Steering Left"},
+                   {stick->btnRight.Get(), "Steering Right"}};
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr) << b.action;
+        engine::Input::InjectTouchBegin(1, ScreenOf(*b.button));
+        Frames(1);
+        EXPECT_TRUE(Kroval::Input::GetButton(b.action)) << b.action;
+        for (const auto& other : buttons) {
+            if (other.action != b.action) {
+                EXPECT_FALSE(Kroval::Input::GetButton(other.action)) << other.action;
+            }
+        }
+        engine::Input::InjectTouchEnd(1);
+        Frames(1);
+        EXPECT_FALSE(Kroval::Input::GetButton(b.action)) << b.action;
+    }
+    const auto gear = [](std::int32_t now, std::int32_t limit) {
+        EventInfo_II switched(now, limit);
+        Dispatcher::Send(EventId::GearSwitched, &switched, Dispatcher::EventTargetType::Local);
+    };
+    gear(3, 3);
+    EXPECT_FALSE(stick->btnUp->Activated()) << "the top gear";
+    EXPECT_TRUE(stick->btnDown->Activated());
+    gear(0, 0);
+    EXPECT_TRUE(stick->btnUp->Activated());
+    gear(-1, -1);
+    EXPECT_FALSE(stick->btnDown->Activated()) << "the last reverse gear";
+    EXPECT_TRUE(stick->btnUp->Activated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
