@@ -108,6 +108,13 @@ void ShutDownConnections(int port) {
     ::closedir(fds);
 }
 
+// A request the store failed: logged, and answered as a server error.
+void AnswerStoreFailure(const std::string& path, const StoreError& failure, httplib::Response& response) {
+    std::cerr << "devserver: " << path << ": " << failure.what() << "\n";
+    response.status = 500;
+    response.set_content("Internal Server Error", "text/plain");
+}
+
 // The game server's error for a purchase beyond the player's money.
 constexpr int kNotEnoughMoney = 3000;
 // The game server's error for a player who has not accepted the licence.
@@ -286,8 +293,8 @@ std::int64_t DevServer::AddClanRequest(std::int64_t applicant, std::int64_t clan
 void DevServer::SeedPlayers() {
     StoreTransaction transaction = m_store->Begin();
     PlayerTable& players = transaction.players();
-    // A store's first players, so its boards, cards and clans have others in them.
-    if (players.Exists(1)) return;
+    // Others on the store's boards, cards and clans, seeded once.
+    if (players.Known("seed-Leader1")) return;
     struct Seed {
         const char* nick;
         std::int64_t experience;
@@ -750,9 +757,7 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         // Query fields are unsigned, and a replayed body carries a request number already used.
         admitted = signedBody && form && request.target.find('?') == std::string::npos && Admitted(received);
     } catch (const StoreError& failure) {
-        std::cerr << "devserver: " << request.path << ": " << failure.what() << "\n";
-        response.status = 500;
-        response.set_content("Internal Server Error", "text/plain");
+        AnswerStoreFailure(request.path, failure, response);
         return;
     }
     if (!admitted) {
@@ -773,9 +778,7 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
             // Answered only once it is stored: an answer the client saw is never lost.
             if (known) transaction.Commit();
         } catch (const StoreError& failure) {
-            std::cerr << "devserver: " << request.path << ": " << failure.what() << "\n";
-            response.status = 500;
-            response.set_content("Internal Server Error", "text/plain");
+            AnswerStoreFailure(request.path, failure, response);
             return;
         }
         if (!known) {
