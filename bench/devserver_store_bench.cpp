@@ -135,6 +135,8 @@ void DevServerSaves(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        // Players the server knows: it refuses a device it did not give out.
+        for (int player = 0; player < kPlayers; ++player) server.PlayerOf(Device(player));
         CURL* easy = curl_easy_init();
         const std::string url = server.url() + "/player/save";
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());

@@ -146,6 +146,7 @@ void HundredInFlight(benchmark::State& state) {
     Http::ServerTable::Load(table);
     client.manager->SetRegion(WorldRegion::Debug);
     // A known device, so neither side stores a new one per answer.
+    server.PlayerOf("bench-device");
     ProfileInfo::SetAppGuid("bench-device");
 
     std::vector<double> frameMicros;

@@ -36,6 +36,7 @@
 #include "src/hangar/pages/level_up_award.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/hud/table/stat_table.h"
+#include "src/server/battle_server.h"
 #include "src/social/link_account_page.h"
 #include "src/startup/asset_bundle_downloader.h"
 #include "src/startup/loading.h"
@@ -139,6 +140,12 @@ void Autopilot::OnHangarOpened(const std::string& scene) {
         m_hangarReachedAfter = engine::Time::realtimeSinceStartup();
     }
     if (m_battle) {
+        // Back in the hangar without a battle played and reported: the run says so and fails.
+        if (const std::string missing = MissingPartOfTheBattle(); !missing.empty()) {
+            m_battle.reset();
+            GiveUp(missing);
+            return;
+        }
         m_battle->hangar = scene;
         m_battle->kills = BattleStat("Frags");
         m_battle->deaths = BattleStat("Deaths");
@@ -360,6 +367,17 @@ void Autopilot::LeaveTheBattle() {
     m_battle->left = true;
     engine::Debug::Log("[Autopilot] the battle is over: to the hangar");
     table->btnEnd->OnClick.Invoke();
+}
+
+std::string Autopilot::MissingPartOfTheBattle() const {
+    if (m_battle->map.empty()) return "back in the hangar, but the battle did not open";
+    if (m_battle->cause.empty()) return "back in the hangar before the battle on " + m_battle->map + " ended";
+    // The lesson battle is the client's own; the game server knows of no other battle's end then.
+    if (m_battle->cause == EnumNames::Name(BattleController::EndBattleCause::FinishedTutorial)) return {};
+    const Http::BattleServer* report = Http::BattleServer::Instance();
+    if (report == nullptr || !report->IsBattleEndAnswered())
+        return "the battle on " + m_battle->map + " ended, but the game server did not take its report";
+    return {};
 }
 
 void Autopilot::GiveUp(const std::string& reason) {

@@ -130,6 +130,9 @@ private:
     void NoteMissingBundle();
     // " (missing bundle <address>)" once one is noted, else nothing.
     std::string MissingBundleNote() const;
+    // What the battle under way lacks to count as played (it opened, ended, and the game server
+    // took its report), or nothing.
+    std::string MissingPartOfTheBattle() const;
     void GiveUp(const std::string& reason);
     void OnSceneLoaded(engine::Scene scene);
     // Goes to the next scene of `then`, or quits after the last.

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/help_tools.h"
 #include "src/core/misc_tools.h"
+#include "src/core/shown_name.h"
 #include "src/data/profile_info.h"
 #include "src/progression/scores_menu_behaviour.h"
 #include "src/progression/scores_own_colours.h"
@@ -75,7 +76,7 @@ void ScoresItemClan::UpdateNameLabel(const std::string& name) {
     // The ". " takes the place's colour here, the name's on player rows.
     nameLabel->SetText(HelpTools::ToSpriteColorFormatString(colorNamePlace, "^C") +
                        MiscTools::GetCultureSpecificFormatOfNumber(m_place) + ". " +
-                       HelpTools::ToSpriteColorFormatString(colorName, "^C") + name);
+                       HelpTools::ToSpriteColorFormatString(colorName, "^C") + ShownName(name));
 }
 
 void ScoresItemClan::OnClick() {

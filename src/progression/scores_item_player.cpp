@@ -8,6 +8,7 @@
 #include "platform/ui/ui_item.h"
 #include "src/core/help_tools.h"
 #include "src/core/misc_tools.h"
+#include "src/core/shown_name.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/progression/scores_menu_behaviour.h"
@@ -117,7 +118,7 @@ void ScoresItemPlayer::UpdateNameLabel(const std::string& name) {
     if (!nameLabel) return;
     nameLabel->SetText(fmt::format("{0}{1}{2}. {3}", HelpTools::ToSpriteColorFormatString(colorNamePlace, "^C"),
                                    MiscTools::GetCultureSpecificFormatOfNumber(m_place),
-                                   HelpTools::ToSpriteColorFormatString(colorName, "^C"), name));
+                                   HelpTools::ToSpriteColorFormatString(colorName, "^C"), ShownName(name)));
 }
 
 void ScoresItemPlayer::OnClick() {

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 #include "src/core/clock.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_settings.h"
 #include "src/data/profile_info.h"
@@ -160,7 +161,7 @@ void ScoresMenuBehaviourClan::ShowClanInfo() {
 
 void ScoresMenuBehaviourClan::OnClanApplyToJoin() {
     if (contextMenu) contextMenu->HideContextMenu();
-    const std::array parameters{scoresClan.name};
+    const std::array parameters{ShownName(scoresClan.name)};
     MessageBox::Show(MessageBox::Type::Question, Localizer::GetText("lblClanApplyToJoin", parameters),
                      [self = engine::Ref<ScoresMenuBehaviourClan>(this)](MessageBox::Answer answer) {
                          if (answer == MessageBox::Answer::Yes && self) self->ClanApplyToJoin();

@@ -160,6 +160,7 @@ void BattleServer::PrepareToBattle() {
     eventsCounter = 0;
     options.reset();
     result = BattleResult();
+    m_isBattleEndAnswered = false;
     cbSuccess = nullptr;
     cbFail = nullptr;
     m_events.clear();
@@ -354,6 +355,7 @@ void BattleServer::EndBattle(std::string disconnectCause, Finished finished) {
         [this, done](Response& response) {
             if (const Json* answer = response.Data(); answer != nullptr) result.load(*answer);
             m_isWaitingForBattleEnd = false;
+            m_isBattleEndAnswered = true;
             if (*done) (*done)(true);
         },
         [this, done, properEnd, cause = std::move(disconnectCause)](Response&) {

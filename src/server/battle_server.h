@@ -83,6 +83,8 @@ public:
     void EndBattle(std::string disconnectCause, Finished finished);
 
     bool IsWaitingForBattleEnd() const { return m_isWaitingForBattleEnd; }
+    // Whether the game server answered the end of the battle prepared last.
+    bool IsBattleEndAnswered() const { return m_isBattleEndAnswered; }
     void SetIsWaitingForBattleEnd(bool value) { m_isWaitingForBattleEnd = value; }
 
     BattleOptions options;
@@ -118,6 +120,7 @@ private:
     void StopControllerTracking();
 
     bool m_isWaitingForBattleEnd = false;
+    bool m_isBattleEndAnswered = false;
     std::deque<std::string> m_events;
     std::size_t m_eventsSendingCount = 0;
     double m_canSendEvents = 0.0;

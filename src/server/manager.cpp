@@ -1,5 +1,7 @@
 #include "src/server/manager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fmt/format.h>
 #include <typeindex>
@@ -9,6 +11,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/prefs.h"
 #include "platform/engine/sha512.h"
 #include "src/server/battle_server.h"
 #include "src/core/text_lookup.h"
@@ -30,7 +33,15 @@ struct State {
     std::string netPostfix;
     std::string sessionToken;
     int requestNum = 0;
+    // The highest number the preferences reserve, once read in this run.
+    std::optional<int> reserved;
 };
+
+// Written once a block of requests, not once a request.
+constexpr const char* kReservedRequestNumKey = "RequestNumReserved";
+constexpr int kRequestNumBlock = 100;
+// Far beyond any number real runs reach; a larger one read back is a damaged file.
+constexpr int kLastReservedRequestNum = INT_MAX / 2;
 
 State& TheState() {
     static State state;
@@ -64,7 +75,36 @@ const std::string& Manager::NetPostfix() { return TheState().netPostfix; }
 const std::string& Manager::SessionToken() { return TheState().sessionToken; }
 void Manager::SetSessionToken(std::string token) { TheState().sessionToken = std::move(token); }
 int Manager::RequestNum() { return TheState().requestNum; }
-void Manager::SetRequestNum(int value) { TheState().requestNum = value; }
+void Manager::SetRequestNum(int value) {
+    TheState().requestNum = value;
+    TheState().reserved.reset();
+}
+
+int Manager::NextRequestNum() {
+    State& state = TheState();
+    engine::Prefs* prefs = engine::Prefs::Instance();
+    if (!state.reserved && prefs != nullptr) {
+        const int stored = prefs->GetInt(kReservedRequestNumKey, 0);
+        if (stored < 0 || stored > kLastReservedRequestNum) {
+            engine::Debug::LogWarning(fmt::format("Http.Manager: the stored request number {0} is unusable", stored));
+        } else {
+            state.requestNum = std::max(state.requestNum, stored);
+        }
+        state.reserved = state.requestNum;
+    }
+    if (state.requestNum < INT_MAX) ++state.requestNum;
+    if (prefs != nullptr && state.requestNum > *state.reserved) {
+        state.reserved = std::min(state.requestNum, INT_MAX - kRequestNumBlock) + kRequestNumBlock;
+        try {
+            prefs->SetInt(kReservedRequestNumKey, *state.reserved);
+        } catch (const std::exception& error) {
+            engine::Debug::LogException(error);
+            return state.requestNum;
+        }
+        prefs->TrySave("Http.Manager:");
+    }
+    return state.requestNum;
+}
 
 WorldRegion Manager::Region() const { return TheState().region; }
 

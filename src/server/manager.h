@@ -46,7 +46,12 @@ public:
     static const std::string& SessionToken();
     static void SetSessionToken(std::string token);
     static int RequestNum();
+    // Sets the counter; the next request reads the preferences' reservation again, as a new run does.
     static void SetRequestNum(int value);
+    // The counter increased by one, for the request being prepared. The counter goes on from the
+    // run before (the preferences keep a reservation a block ahead of it), so a body recorded in an
+    // earlier run carries a number the server has already taken.
+    static int NextRequestNum();
 
     WorldRegion Region() const;
     // Selects protocol, server and postfix of the current title's first server of that region.

@@ -62,8 +62,7 @@ void Request::AppendCommonFields() {
     Put(common, "platform", "android");
     Put(common, "market", Market());
     if (!Manager::SessionToken().empty()) Put(common, "token", Manager::SessionToken());
-    Manager::SetRequestNum(Manager::RequestNum() + 1);
-    Put(common, "requestNum", std::to_string(Manager::RequestNum()));
+    Put(common, "requestNum", std::to_string(Manager::NextRequestNum()));
     for (auto& [name, value] : common) m_form.AddField(std::move(name), std::move(value));
 }
 

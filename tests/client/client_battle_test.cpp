@@ -239,6 +239,35 @@ TEST_F(ClientBattleTest, AHangarThatLeadsNowhereEndsTheRunAndSaysWhere) {
     EXPECT_EQ(Count(run.err, "[Autopilot] to battle"), 1) << run.err;
 }
 
+// A battle the game server would not start or whose end it never took, or one whose relay does not
+// answer, was not played: the run says why, shows no battle's summary, and fails.
+TEST_F(ClientBattleTest, ABattleNotStartedReportedOrConnectedFailsTheRun) {
+    const struct {
+        const char* refusedPath;
+        std::vector<std::string> extra;
+        const char* reason;
+    } cases[] = {
+        {"/battle/start", {}, "back in the hangar before the battle on scnb_ug_arizona ended"},
+        {"/battle/events", {}, "the battle on scnb_ug_arizona ended, but the game server did not take its report"},
+        {"", {"--relay", "127.0.0.1:1"}, "back in the hangar before the battle on scnb_ug_arizona ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        StartServer([](devserver::Options& options) {
+            options.battleDuration = kBattleSeconds;
+            options.tutorialsDone = true;
+        });
+        if (*c.refusedPath != '\0') server->SetFault(c.refusedPath, {devserver::Fault::Kind::Status0, 1000});
+        std::vector<std::string> args = {"--fast", "--battles", "1"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const ClientRun run = StartClient({}, args);
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("client: the battle was not played through: ") + c.reason), std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("client: battle on"), std::string::npos) << run.out;
+    }
+}
+
 // The run's whole log, a battle and its report included, names none of the services' credentials
 // that the options hand the client.
 TEST_F(ClientBattleTest, TheWholeLogOfARunHoldsNoSecretOfTheOptions) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/sha512.h"
+#include "platform/web/web_request.h"
+#include "platform/web/web_service.h"
 #include "tests/client/client_process.h"
 
 namespace {
@@ -21,6 +24,20 @@ std::string PlayerId(const ClientRun& run) {
     return std::regex_search(run.out, match, reached) ? match[1].str() : std::string();
 }
 
+// A body a run sent, sent again as it was signed: the answer's status, -1 without one.
+int SentAgain(const devserver::DevServer& server, const devserver::DevServer::Received& sent) {
+    const std::string ca = web::WebService::CaFile();
+    web::WebService::SetCaFile(server.caFile().string());
+    auto request = web::WebRequest::Post(server.url() + sent.path, sent.body, sent.contentType);
+    request->SetRequestHeader("X-SIGNATURE", engine::Sha512Hex(server.authKey() + sent.body));
+    request->Send();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request->isDone() && std::chrono::steady_clock::now() < end) web::WebService::Poll(5);
+    web::WebService::SetCaFile(ca);
+    if (!request->isDone()) return -1;
+    return nlohmann::ordered_json::parse(request->text(), nullptr, false).value("status", -1);
+}
+
 TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadingBundles) {
     StartServer();
     const ClientRun first = StartClient();
@@ -31,10 +48,22 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     EXPECT_NE(first.err.find("[Autopilot] choosing"), std::string::npos);
     EXPECT_NE(first.err.find("[PatternStorage] Loaded 13 patterns"), std::string::npos) << first.err;
 
+    const std::vector<devserver::DevServer::Received> firstRun = server->ReceivedRequests();
     StartServer();
     const ClientRun second = StartClient();
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
     EXPECT_EQ(PlayerId(second), player) << second.out;
+    // The second run's numbers go on from the first's: what the first sent with its device is
+    // refused when sent again.
+    int replayed = 0;
+    for (const devserver::DevServer::Received& sent : firstRun) {
+        const auto device = sent.fields.find("device");
+        if (sent.path == "/player/save" && device != sent.fields.end() && !device->second.empty()) {
+            EXPECT_EQ(SentAgain(*server, sent), 0) << sent.body;
+            ++replayed;
+        }
+    }
+    EXPECT_GT(replayed, 0);
     EXPECT_EQ(BundleRequests(), 0);
     EXPECT_EQ(second.err.find("[Autopilot] choosing"), std::string::npos) << "the stored server was offered again";
 }

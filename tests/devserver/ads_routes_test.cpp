@@ -35,7 +35,9 @@ TEST(AdsWatchingRoutes, BothPathsTakeTheKnownScreensAndRefuseOthers) {
         {"/ads/watching/canceled", {}, 0, 3000},
     };
     for (const Case& c : cases) {
-        const auto answer = devserver_test::PostSigned(server.url() + c.path, "ads-key", c.fields);
+        Fields fields = c.fields;
+        fields.emplace_back("device", "watcher");
+        const auto answer = devserver_test::PostSignedAsPlayer(server, c.path, "ads-key", fields);
         ASSERT_TRUE(answer.is_object()) << c.path;
         EXPECT_EQ(answer.value("status", -1), c.status) << c.path;
         EXPECT_EQ(answer.value("error", 0), c.error) << c.path;

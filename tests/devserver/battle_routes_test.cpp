@@ -36,7 +36,7 @@ protected:
     }
 
     Json Post(const std::string& path, Fields fields) {
-        return devserver_test::PostSigned(server->url() + path, kBattleKey, fields);
+        return devserver_test::PostSignedAsPlayer(*server, path, kBattleKey, fields);
     }
 
     std::int64_t Start(const std::string& device) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,9 +42,9 @@ bool PollUntil(Done done, std::chrono::milliseconds deadline) {
 }
 
 // A signed post of the device "d1", as the tests' client sends it.
-nlohmann::ordered_json PostFromD1(const devserver::DevServer& server, const char* path, devserver_test::Fields fields) {
+nlohmann::ordered_json PostFromD1(devserver::DevServer& server, const char* path, devserver_test::Fields fields) {
     fields.emplace_back("device", "d1");
-    return devserver_test::PostSigned(server.url() + path, "test-key", fields);
+    return devserver_test::PostSignedAsPlayer(server, path, "test-key", fields);
 }
 
 TEST(DevServerTest, ASecondServerOnAPortInUseIsRefusedWithAClearMessage) {
@@ -125,6 +126,37 @@ TEST(DevServerTest, StopDoesNotWaitForTheIdleConnectionsOfAClient) {
     const auto start = std::chrono::steady_clock::now();
     server.Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Connections that never send a byte (no request, no TLS hello), more of them than the server has
+// handler threads, do not keep a real request waiting.
+TEST(DevServerTest, IdleConnectionsBeyondTheHandlerThreadsLeaveRealRequestsFast) {
+    kr_test::TempDir folder;
+    devserver::DevServer server(OptionsIn(folder, true));
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    web::WebService::SetCaFile(server.caFile().string());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    std::vector<int> idle;
+    for (int i = 0; i < 600; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(socket, 0);
+        idle.push_back(socket);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << i;
+    }
+    // Long enough for every idle connection to have reached the server's accept.
+    PollUntil([] { return false; }, std::chrono::milliseconds(300));
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = devserver_test::PostSigned(server.url() + "/options/load", "test-key", {});
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(answer.value("status", -1), 1) << i;
+        EXPECT_LT(took, std::chrono::milliseconds(1000)) << i;
+    }
+    for (const int socket : idle) ::close(socket);
 }
 
 TEST(DevServerTest, AChosenBattleDurationReplacesTheFixturesOne) {

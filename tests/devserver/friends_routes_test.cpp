@@ -36,7 +36,7 @@ protected:
     }
     Json Post(const char* device, const std::string& path, Fields fields = {}) {
         fields.emplace_back("device", device);
-        return devserver_test::PostSigned(server->url() + path, kKey, fields);
+        return devserver_test::PostSignedAsPlayer(*server, path, kKey, fields);
     }
     static Json StatusOf(const Json& answer, std::int64_t id) {
         for (const Json& row : answer["stats"]) {

@@ -26,7 +26,7 @@ protected:
         server = std::make_unique<devserver::DevServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
-        device = Post("/player/save", {{"data", "{}"}, {"timestamp", "1"}, {"lastTimestamp", "0"}}).value("device", "");
+        device = Post("/options/load", {}).value("device", "");
         ASSERT_FALSE(device.empty());
     }
     Json Post(const std::string& path, Fields fields) {

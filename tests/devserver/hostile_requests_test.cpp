@@ -104,10 +104,59 @@ TEST_F(HostileRequests, ReplayedExtendedOrQueriedSignedBodiesAreRefusedAndChange
     EXPECT_NE(server->StoredData("me")["NickName"], "Mallory");
     EXPECT_EQ(raw("/player/changeNickName", nick), 1) << "the same body, unaltered and new";
     EXPECT_EQ(server->StoredData("me")["NickName"], "Pilot");
+}
 
-    // The client's next run counts from 1 again, after its options' load.
-    Post("me", "/options/load", {{"requestNum", "1"}});
-    EXPECT_EQ(raw("/player/getLevelUpAward", award), 1) << "the next level's award";
+// The client's counter goes on from run to run: what an earlier run sent, its options' load
+// included, is refused once the next run has loaded, also by a server started again meanwhile.
+TEST_F(HostileRequests, BodiesOfAnEarlierRunAreRefusedWhileTheNextRunGoesOn) {
+    server->SeedProfile("me", 0, 0, 2000);  // level 3: two level-up awards to take
+    const auto raw = [&](const std::string& path, const std::string& body) {
+        return devserver_test::PostSignedBody(server->url() + path, kKey, body).body.value("status", -1);
+    };
+    const std::string load = "device=me&requestNum=1";
+    const std::string award = "device=me&requestNum=2";
+    ASSERT_EQ(raw("/options/load", load), 1);
+    ASSERT_EQ(raw("/player/getLevelUpAward", award), 1);
+    const std::int64_t silver = server->StoredMoney("me").silver;
+
+    Start();
+    EXPECT_EQ(raw("/player/getLevelUpAward", award), 0) << "taken before the restart";
+    ASSERT_EQ(raw("/options/load", "device=me&requestNum=101"), 1) << "the next run";
+    for (const std::string& body : {load, award, std::string("device=me&requestNum=3")})
+        EXPECT_EQ(raw(body == load ? "/options/load" : "/player/getLevelUpAward", body), 0) << body;
+    EXPECT_EQ(server->StoredMoney("me").silver, silver);
+    EXPECT_EQ(raw("/player/getLevelUpAward", "device=me&requestNum=102"), 1) << "the next run's own award";
+    EXPECT_EQ(raw("/player/getLevelUpAward", "device=me&requestNum=0"), 0) << "the counter starts at 1";
+}
+
+// A device comes into being only as the answer to an options' load (a new client's first
+// request); any other request without a device this server gave out is refused and makes nobody.
+TEST_F(HostileRequests, OnlyAnOptionsLoadGivesOutADeviceAndNoOtherRequestRegistersAPlayer) {
+    const std::int64_t before = server->PlayerOf("before");
+    const struct {
+        const char* path;
+        Fields fields;
+    } refused[] = {
+        {"/shop/buyFullFuel", {}},
+        {"/player/save", {{"data", "{}"}, {"timestamp", "1"}, {"lastTimestamp", "0"}}},
+        {"/player/getLevelUpAward", {{"device", ""}}},
+        {"/shop/buyFullFuel", {{"device", "made-up"}}},
+        {"/player/eula/accept", {{"device", "made-up"}, {"requestNum", "1"}}},
+    };
+    for (const auto& c : refused) {
+        const Json answer = devserver_test::PostSigned(server->url() + c.path, kKey, c.fields);
+        EXPECT_EQ(answer, (Json{{"status", 0}, {"error", 1000}})) << c.path << " " << answer.dump();
+    }
+    EXPECT_EQ(server->PlayerOf("after"), before + 1) << "nobody registered in between";
+
+    const Json given = devserver_test::PostSigned(server->url() + "/options/load", kKey, {{"device", "made-up"}});
+    ASSERT_EQ(given.value("status", -1), 1) << given.dump();
+    const std::string device = given.value("device", std::string());
+    EXPECT_FALSE(device.empty());
+    EXPECT_NE(device, "made-up") << "a device of the server's own making";
+    EXPECT_EQ(given.value("playerId", std::int64_t{0}), before + 2);
+    EXPECT_EQ(Post(device, "/player/eula/accept").value("status", -1), 1);
+    EXPECT_EQ(devserver_test::PostSigned(server->url() + "/player/eula/accept", kKey, {{"device", "made-up"}}).value("status", -1), 0);
 }
 
 TEST_F(HostileRequests, NicknamesAndMessagesOthersWouldSeeMalformedAreRefusedAndNeverStored) {

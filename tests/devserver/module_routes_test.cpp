@@ -58,7 +58,7 @@ protected:
 
     Json Post(const std::string& path, Fields fields) {
         fields.emplace_back("device", kModuleDevice);
-        return devserver_test::PostSigned(server->url() + path, kModuleKey, fields);
+        return devserver_test::PostSignedAsPlayer(*server, path, kModuleKey, fields);
     }
     devserver_test::StoredPlayer Stored() const { return devserver_test::ReadStoredPlayer(folder / "devserver", kModuleDevice); }
     // As the server reads it.

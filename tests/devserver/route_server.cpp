@@ -28,7 +28,7 @@ void RouteServer::Advance(double seconds) {
 
 RouteServer::Json RouteServer::Post(const std::string& device, const std::string& path, Fields fields) {
     fields.emplace_back("device", device);
-    return PostSigned(server->url() + path, kKey, fields);
+    return PostSignedAsPlayer(*server, path, kKey, fields);
 }
 
 void RouteServer::Battle(const std::string& device, int kills) {

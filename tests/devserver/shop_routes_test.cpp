@@ -47,7 +47,7 @@ protected:
 
     Json Post(const std::string& path, Fields fields) {
         fields.emplace_back("device", kDevice);
-        return devserver_test::PostSigned(server->url() + path, kShopKey, fields);
+        return devserver_test::PostSignedAsPlayer(*server, path, kShopKey, fields);
     }
     devserver_test::StoredPlayer Stored() const { return devserver_test::ReadStoredPlayer(folder / "devserver", kDevice); }
     struct Refused {

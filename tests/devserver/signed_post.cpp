@@ -3,6 +3,7 @@
 #include "platform/engine/sha512.h"
 #include "platform/web/web_service.h"
 #include "platform/web/www_form.h"
+#include "tools/devserver/dev_server.h"
 
 namespace devserver_test {
 
@@ -40,6 +41,14 @@ nlohmann::ordered_json PostSigned(const std::string& url, const std::string& key
     if (!Wait(*request) || !request->error().empty())
         return nlohmann::ordered_json::value_t::discarded;
     return nlohmann::ordered_json::parse(request->text(), nullptr, false);
+}
+
+nlohmann::ordered_json PostSignedAsPlayer(devserver::DevServer& server, const std::string& path, const std::string& key,
+                                          const Fields& fields) {
+    for (const auto& [name, value] : fields) {
+        if (name == "device" && !value.empty()) server.PlayerOf(value);
+    }
+    return PostSigned(server.url() + path, key, fields);
 }
 
 }  // namespace devserver_test

@@ -221,6 +221,8 @@ protected:
             devserver_test::PostSigned(server.url() + "/options/load", kCrashKey, {{"device", client.device}});
         ASSERT_TRUE(load.contains("playerId") && load.contains("token")) << when << ": " << load.dump();
         if (client.playerId < 0) {
+            // A new client's first load is given its device.
+            client.device = load.value("device", std::string());
             client.playerId = load["playerId"].get<std::int64_t>();
             client.token = load["token"].get<std::string>();
         }
@@ -240,7 +242,6 @@ TEST_F(StoreCrashTest, KilledAtRandomMomentsItKeepsEveryAnsweredCreditAndOnlyPro
     ASSERT_TRUE(server.Start());
     for (std::size_t i = 0; i < clients.size(); ++i) {
         CrashClient& client = clients[i];
-        client.device = "crash-device-" + std::to_string(i);
         ASSERT_NO_FATAL_FAILURE(Load(client, "first load"));
     }
     const auto deadline = Clock::now() + std::chrono::seconds(60);

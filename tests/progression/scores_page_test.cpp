@@ -76,6 +76,15 @@ TEST_F(ScoresPageTest, ContentThatFitsTheViewScrollsNowhereAndPlacesDefaultToThe
     EXPECT_EQ(page->HighlightedItem(), page->PageItems()[1].Get());
 }
 
+// Another player's nickname cannot colour its row: its own codes are not shown.
+TEST_F(ScoresPageTest, AColourCodeInAnotherPlayersNicknameIsNotShown) {
+    area->SetVisibleAreaLength(300.0f);
+    Json row = PlayerRow(1, 1);
+    row["nickName"] = "^C00FF00FFGr^C^CFF0000FF0000FFFFeen";
+    const ScoresPage* page = PlayersPage("world", {row});
+    EXPECT_TRUE(PlayerAt(*page, 0)->nameLabel->text().ends_with(". Green")) << PlayerAt(*page, 0)->nameLabel->text();
+}
+
 TEST_F(ScoresPageTest, FlagsShowOnTheWorldPageOnlyWithUnknownAsXx) {
     const ScoresPage* world = PlayersPage("world", {PlayerRow(1, 1, "GB"), PlayerRow(2, 2, "UNKNOWN"), PlayerRow(3, 3, "")});
     auto flags = std::make_shared<ui::SpriteCollection>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "platform/engine/application.h"
@@ -38,6 +39,35 @@ TEST_F(ServerTest, RequestNumGrowsByOneAndTheTokenGoesOnlyOnceSet) {
                                                                                     : std::string::npos);
     }
     EXPECT_EQ(Http::Manager::RequestNum(), 3);
+}
+
+// The counter goes on in the next run from what the preferences keep, so the server, which refuses
+// a number an earlier run used, takes the next run's requests. A kept value no run could have
+// written is not taken up.
+TEST_F(ServerTest, TheRequestCounterGoesOnInTheNextRunAndTheServerTakesIt) {
+    StartServer();
+    const auto rate = [&] {
+        std::optional<bool> ok;
+        manager->RateThisGame([&](Http::Response&) { ok = true; }, [&](Http::Response&) { ok = false; });
+        EXPECT_TRUE(Pump([&] { return ok.has_value(); }));
+        return ok.value_or(false) ? Field(server->ReceivedRequests().back(), "requestNum") : std::string("refused");
+    };
+    const auto nextRun = [&] {
+        const std::filesystem::path folder = prefs->FilePath().parent_path();
+        prefs.reset();
+        prefs = std::make_unique<engine::Prefs>(folder);
+        Http::Manager::SetRequestNum(0);
+    };
+    EXPECT_EQ(rate(), "1");
+    EXPECT_EQ(rate(), "2");
+    nextRun();
+    EXPECT_EQ(rate(), "102") << "after the block the first run kept";
+    for (const int kept : {-5, 2147483647}) {
+        prefs->SetInt("RequestNumReserved", kept);
+        nextRun();
+        EXPECT_EQ(Http::Manager::NextRequestNum(), 1);
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "the stored request number " + std::to_string(kept)));
+    }
 }
 
 TEST_F(ServerTest, ReportStatsLeavesOutPairsWithoutAValue) {

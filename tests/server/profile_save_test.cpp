@@ -228,7 +228,7 @@ TEST_F(ProfileSaveServer, FailedSaveKeepsTheProfileAndTheNextSaveCarriesEverythi
 }
 
 TEST_F(ProfileSaveServer, ProfileThatDoesNotLoadFailsTheSaveWithoutLoggingTheDeviceId) {
-    server->SetAnswerExtra("/player/save", {{"profile", {{"timestamp", 5}, {"playerId", 2}}}});
+    server->SetAnswerExtra("/player/save", {{"profile", {{"timestamp", 5}, {"playerId", 2}}}, {"device", "handed-out"}});
     SaveAndWait("broken profile");
 
     EXPECT_EQ(calls.back(), "broken profile: failed, 1");

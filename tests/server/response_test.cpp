@@ -64,7 +64,10 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     ProfileInfo::SetEULA(true);
     StartServer();
     server->SetFault("/player/rateGame", answer.fault);
-    server->SetAnswerExtra("/player/rateGame", nlohmann::ordered_json::parse(answer.extra));
+    // A device handed out with the answer; only a trusted answer stores it.
+    nlohmann::ordered_json extra = nlohmann::ordered_json::parse(answer.extra);
+    extra["device"] = "handed-out";
+    server->SetAnswerExtra("/player/rateGame", extra);
     std::vector<std::string> pages;
     struct Pages : Http::PageOpener {
         explicit Pages(std::vector<std::string>& opened) : opened(opened) {}
@@ -99,8 +102,7 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     EXPECT_EQ(quitAtCallback, answer.quits);
     EXPECT_EQ(pages, answer.eulaPage ? std::vector<std::string>{"EULAInfoPage"} : std::vector<std::string>{});
     EXPECT_EQ(ProfileInfo::EULA(), !answer.eulaPage);
-    // The devserver hands out a device id to a request without one; only a trusted answer stores it.
-    EXPECT_EQ(deviceAtCallback.empty(), !answer.success);
+    EXPECT_EQ(deviceAtCallback == "handed-out", answer.success) << deviceAtCallback;
     EXPECT_EQ(goldAtCallback == 7, std::string_view(answer.name) == "ProfileChanges");
     if (std::string_view(answer.name) == "ProfileChangesNotAnObject") {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Can't read profile changes from server answer"));
@@ -145,6 +147,8 @@ TEST_F(ServerTest, DeeplyNested503BodyIsRefusedWithoutACrash) {
 TEST_F(ServerTest, AnAbandonedRequestsLateAnswerChangesNothing) {
     StartServer();
     server->SetFault("/options/load", {Kind::Delay, 0, 50});
+    // A first run: the load that would give the client its device.
+    ProfileInfo::SetAppGuid("");
     int calls = 0;
     const auto request = manager->CreateRequest("/options/load");
     Http::Manager::StartAsyncRequest(request, [&](Http::Response&) { ++calls; }, [&](Http::Response&) { ++calls; });

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -37,7 +38,6 @@
 #include "tools/devserver/progression_routes.h"
 #include "tools/devserver/push_api_routes.h"
 #include "tools/devserver/random_hex.h"
-#include "tools/devserver/request_numbers.h"
 #include "tools/devserver/signed_form.h"
 #include "tools/devserver/self_signed_certificate.h"
 #include "tools/devserver/shop_routes.h"
@@ -72,11 +72,18 @@ constexpr std::size_t kBodyBound = 4 * 1024 * 1024;
 // Handler threads at the most; each serves one open connection, idle or not.
 constexpr std::size_t kMaxWorkers = 512;
 
+// Seconds the system holds a connection that has sent nothing (no request, no TLS hello) before
+// handing it to the server; a client's first bytes follow its connect at once.
+constexpr int kSilentConnectionSeconds = 60;
+
 // The library's own options add SO_REUSEPORT, with which a second server binds the same port and
-// takes half of the connections: this one only reuses an address in TIME_WAIT.
+// takes half of the connections: this one only reuses an address in TIME_WAIT. Each accepted
+// connection holds a handler thread: one that never speaks stays with the system instead, so
+// silent connections cannot take the threads that real requests wait for.
 void ListenerOptions(int socket) {
     int yes = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kSilentConnectionSeconds, sizeof kSilentConnectionSeconds);
 }
 
 // The library has no call that ends its open connections, and each holds its thread until it has
@@ -99,6 +106,13 @@ void ShutDownConnections(int port) {
         if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0) ::shutdown(fd, SHUT_RDWR);
     }
     ::closedir(fds);
+}
+
+// A request the store failed: logged, and answered as a server error.
+void AnswerStoreFailure(const std::string& path, const StoreError& failure, httplib::Response& response) {
+    std::cerr << "devserver: " << path << ": " << failure.what() << "\n";
+    response.status = 500;
+    response.set_content("Internal Server Error", "text/plain");
 }
 
 // The game server's error for a purchase beyond the player's money.
@@ -279,8 +293,8 @@ std::int64_t DevServer::AddClanRequest(std::int64_t applicant, std::int64_t clan
 void DevServer::SeedPlayers() {
     StoreTransaction transaction = m_store->Begin();
     PlayerTable& players = transaction.players();
-    // A store's first players, so its boards, cards and clans have others in them.
-    if (players.Exists(1)) return;
+    // Others on the store's boards, cards and clans, seeded once.
+    if (players.Known("seed-Leader1")) return;
     struct Seed {
         const char* nick;
         std::int64_t experience;
@@ -465,7 +479,7 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
         return found == received.fields.end() ? std::string() : found->second;
     };
     std::string device = field("device");
-    if (device.empty()) {
+    if (device.empty() || !transaction.players().Known(device)) {
         device = transaction.players().NewDevice();
         answer["device"] = device;
         PlayerTable& players = transaction.players();
@@ -632,21 +646,20 @@ Json DevServer::Envelope(const std::string& path, const Received& received, Stor
     return answer;
 }
 
-bool DevServer::FreshRequest(const Received& received) {
-    const auto field = [&received](const char* name) {
-        const auto found = received.fields.find(name);
-        return found == received.fields.end() ? std::string() : found->second;
-    };
-    const std::string device = field("device");
-    if (received.path == "/options/load") {
-        if (!device.empty()) m_requestNumbers.NewRun(device);
-        return true;
-    }
-    if (!received.fields.contains("requestNum")) return true;
-    const std::optional<std::int64_t> number = SignedForm::Integer(field("requestNum"));
-    // A client's first request of a run, whatever its path, starts its counter again.
-    if (number == 1) m_requestNumbers.NewRun(device);
-    return number && m_requestNumbers.Use(device, *number);
+bool DevServer::Admitted(const Received& received) {
+    const auto found = received.fields.find("device");
+    const std::string device = found == received.fields.end() ? std::string() : found->second;
+    const bool load = received.path == "/options/load";
+    StoreTransaction transaction = m_store->Begin();
+    // Only a device this server gave out has a player; any other string registers nobody.
+    if (device.empty() || !transaction.players().Known(device)) return load;
+    const auto number = received.fields.find("requestNum");
+    if (number == received.fields.end()) return true;
+    const std::optional<std::int64_t> value = SignedForm::Integer(number->second);
+    if (!value || !transaction.requestNumbers().Take(device, *value, load)) return false;
+    // Taken even when the answer turns out a refusal: the same body never comes through later.
+    transaction.Commit();
+    return true;
 }
 
 void DevServer::Send(httplib::Response& response, const std::string& requestSignature, const std::string& body,
@@ -739,8 +752,15 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
         return;
     }
     Json answer;
-    // Query fields are unsigned, and a replayed body carries a request number already used.
-    if (!signedBody || !form || request.target.find('?') != std::string::npos || !FreshRequest(received)) {
+    bool admitted = false;
+    try {
+        // Query fields are unsigned, and a replayed body carries a request number already used.
+        admitted = signedBody && form && request.target.find('?') == std::string::npos && Admitted(received);
+    } catch (const StoreError& failure) {
+        AnswerStoreFailure(request.path, failure, response);
+        return;
+    }
+    if (!admitted) {
         answer = {{"status", 0}, {"error", kInvalidParameters}};
     } else if (fault.kind == Kind::Status0) {
         answer = {{"status", 0}, {"error", fault.code}};
@@ -758,9 +778,7 @@ void DevServer::Answer(const httplib::Request& request, httplib::Response& respo
             // Answered only once it is stored: an answer the client saw is never lost.
             if (known) transaction.Commit();
         } catch (const StoreError& failure) {
-            std::cerr << "devserver: " << request.path << ": " << failure.what() << "\n";
-            response.status = 500;
-            response.set_content("Internal Server Error", "text/plain");
+            AnswerStoreFailure(request.path, failure, response);
             return;
         }
         if (!known) {

@@ -19,7 +19,6 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/devserver/player_table.h"
-#include "tools/devserver/request_numbers.h"
 
 namespace httplib {
 class Server;
@@ -194,8 +193,10 @@ private:
     void Route();
     void Answer(const httplib::Request& request, httplib::Response& response);
     void AnswerPicture(const httplib::Request& request, httplib::Response& response);
-    // False for a signed request that repeats a request number its device used in this run.
-    bool FreshRequest(const Received& received);
+    // Whether a signed request is taken further: its device is one this server knows, and its
+    // request number is new for it. An options' load alone may come without a device, or with
+    // one the server does not know: it is a new client's first request, and is given a device.
+    bool Admitted(const Received& received);
     nlohmann::ordered_json Envelope(const std::string& path, const Received& received, StoreTransaction& transaction,
                                     bool& known);
     nlohmann::ordered_json OptionsFixture() const;
@@ -234,7 +235,6 @@ private:
     std::map<std::string, Fault> m_faults;
     std::map<std::string, nlohmann::ordered_json> m_extras;
     std::vector<Received> m_received;
-    RequestNumbers m_requestNumbers;
     // The players given a new device so far, when they are befriended.
     std::vector<std::int64_t> m_newPlayers;
 };

@@ -93,6 +93,12 @@ bool PlayerTable::Exists(std::int64_t player) {
     return row.Step();
 }
 
+bool PlayerTable::Known(const std::string& device) {
+    auto row = m_database.Prepare("SELECT 1 FROM players WHERE device = ?");
+    row.Bind(1, device);
+    return row.Step();
+}
+
 std::string PlayerTable::NewDevice() {
     std::string device = RandomHex(16);
     Register(device);

@@ -41,6 +41,8 @@ public:
     std::string NewDevice();
     // Whether a player of that id is stored.
     bool Exists(std::int64_t player);
+    // Whether the device has a player: one this server gave out or a test seeded.
+    bool Known(const std::string& device);
 
     // A save of the client's data with its time stamp and the stamp of the stored profile the
     // client last knew. When the player has a stored profile and the client's stamp is not its

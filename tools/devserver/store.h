@@ -13,6 +13,7 @@
 #include "tools/devserver/friend_table.h"
 #include "tools/devserver/player_table.h"
 #include "tools/devserver/quest_table.h"
+#include "tools/devserver/request_number_table.h"
 #include "tools/devserver/score_table.h"
 #include "tools/devserver/sqlite_database.h"
 
@@ -39,6 +40,7 @@ private:
     ScoreTable m_scores{m_database};
     ClanTable m_clans{m_database};
     QuestTable m_quests{m_database};
+    RequestNumberTable m_requestNumbers{m_database};
     std::mutex m_lock;
 };
 
@@ -54,6 +56,7 @@ public:
     ScoreTable& scores() { return m_store.m_scores; }
     ClanTable& clans() { return m_store.m_clans; }
     QuestTable& quests() { return m_store.m_quests; }
+    RequestNumberTable& requestNumbers() { return m_store.m_requestNumbers; }
     // Throws StoreError when the commit fails; nothing of the transaction is kept then.
     void Commit();
 

@@ -87,6 +87,15 @@ void CreateSchema(SqliteDatabase& database) {
             player INTEGER PRIMARY KEY REFERENCES players(id),
             last_active INTEGER NOT NULL
         );
+        CREATE TABLE IF NOT EXISTS request_floors (
+            device TEXT PRIMARY KEY,
+            floor INTEGER NOT NULL
+        );
+        CREATE TABLE IF NOT EXISTS request_numbers (
+            device TEXT NOT NULL,
+            number INTEGER NOT NULL,
+            PRIMARY KEY (device, number)
+        );
         CREATE TABLE IF NOT EXISTS accounts (
             email TEXT PRIMARY KEY,
             player INTEGER NOT NULL REFERENCES players(id),

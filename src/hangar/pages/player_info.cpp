@@ -11,6 +11,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/ui_item.h"
 #include "src/core/upward_link.h"
+#include "src/core/shown_name.h"
 #include "src/data/clan.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -162,10 +163,10 @@ void PlayerInfo::FillData(const Json& data, std::int32_t playerId, const std::st
         const std::string caption = GameData::IsGame(Game::Gorvint) ? std::string() : Localizer::GetText("Level");
         Say(levelValueLabel, fmt::format("{0} {1}", level, caption));
     }
-    Say(nicknameValueLabel, player.NickName());
+    Say(nicknameValueLabel, ShownName(player.NickName()));
     if (const std::shared_ptr<const Clan>& clan = player.ClanOf()) {
         if (clanInfoBtn) clanInfoBtn->SetActive(true);
-        Say(clanName, fmt::format("[{0}]", clan->name));
+        Say(clanName, fmt::format("[{0}]", ShownName(clan->name)));
         if (ui::BaseSprite* emblem = clanIco.Get(); emblem != nullptr && !clan->image.empty()) emblem->SetSprite(clan->image);
     } else if (clanInfoBtn) {
         clanInfoBtn->SetActive(false);

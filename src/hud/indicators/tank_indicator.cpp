@@ -14,6 +14,7 @@
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/shown_name.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/consumable_info.h"
@@ -127,7 +128,7 @@ void TankIndicator::UpdateElements() {
     SetActive(sprFlag, flagShown);
     SetActive(avatar.Get(), avatarShown);
     if (sprFlag && !data.country.empty()) sprFlag->SetSprite(data.country);
-    if (playerName) playerName->SetText(data.playerName);
+    if (playerName) playerName->SetText(ShownName(data.playerName));
     if (GameData::IsGame(Game::Ugrastan)) {
         AlignGroupPlayerNameOfCenter();
     } else if (playerName) {

@@ -15,6 +15,7 @@
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/core/shown_name.h"
 #include "src/data/game_data.h"
 #include "src/gui/pages/message_box.h"
 #include "src/hud/shell/hud_event_check.h"
@@ -56,7 +57,7 @@ void BattleChatPanelItem::Setup(const std::shared_ptr<BattleChatPanelItemData>& 
     data = message;
     if (sprFlag) sprFlag->SetSprite(message->Country());
     if (lblPlayerNick) {
-        lblPlayerNick->SetText(message->PlayerNickname());
+        lblPlayerNick->SetText(ShownName(message->PlayerNickname()));
         lblPlayerNick->SetColor(NickColor(message->netPlayerId));
     }
     auto* kill = dynamic_cast<BattleInfoPanelKillingItemData*>(message.get());
@@ -75,7 +76,7 @@ void BattleChatPanelItem::Setup(const std::shared_ptr<BattleChatPanelItemData>& 
         sprIcon->gameObject()->SetActive(true);
     }
     if (lblMessage) {
-        lblMessage->SetText(kill->VictimName());
+        lblMessage->SetText(ShownName(kill->VictimName()));
         lblMessage->SetColor(NickColor(kill->victimId));
     }
 }

@@ -16,6 +16,7 @@
 #include "src/battle_state/player_stat.h"
 #include "src/core/clock.h"
 #include "src/core/help_tools.h"
+#include "src/core/shown_name.h"
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/gui/pages/message_box.h"
@@ -58,13 +59,13 @@ std::string StatTableRow::PlayerName() const { return lblPlayerName ? lblPlayerN
 
 void StatTableRow::SetPlayerName(const std::string& name) {
     if (!lblPlayerName) return;
-    lblPlayerName->SetText(name);
+    lblPlayerName->SetText(ShownName(name));
     HelpTools::ClampLabelText(lblPlayerName.Get(), lblPlayerNameMaxWidth);
 }
 
 void StatTableRow::SetClanName(const std::string& clanName) {
     if (lblClanName) {
-        lblClanName->SetText(clanName.empty() ? std::string() : fmt::format(fmt::runtime(clanNameFormatString), "", clanName));
+        lblClanName->SetText(clanName.empty() ? std::string() : fmt::format(fmt::runtime(clanNameFormatString), "", ShownName(clanName)));
         if (!clanName.empty()) HelpTools::ClampLabelText(lblClanName.Get(), lblClanNameMaxWidth);
         return;
     }

@@ -49,8 +49,10 @@ protected:
         mate = &room.AddPeer("b", "app", "v1");
         mate->JoinRoom("r");
         Run(0.1);
-        Spawn(mate->Actor(), 0, "", mate->Actor())->data->playerName = "Mate";
-        Spawn(peer->Actor(), 1, "", peer->Actor())->data->playerName = "Foe";
+        mateVehicle = Spawn(mate->Actor(), 0, "", mate->Actor());
+        mateVehicle->data->playerName = "Mate";
+        foeVehicle = Spawn(peer->Actor(), 1, "", peer->Actor());
+        foeVehicle->data->playerName = "Foe";
         SpawnBot(905, 0)->data->playerName = "Bot";
 
         commands = kr_test::MakeModule<BattleChatCommands>("ChatCommands");
@@ -93,6 +95,8 @@ protected:
     }
 
     net::ScriptedPeer* mate = nullptr;
+    kr_test::TestVehicle* mateVehicle = nullptr;
+    kr_test::TestVehicle* foeVehicle = nullptr;
     BattleChatCommands* commands = nullptr;
     ui::UIItem* helpButton = nullptr;
     BattleChatPanel* panel = nullptr;
@@ -175,6 +179,16 @@ TEST_F(BattleChatTest, AKillShowsKillerWeaponIconAndVictimAndAFourthMessagePushe
     EXPECT_EQ(panel->Slot(1)->Data()->messageId, Id::Attack);
     EXPECT_EQ(panel->Slot(2)->Data()->messageId, Id::Thanks);
     EXPECT_TRUE(Shown(2));
+}
+
+// Other players name themselves: a colour code in a name styles nothing of the panel.
+TEST_F(BattleChatTest, ColourCodesInTheNamesOfKillerAndVictimAreNotShown) {
+    mateVehicle->data->playerName = "^CFF0000FFMa^C00FF00FFte";
+    foeVehicle->data->playerName = "Fo^C^CFF0000FF0000FFFFe";
+    Kill(peer->Actor(), mate->Actor(), ShellType::Usual);
+    ASSERT_TRUE(Shown(0));
+    EXPECT_EQ(Nick(0), "Mate");
+    EXPECT_EQ(Message(0), "Foe");
 }
 
 TEST_F(BattleChatTest, AMessageExpiresAfterTenSecondsOfRealTime) {

@@ -33,6 +33,8 @@ namespace kr_test {
 class DevServerClient {
 public:
     static constexpr const char* kKey = "test-signing-key";
+    // The device the client holds when a test starts the server.
+    static constexpr const char* kDevice = "test-client-device";
 
     // Objects are made in the running `runtime`; files go below `dataDir`.
     DevServerClient(engine::Runtime& runtime, std::filesystem::path dataDir);
