@@ -1,8 +1,9 @@
 # One static library per source folder, one test binary per test folder.
 # Sources are globbed so that adding a file needs no edit here.
 
-# GCC 12 reports false overlaps in inlined string concatenation at -O3.
-set(KR_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> ${KR_SANITIZER_WARNINGS})
+# GCC 12 reports false overlaps in inlined string concatenation at -O3. A hidden virtual fails the
+# gcc build as it fails the clang fuzz build.
+set(KR_WARNINGS -Wall -Wextra -Werror -Woverloaded-virtual $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> ${KR_SANITIZER_WARNINGS})
 
 # The sources of the current folder and of its subfolders that are no folder of their own (no
 # CMakeLists.txt): a subfolder without a build file is part of its parent's layer.

@@ -9,6 +9,7 @@
 class DummyAircraftBotAI final : public AircraftBotAI {
 public:
     using AircraftBotAI::AircraftBotAI;
+    using AircraftBotAI::Move;
 
     void Move(bool /*forwards*/) override {}
     void FindPositionToMove() override {}
