@@ -36,7 +36,6 @@ KR_COMPONENT(GameData, KR_FIELD(playerBundleVersion), KR_FIELD(forcedGUID), KR_F
 namespace {
 
 GameData* g_instance = nullptr;
-bool g_inited = false;
 bool g_isSpritePlatformSet = false;
 
 // Core's screen helpers read the sandbox and VIP state, the culture and the title through it.
@@ -67,7 +66,7 @@ GameState g_gameState;
 
 GameData* GameData::instance() { return g_instance; }
 
-bool GameData::inited() { return g_inited; }
+bool GameData::inited() { return isInited; }
 
 std::string GameData::GetBundleVersion() {
     if (!bundleVersion.empty()) return bundleVersion;
@@ -174,7 +173,7 @@ void GameData::OnDestroy() {
 }
 
 void GameData::Init() {
-    if (g_inited) return;
+    if (isInited) return;
     engine::GameObject* manager = engine::GameObject::Find(kQualityManagerName);
     if (manager == nullptr || manager->GetComponent<QualityManager>() == nullptr) {
         const auto managerTemplate = engine::Resources::Load<engine::ObjectTemplate>(kQualityManagerResource);
@@ -186,7 +185,7 @@ void GameData::Init() {
         }
     }
     manager->SetName(kQualityManagerName);
-    g_inited = true;
+    isInited = true;
     engine::Debug::LogWarning(fmt::format("<color=yellow>Game = {0}</color>", EnumNames::Name(CurrentGame())));
 }
 

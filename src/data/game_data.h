@@ -61,6 +61,8 @@ public:
     // The live component, or null.
     static GameData* instance();
     static bool inited();
+    // `Init` has run: once a run.
+    inline static bool isInited = false;
 
     // The key that signs requests and checks answers; absent until set.
     std::optional<std::string> AuthenticationKey;
@@ -180,6 +182,15 @@ public:
     static std::int32_t GetQuickDeliveryPrice(float minutes);
 
     // ---- server clock ----
+    // Process-wide and kept for the run, through the component's going.
+    static DateTime serverTime;
+    static float serverTimeReceiveSinceStart;
+    static bool timeLoaded;
+    static double timeStamp;
+    static double deltaToRealTimeSinceStartup;
+    static bool timeGettingError;
+    static float timeCorrection;
+
     // The game clock: seconds since 1971-01-01 00:00 UTC.
     static double CurrentTimeStamp();
     // Puts the running game clock at `seconds` (tools and tests).
@@ -217,13 +228,6 @@ private:
     void InitCulture();
 
     bool m_startupSubscribed = false;
-    static DateTime serverTime;
-    static float serverTimeReceiveSinceStart;
-    static bool timeLoaded;
-    static double timeStamp;
-    static double deltaToRealTimeSinceStartup;
-    static bool timeGettingError;
-    static float timeCorrection;
 
     double currentTimeStamp = 0.0;
     float lastPausedAt = 0.0f;

@@ -25,8 +25,6 @@
 
 namespace {
 
-bool g_serverDataReceived = false;
-
 constexpr const char* kServerDataError = "Server data error";
 constexpr int kBannedErrorCode = 4000;
 
@@ -43,7 +41,7 @@ std::optional<std::string> UnavailableMessage(const std::string& text) {
 
 }  // namespace
 
-bool GameData::ServerDataReceived() { return g_serverDataReceived; }
+bool GameData::ServerDataReceived() { return serverDataReceived; }
 
 void GameData::UnsubscribeStartup() {
     if (!m_startupSubscribed) return;
@@ -75,7 +73,7 @@ Json GameData::CollectSystemInfo() {
 std::string GameData::RedactedAnswer(const Json& answer) { return LogMask::JsonText(JsonText::Write(answer)); }
 
 engine::Routine GameData::ReceiveServerDataRoutine() {
-    if (g_serverDataReceived) {
+    if (serverDataReceived) {
         engine::Debug::LogWarning("Server data already received! Break double loading!");
         co_return;
     }
@@ -146,7 +144,7 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
         case AnswerOutcome::Ended:
             co_return;
         case AnswerOutcome::MandatoryUpdate:
-            g_serverDataReceived = true;
+            serverDataReceived = true;
             co_return;
         case AnswerOutcome::Applied:
             break;
@@ -156,7 +154,7 @@ engine::Routine GameData::ReceiveServerDataRoutine() {
     }
     InitTime();
     InvokeRepeating(&GameData::GameTimerTick, 0.0f, 1.0f);
-    g_serverDataReceived = true;
+    serverDataReceived = true;
     Dispatcher::SendLocalEvent(EventId::ServerDataReceived);
 }
 

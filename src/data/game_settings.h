@@ -93,6 +93,7 @@ public:
     inline static bool IsGoldRushEnabled = false;
     inline static bool AllowBackgroundConnection = false;
     inline static float FreeVehicleCamoGain = 0.0f;
+    // Start-up has applied the server's answer: once a run.
     inline static bool serverDataReceived = false;
 
     static float BattleDuration() { return battleDuration; }

@@ -19,10 +19,18 @@ void ScoresPagePlayers::Init() {
     m_isSubscribed = true;
 }
 
+ScoresPagePlayers::~ScoresPagePlayers() { Unsubscribe(); }
+
 void ScoresPagePlayers::OnDestroy() {
     ScoresPage::OnDestroy();
+    Unsubscribe();
+}
+
+void ScoresPagePlayers::Unsubscribe() {
+    if (!m_isSubscribed) return;
     Dispatcher::Unsubscribe(EventId::NickNameChanged,
                             Dispatcher::EventSubscribeHandler(this, &ScoresPagePlayers::ChangePlayersNickName));
+    m_isSubscribed = false;
 }
 
 void ScoresPagePlayers::AddItem(const Json* row) {

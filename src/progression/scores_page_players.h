@@ -13,9 +13,13 @@ public:
     void UpdatePlayer(const KR::Models::Player& player) override;
     void Init() override;
 
+    // A page set up while its box is off never wakes, and the engine calls no OnDestroy for it:
+    // its nickname subscription ends here as well.
+    ~ScoresPagePlayers() override;
     void OnDestroy() override;
 
 private:
+    void Unsubscribe();
     void ChangePlayersNickName(EventId id, EventInfo* info);
 
     bool m_isSubscribed = false;

@@ -31,6 +31,7 @@ struct State {
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> inProgress;
     std::map<std::string, std::vector<std::string>, std::less<>> dependencies;
     std::vector<AssetBundleManager::OverrideBaseDownloadingURLDelegate> overrides;
+    bool initialized = false;
 };
 
 State& S() {
@@ -121,7 +122,10 @@ void AssetBundleManager::Log(LogType logType, std::string_view text) {
 
 std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize() { return Initialize(Utility::GetPlatformName()); }
 
+bool AssetBundleManager::IsInitialized() { return S().initialized; }
+
 std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize(const std::string& manifestAssetBundleName) {
+    S().initialized = true;
     LoadAssetBundle(manifestAssetBundleName, true);
     auto operation = std::make_shared<AssetBundleLoadManifestOperation>(manifestAssetBundleName, "AssetBundleManifest",
                                                                           typeid(engine::AssetBundleManifest));

@@ -47,6 +47,8 @@ public:
     static void SetDevelopmentAssetBundleServer();
 
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize();
+    // Initialize was asked for since the manager came; its run state goes with it.
+    static bool IsInitialized();
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestAssetBundleName);
     static void LoadAssetBundle(const std::string& assetBundleName, bool isLoadingAssetBundleManifest = false);
 

@@ -47,7 +47,6 @@ Loading* g_loading = nullptr;
 std::optional<std::string> g_loadScene;
 std::string g_previousScene;
 di::ExtraBindings g_extraBindings;
-bool g_isAssetsManagerLoaded = false;
 bool g_isAnalyticsMade = false;
 
 bool g_watchingOpenedScenes = false;
@@ -197,7 +196,7 @@ engine::Routine Loading::StartUp() {
     }
     KrovalSplashScreen::SetActive(showOverlay, !FirstEnter());
     KrovalSplashScreen::SetActiveWaitingIndicator(true);
-    if (!g_isAssetsManagerLoaded) co_yield DownloadBundles();
+    if (!AssetBundleManager::IsInitialized()) co_yield DownloadBundles();
     if (AtlasesManager::Instance() == nullptr) co_yield InstantiateOtherAsset(kAtlasesManagerAsset);
     if (MusicBox::Instance() == nullptr && musicBoxTemplate) engine::Instantiate(*musicBoxTemplate);
     if (!UpwardLink<AdviceSource>::Get().HolderExists()) co_yield InstantiateOtherAsset(kAdvicesAsset);
@@ -233,7 +232,6 @@ engine::Routine Loading::DownloadBundles() {
     engine::Object::Destroy(downloader.Get());
     KrovalSplashScreen::SetIsBundlesLoaded(true);
     co_yield AssetBundleManager::Initialize();
-    g_isAssetsManagerLoaded = true;
     holder->AddComponent<Localizer>();
 }
 

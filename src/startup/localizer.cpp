@@ -239,6 +239,9 @@ void Localizer::Unload() {
     g_loaded = false;
     ++g_generation;  // a load still on its way is dropped
     if (UpwardLink<TextLookup>::Installed() == &g_textLookup) UpwardLink<TextLookup>::Install(nullptr);
+    // The font went with the resources it was found in; a later load finds its own.
+    g_currentFontData = nullptr;
+    g_fontPath.clear();
 }
 
 engine::Task<> Localizer::LoadDictionaryAsync_p() {

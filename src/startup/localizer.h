@@ -59,7 +59,7 @@ public:
 
     // Installs a text table and marks the texts loaded (the core lookup included).
     static void Load(LocalizationTable table);
-    // Forgets the texts, as before the first load; the service does it when it goes.
+    // Forgets the texts and the font, as before the first load; the service does it when it goes.
     static void Unload();
     // Writes the members of a server override object into the current table.
     static void ApplyServerLocalization(const Json& overrides);

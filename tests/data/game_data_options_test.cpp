@@ -205,9 +205,9 @@ TEST_F(GameDataOptionsTest, TheSectionsOfLaterSubsystemsReachTheirReceivers) {
         calls.push_back(fmt::format("platoons {0}", s["lifetime"].get<int>()));
     });
     OfferRecordsStub records(calls);
-    UpwardLink<OfferRecordMakers>::Install(&records);
+    Install<OfferRecordMakers>(records);
     NetworkOptionsStub network(calls);
-    UpwardLink<NetworkOptions>::Install(&network);
+    Install<NetworkOptions>(network);
 
     ASSERT_TRUE(Load(document));
 
@@ -359,7 +359,7 @@ TEST_F(GameDataOptionsTest, SwitchingConsumablesOffDisablesTheirPage) {
         void Disable(std::string_view page) override { names.emplace_back(page); }
         std::vector<std::string> names;
     } pager;
-    UpwardLink<DynamicPages>::Install(&pager);
+    Install<DynamicPages>(pager);
     std::vector<std::string>& pages = pager.names;
     document["GameData"]["isConsumableEnabled"] = false;
     ASSERT_TRUE(Load(document));
@@ -375,7 +375,7 @@ TEST_F(GameDataOptionsTest, MapsWarnOfUnknownIdsAndTheLaterElementWins) {
     struct Maps : BattleMaps {
         bool IsMapId(std::int32_t id) const override { return id == 801 || id == 802; }
     } maps;
-    UpwardLink<BattleMaps>::Install(&maps);
+    Install<BattleMaps>(maps);
     ProfileInfo::level = 10;
     document["Maps"] = Json::parse(R"([
         {"mapId": 801, "isEnabled": true, "mapLevel": 1, "tutorMap": false, "fuelRequired": 1},
@@ -397,7 +397,7 @@ TEST_F(GameDataOptionsTest, MapsWarnOfUnknownIdsAndTheLaterElementWins) {
 TEST_F(GameDataOptionsTest, NetSettingsTakeExactNamesOnly) {
     std::vector<std::string> calls;
     NetworkOptionsStub network(calls);
-    UpwardLink<NetworkOptions>::Install(&network);
+    Install<NetworkOptions>(network);
     document["NetSettings"] = {{"protocol", "udp"}, {"region", "rue"}, {"allowBackgroundConnection", false},
                                {"backgroundTimeout", 10}};
     ASSERT_TRUE(Load(document));

@@ -19,6 +19,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/profile_info.h"
 #include "src/progression/achievements.h"
+#include "src/progression/achievements_ids.h"
 #include "src/server/profile_server_link.h"
 #include "tests/server/support/server_fixture.h"
 #include "tests/testing/scene_source_scope.h"
@@ -52,6 +53,7 @@ protected:
         kr_test::ServerTest::TearDown();
         sdk::PlayGames::Set(nullptr);
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        AchievementsIds::Reset();
         UpwardLink<Http::PlayGamesSignIn>::Install(nullptr);
         UpwardLink<ProfileServer>::Install(nullptr);
     }

@@ -74,6 +74,8 @@ protected:
         UpwardLink<ProfileServer>::Install(nullptr);
         sdk::PlayGames::Set(nullptr);
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        // The ids were read for the Android service; the run's catalogue is made once.
+        AchievementsIds::Reset();
     }
 
     Achievements* Make() {
@@ -339,7 +341,10 @@ TEST(AchievementsIdsTest, TheServiceFollowsThePlatformAndTheStoreBuild) {
 class AchievementsIdsFileTest : public kr_test::EngineTest {
 protected:
     AchievementsIdsFileTest() { engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources"); }
-    ~AchievementsIdsFileTest() override { engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer); }
+    ~AchievementsIdsFileTest() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        AchievementsIds::Reset();
+    }
 };
 
 TEST_F(AchievementsIdsFileTest, EveryListingMapsAllFiftyOneNamesBothWays) {

@@ -12,6 +12,7 @@
 #include "src/gui/pages/gui_pager.h"
 #include "src/installers/project_installer.h"
 #include "src/progression/achievements.h"
+#include "src/progression/achievements_ids.h"
 #include "src/progression/numbers_transition.h"
 #include "src/progression/place_change.h"
 #include "src/progression/scores_animation_controller.h"
@@ -72,7 +73,13 @@ TEST_P(ProgressionPlacementTest, TheHangarMakesTheClimbPageAndTheStatisticsPage)
 INSTANTIATE_TEST_SUITE_P(Hangars, ProgressionPlacementTest,
                          ::testing::Values("scnh_ug_standart", "scnh_ug_standart_ny", "scnh_ug_premium", "scnh_ug_premium_ny"));
 
-class AchievementsPlacementTest : public kr_test::EngineTest {};
+class AchievementsPlacementTest : public kr_test::EngineTest {
+protected:
+    ~AchievementsPlacementTest() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        AchievementsIds::Reset();
+    }
+};
 
 TEST_F(AchievementsPlacementTest, TheProjectMakesTheAchievementsOnTheirOwnObjectForTheRun) {
     engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
@@ -85,7 +92,6 @@ TEST_F(AchievementsPlacementTest, TheProjectMakesTheAchievementsOnTheirOwnObject
     ASSERT_NE(Achievements::Instance(), nullptr);
     EXPECT_EQ(Achievements::Instance()->gameObject()->name(), "Achievements");
     EXPECT_EQ(engine::FindObjectsOfType<Achievements>(true).size(), 1u);
-    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace

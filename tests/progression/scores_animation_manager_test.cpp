@@ -18,6 +18,7 @@
 #include "src/progression/scores_page.h"
 #include "src/startup/hangar_entry.h"
 #include "tests/progression/scores_box_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ protected:
     // `rows` rows with the own row at `place` (a row after it unless `last`).
     static Json BoardAt(int place, bool last = false) { return Board(last ? place : place + 1, place); }
 
+    // The last battle's counters outlive the battle scene; a test that sets them gives them back.
+    kr_test::ValueScope<BattleStatisticsManager::Stats> keepBattleStats{BattleStatisticsManager::BattleStats()};
     VisitEntry entry;
     ScoresAnimationManager* manager = nullptr;
 };

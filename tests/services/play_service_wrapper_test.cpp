@@ -10,6 +10,7 @@
 #include "platform/sdk/play_games_events.h"
 #include "src/data/profile_info.h"
 #include "src/progression/achievements.h"
+#include "src/progression/achievements_ids.h"
 #include "src/data/game_titles.h"
 #include "src/services/service_settings.h"
 #include "tests/testing/engine_fixture.h"
@@ -87,6 +88,7 @@ TEST_F(BalanceEvents, ASignedOutUserIsSignedInThroughTheAchievementsFirst) {
             ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = tutorialDone;
             sdk::PlayGames::Set(nullptr);
             engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+            AchievementsIds::Reset();
         }
     } restore{tutorialDone};
     engine::GameObject::Create("Achievements")->AddComponent<Achievements>();

@@ -31,6 +31,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/locale_scope.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ TEST_F(LoadingSceneTest, TheSceneAskedForIsKeptUntilItOpens) {
 }
 
 TEST(LoadingDownloadQuestionTest, TextFollowsTheSystemLanguage) {
+    const kr_test::LocaleScope keepLocale;
     struct Case {
         const char* locale;
         const char* text;

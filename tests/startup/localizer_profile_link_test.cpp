@@ -5,6 +5,7 @@
 #include "src/startup/localizer.h"
 #include "src/startup/localizer_profile_link.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/locale_scope.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using Language = Localizer::LocalizationLanguage;
 class LocalizerProfileLinkTest : public kr_test::EngineTest {};
 
 TEST_F(LocalizerProfileLinkTest, TheProfileReadsTheDeviceLanguageAndSetsKnownOnes) {
+    const kr_test::LocaleScope keepLocale;
     LocalizerProfileLink links;
     engine::Locale::Set("de_DE");
     EXPECT_EQ(links.DefaultLanguage(), 3);

@@ -1,7 +1,8 @@
-// Every test starts from the settings and the profile the process started with. The program sets
-// them from the server's options and the stored profile, and keeps them for the whole run; a test
-// sets them directly, and without this the next test of the binary would start from its values.
-// Registered with the test runner when the binary loads, before any test has changed them.
+// Every test starts from the settings, the clock and the profile the process started with. The
+// program sets them from the server's options and answer and the stored profile, and keeps them for
+// the whole run; a test sets them directly, and without this the next test of the binary would start
+// from its values. Registered with the test runner when the binary loads, before any test has changed
+// them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
         Keep(GameData::battleChatPanelItemsMaxCount);
         Keep(GameData::battleDuration);
         Keep(GameData::botLifetime);
+        Keep(GameData::bundleId);
+        Keep(GameData::bundleVersion);
         Keep(GameData::changeNickPrice);
         Keep(GameData::chatIsComplaintsEnabled);
         Keep(GameData::chatMinAccessLevel);
@@ -51,6 +54,7 @@ public:
         Keep(GameData::decalInfos);
         Keep(GameData::decalsSortedByPosition);
         Keep(GameData::deltaAP);
+        Keep(GameData::deltaToRealTimeSinceStartup);
         Keep(GameData::divideMobilePlayers);
         Keep(GameData::fuelForInvite);
         Keep(GameData::gameModes);
@@ -67,6 +71,7 @@ public:
         Keep(GameData::isBotsEnabled);
         Keep(GameData::isConsumableEnabled);
         Keep(GameData::isFreeSandboxRespawn);
+        Keep(GameData::isInited);
         Keep(GameData::isNewYear);
         Keep(GameData::isOfferWallEnabled);
         Keep(GameData::isReconnectEnabled);
@@ -115,13 +120,19 @@ public:
         Keep(GameData::roulettAttemptsCount);
         Keep(GameData::roulettItems);
         Keep(GameData::serverDataReceived);
+        Keep(GameData::serverTime);
+        Keep(GameData::serverTimeReceiveSinceStart);
         Keep(GameData::shellHitSyncInterval);
         Keep(GameData::socialActivationReward);
         Keep(GameData::socialGroups);
         Keep(GameData::speedRatio);
         Keep(GameData::tankIndicatorUsedConsumableShowingTime);
         Keep(GameData::targetHumanChance);
+        Keep(GameData::timeCorrection);
+        Keep(GameData::timeGettingError);
+        Keep(GameData::timeLoaded);
         Keep(GameData::timeMP);
+        Keep(GameData::timeStamp);
         Keep(GameData::tournamentAwardsJSONPrefs);
         Keep(GameData::vehicleInfos);
         Keep(GameData::vehiclesSortedByPosition);
@@ -216,6 +227,17 @@ public:
         Keep(ProfileInfo::vipExpirationDate);
         Keep(ProfileInfo::vipSilverRate);
         Keep(ProfileInfo::weeklyAwardsDict);
+        // Copies: the options overwrite the tables in place.
+        m_restores.emplace_back([saved = *GameData::BonusChancesData()] {
+            GameData::SetBonusChancesData(std::make_shared<GameData::BonusChances>(saved));
+        });
+        std::optional<GameData::BonusAmounts> amounts;
+        if (GameData::BonusAmountsData()) amounts = *GameData::BonusAmountsData();
+        m_restores.emplace_back([amounts] {
+            GameData::SetBonusAmountsData(amounts ? std::make_shared<GameData::BonusAmounts>(*amounts) : nullptr);
+        });
+        // After the allowed modes and the tutorials: the mode is set as the program sets it.
+        m_restores.emplace_back([mode = GameData::Mode()] { GameData::SetMode(mode); });
     }
 
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -233,6 +255,11 @@ private:
         std::optional<T> saved;
         if (catalogue) saved = *catalogue;
         m_restores.emplace_back([&catalogue, saved] { catalogue = saved ? std::make_unique<T>(*saved) : nullptr; });
+    }
+
+    // The panels' slots are filled in place: their contents as they were, in a list of their own.
+    void Keep(InventorySlots& slots) {
+        m_restores.emplace_back([&slots, saved = *slots] { slots = std::make_shared<std::vector<std::int32_t>>(saved); });
     }
 
     std::vector<std::function<void()>> m_restores;

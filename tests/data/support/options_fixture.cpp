@@ -28,6 +28,7 @@ const Json& OptionsTest::Fixture() {
 
 OptionsTest::~OptionsTest() {
     for (const std::string& path : m_registered) OptionsSections::Register(path, nullptr);
+    for (const std::function<void()>& uninstall : m_uninstalls) uninstall();
 }
 
 void OptionsTest::Register(std::string path, OptionsSections::Reader reader) {

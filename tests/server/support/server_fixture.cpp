@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/di/factory.h"
+#include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/net/network.h"
 #include "platform/web/web_service.h"
@@ -15,7 +16,7 @@
 namespace kr_test {
 
 DevServerClient::DevServerClient(engine::Runtime& runtime, std::filesystem::path dataDir)
-    : m_runtime(runtime), m_dataDir(std::move(dataDir)) {
+    : m_runtime(runtime), m_dataDir(std::move(dataDir)), m_debugBuild(engine::Debug::isDebugBuild()) {
     Http::Manager::SetSessionToken({});
     Http::Manager::SetRequestNum(0);
     prefs = std::make_unique<engine::Prefs>(m_dataDir);
@@ -29,6 +30,8 @@ DevServerClient::DevServerClient(engine::Runtime& runtime, std::filesystem::path
     manager = engine::GameObject::Create("HTTP Manager")->AddComponent<Http::Manager>();
     project.Inject(*manager);
 }
+
+DevServerClient::~DevServerClient() { engine::Debug::SetDebugBuild(m_debugBuild); }
 
 void DevServerClient::StopServer() {
     if (server) server->Stop();

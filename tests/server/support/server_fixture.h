@@ -38,6 +38,8 @@ public:
 
     // Objects are made in the running `runtime`; files go below `dataDir`.
     DevServerClient(engine::Runtime& runtime, std::filesystem::path dataDir);
+    // Gives the process back the build kind it found: the Debug server is a development build's.
+    ~DevServerClient();
     // Stops the devserver.
     void StopServer();
 
@@ -64,6 +66,7 @@ public:
 private:
     engine::Runtime& m_runtime;
     std::filesystem::path m_dataDir;
+    const bool m_debugBuild;
 };
 
 class ServerTest : public EngineTest, public DevServerClient {
