@@ -11,7 +11,6 @@
 #include "src/data/bonus_type.h"
 #include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/tank_data.h"
-#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -30,7 +29,6 @@ protected:
     // The own vehicle of player 1.
     kr_test::TestVehicle* Mine(std::int32_t teamId = 0) {
         battle->myPlayerId = 1;
-        BattleState::myPlayerTeamId = teamId;  // as the own join sets it
         kr_test::TestVehicle* mine = Spawn(1, teamId);
         mine->statistics->playerId = 1;
         mine->statistics->teamId = teamId;
@@ -49,7 +47,6 @@ protected:
     }
 
     BattleStatisticsManager* statistics = nullptr;
-    kr_test::ValueScope<std::int32_t> ownTeam{BattleState::myPlayerTeamId};
 };
 
 TEST_F(BattleStatisticsManagerTest, AccuracyIsTruncatedPerBattleAndRoundedHalfEvenAllTime) {
