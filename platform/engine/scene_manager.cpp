@@ -9,6 +9,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/object_reader.h"
+#include "platform/engine/run_end.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_searches.h"
 
@@ -120,6 +121,12 @@ void SceneManager::EndRun() {
   const std::vector<std::shared_ptr<SceneSource>> sources = std::move(g_sceneManagerState.sources);
   g_sceneManagerState = SceneManagerState{};
   g_sceneManagerState.sources = sources;
+  RunEnded().Invoke();
+}
+
+Event<>& RunEnded() {
+  static Event<> ended;
+  return ended;
 }
 
 void DontDestroyOnLoad(Object* target) {

@@ -56,4 +56,6 @@ void QualitySettings::SetLevels(std::vector<QualityLevel> levels, int current) {
     table.shadowDistance = table.levels.empty() ? 0.0f : table.levels[static_cast<size_t>(table.current)].shadowDistance;
 }
 
+void QualitySettings::RestoreDefaults() { State() = Table{}; }
+
 }  // namespace render

@@ -26,6 +26,8 @@ public:
 
     // Replaces the table and selects `current` (clamped into it).
     static void SetLevels(std::vector<QualityLevel> levels, int current);
+    // The project's table at its default level, as a process starts.
+    static void RestoreDefaults();
 };
 
 }  // namespace render

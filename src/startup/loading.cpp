@@ -14,6 +14,7 @@
 #include "platform/engine/instantiate.h"
 #include "platform/engine/locale.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/run_end.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
@@ -58,9 +59,18 @@ void ForgetOpenedScene(engine::Scene scene) {
     if (g_loadScene && scene.name() == *g_loadScene) g_loadScene.reset();
 }
 
+// A run that ends before its request's scene opened leaves the next run no request, nor the
+// bindings of its own objects.
+void ForgetRequest() {
+    g_loadScene.reset();
+    g_previousScene.clear();
+    g_extraBindings = {};
+}
+
 void WatchOpenedScenes() {
     if (g_watchingOpenedScenes) return;
     engine::SceneManager::sceneLoaded += &ForgetOpenedScene;
+    engine::RunEnded() += &ForgetRequest;
     g_watchingOpenedScenes = true;
 }
 

@@ -32,6 +32,7 @@
 #include "src/tutorials/tutorials_controller.h"
 #include "src/weapons/shell_hit_dispatcher.h"
 #include "src/weapons/shell_pool_manager.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -76,6 +77,7 @@ protected:
 };
 
 TEST_F(BattleControllerTest, WithoutAControllerTheAccessorsAnswerDefaults) {
+    const kr_test::ValueScope<std::int32_t> team(BattleState::myPlayerTeamId);
     battle->myPlayerId = 3;
     BattleState::myPlayerTeamId = 1;
     engine::Object::DestroyImmediate(battle->gameObject());

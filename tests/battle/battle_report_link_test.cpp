@@ -18,12 +18,29 @@
 #include "src/services/base/analytics_error_parameters.h"
 #include "src/services/base/analytics_metrics.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
 
 class BattleReportLinkTest : public kr_test::EngineTest {
 protected:
+    // The last battle's counters, place and scores stay for the run's report until the hangar
+    // enters the next battle and its table wakes; each test starts as they leave them, and gives
+    // back what it found.
+    BattleReportLinkTest() {
+        BattleStatisticsManager::ResetBattleStats();
+        StatTablePlace::MyVehicleRank = 0;
+        StatTablePlace::IsEnoughPlayers = false;
+        ScoreCounter::FriendTeamScore = 0;
+        ScoreCounter::EnemyTeamScore = 0;
+    }
+
+    kr_test::ValueScope<BattleStatisticsManager::Stats> counters{BattleStatisticsManager::BattleStats()};
+    kr_test::ValueScope<std::int32_t> rank{StatTablePlace::MyVehicleRank};
+    kr_test::ValueScope<bool> enoughPlayers{StatTablePlace::IsEnoughPlayers};
+    kr_test::ValueScope<std::int32_t> friendScore{ScoreCounter::FriendTeamScore};
+    kr_test::ValueScope<std::int32_t> enemyScore{ScoreCounter::EnemyTeamScore};
     BattleReportLink link;
 };
 

@@ -11,6 +11,7 @@
 #include "src/data/bonus_type.h"
 #include "src/hud/table/stat_table.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -20,6 +21,8 @@ using Stats = BattleStatisticsManager;
 class BattleStatisticsManagerTest : public kr_test::VehicleTest {
 protected:
     BattleStatisticsManagerTest() {
+        // The team an earlier join kept for the next battle scene: none yet, as a run starts.
+        BattleState::myPlayerTeamId = 0;
         Stats::ResetBattleStats();
         engine::GameObject* scene = engine::GameObject::Create("Scene");
         statistics = scene->AddComponent<BattleStatisticsManager>();
@@ -46,6 +49,7 @@ protected:
         Dispatcher::SendLocalEvent(EventId::TankTakesDamage, &taken);
     }
 
+    kr_test::ValueScope<std::int32_t> keptTeam{BattleState::myPlayerTeamId};
     BattleStatisticsManager* statistics = nullptr;
 };
 

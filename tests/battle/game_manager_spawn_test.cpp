@@ -19,6 +19,7 @@
 #include "platform/web/web_service.h"
 #include "src/battle/battle_connect_manager.h"
 #include "src/battle/battle_controller.h"
+#include "src/battle/battle_statistics_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/i_match_maker.h"
 #include "src/battle/spawn_points.h"
@@ -44,6 +45,7 @@
 #include "src/startup/localizer.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/battle/support/vehicle_bundle.h"
+#include "tests/testing/value_scope.h"
 #include "tools/devserver/battle_routes.h"
 #include "tools/devserver/dev_server.h"
 
@@ -229,6 +231,9 @@ TEST_F(OwnSpawnTest, TheOwnRecordCarriesTheNewcomerRuleAndTheLoggedInSocialAccou
     hub->AddService(std::move(service));
     Frames(1);
     vk->Login();
+    // A newcomer: no battles in the run's overall statistics, whatever an earlier battle added.
+    const kr_test::ValueScope<BattleStatisticsManager::Stats> overall(BattleStatisticsManager::OverallBattleStats());
+    BattleStatisticsManager::OverallBattleStats().clear();
     const std::int32_t keptVehicle = std::exchange(ProfileInfo::currentVehicle, ProfileInfo::kNewbieVehicleId);
     CreateClosedRoom();
     const bool spawned = Pump([] { return BattleState::MyVehicle() != nullptr; });

@@ -11,6 +11,7 @@
 #include "platform/di/context.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/json.h"
+#include "platform/net/network.h"
 #include "platform/ui/hit_box.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/text_mesh.h"
@@ -113,6 +114,12 @@ protected:
         context.Inject(*scrollbar);
         pool = context.Resolve<MapSelectorItemPool>();
         maps->SetActive(true);
+    }
+    // The program's battle entry turns the network offline, as it does before every battle; the
+    // next test starts with the network of a fresh process and without this test's entry.
+    ~MapCardsTest() override {
+        UpwardLink<BattleEntry>::Install(nullptr);
+        net::Network::Reset();
     }
 
     // A card of that kind for the map, placed `x` units along the list, with its labels and lock.

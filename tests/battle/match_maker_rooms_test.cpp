@@ -15,6 +15,7 @@
 #include "platform/net/scripted_peer.h"
 #include "src/battle/platoon_match_maker.h"
 #include "src/battle/platoon_membership.h"
+#include "src/bots/bot_dispatcher.h"
 #include "src/core/i_logger.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
@@ -22,6 +23,7 @@
 #include "platform/render/quality_settings.h"
 #include "tests/battle/join_reports.h"
 #include "tests/battle/matchmaking_setup.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -83,6 +85,11 @@ public:
 
 class MatchMakerRoomsTest : public kr_test::VehicleTest {
 protected:
+    // The rules and countries set here and the bots' weights a draw sets go with the test.
+    kr_test::ValueScope<std::optional<std::vector<MatchmakerRule>>> rules{MatchMaker::matchmakerRules};
+    kr_test::ValueScope<std::set<std::string>> countries{MatchMaker::specialCountries};
+    kr_test::ValueScope<std::map<BotBehaviours, std::int32_t>> botWeights{BotDispatcher::botTypePriorities};
+
     MatchMakerRoomsTest() {
         GameData::NetSerializersRegistration();
         kr_test::MatchmakingGarage(5, 0);

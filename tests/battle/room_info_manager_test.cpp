@@ -56,6 +56,8 @@ protected:
         manager->mapSelection = selection;
         Open("MainMenu");
     }
+    // The list came over this test's connection, which ends with its run.
+    ~RoomInfoManagerTest() override { RoomInfoManager::SetIsReceivedRoomListUpdate(false); }
 
     void Open(const std::string& page) {
         GUIPager::SetActivePage(page);

@@ -27,6 +27,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/vehicles/base/tank_data.h"
+#include "tests/testing/scene_source_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace {
@@ -261,7 +262,7 @@ public:
 };
 
 TEST_F(VehicleBattleLinkTest, TheCurrentMapIsTheActiveScenesMapId) {
-    engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+    const kr_test::SceneSourceScope scenes(std::make_shared<EmptyScenes>());
     const struct {
         const char* scene;
         std::int32_t map;

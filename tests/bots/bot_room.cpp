@@ -23,6 +23,7 @@ std::optional<SpawnPose> RespawnRecorder::GetRandomPoint(VehicleController& vehi
 }
 
 BotRoomTest::BotRoomTest() {
+    BotDispatcher::botTypePriorities.clear();  // no matchmaking draw yet in this run
     SetMode(static_cast<std::int32_t>(GameData::GameMode::Deathmatch));
     GameData::maxPlayers = 10;
     GameData::isBotsEnabled = true;

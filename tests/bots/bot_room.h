@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/net/value.h"
 #include "src/bots/bot_dispatcher.h"
 #include "src/vehicles/base/vehicle_battle_services.h"
+#include "tests/testing/value_scope.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
 
 namespace kr_test {
@@ -42,6 +44,8 @@ protected:
 
     void OnEvent(std::uint8_t code, const net::Value& content, net::ActorNumber sender) override;
 
+    // The bots' weights the last matchmaking draw left for the run's next battle.
+    ValueScope<std::map<BotBehaviours, std::int32_t>> drawnWeights{BotDispatcher::botTypePriorities};
     engine::Ref<BotDispatcher> dispatcher;
     engine::Ref<TestVehicle> mine;
     RespawnRecorder respawns;

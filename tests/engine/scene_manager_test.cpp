@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/run_end.h"
 #include "tests/engine/test_components.h"
 #include "tests/testing/scene_source_scope.h"
 
@@ -98,12 +99,21 @@ TEST(SceneManagerRunsTest, TheOpenSceneEndsWithItsRunAndTheSourcesStay) {
     }
   };
   kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
+  int ended = 0;
+  const engine::Delegate<void()> countEnd([&ended] { ++ended; });
+  engine::RunEnded() += countEnd;
+  struct Unlisten {
+    const engine::Delegate<void()>& handler;
+    ~Unlisten() { engine::RunEnded() -= handler; }
+  } unlisten{countEnd};
   {
     engine::Runtime earlier;
     SceneManager::LoadScene("arena");
     engine::DontDestroyOnLoad(GameObject::Create("Keeper"));
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "arena");
+    EXPECT_EQ(ended, 0);
   }
+  EXPECT_EQ(ended, 1) << "the listeners hear of the run's end";
   engine::Runtime later;
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
   EXPECT_TRUE(SceneManager::GetActiveScene().isLoaded());

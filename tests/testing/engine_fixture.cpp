@@ -3,6 +3,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
+#include "platform/render/quality_settings.h"
 
 namespace kr_test {
 
@@ -12,8 +13,9 @@ EngineTest::EngineTest() : m_runtime(std::make_unique<engine::Runtime>()), runti
 
 EngineTest::~EngineTest() = default;
 
-// A test that reads its own resources or turns the screen leaves the next test the default
-// folder and the landscape phone screen the process starts with.
+// A test that reads its own resources, turns the screen or picks another quality table or level
+// leaves the next test the default folder, the landscape phone screen and the quality levels the
+// process starts with.
 void EngineTest::TearDown() {
     m_runtime.reset();
     engine::Resources::SetRoot({});
@@ -22,6 +24,7 @@ void EngineTest::TearDown() {
     engine::Screen::SetDpi(engine::Screen::kDefaultDpi);
     engine::Screen::SetAutorotateToLandscapeLeft(true);
     engine::Screen::SetAutorotateToLandscapeRight(true);
+    render::QualitySettings::RestoreDefaults();
 }
 
 }  // namespace kr_test

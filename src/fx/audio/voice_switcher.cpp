@@ -35,6 +35,12 @@ bool VoiceSwitcher::IsCurrentLanguageAvailable() {
     return std::find(availableLanguages.begin(), availableLanguages.end(), Content().Language()) != availableLanguages.end();
 }
 
+void VoiceSwitcher::ForgetLanguages() {
+    availableLanguages.clear();
+    isAvailabilityCached = false;
+    s_listing.reset();
+}
+
 std::string VoiceSwitcher::TemplateName() {
     const bool hangar = GameData::IsHangarScene();
     return fmt::format("VoiceManager{0}{1}{2}_{3}", hangar ? "Hangar" : "Battle",

@@ -25,6 +25,8 @@ public:
     // Whether the bundle holds a voice table for the current language.
     static engine::Task<bool> AvailabilityChecking();
     static bool IsCurrentLanguageAvailable();
+    // Drops the listing, as a new run starts without one.
+    static void ForgetLanguages();
     // "VoiceManager" + "Hangar"/"Battle" + "Tutorial" in the battle tutorial + "UG" + "_English".
     static std::string TemplateName();
 

@@ -179,7 +179,12 @@ void BattleGUI::OnDestroy() {
     ForEachHandler([](EventId id, const Dispatcher::EventSubscribeHandler& handler) {
         Dispatcher::Unsubscribe(id, handler);
     });
-    if (g_battleGUI == this) g_battleGUI = nullptr;
+    // An interface that is gone is initialised no more: a lesson of the next battle scene that
+    // wakes before that scene's interface waits for it.
+    if (g_battleGUI == this) {
+        g_battleGUI = nullptr;
+        s_isInitialized = false;
+    }
 }
 
 template <class F>

@@ -73,7 +73,7 @@ public:
 
     // The live one, or null.
     static BattleGUI* Instance();
-    // From `MainTankAppeared` on; cleared by the next interface's creation.
+    // From `MainTankAppeared` on, while that interface lives; cleared by the next one's creation too.
     static bool IsInitialized() { return s_isInitialized; }
     static bool IsTargetPlatformForShowingJoysticks();
     // The stat table or the battle settings window covers the battle.

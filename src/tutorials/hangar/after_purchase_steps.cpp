@@ -151,7 +151,8 @@ void GoBackTutorial::Awake() {
 void GoBackTutorial::OnDestroy() {
     for (const EventId id : kBackRefreshEvents) Dispatcher::Unsubscribe(id, {this, &Tutorial::OnRefreshEvent});
     Dispatcher::Unsubscribe(EventId::PageChanged, {this, &Tutorial::OnRefreshEvent});
-    if (m_initSubscribed) Dispatcher::Unsubscribe(EventId::AfterHangarInit, {this, &Tutorial::OnInitEvent});
+    // Named as the step's Start subscribed it: a binding equals only one made through the same class.
+    if (m_initSubscribed) Dispatcher::Unsubscribe(EventId::AfterHangarInit, {static_cast<Tutorial*>(this), &Tutorial::OnInitEvent});
 }
 
 bool GoBackTutorial::IsActive() const {

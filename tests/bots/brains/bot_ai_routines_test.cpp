@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -17,12 +18,14 @@
 #include "src/core/routine_controller.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/bots/brains/brain_fixture.h"
+#include "tests/testing/value_scope.h"
 
 namespace brains_test {
 namespace {
 
 class BotAIRoutinesTest : public BrainTest {
 protected:
+    kr_test::ValueScope<std::map<BotBehaviours, std::int32_t>> drawnWeights{BotDispatcher::botTypePriorities};
     BotAIRoutinesTest() {
         bot = SpawnBrainBot(905);
         Brain(*bot).Init(BotBehaviours::Target);

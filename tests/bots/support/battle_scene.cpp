@@ -20,6 +20,7 @@
 #include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
 #include "platform/net/network.h"
+#include "src/battle/battle_statistics_manager.h"
 #include "src/battle/game_manager.h"
 #include "src/battle/match_maker.h"
 #include "src/battle_state/battle_state.h"
@@ -60,7 +61,10 @@ std::string ReadFile(const fs::path& path) {
 
 // The input manager of the whole run, as the client's: the input layer keeps the player and touch
 // controller it first finds for the run, so a second battle of the process must find the same one.
+// A client is of one title, whose input maps its first query enables; a battle of another title
+// is another client's run and gets a manager of its own.
 std::unique_ptr<input::InputManager> g_runInput;
+Interface g_runInputTitle = Interface::Ugrastan;
 
 // Survives the scene's load, as the client's project objects do.
 engine::GameObject* Lasting(const char* name) {
@@ -92,6 +96,8 @@ void TakeFirstVehicle() {
     GameManager::vehicleGroup = info->vehicleGroup;
     GameManager::mainVehicleParameters = info->baseParams;
     GameManager::vehicleUpgrades = std::make_shared<VehicleUpgrades>(info->Id(), 0, std::nullopt, ModuleType::None, 0.0, 0, 0);
+    // The entry starts the battle's counters afresh; the last battle's stay for its report until then.
+    BattleStatisticsManager::ResetBattleStats();
 }
 
 }  // namespace
@@ -111,7 +117,9 @@ BattleScene::BattleScene(fs::path folder, Options options) : m_folder(std::move(
     if (!packing.empty()) throw std::runtime_error("packing the bundles: " + packing);
     engine::Application::SetStreamingAssetsPath(m_folder.string());
 
+    if (g_runInput != nullptr && g_runInputTitle != options.title) g_runInput.reset();
     if (g_runInput == nullptr) {
+        g_runInputTitle = options.title;
         auto manager = std::make_unique<input::InputManager>();
         std::string inputError;
         if (!input::LoadConfiguration(*manager, ReadFile(kSource / "content/input/input.json"), inputError))

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/quality_settings.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/data/quality_manager.h"
 
 namespace {
 
@@ -242,6 +244,8 @@ public:
 
     void OnTestStart(const ::testing::TestInfo&) override {
         for (const std::function<void()>& restore : m_restores) restore();
+        // The quality manager takes the engine's level when it wakes, once a run.
+        QualityManager::SetCurrentQualityLevel(render::QualitySettings::GetQualityLevel());
     }
 
 private:

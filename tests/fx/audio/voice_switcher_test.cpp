@@ -80,7 +80,11 @@ protected:
         }
         OpenHangar();
     }
-    ~VoiceSwitcherTest() override { UpwardLink<AudioContent>::Install(nullptr); }
+    // The languages listed from these voices end with the test, as a listing ends with its run.
+    ~VoiceSwitcherTest() override {
+        VoiceSwitcher::ForgetLanguages();
+        UpwardLink<AudioContent>::Install(nullptr);
+    }
 
     static VoiceSwitcher* MakeSwitcher() { return engine::GameObject::Create("Switcher")->AddComponent<VoiceSwitcher>(); }
     // The templates of the live voice tables.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -16,14 +17,18 @@ std::vector<render::ParticleSystem*> g_started;
 void Record(render::ParticleSystem* system) { g_started.push_back(system); }
 
 TEST_F(EngineTest, ParticleSystemEventsAnnounceTheSystemOnceAtStart) {
-    ParticleSystemEvents::Started += engine::Delegate<void(render::ParticleSystem*)>(&Record);
+    const engine::Delegate<void(render::ParticleSystem*)> record(&Record);
+    ParticleSystemEvents::Started += record;
     engine::GameObject* lightning = engine::GameObject::Create("Lightning");
     auto* system = lightning->AddComponent<render::ParticleSystem>();
     lightning->AddComponent<ParticleSystemEvents>();
     EXPECT_TRUE(g_started.empty());
     Frames(3);
-    ASSERT_EQ(g_started.size(), 1u);
-    EXPECT_EQ(g_started.front(), system);
+    ParticleSystemEvents::Started -= record;
+    const std::vector<render::ParticleSystem*> started = std::move(g_started);
+    g_started.clear();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started.front(), system);
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(BattleGuiTest, TheStatusLineHidesUnderTheStatTableAndForNoText) {
     (void)table;
 }
 
+TEST_F(BattleGuiTest, TheInterfaceIsInitialisedFromTheOwnTanksAppearanceUntilItGoes) {
+    engine::GameObject::Create("Dispatcher")->AddComponent<Dispatcher>();
+    BattleGUI* gui = Make();
+    EXPECT_FALSE(BattleGUI::IsInitialized());
+    Dispatcher::SendLocalEvent(EventId::MainTankAppeared);
+    EXPECT_TRUE(BattleGUI::IsInitialized());
+    engine::Object::DestroyImmediate(gui);
+    EXPECT_FALSE(BattleGUI::IsInitialized()) << "the next scene's lessons wait for its own interface";
+}
+
 TEST_F(BattleGuiTest, WithoutTouchTheSticksZoomAndFireButtonsMoveAwayStillActive) {
     engine::Input::SetTouchSupported(false);
     auto* sticks = At(root, kControls)->AddComponent<JoystickManager>();

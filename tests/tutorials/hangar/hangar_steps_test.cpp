@@ -33,11 +33,11 @@ protected:
         OpenBundle(replaced);
         OpenPager();
         controller = MakeController();
-        Dispatcher::Subscribe(EventId::ChangeElementStateRequest, Dispatcher::EventSubscribeHandler([this](EventId, EventInfo* info) {
-                                  const auto* request = dynamic_cast<const ChangeElementStateRequestInfo*>(info);
-                                  if (request != nullptr) panelStates.push_back(request->state);
-                              }),
-                              0);
+        Dispatcher::Subscribe(EventId::ChangeElementStateRequest, panelRequests, 0);
+        panelRequestsSubscribed = true;
+    }
+    ~HangarStepsTest() override {
+        if (panelRequestsSubscribed) Dispatcher::Unsubscribe(EventId::ChangeElementStateRequest, panelRequests);
     }
     template <class T>
     T* Step() {
@@ -66,6 +66,11 @@ protected:
 
     TutorialsController* controller = nullptr;
     std::vector<bool> panelStates;
+    const Dispatcher::EventSubscribeHandler panelRequests{[this](EventId, EventInfo* info) {
+        const auto* request = dynamic_cast<const ChangeElementStateRequestInfo*>(info);
+        if (request != nullptr) panelStates.push_back(request->state);
+    }};
+    bool panelRequestsSubscribed = false;
 };
 
 TEST_F(HangarStepsTest, TheBattleStepShowsOnTheMainMenuOnlyAndWithdrawsItsPanelRequestElsewhere) {

@@ -23,8 +23,10 @@
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
+#include "src/tutorials/hangar/go_to_super_weapon_tutorial.h"
 #include "src/tutorials/tutorials_controller.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/value_scope.h"
 #include "tools/bundler/bundle_packer.h"
 
 namespace kr_test {
@@ -47,6 +49,8 @@ protected:
                                             EventId::TutorialCompleted, EventId::VoiceRequired};
 
     HangarTutorialTest() {
+        // A super weapon once seen stays seen for the run; each test is a run that has seen none.
+        GoToSuperWeaponTutorial::hasSuperWeaponBought = false;
         UpwardLink<ProfileServer>::Install(&server);
         ProfileInfo::SetEULA(true);
         for (auto& [tutorial, done] : ProfileInfo::accomplishedTutorials) done = false;
@@ -154,6 +158,7 @@ protected:
         return found;
     }
 
+    ValueScope<bool> seenSuperWeapon{GoToSuperWeaponTutorial::hasSuperWeaponBought};
     SaveCounter server;
     std::vector<Record> events;
     std::vector<Dispatcher::EventSubscribeHandler> handlers;
