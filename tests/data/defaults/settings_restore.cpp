@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "src/data/carried_consumables.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 
@@ -233,6 +234,15 @@ private:
         std::optional<T> saved;
         if (catalogue) saved = *catalogue;
         m_restores.emplace_back([&catalogue, saved] { catalogue = saved ? std::make_unique<T>(*saved) : nullptr; });
+    }
+
+    // Panel slots a test may change in place through the shared list: their contents as they were.
+    void Keep(InventorySlots& slots) {
+        std::optional<std::vector<std::int32_t>> saved;
+        if (slots) saved = *slots;
+        m_restores.emplace_back([&slots, saved] {
+            slots = saved ? std::make_shared<std::vector<std::int32_t>>(*saved) : nullptr;
+        });
     }
 
     std::vector<std::function<void()>> m_restores;
