@@ -21,8 +21,16 @@ void ScoresPagePlayers::Init() {
 
 void ScoresPagePlayers::OnDestroy() {
     ScoresPage::OnDestroy();
+    Unsubscribe();
+}
+
+ScoresPagePlayers::~ScoresPagePlayers() { Unsubscribe(); }
+
+void ScoresPagePlayers::Unsubscribe() {
+    if (!m_isSubscribed) return;
     Dispatcher::Unsubscribe(EventId::NickNameChanged,
                             Dispatcher::EventSubscribeHandler(this, &ScoresPagePlayers::ChangePlayersNickName));
+    m_isSubscribed = false;
 }
 
 void ScoresPagePlayers::AddItem(const Json* row) {

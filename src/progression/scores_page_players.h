@@ -14,9 +14,12 @@ public:
     void Init() override;
 
     void OnDestroy() override;
+    // A page set up on a hidden box may go without ever waking, and then without OnDestroy.
+    ~ScoresPagePlayers() override;
 
 private:
     void ChangePlayersNickName(EventId id, EventInfo* info);
+    void Unsubscribe();
 
     bool m_isSubscribed = false;
 };
