@@ -4,28 +4,19 @@
 // wheel's seconds outlive a hangar until they are saved; without this the next test of the binary
 // would open a later entry, a hangar that at once goes back to the main menu, or save seconds an
 // earlier test counted. Registered with the test runner when the binary loads.
-#include <gtest/gtest.h>
-
 #include "src/hangar/hangar_controller.h"
 #include "src/hangar/pages/fortune_wheel_controller.h"
 #include "src/hangar/pages/vip_manager.h"
 #include "src/social/social_settings.h"
+#include "tests/testing/before_each_test.h"
 
 namespace {
 
-class HangarRestore : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override {
-        HangarController::HangarReenter();
-        VIPManager::SetIsHangarReloadRequired(false);
-        SocialSettings::SetIsHangarReloadRequired(false);
-        FortuneWheelController::ResetTimer();
-    }
-};
-
-[[maybe_unused]] const bool g_registered = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new HangarRestore);
-    return true;
-}();
+[[maybe_unused]] const bool g_registered = kr_test::BeforeEachTest([] {
+    HangarController::HangarReenter();
+    VIPManager::SetIsHangarReloadRequired(false);
+    SocialSettings::SetIsHangarReloadRequired(false);
+    FortuneWheelController::ResetTimer();
+});
 
 }  // namespace
