@@ -97,5 +97,6 @@ void Application::OpenURL(std::string_view url) {
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return Current().openedUrls; }
+void Application::ForgetOpenedURLs() { Current().openedUrls.clear(); }
 
 }  // namespace engine

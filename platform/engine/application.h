@@ -55,6 +55,8 @@ public:
     // Links are never launched here: each one is logged and kept for whoever checks.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& OpenedURLs();
+    // Forgets them once the loop that opened them has ended (the Runtime's destructor).
+    static void ForgetOpenedURLs();
 };
 
 }  // namespace engine

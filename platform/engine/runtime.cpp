@@ -61,9 +61,10 @@ Runtime::~Runtime() {
     }
     Runtime* self = this;
     const bool wasCurrent = g_runtime.compare_exchange_strong(self, nullptr);
-    // What the run was told (a quit, keys and touches still held) ends with it, and so does the
-    // scene it had open.
+    // What the run was told (a quit, keys and touches still held) and the links it opened end with
+    // it, and so does the scene it had open.
     Application::ForgetQuit();
+    Application::ForgetOpenedURLs();
     Input::Reset();
     if (wasCurrent) SceneManager::EndRun();
 }

@@ -169,6 +169,7 @@ void GameData::OnDestroy() {
     UnsubscribeStartup();
     if (g_instance != this) return;
     deltaToRealTimeSinceStartup = currentTimeStamp - engine::Time::realtimeSinceStartup();
+    ForgetServerData();
     g_instance = nullptr;
 }
 

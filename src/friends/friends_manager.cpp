@@ -112,6 +112,14 @@ void FriendsManager::AddSocialFriendsToRequest(ProfileServer::Fields& fields) {
     fields.emplace_back("social", s_social);
 }
 
+void FriendsManager::ForgetFriends() {
+    s_socialFriendsUids.reset();
+    s_nextFriendsUpdateTime = 0.0;
+    s_social.clear();
+    s_friendsScoresData.reset();
+    s_friends.reset();
+}
+
 void FriendsManager::Post(const char* path, std::int32_t playerId, ProfileServer::AnswerHandler handler) {
     ProfileServer::Fields fields{{"playerId", std::to_string(playerId)}};
     AddSocialFriendsToRequest(fields);

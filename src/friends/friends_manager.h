@@ -48,6 +48,8 @@ public:
     static void UpdateFriends();
     // "friends" (a JSON array of texts) and "social", only when both are known.
     static void AddSocialFriendsToRequest(ProfileServer::Fields& fields);
+    // Back to the run's start: no list, no social friends, no reload due. Tests start each one so.
+    static void ForgetFriends();
 
     static void AddToFriends(const KR::Models::Player& player, Action success = {});
     static void RemoveFromFriends(std::int32_t playerId, Action success = {});

@@ -21,6 +21,7 @@ public:
 private:
     void Unsubscribe();
     void ChangePlayersNickName(EventId id, EventInfo* info);
+    void Unsubscribe();
 
     bool m_isSubscribed = false;
 };

@@ -101,6 +101,12 @@ const di::ExtraBindings& Loading::ExtraBindings() { return g_extraBindings; }
 
 std::optional<std::string> Loading::SceneToLoad() { return g_loadScene; }
 
+void Loading::ForgetSceneRequest() {
+    g_loadScene.reset();
+    g_previousScene.clear();
+    g_extraBindings = {};
+}
+
 std::string Loading::GetCurrentLanguageText(std::string_view megaBytes) {
     const std::string_view language = engine::Locale::SystemLanguageName();
     std::string_view text = kDownloadTextEnglish;

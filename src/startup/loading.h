@@ -61,6 +61,8 @@ public:
     static void SetUrlForEditor(std::string_view game, std::string_view version);
     // The scene the next pass opens: kept until that scene has opened; nothing or empty is the hangar.
     static std::optional<std::string> SceneToLoad();
+    // Back to the run's start: no scene asked for, none before. Tests start each one so.
+    static void ForgetSceneRequest();
 
     // The download question in the device's system language, every "%%" replaced by `megaBytes`.
     static std::string GetCurrentLanguageText(std::string_view megaBytes);

@@ -18,6 +18,7 @@
 #include "src/hangar/bodykit_controller.h"
 #include "src/startup/asset_bundle_manager.h"
 #include "src/startup/asset_bundle_utility.h"
+#include "tests/testing/scene_source_scope.h"
 #include "tools/bundler/bundle_packer.h"
 
 namespace kr_test {
@@ -50,7 +51,8 @@ void OwnVehicleWearing(std::int32_t vehicleId, std::int32_t camoId) {
 }
 
 void OpenEmptyScene(const std::string& name) {
-    engine::SceneManager::AddSceneSource(std::make_shared<NamedEmptyScenes>());
+    // Only for this load: a later test of the process opens no scene it did not add.
+    const SceneSourceScope scenes(std::make_shared<NamedEmptyScenes>());
     engine::SceneManager::LoadScene(name);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "src/hangar/inventory_base.h"
 #include "tests/data/support/event_log.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 #include "tools/devserver/player_table.h"
 #include "tools/devserver/store.h"
 
@@ -95,7 +97,7 @@ protected:
     // The hangar scene with the pager; the pages are made from their templates when first shown.
     void OpenHangar() {
         for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-        engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+        scenes.emplace(std::make_shared<EmptyScenes>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
         ASSERT_TRUE(GameTitles::IsHangarScene());
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
@@ -175,6 +177,8 @@ protected:
             return entry.level == engine::LogLevel::Warning && entry.text.find(part) != std::string::npos;
         }));
     }
+
+    std::optional<kr_test::SceneSourceScope> scenes;
 };
 
 TEST_F(ConsumablesShopTest, ARepairKitPackIsPostedOnceAndItsPiecesFillTheFirstFreeSlot) {

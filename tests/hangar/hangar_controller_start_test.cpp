@@ -36,6 +36,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/data/support/options_fixture.h"
 #include "tests/hangar/support/server_data_received.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ public:
 class HangarWithoutServerDataTest : public kr_test::EngineTest {};
 
 TEST_F(HangarWithoutServerDataTest, OnlyTheLoadingSceneIsAskedFor) {
-    engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenesForTheStart>());
+    const kr_test::SceneSourceScope scenes(std::make_shared<EmptyScenesForTheStart>());
     kr_test::EventLog events{EventId::AfterLocalizationLoad, EventId::AfterHangarInit};
     engine::GameObject::Create("ControllerHangarUG")->AddComponent<HangarController>();
     EXPECT_EQ(HangarController::Instance(), nullptr);

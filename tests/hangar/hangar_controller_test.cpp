@@ -83,6 +83,8 @@ protected:
         ProfileInfo::level = 1;
         ProfileInfo::fuel = 0.0;
         ProfileInfo::FuelRequired = 0;
+        // A battle entry turns the network offline, as the program does before every battle.
+        net::Network::Reset();
     }
 
     void OnWent(EventId, EventInfo*) { ++went; }

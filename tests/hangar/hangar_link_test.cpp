@@ -4,6 +4,7 @@
 #include "src/hangar/hangar_link.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ protected:
         kr_test::MarkServerDataReceived(*engine::GameObject::Create("GameData")->AddComponent<GameData>(), runtime);
         ProfileInfo::SetImportantUpdate(false);
         ProfileInfo::LoadDefaults();
-        engine::SceneManager::AddSceneSource(std::make_shared<AnyEmptyScene>());
+        scenes.emplace(std::make_shared<AnyEmptyScene>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
         engine::GameObject* controller = engine::GameObject::Create("ControllerHangarUG");
         controller->SetActive(false);
@@ -73,6 +75,7 @@ protected:
         return page;
     }
 
+    std::optional<kr_test::SceneSourceScope> scenes;
     HangarController* hangar = nullptr;
     render::Camera* camera = nullptr;
     ui::UICamera* spriteCamera = nullptr;

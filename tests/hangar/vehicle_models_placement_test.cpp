@@ -32,6 +32,7 @@
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 #include "tests/vehicles/support/shell_bundle.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(VehicleModelsPlacementTest, TheStandardHangarMakesAPlaceholderPerVehicleAndBattleTemplatesCarryTheBodykit) {
-    engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
+    const kr_test::SceneSourceScope scenes(std::make_shared<kr_test::TitleSceneFolders>());
     KR::DI::ProjectInstaller projectInstaller;
     di::Context project;
     project.Install(projectInstaller);

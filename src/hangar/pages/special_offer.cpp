@@ -45,10 +45,13 @@ void SpecialOffer::OnDisable() { Dispatcher::Unsubscribe(EventId::TimerTick, {th
 
 void SpecialOffer::OnDestroy() { CleanUp(); }
 
+SpecialOffer::~SpecialOffer() { CleanUp(); }
+
 void SpecialOffer::CleanUp() {
     if (onDestroyWasCalled) return;
     onDestroyWasCalled = true;
-    KrovalTimer::Unsubscribe(GameData::offersEndTime, {this, &SpecialOffer::OffersEndTimeHandler});
+    // At every time: the end time may have changed since the card subscribed.
+    KrovalTimer::Unsubscribe({this, &SpecialOffer::OffersEndTimeHandler});
 }
 
 void SpecialOffer::OffersEndTimeHandler() {

@@ -31,6 +31,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A card made on a hidden page may go without ever waking, and then without OnDestroy.
+    ~SpecialOffer() override;
 
     void OffersEndTimeHandler();
     void OnTimerTick(EventId id, EventInfo* info);

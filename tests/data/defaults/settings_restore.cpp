@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/quality_settings.h"
+#include "src/data/carried_consumables.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/quality_manager.h"
@@ -261,9 +262,13 @@ private:
         m_restores.emplace_back([&catalogue, saved] { catalogue = saved ? std::make_unique<T>(*saved) : nullptr; });
     }
 
-    // The panels' slots are filled in place: their contents as they were, in a list of their own.
+    // Panel slots a test may change in place through the shared list: their contents as they were.
     void Keep(InventorySlots& slots) {
-        m_restores.emplace_back([&slots, saved = *slots] { slots = std::make_shared<std::vector<std::int32_t>>(saved); });
+        std::optional<std::vector<std::int32_t>> saved;
+        if (slots) saved = *slots;
+        m_restores.emplace_back([&slots, saved] {
+            slots = saved ? std::make_shared<std::vector<std::int32_t>>(*saved) : nullptr;
+        });
     }
 
     std::vector<std::function<void()>> m_restores;

@@ -25,6 +25,7 @@
 #include "tests/data/support/event_log.h"
 #include "tests/hangar/pages/wheel_page.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         ProfileInfo::LoadDefaults();
         // The wheel's answers only reach a page of the hangar.
         for (engine::GameObject* root : engine::AllRootObjects()) engine::DontDestroyOnLoad(root);
-        engine::SceneManager::AddSceneSource(std::make_shared<EmptyScenes>());
+        scenes.emplace(std::make_shared<EmptyScenes>());
         engine::SceneManager::LoadScene(GameData::GetHangarSceneName(false));
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         ProfileInfo::roulettParams = {{"attempts", 3}, {"sector", 0}, {"timeout", 0}};
@@ -70,6 +71,7 @@ protected:
         return count;
     }
 
+    std::optional<kr_test::SceneSourceScope> scenes;
     FortunePage* page = nullptr;
     std::vector<RoulettItem*> items;
 };

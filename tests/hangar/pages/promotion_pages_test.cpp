@@ -29,6 +29,7 @@
 #include "src/hangar/pages/more_games_controller.h"
 #include "src/hangar/pages/our_game_promo_item.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -204,8 +205,6 @@ class DeepLinksTest : public kr_test::EngineTest {
 protected:
     DeepLinksTest() {
         sdk::FacebookSdk::SetCurrent(&sdk);
-        engine::SceneManager::AddSceneSource(std::make_shared<AnyScene>());
-
         engine::GameObject* pagerObject = engine::GameObject::Create("GUIPager");
         engine::DontDestroyOnLoad(pagerObject);
         pagerObject->SetActive(false);
@@ -236,6 +235,7 @@ protected:
         return name != nullptr ? *name : "";
     }
 
+    kr_test::SceneSourceScope scenes{std::make_shared<AnyScene>()};
     sdk::FakeFacebookSdk sdk;
     DeepLinks* links = nullptr;
 };

@@ -1,5 +1,6 @@
 // A VIP period that a server answer starts while the standard hangar is open: the premium hangar
 // is asked for, and it opens on the main menu without the results of the last battle.
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/texts_loaded.h"
 #include "tests/server/support/server_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class VipReloadTest : public kr_test::ServerTest {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<kr_test::TitleSceneFolders>());
+        scenes.emplace(std::make_shared<kr_test::TitleSceneFolders>());
         LinksInstaller::Install();
         UpwardLink<StartupServices>::Install(&texts);
         StartServer();
@@ -63,6 +65,7 @@ protected:
         return name != nullptr ? *name : "";
     }
 
+    std::optional<kr_test::SceneSourceScope> scenes;
     kr_test::TextsLoaded texts;
     KR::DI::ProjectInstaller projectInstaller;
     di::Context hangarProject;

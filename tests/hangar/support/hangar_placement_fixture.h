@@ -17,6 +17,7 @@
 #include "tests/hangar/support/hangar_scene_files.h"
 #include "tests/hangar/support/server_data_received.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 
 namespace kr_test {
 
@@ -24,7 +25,6 @@ class HangarPlacementTest : public EngineTest {
 protected:
     HangarPlacementTest() {
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
-        engine::SceneManager::AddSceneSource(std::make_shared<TitleSceneFolders>());
         project.Install(projectInstaller);
         project.Complete();
         auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
@@ -35,6 +35,8 @@ protected:
 
     void Open(const std::string& name) { scene = OpenHangarScene(name, project, hangarInstaller, runtime); }
 
+    // The title's scenes for this test only: the next test of the process finds none it did not add.
+    SceneSourceScope scenes{std::make_shared<TitleSceneFolders>()};
     KR::DI::ProjectInstaller projectInstaller;
     di::Context project;
     KR::DI::HangarInstaller hangarInstaller;
