@@ -169,7 +169,6 @@ void GameData::OnDestroy() {
     UnsubscribeStartup();
     if (g_instance != this) return;
     deltaToRealTimeSinceStartup = currentTimeStamp - engine::Time::realtimeSinceStartup();
-    ForgetServerData();
     g_instance = nullptr;
 }
 

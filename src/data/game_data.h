@@ -223,8 +223,6 @@ private:
     // critical message shown); an error while reading is reported and start-up goes on.
     AnswerOutcome ApplyServerAnswer(const Json& answer);
     void UnsubscribeStartup();
-    // The run's instance goes with what its start-up received: a later instance asks again.
-    static void ForgetServerData();
 
     // Puts the device's culture in `cultureInfo` and the invariant one on this thread.
     void InitCulture();

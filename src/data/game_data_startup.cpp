@@ -50,8 +50,6 @@ void GameData::UnsubscribeStartup() {
     m_startupSubscribed = false;
 }
 
-void GameData::ForgetServerData() { g_serverDataReceived = false; }
-
 void GameData::StartInit(EventId, EventInfo*) { ReceiveServerData(); }
 
 void GameData::ReceiveServerData() { StartRoutine(ReceiveServerDataRoutine()); }

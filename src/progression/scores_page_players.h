@@ -21,7 +21,6 @@ public:
 private:
     void Unsubscribe();
     void ChangePlayersNickName(EventId id, EventInfo* info);
-    void Unsubscribe();
 
     bool m_isSubscribed = false;
 };

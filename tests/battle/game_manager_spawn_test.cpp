@@ -120,6 +120,9 @@ protected:
         server = std::make_unique<devserver::DevServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
+        // A client past its first run holds a device the server gave out; the server refuses others.
+        if (ProfileInfo::AppGuid().empty()) ProfileInfo::SetAppGuid("spawn-test-device");
+        server->PlayerOf(ProfileInfo::AppGuid());
         const std::filesystem::path table = dataDir.Path() / "servers.json";
         std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [{"region": "Debug", )"
                              << R"("protocol": "http", "domain": ")" << server->domain() << R"(", "netPostfix": "d"}]}])";

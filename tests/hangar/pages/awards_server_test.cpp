@@ -59,6 +59,7 @@ protected:
         server = std::make_unique<devserver::DevServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
+        server->PlayerOf(ProfileInfo::AppGuid());
 
         engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
         ProfileInfo::LoadDefaults();

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         LinksInstaller::Install();
         StartServer();
-        // The same server again, giving its new players ten gold.
+        // The same server again, with ten gold for its players.
         devserver::Options options;
         options.dataDir = dataDir.Path() / "devserver-gold";
         options.contentDir = std::filesystem::path(KR_SOURCE_DIR) / "content";
@@ -38,6 +38,8 @@ protected:
         server = std::make_unique<devserver::DevServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
+        // The client past its first run, which the server knew with its ten gold.
+        server->SeedProfile(ProfileInfo::AppGuid(), 0, 10, 0);
 
         ProfileInfo::LoadDefaults();
         ProfileInfo::maxFuel = 10;

@@ -189,10 +189,13 @@ TEST_F(SalesButtonTest, TheButtonGoesAfterTheEndAndStaysForBlackFriday) {
     GameData::isBlackFriday = true;
     const engine::Ref<SalesButton> blackFriday = MakeButton();
     GameData::isBlackFriday = false;
+    Frames(1);
+    // Checked while the sale runs: once it has ended, the timer's ring takes this one too, as soon
+    // as the program's clock reaches the timer.
+    EXPECT_TRUE(during);
     GameData::SetCurrentTimeStamp(static_cast<double>(GameData::offersEndTime - GameData::TIME_BUGFIX_1970_SECONDS) + 10.0);
     const engine::Ref<SalesButton> after = MakeButton();
     Frames(1);
-    EXPECT_TRUE(during);
     EXPECT_FALSE(after);
     ASSERT_TRUE(blackFriday);
     EXPECT_TRUE(blackFriday->sprBlackFriday->gameObject()->activeSelf());
