@@ -9,6 +9,7 @@
 class DummySpaceshipBotAI final : public SpaceshipBotAI {
 public:
     using SpaceshipBotAI::SpaceshipBotAI;
+    using SpaceshipBotAI::Move;
 
     void Move(bool /*forwards*/) override {}
     void FindPositionToMove() override {}
