@@ -17,6 +17,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/gui/widgets/material_bundles.h"
+#include "src/hud/indicators/map_corners.h"
 #include "src/hud/indicators/registered_vehicle.h"
 #include "src/hud/indicators/template_field.h"
 #include "src/hud/shell/hud_event_check.h"
@@ -167,17 +168,14 @@ void RadarController::Start() {
 }
 
 engine::Task<> RadarController::SetUpMinimap() {
-    engine::GameObject* bl = engine::GameObject::Find("MapCornerBL");
-    engine::GameObject* tr = engine::GameObject::Find("MapCornerTR");
-    const engine::Vector3 extent = tr != nullptr ? tr->transform()->localPosition() : engine::Vector3::zero();
-    // A corner on the other's line would divide the place by zero.
-    if (bl == nullptr || tr == nullptr || extent.x == 0.0f || extent.z == 0.0f) {
+    const std::optional<MapCorners> corners = FindMapCorners();
+    if (!corners.has_value()) {
         DT::LogError("[RadarController] Cant find corner objects for minimap. Disabling it...");
         if (minimapObject) minimapObject->SetActive(false);
         co_return;
     }
-    mapCornerBL = bl->transform();
-    mapCornerTR = tr->transform();
+    mapCornerBL = corners->bottomLeft;
+    mapCornerTR = corners->topRight;
     const engine::Ref<RadarController> self(this);
     render::MaterialPtr loaded = co_await UpwardLink<MaterialBundles>::Get().LoadGameMaterial(
         kMinimapBundle, "minimap_" + engine::SceneManager::GetActiveScene().name());

@@ -207,6 +207,18 @@ TEST_F(NavalRadarTest, WithoutTheCornersTheMapHidesAndTheDotsWorkOn) {
     EXPECT_TRUE(Drawn(ahead));
 }
 
+TEST_F(NavalRadarTest, CornersOnOneLineCountAsMissing) {
+    Corners();
+    engine::GameObject::Find("MapCornerTR")->transform()->SetLocalPosition({280.0f, 0.0f, 0.0f});
+    RadarController* radar = NavalRadar();
+    Mine();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[RadarController] Cant find corner objects for minimap. Disabling it..."));
+    EXPECT_FALSE(radar->minimapObject->activeSelf());
+    EXPECT_EQ(RadarController::MapCornerBL(), nullptr);
+}
+
 TEST_F(RadarTest, OnlyTheNavalTitleLooksForTheMap) {
     const HeldMaterials materials;
     Radar(450.0f);

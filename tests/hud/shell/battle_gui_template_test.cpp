@@ -360,6 +360,14 @@ protected:
         Frames(1);
     }
 
+    // A finger down on `c` that moves 30 pixels right and up, a frame each.
+    void PullUpRight(int finger, const engine::Component& c) {
+        const engine::Vector2 from = ScreenOf(c);
+        engine::Input::InjectTouchBegin(finger, from);
+        Frames(1);
+        engine::Input::InjectTouchMove(finger, {from.x + 30.0f, from.y + 30.0f});
+        Frames(1);
+    }
     static engine::Vector2 ScreenOf(const engine::Component& c) {
         const engine::Vector3 p = BattleGUI::Instance()->SpriteGuiCamera()->WorldToScreenPoint(c.transform()->position());
         return {p.x, p.y};
@@ -426,6 +434,16 @@ struct BattleCameras : GameStateLookup {
     BattleGuiCamerasLink cameras;
 };
 
+// Another title's build with the program's interface cameras and the input category its game data
+// names, for the life of the object.
+struct TitleInput {
+    explicit TitleInput(Game game) : title(game) { UpwardLink<TitleLookup>::Install(&gameData); }
+    ~TitleInput() { UpwardLink<TitleLookup>::Install(nullptr); }
+    const TitleScope title;
+    const BattleCameras cameras;
+    GameDataCoreLink gameData;
+};
+
 TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
     const TitleScope title(Game::Ugrastan);
     const BattleCameras cameras;
@@ -445,11 +463,7 @@ TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDriv
     Frames(1);
     EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
 
-    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
-    engine::Input::InjectTouchBegin(2, ring);
-    Frames(1);
-    engine::Input::InjectTouchMove(2, {ring.x + 30.0f, ring.y + 30.0f});
-    Frames(1);
+    PullUpRight(2, *stick->boundingSprite);
     EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
     EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
     EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f) << "the ring is a dead zone of the aiming joystick";
@@ -471,14 +485,7 @@ TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDriv
 // The ship title's stick is the gear and rudder buttons: each held button is its ship action, and
 // the gear buttons switch off at the ends of the gears.
 TEST_F(PlacedInterfaceTest, TheDolquayStickIsTheGearAndRudderButtons) {
-    const TitleScope title(Game::Dolquay);
-    const BattleCameras cameras;
-    // The ship title's input category, as the program's game data names it.
-    GameDataCoreLink gameData;
-    UpwardLink<TitleLookup>::Install(&gameData);
-    const struct TitleLookupGone {
-        ~TitleLookupGone() { UpwardLink<TitleLookup>::Install(nullptr); }
-    } gone;
+    const TitleInput title(Game::Dolquay);
     Place("Dolquay/GUIPrefabs/Battle/BattleGUI_DQ");
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
@@ -524,24 +531,13 @@ TEST_F(PlacedInterfaceTest, TheDolquayStickIsTheGearAndRudderButtons) {
 // pedal its "Brake" action and the hand brake the button its driving step asks for, each held only
 // under its finger.
 TEST_F(PlacedInterfaceTest, TheCarsStickPedalAndHandBrakeReachWhatTheCarReads) {
-    const TitleScope title(Game::Dunmire);
-    const BattleCameras cameras;
-    // The car title's input category, as the program's game data names it.
-    GameDataCoreLink gameData;
-    UpwardLink<TitleLookup>::Install(&gameData);
-    const struct TitleLookupGone {
-        ~TitleLookupGone() { UpwardLink<TitleLookup>::Install(nullptr); }
-    } gone;
+    const TitleInput title(Game::Dunmire);
     Place("Dunmire/GUIPrefabs/Battle/BattleGUI_DN");
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
     const JoystickController* stick = gui->joystickManager->Stick(0);
     ASSERT_NE(stick, nullptr);
-    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
-    engine::Input::InjectTouchBegin(1, ring);
-    Frames(1);
-    engine::Input::InjectTouchMove(1, {ring.x + 30.0f, ring.y + 30.0f});
-    Frames(1);
+    PullUpRight(1, *stick->boundingSprite);
     EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
     EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
     engine::Input::InjectTouchEnd(1);
