@@ -198,6 +198,7 @@ void LinksInstaller::Install() {
     UpwardLink<HangarVehicles>::Install(&g_vehicleStorage);
     UpwardLink<CamouflageRefresh>::Install(&g_camouflageRefresh);
     UpwardLink<TextureBundles>::Install(&g_textureBundles);
+    UpwardLink<MaterialBundles>::Install(&g_textureBundles);
     UpwardLink<PatternTextures>::Install(&g_textureBundles);
     UpwardLink<VehicleFlags>::Install(&g_vehicleFlags);
     UpwardLink<CountdownBattle>::Install(&g_countdownBattle);

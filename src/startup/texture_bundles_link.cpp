@@ -6,3 +6,8 @@ engine::Task<std::shared_ptr<engine::Texture2D>> TextureBundlesLink::LoadGameTex
                                                                                      std::string textureName) {
     return AssetBundleManager::LoadGameAssetAsync<engine::Texture2D>(std::move(assetBundleName), std::move(textureName));
 }
+
+engine::Task<render::MaterialPtr> TextureBundlesLink::LoadGameMaterial(std::string assetBundleName,
+                                                                       std::string materialName) {
+    return AssetBundleManager::LoadGameAssetAsync<render::Material>(std::move(assetBundleName), std::move(materialName));
+}

@@ -30,6 +30,7 @@
 #include "src/fx/scenery/map_particles.h"
 #include "src/fx/scenery/water_plane.h"
 #include "src/hud/controls/fire_button_base.h"
+#include "src/hud/indicators/radar_controller.h"
 #include "src/hud/shell/battle_gui.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "tests/bots/support/battle_scene.h"
@@ -107,6 +108,33 @@ TEST_F(SeaBattleSceneTest, TheSeaSurfaceFollowsTheBattleCameraOnItsGridAtTheWate
     camera->transform()->SetRotation(engine::Quaternion::identity());
     render::CameraPreCull::onPreCull.Invoke(camera);
     EXPECT_EQ(sea->transform()->position(), (engine::Vector3{-106.25f, 0.0f, 37.5f}));
+}
+
+// The radar carries the map's picture from the bundle "minimap", scrolled to the own ship's place
+// between the map's corners and turned with its heading.
+TEST_F(SeaBattleSceneTest, TheRadarScrollsTheMapsPictureWithTheOwnShip) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    RadarController* radar = RadarController::Instance();
+    ASSERT_NE(radar, nullptr);
+    ASSERT_TRUE(battle.RunUntil([radar] { return BattleScene::Own() != nullptr && radar->MinimapMaterial() != nullptr; }, 20.0f))
+        << "no own ship or no map picture";
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "minimap"));
+    ASSERT_TRUE(radar->minimapObject);
+    EXPECT_TRUE(radar->minimapObject->activeInHierarchy());
+    EXPECT_EQ(radar->MinimapMaterial()->name().rfind("minimap_scnb_dq_map_01", 0), 0u) << radar->MinimapMaterial()->name();
+    engine::Transform* bl = RadarController::MapCornerBL();
+    engine::Transform* tr = RadarController::MapCornerTR();
+    ASSERT_TRUE(bl != nullptr && tr != nullptr);
+    ASSERT_EQ(tr->parent(), bl);
+
+    battle.Run(1.0f);
+    const VehicleController* own = BattleScene::Own();
+    const engine::Vector3 p = bl->InverseTransformPoint(own->transform()->position());
+    const engine::Vector2 offset = radar->MinimapMaterial()->mainTextureOffset();
+    EXPECT_NEAR(offset.x, -0.25f + p.x / tr->localPosition().x, 1e-3f);
+    EXPECT_NEAR(offset.y, -0.25f + p.z / tr->localPosition().z, 1e-3f);
+    EXPECT_NEAR(radar->minimapObject->transform()->localEulerAngles().y, own->transform()->eulerAngles().y, 0.5f);
 }
 
 // Every ship, the bots' too, sounds its explosion and collisions from its sound collection.

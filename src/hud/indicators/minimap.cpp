@@ -28,6 +28,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/gui/widgets/texture_bundles.h"
+#include "src/hud/indicators/map_corners.h"
 #include "src/hud/indicators/registered_vehicle.h"
 #include "src/hud/indicators/template_field.h"
 #include "src/hud/shell/hud_event_check.h"
@@ -150,17 +151,14 @@ void Minimap::Start() { SetUp(); }
 
 bool Minimap::FindCorners() {
     if (realMapCornerBL && realMapCornerTR) return true;
-    engine::GameObject* bl = engine::GameObject::Find("MapCornerBL");
-    engine::GameObject* tr = engine::GameObject::Find("MapCornerTR");
-    const engine::Vector3 extent = tr != nullptr ? tr->transform()->localPosition() : engine::Vector3::zero();
-    // A corner on the other's line would make the scale infinite.
-    if (bl == nullptr || tr == nullptr || extent.x == 0.0f || extent.z == 0.0f) {
+    const std::optional<MapCorners> corners = FindMapCorners();
+    if (!corners.has_value()) {
         engine::Debug::LogError("Cant find corner objects for minimap. Disabling it...");
         gameObject()->SetActive(false);
         return false;
     }
-    realMapCornerBL = bl->transform();
-    realMapCornerTR = tr->transform();
+    realMapCornerBL = corners->bottomLeft;
+    realMapCornerTR = corners->topRight;
     return true;
 }
 

@@ -5,13 +5,19 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/base_sprite.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
+#include "src/core/dt.h"
 #include "src/core/event_payloads.h"
 #include "src/core/help_tools.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/gui/widgets/material_bundles.h"
+#include "src/hud/indicators/map_corners.h"
 #include "src/hud/indicators/registered_vehicle.h"
 #include "src/hud/indicators/template_field.h"
 #include "src/hud/shell/hud_event_check.h"
@@ -19,10 +25,12 @@
 
 KR_COMPONENT(RadarPoint, KR_FIELD(mainPoint), KR_FIELD(additionalSpritesToScale), KR_FIELD(chatMessageWrapper));
 KR_COMPONENT(RadarController, KR_FIELD(sprRadarScreen), KR_FIELD(radarPointPrefab), KR_FIELD(maxVisibleDistance),
-             KR_FIELD(minVisibleDistance), KR_FIELD(minHeightDelta), KR_FIELD(maxHeightDelta), KR_FIELD(sizeOffset));
+             KR_FIELD(minVisibleDistance), KR_FIELD(minHeightDelta), KR_FIELD(maxHeightDelta), KR_FIELD(sizeOffset),
+             KR_FIELD(minimapObject), KR_FIELD(minimapDefaultTextureOffset));
 
 namespace {
 
+constexpr const char* kMinimapBundle = "minimap";
 constexpr engine::Color kFriendColor{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -152,6 +160,50 @@ void RadarController::Awake() {
         Dispatcher::Subscribe(EventId::BattleChatCommand, {this, &RadarController::OnBattleChatCommand},
                               Dispatcher::NORMAL_PRIORITY);
     }
+}
+
+void RadarController::Start() {
+    if (!live || !IsWithMinimap() || (mapCornerBL && mapCornerTR)) return;
+    SetUpMinimap();
+}
+
+engine::Task<> RadarController::SetUpMinimap() {
+    const std::optional<MapCorners> corners = FindMapCorners();
+    if (!corners.has_value()) {
+        DT::LogError("[RadarController] Cant find corner objects for minimap. Disabling it...");
+        if (minimapObject) minimapObject->SetActive(false);
+        co_return;
+    }
+    mapCornerBL = corners->bottomLeft;
+    mapCornerTR = corners->topRight;
+    const engine::Ref<RadarController> self(this);
+    render::MaterialPtr loaded = co_await UpwardLink<MaterialBundles>::Get().LoadGameMaterial(
+        kMinimapBundle, "minimap_" + engine::SceneManager::GetActiveScene().name());
+    if (!self || loaded == nullptr || !minimapObject) co_return;
+    auto* renderer = minimapObject->GetComponent<render::MeshRenderer>();
+    if (renderer == nullptr) co_return;
+    renderer->SetSharedMaterial(std::move(loaded));
+    // The renderer's own copy: the offset must not stay on the bundle's material.
+    minimapMaterial = renderer->material();
+}
+
+void RadarController::Update() {
+    if (live && IsWithMinimap()) UpdateMinimap();
+}
+
+void RadarController::UpdateMinimap() {
+    const VehicleController* own = BattleState::MyVehicle();
+    if (own == nullptr || !mapCornerBL || !mapCornerTR) return;
+    const engine::Vector3 p = mapCornerBL->InverseTransformPoint(own->transform()->position());
+    const engine::Vector3 extent = mapCornerTR->localPosition();
+    if (minimapMaterial) {
+        const engine::Vector2 place{p.x / extent.x, p.z / extent.z};
+        minimapMaterial->SetMainTextureOffset(minimapDefaultTextureOffset + place);
+    }
+    if (!minimapObject) return;
+    engine::Transform* map = minimapObject->transform();
+    const engine::Vector3 angles = map->localEulerAngles();
+    map->SetLocalEulerAngles({angles.x, own->transform()->eulerAngles().y, angles.z});
 }
 
 void RadarController::OnDestroy() {

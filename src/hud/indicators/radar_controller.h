@@ -6,7 +6,11 @@
 // player gets a larger dot, and a dot shows its player's quick chat commands in a bubble. Owns the
 // dots, one per player id. Handles `TankJoinedBattle`, `TankLeftTheGame`, `TankAvailabilityChanged`,
 // `SecondaryWeaponUsed` and, when the dot template has a chat bubble, `BattleChatCommand` (priority
-// 3, creation to destruction); each dot handles `MainTankAppeared`. Main thread only.
+// 3, creation to destruction); each dot handles `MainTankAppeared`. For the naval title the radar
+// also carries the map: `minimapObject` shows the scene's "minimap_<scene>" material from the
+// bundle "minimap", scrolled to the own vehicle's place between the scene's "MapCornerBL" and
+// "MapCornerTR" and turned with its yaw; without the corners the map stays hidden and the dots
+// work on. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +21,10 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/task.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
+#include "platform/render/material.h"
 #include "src/core/event_id.h"
 #include "src/hud/indicators/last_chat_command.h"
 #include "src/hud/indicators/quick_chat_bubble.h"
@@ -76,6 +83,8 @@ public:
     float minHeightDelta = 0.0f;
     float maxHeightDelta = 0.0f;
     float sizeOffset = 0.0f;
+    engine::Ref<engine::GameObject> minimapObject;
+    engine::Vector2 minimapDefaultTextureOffset{-0.25f, -0.25f};
 
     static RadarController* Instance() { return instance.Get(); }
     static bool IsWithMinimap();
@@ -88,11 +97,19 @@ public:
     static float MinHeightDelta();
     static float MaxHeightDelta();
     static RadarPoint* GetItem(std::int32_t playerId);
+    static engine::Transform* MapCornerBL() { return mapCornerBL.Get(); }
+    static engine::Transform* MapCornerTR() { return mapCornerTR.Get(); }
+    // The map's material once loaded, or null.
+    const render::MaterialPtr& MinimapMaterial() const { return minimapMaterial; }
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    engine::Task<> SetUpMinimap();
+    void UpdateMinimap();
     void OnTankJoinedBattle(EventId id, EventInfo* info);
     void OnTankLeftTheGame(EventId id, EventInfo* info);
     void OnTankAvailabilityChanged(EventId id, EventInfo* info);
@@ -102,9 +119,13 @@ private:
     inline static engine::Ref<RadarController> instance;
     inline static float s_displayRatio = 0.0f;
     inline static float s_maxPointDistance = 0.0f;
+    // Refs: the corners of an earlier scene read as unknown.
+    inline static engine::Ref<engine::Transform> mapCornerBL;
+    inline static engine::Ref<engine::Transform> mapCornerTR;
 
     std::map<std::int32_t, engine::Ref<RadarPoint>> radarPoints;
     bool live = false;
     bool withChatBubble = false;
     LastChatCommand lastChatCommand;
+    render::MaterialPtr minimapMaterial;
 };

@@ -1,13 +1,22 @@
 // The radar: its scale from the screen sprite, dots placed forward-up and hidden beyond the range
 // (on the rim for the air titles), no dots without a range, team colours once the own vehicle
-// exists, dots following availability, the highlighted launcher and a second radar.
+// exists, dots following availability, the highlighted launcher and a second radar; the naval
+// title's map scrolled and turned with the own ship, and hidden without the scene's corners.
 #include "src/hud/indicators/radar_controller.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/quaternion.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sliced_sprite.h"
+#include "src/core/upward_link.h"
 #include "src/data/game_titles.h"
+#include "src/gui/widgets/material_bundles.h"
 #include "tests/hud/indicators/indicator_battle.h"
 
 namespace {
@@ -112,6 +121,110 @@ TEST_F(RadarTest, ASecondRadarDisablesItself) {
     EXPECT_FALSE(second->gameObject()->activeSelf());
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "There is more than one RadarController on the scene. Disabling."));
     EXPECT_FLOAT_EQ(RadarController::MaxVisibleDistance(), 450.0f);
+}
+
+// The map's material as the bundle gives it, and the names asked for.
+struct HeldMaterials : MaterialBundles {
+    HeldMaterials() { UpwardLink<MaterialBundles>::Install(this); }
+    ~HeldMaterials() override { UpwardLink<MaterialBundles>::Install(nullptr); }
+    engine::Task<render::MaterialPtr> LoadGameMaterial(std::string bundle, std::string name) override {
+        asked.push_back(bundle + "/" + name);
+        co_return std::make_shared<render::Material>(name, "Unlit/Texture");
+    }
+    std::vector<std::string> asked;
+};
+
+class NavalRadarTest : public RadarTest {
+protected:
+    NavalRadarTest() { GameData::SetCurrentGame(Game::Dolquay); }
+    ~NavalRadarTest() override { GameData::SetCurrentGame(Game::Ugrastan); }
+
+    // The corners as a map places them: the top-right one a child of the bottom-left one at the
+    // map's extent.
+    static void Corners() {
+        engine::GameObject* bl = engine::GameObject::Create("MapCornerBL");
+        bl->transform()->SetPosition({-140.0f, 0.0f, -140.0f});
+        engine::GameObject* tr = engine::GameObject::Create("MapCornerTR");
+        tr->transform()->SetParent(bl->transform(), false);
+        tr->transform()->SetLocalPosition({280.0f, 0.0f, 280.0f});
+    }
+    RadarController* NavalRadar() {
+        RadarController* radar = Radar(450.0f);
+        radar->gameObject()->SetActive(false);
+        engine::GameObject* map = engine::GameObject::Create("Map");
+        map->transform()->SetParent(radar->transform(), false);
+        map->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        map->AddComponent<render::MeshRenderer>();
+        radar->minimapObject = map;
+        radar->gameObject()->SetActive(true);
+        return radar;
+    }
+    HeldMaterials materials;
+};
+
+TEST_F(NavalRadarTest, TheMapScrollsToTheOwnShipsPlaceBetweenTheCornersAndTurnsWithIt) {
+    Corners();
+    RadarController* radar = NavalRadar();
+    kr_test::TestVehicle* own = Mine();
+    Frames(1);
+    EXPECT_EQ(materials.asked, std::vector<std::string>{"minimap/minimap_" + engine::SceneManager::GetActiveScene().name()});
+    ASSERT_NE(radar->MinimapMaterial(), nullptr);
+    EXPECT_EQ(radar->minimapObject->GetComponent<render::MeshRenderer>()->material(), radar->MinimapMaterial());
+    EXPECT_NE(RadarController::MapCornerBL(), nullptr);
+
+    const struct {
+        engine::Vector3 at;
+        engine::Vector2 offset;
+    } places[] = {{{-140.0f, 0.0f, -140.0f}, {-0.25f, -0.25f}},
+                  {{140.0f, 0.0f, 140.0f}, {0.75f, 0.75f}},
+                  {{0.0f, 0.0f, -140.0f}, {0.25f, -0.25f}}};
+    for (const auto& place : places) {
+        own->transform()->SetPosition(place.at);
+        Frames(1);
+        const engine::Vector2 offset = radar->MinimapMaterial()->mainTextureOffset();
+        EXPECT_NEAR(offset.x, place.offset.x, 1e-4f) << place.at.x << "," << place.at.z;
+        EXPECT_NEAR(offset.y, place.offset.y, 1e-4f) << place.at.x << "," << place.at.z;
+    }
+
+    own->transform()->SetRotation(engine::Quaternion::Euler({0.0f, 120.0f, 0.0f}));
+    Frames(1);
+    const engine::Vector3 angles = radar->minimapObject->transform()->localEulerAngles();
+    EXPECT_NEAR(angles.y, 120.0f, 1e-3f);
+    EXPECT_NEAR(angles.x, 90.0f, 1e-3f) << "only the yaw follows the ship";
+}
+
+TEST_F(NavalRadarTest, WithoutTheCornersTheMapHidesAndTheDotsWorkOn) {
+    RadarController* radar = NavalRadar();
+    Mine();
+    RadarPoint* ahead = Dot(901, 1, {0.0f, 0.0f, 300.0f});
+    Frames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[RadarController] Cant find corner objects for minimap. Disabling it..."));
+    EXPECT_FALSE(radar->minimapObject->activeSelf());
+    EXPECT_TRUE(materials.asked.empty());
+    EXPECT_EQ(radar->MinimapMaterial(), nullptr);
+    EXPECT_NEAR(ahead->transform()->localPosition().y, 60.0f, 1e-4f);
+    EXPECT_TRUE(Drawn(ahead));
+}
+
+TEST_F(NavalRadarTest, CornersOnOneLineCountAsMissing) {
+    Corners();
+    engine::GameObject::Find("MapCornerTR")->transform()->SetLocalPosition({280.0f, 0.0f, 0.0f});
+    RadarController* radar = NavalRadar();
+    Mine();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[RadarController] Cant find corner objects for minimap. Disabling it..."));
+    EXPECT_FALSE(radar->minimapObject->activeSelf());
+    EXPECT_EQ(RadarController::MapCornerBL(), nullptr);
+}
+
+TEST_F(RadarTest, OnlyTheNavalTitleLooksForTheMap) {
+    const HeldMaterials materials;
+    Radar(450.0f);
+    Frames(1);
+    EXPECT_TRUE(materials.asked.empty());
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "corner objects"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
@@ -56,9 +58,12 @@
 #include "src/hud/indicators/minimap.h"
 #include "src/hud/indicators/radar_controller.h"
 #include "src/hud/indicators/tank_indicators.h"
+#include "src/hud/hand_brake_button.h"
+#include "src/hud/input/base_screen_control.h"
 #include "src/hud/input/float_speed_xy_joystick.h"
 #include "src/hud/input/joystick_controller.h"
 #include "src/hud/input/joystick_manager.h"
+#include "src/hud/input/screen_controller.h"
 #include "src/hud/layout_editor/battle_interface_agent.h"
 #include "src/hud/layout_editor/battle_interface_battle_page.h"
 #include "src/hud/layout_editor/battle_interface_prefab_holder.h"
@@ -76,6 +81,7 @@
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
 #include "src/hud/battle_gui_link.h"
+#include "src/hud/vehicle_hud_link.h"
 #include "src/startup/localization_file.h"
 #include "src/startup/localizer.h"
 #include "tests/hud/touch_hud.h"
@@ -354,6 +360,14 @@ protected:
         Frames(1);
     }
 
+    // A finger down on `c` that moves 30 pixels right and up, a frame each.
+    void PullUpRight(int finger, const engine::Component& c) {
+        const engine::Vector2 from = ScreenOf(c);
+        engine::Input::InjectTouchBegin(finger, from);
+        Frames(1);
+        engine::Input::InjectTouchMove(finger, {from.x + 30.0f, from.y + 30.0f});
+        Frames(1);
+    }
     static engine::Vector2 ScreenOf(const engine::Component& c) {
         const engine::Vector3 p = BattleGUI::Instance()->SpriteGuiCamera()->WorldToScreenPoint(c.transform()->position());
         return {p.x, p.y};
@@ -420,6 +434,16 @@ struct BattleCameras : GameStateLookup {
     BattleGuiCamerasLink cameras;
 };
 
+// Another title's build with the program's interface cameras and the input category its game data
+// names, for the life of the object.
+struct TitleInput {
+    explicit TitleInput(Game game) : title(game) { UpwardLink<TitleLookup>::Install(&gameData); }
+    ~TitleInput() { UpwardLink<TitleLookup>::Install(nullptr); }
+    const TitleScope title;
+    const BattleCameras cameras;
+    GameDataCoreLink gameData;
+};
+
 TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDrives) {
     const TitleScope title(Game::Ugrastan);
     const BattleCameras cameras;
@@ -439,11 +463,7 @@ TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDriv
     Frames(1);
     EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f);
 
-    const engine::Vector2 ring = ScreenOf(*stick->boundingSprite);
-    engine::Input::InjectTouchBegin(2, ring);
-    Frames(1);
-    engine::Input::InjectTouchMove(2, {ring.x + 30.0f, ring.y + 30.0f});
-    Frames(1);
+    PullUpRight(2, *stick->boundingSprite);
     EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
     EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
     EXPECT_EQ(Kroval::Input::GetAxis("Turret Rotation"), 0.0f) << "the ring is a dead zone of the aiming joystick";
@@ -465,14 +485,7 @@ TEST_F(PlacedInterfaceTest, ADragOffTheControlsTurnsTheTurretAndTheStickOnlyDriv
 // The ship title's stick is the gear and rudder buttons: each held button is its ship action, and
 // the gear buttons switch off at the ends of the gears.
 TEST_F(PlacedInterfaceTest, TheDolquayStickIsTheGearAndRudderButtons) {
-    const TitleScope title(Game::Dolquay);
-    const BattleCameras cameras;
-    // The ship title's input category, as the program's game data names it.
-    GameDataCoreLink gameData;
-    UpwardLink<TitleLookup>::Install(&gameData);
-    const struct TitleLookupGone {
-        ~TitleLookupGone() { UpwardLink<TitleLookup>::Install(nullptr); }
-    } gone;
+    const TitleInput title(Game::Dolquay);
     Place("Dolquay/GUIPrefabs/Battle/BattleGUI_DQ");
     BattleGUI* gui = BattleGUI::Instance();
     ASSERT_NE(gui, nullptr);
@@ -512,6 +525,48 @@ TEST_F(PlacedInterfaceTest, TheDolquayStickIsTheGearAndRudderButtons) {
     gear(-1, -1);
     EXPECT_FALSE(stick->btnDown->Activated()) << "the last reverse gear";
     EXPECT_TRUE(stick->btnUp->Activated());
+}
+
+// The car title's interface drives the car by touch: the stick is its steering and throttle, the
+// pedal its "Brake" action and the hand brake the button its driving step asks for, each held only
+// under its finger.
+TEST_F(PlacedInterfaceTest, TheCarsStickPedalAndHandBrakeReachWhatTheCarReads) {
+    const TitleInput title(Game::Dunmire);
+    Place("Dunmire/GUIPrefabs/Battle/BattleGUI_DN");
+    BattleGUI* gui = BattleGUI::Instance();
+    ASSERT_NE(gui, nullptr);
+    const JoystickController* stick = gui->joystickManager->Stick(0);
+    ASSERT_NE(stick, nullptr);
+    PullUpRight(1, *stick->boundingSprite);
+    EXPECT_GT(Kroval::Input::GetAxis("Turn Left/Right"), 0.0f);
+    EXPECT_GT(Kroval::Input::GetAxis("Move Forward/Backward"), 0.0f);
+    engine::Input::InjectTouchEnd(1);
+    Frames(1);
+
+    const auto* screenController = engine::FindObjectOfType<Kroval::ScreenControls::ScreenController>();
+    ASSERT_NE(screenController, nullptr);
+    ASSERT_EQ(screenController->buttons.size(), 1u);
+    const Kroval::ScreenControls::BaseScreenControl* pedal = screenController->buttons.front().guiButton.Get();
+    ASSERT_NE(pedal, nullptr);
+    const HandBrakeButton* handBrake = HandBrakeButton::Instance();
+    ASSERT_TRUE(handBrake != nullptr && handBrake->btnHandBrake);
+    VehicleHudLink carSide;
+    const auto brake = [] { return Kroval::Input::GetButton("Brake"); };
+    const auto handBrakeHeld = [&carSide] { return carSide.HandBrakePressed(); };
+    const struct {
+        const engine::Component* button;
+        std::function<bool()> held;
+        std::function<bool()> other;
+    } controls[] = {{pedal, brake, handBrakeHeld}, {handBrake->btnHandBrake.Get(), handBrakeHeld, brake}};
+    for (const auto& control : controls) {
+        engine::Input::InjectTouchBegin(2, ScreenOf(*control.button));
+        Frames(1);
+        EXPECT_TRUE(control.held()) << control.button->gameObject()->name();
+        EXPECT_FALSE(control.other()) << control.button->gameObject()->name();
+        engine::Input::InjectTouchEnd(2);
+        Frames(1);
+        EXPECT_FALSE(control.held()) << control.button->gameObject()->name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
