@@ -11,6 +11,7 @@
 
 #include "platform/nav/detour_adapters.h"
 #include "platform/nav/nav_tile_check.h"
+#include "platform/nav/obstacle_carver.h"
 
 namespace nav {
 namespace {
@@ -20,11 +21,10 @@ constexpr int kSearchNodes = 2048;
 // Detour's polygon handles have 32 bits: 10 at least for the salt, the rest for tile and polygon.
 constexpr int kRefBits = 22;
 constexpr float kMaxSimplificationError = 1.3f;
-// The tile cache rebuilds at most 64 tiles a batch and silently drops the rest; an obstacle
-// touches up to 8, so a batch takes 8 requests at most.
-constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 
-bool TiledNavMeshIsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool TiledNavMeshIsFinite(engine::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool IsNear(engine::Vector3 v) {
     return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate &&
@@ -33,14 +33,16 @@ bool IsNear(engine::Vector3 v) {
 
 int Log2Ceil(int value) {
     int bits = 0;
-    while ((1 << bits) < value) ++bits;
+    while ((1 << bits) < value)
+        ++bits;
     return bits;
 }
 
 template <class T>
 unsigned char* CopyToLibrary(const std::vector<T>& blob) {
     auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(blob.size()), DT_ALLOC_PERM));
-    if (copy) std::memcpy(copy, blob.data(), blob.size());
+    if (copy)
+        std::memcpy(copy, blob.data(), blob.size());
     return copy;
 }
 
@@ -49,6 +51,7 @@ unsigned char* CopyToLibrary(const std::vector<T>& blob) {
 TiledNavMesh::TiledNavMesh() = default;
 
 TiledNavMesh::~TiledNavMesh() {
+    m_carver.reset();
     dtFreeNavMeshQuery(m_query);
     dtFreeTileCache(m_tileCache);
     dtFreeNavMesh(m_mesh);
@@ -56,7 +59,8 @@ TiledNavMesh::~TiledNavMesh() {
 
 std::unique_ptr<TiledNavMesh> TiledNavMesh::Create(const NavMeshData& data, std::string& error) {
     std::unique_ptr<TiledNavMesh> mesh(new TiledNavMesh());
-    if (!mesh->Init(data, error)) return nullptr;
+    if (!mesh->Init(data, error))
+        return nullptr;
     return mesh;
 }
 
@@ -106,7 +110,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     cacheParams.walkableClimb = data.agentClimb;
     cacheParams.maxSimplificationError = kMaxSimplificationError;
     cacheParams.maxTiles = 1 << tileBits;
-    cacheParams.maxObstacles = std::max(1, data.maxObstacles);
+    // The carver keeps the obstacles; the cache only holds the layers.
+    cacheParams.maxObstacles = 1;
     m_tileCache = dtAllocTileCache();
     if (!m_tileCache ||
         dtStatusFailed(m_tileCache->init(&cacheParams, m_scratch.get(), m_codec.get(), m_areaFlags.get()))) {
@@ -149,14 +154,16 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     bool any = false;
     for (int i = 0; i < m_mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(i);
-        if (!tile->header) continue;
+        if (!tile->header)
+            continue;
         if (tile->header->polyCount > meshParams.maxPolys) {
             error = "a tile has more polygons than the mesh can address";
             return false;
         }
         const engine::Vector3 lo{tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]};
         const engine::Vector3 hi{tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]};
-        if (!any) m_bounds.SetMinMax(lo, hi);
+        if (!any)
+            m_bounds.SetMinMax(lo, hi);
         m_bounds.Encapsulate(lo);
         m_bounds.Encapsulate(hi);
         any = true;
@@ -166,6 +173,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
         error = "the mesh query could not be made";
         return false;
     }
+    m_carver = std::make_unique<ObstacleCarver>(*m_tileCache, *m_mesh, *m_scratch, *m_codec, *m_areaFlags,
+                                                std::clamp(data.maxObstacles, 1, 0xFFFF));
     return true;
 }
 
@@ -174,7 +183,8 @@ std::vector<std::vector<uint8_t>> TiledNavMesh::MeshTiles() const {
     const dtNavMesh* mesh = m_mesh;
     for (int i = 0; i < mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh->getTile(i);
-        if (!tile->header || !tile->data) continue;
+        if (!tile->header || !tile->data)
+            continue;
         tiles.emplace_back(tile->data, tile->data + tile->dataSize);
     }
     return tiles;
@@ -183,7 +193,8 @@ std::vector<std::vector<uint8_t>> TiledNavMesh::MeshTiles() const {
 int32_t TiledNavMesh::AreaMaskOf(uint32_t polyRef) const {
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    if (dtStatusFailed(m_mesh->getTileAndPolyByRef(polyRef, &tile, &poly))) return 0;
+    if (dtStatusFailed(m_mesh->getTileAndPolyByRef(polyRef, &tile, &poly)))
+        return 0;
     const int area = AreaIndexOf(poly->getArea());
     return NavArea::IsValid(area) ? static_cast<int32_t>(1u << area) : 0;
 }
@@ -197,16 +208,19 @@ void TiledNavMesh::PrepareFilter(int32_t areaMask) {
 }
 
 uint32_t TiledNavMesh::NearestPoly(engine::Vector3 point, engine::Vector3 halfExtents, engine::Vector3& nearest) {
-    if (!IsNear(point) || !TiledNavMeshIsFinite(halfExtents)) return 0;
+    if (!IsNear(point) || !TiledNavMeshIsFinite(halfExtents))
+        return 0;
     // Only the part of the box over the mesh is searched, so a point far away costs nothing.
     const engine::Vector3 lo = engine::Vector3::Max(point - halfExtents, m_bounds.min());
     const engine::Vector3 hi = engine::Vector3::Min(point + halfExtents, m_bounds.max());
-    if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return 0;
+    if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z)
+        return 0;
     const engine::Vector3 center = (lo + hi) * 0.5f;
     const engine::Vector3 extents = (hi - lo) * 0.5f;
     m_nearest->Begin(m_query, point);
     m_query->queryPolygons(&center.x, &extents.x, m_filter.get(), m_nearest.get());
-    if (m_nearest->ref == 0) return 0;
+    if (m_nearest->ref == 0)
+        return 0;
     nearest = m_nearest->point;
     return m_nearest->ref;
 }
@@ -218,11 +232,13 @@ NavMeshPathStatus TiledNavMesh::FindPath(engine::Vector3 from, engine::Vector3 t
     engine::Vector3 start, end;
     const dtPolyRef startRef = NearestPoly(from, m_queryExtents, start);
     const dtPolyRef endRef = NearestPoly(to, m_queryExtents, end);
-    if (startRef == 0 || endRef == 0) return NavMeshPathStatus::PathInvalid;
+    if (startRef == 0 || endRef == 0)
+        return NavMeshPathStatus::PathInvalid;
     int polyCount = 0;
     const dtStatus found = m_query->findPath(startRef, endRef, &start.x, &end.x, m_filter.get(), m_polys.data(),
                                              &polyCount, kMaxPathPolys);
-    if (dtStatusFailed(found) || polyCount == 0) return NavMeshPathStatus::PathInvalid;
+    if (dtStatusFailed(found) || polyCount == 0)
+        return NavMeshPathStatus::PathInvalid;
     const bool partial =
         dtStatusDetail(found, DT_PARTIAL_RESULT) || m_polys[static_cast<size_t>(polyCount - 1)] != endRef;
     if (partial) {
@@ -248,13 +264,16 @@ NavMeshPathStatus TiledNavMesh::FindPath(engine::Vector3 from, engine::Vector3 t
 
 bool TiledNavMesh::SamplePosition(engine::Vector3 point, float maxDistance, int32_t areaMask, NavMeshHit& hit) {
     hit = {};
-    if (!(maxDistance >= 0.0f)) return false;
+    if (!(maxDistance >= 0.0f))
+        return false;
     PrepareFilter(areaMask);
     engine::Vector3 nearest;
     const dtPolyRef ref = NearestPoly(point, {maxDistance, maxDistance, maxDistance}, nearest);
-    if (ref == 0) return false;
+    if (ref == 0)
+        return false;
     const float distance = engine::Vector3::Distance(point, nearest);
-    if (distance > maxDistance) return false;
+    if (distance > maxDistance)
+        return false;
     hit.position = nearest;
     hit.distance = distance;
     hit.mask = AreaMaskOf(ref);
@@ -276,7 +295,8 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
     PrepareFilter(areaMask);
     engine::Vector3 start;
     const dtPolyRef startRef = NearestPoly(from, m_queryExtents, start);
-    if (startRef == 0 || !IsNear(to)) return true;
+    if (startRef == 0 || !IsNear(to))
+        return true;
     float t = 0.0f;
     float normal[3] = {0.0f, 0.0f, 0.0f};
     int visited = 0;
@@ -300,35 +320,40 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
 uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
     // An agent's centre keeps its radius from the obstacle, and a floor is blocked by anything
     // lower above it than the agent is tall.
-    dtObstacleRef ref = 0;
-    auto request = [&]() -> dtStatus {
-        if (shape.kind == ObstacleShape::Kind::Cylinder) {
-            const engine::Vector3 base = shape.center - engine::Vector3{0.0f, m_agentHeight, 0.0f};
-            return m_tileCache->addObstacle(&base.x, shape.radius + m_agentRadius, shape.height + m_agentHeight, &ref);
-        }
+    dtTileCacheObstacle widened{};
+    if (shape.kind == ObstacleShape::Kind::Cylinder) {
+        widened.type = DT_OBSTACLE_CYLINDER;
+        const engine::Vector3 base = shape.center - engine::Vector3{0.0f, m_agentHeight, 0.0f};
+        dtVcopy(widened.cylinder.pos, &base.x);
+        widened.cylinder.radius = shape.radius + m_agentRadius;
+        widened.cylinder.height = shape.height + m_agentHeight;
+    } else {
+        widened.type = DT_OBSTACLE_ORIENTED_BOX;
         const engine::Vector3 center = shape.center - engine::Vector3{0.0f, m_agentHeight * 0.5f, 0.0f};
         const engine::Vector3 half =
             shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
-        return m_tileCache->addBoxObstacle(&center.x, &half.x, shape.yawRadians, &ref);
-    };
-    if (m_queued >= kRequestsPerBatch) ApplyChanges();
-    if (dtStatusFailed(request())) return 0;
-    ++m_queued;
-    return ref;
+        dtVcopy(widened.orientedBox.center, &center.x);
+        dtVcopy(widened.orientedBox.halfExtents, &half.x);
+        // The turn as the library's box marking reads it.
+        const float cosHalf = std::cos(0.5f * shape.yawRadians);
+        const float sinHalf = std::sin(-0.5f * shape.yawRadians);
+        widened.orientedBox.rotAux[0] = cosHalf * sinHalf;
+        widened.orientedBox.rotAux[1] = cosHalf * cosHalf - 0.5f;
+    }
+    return m_carver->Add(widened);
 }
 
 void TiledNavMesh::RemoveObstacle(uint32_t handle) {
-    if (handle == 0) return;
-    if (m_queued >= kRequestsPerBatch) ApplyChanges();
-    if (dtStatusSucceed(m_tileCache->removeObstacle(handle))) ++m_queued;
+    if (handle != 0)
+        m_carver->Remove(handle);
+}
+
+bool TiledNavMesh::HasPendingChanges() const {
+    return m_carver->HasChanges();
 }
 
 void TiledNavMesh::ApplyChanges() {
-    bool upToDate = false;
-    while (!upToDate) {
-        if (dtStatusFailed(m_tileCache->update(0.0f, m_mesh, &upToDate))) break;
-    }
-    m_queued = 0;
+    m_carver->Apply();
 }
 
 }  // namespace nav
