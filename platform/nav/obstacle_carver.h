@@ -41,8 +41,8 @@ private:
 
     void MarkLayersUnder(const Slot& slot);
     void Rebuild(dtCompressedTileRef ref);
-    // Builds the mesh tile of a carved layer; false when the library fails.
-    bool BuildTile(const dtCompressedTile& tile, dtTileCacheLayer& layer);
+    // Builds the mesh tile of a carved layer (`index` its tile index); false when the library fails.
+    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer);
 
     dtTileCache& m_layers;
     dtNavMesh& m_mesh;
@@ -58,6 +58,10 @@ private:
     // Each layer's cells as its mesh tile was last built (area per cell), by tile index.
     std::vector<size_t> m_builtAt;
     std::vector<uint8_t> m_builtAreas;
+    // The mesh tiles built here, by tile index (the mesh frees only the ones it was made with),
+    // and the block the library makes each one in.
+    std::vector<std::vector<uint8_t>> m_tileData;
+    std::vector<uint8_t> m_staging;
 };
 
 }  // namespace nav

@@ -22,9 +22,7 @@ constexpr int kSearchNodes = 2048;
 constexpr int kRefBits = 22;
 constexpr float kMaxSimplificationError = 1.3f;
 
-bool TiledNavMeshIsFinite(engine::Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
+bool TiledNavMeshIsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool IsNear(engine::Vector3 v) {
     return std::fabs(v.x) <= kMaxNavCoordinate && std::fabs(v.y) <= kMaxNavCoordinate &&
@@ -33,16 +31,14 @@ bool IsNear(engine::Vector3 v) {
 
 int Log2Ceil(int value) {
     int bits = 0;
-    while ((1 << bits) < value)
-        ++bits;
+    while ((1 << bits) < value) ++bits;
     return bits;
 }
 
 template <class T>
 unsigned char* CopyToLibrary(const std::vector<T>& blob) {
     auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(blob.size()), DT_ALLOC_PERM));
-    if (copy)
-        std::memcpy(copy, blob.data(), blob.size());
+    if (copy) std::memcpy(copy, blob.data(), blob.size());
     return copy;
 }
 
@@ -51,16 +47,16 @@ unsigned char* CopyToLibrary(const std::vector<T>& blob) {
 TiledNavMesh::TiledNavMesh() = default;
 
 TiledNavMesh::~TiledNavMesh() {
-    m_carver.reset();
+    // The mesh goes before the carver, which holds the data of the tiles it built.
     dtFreeNavMeshQuery(m_query);
-    dtFreeTileCache(m_tileCache);
     dtFreeNavMesh(m_mesh);
+    m_carver.reset();
+    dtFreeTileCache(m_tileCache);
 }
 
 std::unique_ptr<TiledNavMesh> TiledNavMesh::Create(const NavMeshData& data, std::string& error) {
     std::unique_ptr<TiledNavMesh> mesh(new TiledNavMesh());
-    if (!mesh->Init(data, error))
-        return nullptr;
+    if (!mesh->Init(data, error)) return nullptr;
     return mesh;
 }
 
@@ -154,16 +150,14 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     bool any = false;
     for (int i = 0; i < m_mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = static_cast<const dtNavMesh*>(m_mesh)->getTile(i);
-        if (!tile->header)
-            continue;
+        if (!tile->header) continue;
         if (tile->header->polyCount > meshParams.maxPolys) {
             error = "a tile has more polygons than the mesh can address";
             return false;
         }
         const engine::Vector3 lo{tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]};
         const engine::Vector3 hi{tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]};
-        if (!any)
-            m_bounds.SetMinMax(lo, hi);
+        if (!any) m_bounds.SetMinMax(lo, hi);
         m_bounds.Encapsulate(lo);
         m_bounds.Encapsulate(hi);
         any = true;
@@ -183,8 +177,7 @@ std::vector<std::vector<uint8_t>> TiledNavMesh::MeshTiles() const {
     const dtNavMesh* mesh = m_mesh;
     for (int i = 0; i < mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh->getTile(i);
-        if (!tile->header || !tile->data)
-            continue;
+        if (!tile->header || !tile->data) continue;
         tiles.emplace_back(tile->data, tile->data + tile->dataSize);
     }
     return tiles;
@@ -193,8 +186,7 @@ std::vector<std::vector<uint8_t>> TiledNavMesh::MeshTiles() const {
 int32_t TiledNavMesh::AreaMaskOf(uint32_t polyRef) const {
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    if (dtStatusFailed(m_mesh->getTileAndPolyByRef(polyRef, &tile, &poly)))
-        return 0;
+    if (dtStatusFailed(m_mesh->getTileAndPolyByRef(polyRef, &tile, &poly))) return 0;
     const int area = AreaIndexOf(poly->getArea());
     return NavArea::IsValid(area) ? static_cast<int32_t>(1u << area) : 0;
 }
@@ -208,19 +200,16 @@ void TiledNavMesh::PrepareFilter(int32_t areaMask) {
 }
 
 uint32_t TiledNavMesh::NearestPoly(engine::Vector3 point, engine::Vector3 halfExtents, engine::Vector3& nearest) {
-    if (!IsNear(point) || !TiledNavMeshIsFinite(halfExtents))
-        return 0;
+    if (!IsNear(point) || !TiledNavMeshIsFinite(halfExtents)) return 0;
     // Only the part of the box over the mesh is searched, so a point far away costs nothing.
     const engine::Vector3 lo = engine::Vector3::Max(point - halfExtents, m_bounds.min());
     const engine::Vector3 hi = engine::Vector3::Min(point + halfExtents, m_bounds.max());
-    if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z)
-        return 0;
+    if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return 0;
     const engine::Vector3 center = (lo + hi) * 0.5f;
     const engine::Vector3 extents = (hi - lo) * 0.5f;
     m_nearest->Begin(m_query, point);
     m_query->queryPolygons(&center.x, &extents.x, m_filter.get(), m_nearest.get());
-    if (m_nearest->ref == 0)
-        return 0;
+    if (m_nearest->ref == 0) return 0;
     nearest = m_nearest->point;
     return m_nearest->ref;
 }
@@ -232,13 +221,11 @@ NavMeshPathStatus TiledNavMesh::FindPath(engine::Vector3 from, engine::Vector3 t
     engine::Vector3 start, end;
     const dtPolyRef startRef = NearestPoly(from, m_queryExtents, start);
     const dtPolyRef endRef = NearestPoly(to, m_queryExtents, end);
-    if (startRef == 0 || endRef == 0)
-        return NavMeshPathStatus::PathInvalid;
+    if (startRef == 0 || endRef == 0) return NavMeshPathStatus::PathInvalid;
     int polyCount = 0;
     const dtStatus found = m_query->findPath(startRef, endRef, &start.x, &end.x, m_filter.get(), m_polys.data(),
                                              &polyCount, kMaxPathPolys);
-    if (dtStatusFailed(found) || polyCount == 0)
-        return NavMeshPathStatus::PathInvalid;
+    if (dtStatusFailed(found) || polyCount == 0) return NavMeshPathStatus::PathInvalid;
     const bool partial =
         dtStatusDetail(found, DT_PARTIAL_RESULT) || m_polys[static_cast<size_t>(polyCount - 1)] != endRef;
     if (partial) {
@@ -264,16 +251,13 @@ NavMeshPathStatus TiledNavMesh::FindPath(engine::Vector3 from, engine::Vector3 t
 
 bool TiledNavMesh::SamplePosition(engine::Vector3 point, float maxDistance, int32_t areaMask, NavMeshHit& hit) {
     hit = {};
-    if (!(maxDistance >= 0.0f))
-        return false;
+    if (!(maxDistance >= 0.0f)) return false;
     PrepareFilter(areaMask);
     engine::Vector3 nearest;
     const dtPolyRef ref = NearestPoly(point, {maxDistance, maxDistance, maxDistance}, nearest);
-    if (ref == 0)
-        return false;
+    if (ref == 0) return false;
     const float distance = engine::Vector3::Distance(point, nearest);
-    if (distance > maxDistance)
-        return false;
+    if (distance > maxDistance) return false;
     hit.position = nearest;
     hit.distance = distance;
     hit.mask = AreaMaskOf(ref);
@@ -295,8 +279,7 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
     PrepareFilter(areaMask);
     engine::Vector3 start;
     const dtPolyRef startRef = NearestPoly(from, m_queryExtents, start);
-    if (startRef == 0 || !IsNear(to))
-        return true;
+    if (startRef == 0 || !IsNear(to)) return true;
     float t = 0.0f;
     float normal[3] = {0.0f, 0.0f, 0.0f};
     int visited = 0;
@@ -344,16 +327,11 @@ uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
 }
 
 void TiledNavMesh::RemoveObstacle(uint32_t handle) {
-    if (handle != 0)
-        m_carver->Remove(handle);
+    if (handle != 0) m_carver->Remove(handle);
 }
 
-bool TiledNavMesh::HasPendingChanges() const {
-    return m_carver->HasChanges();
-}
+bool TiledNavMesh::HasPendingChanges() const { return m_carver->HasChanges(); }
 
-void TiledNavMesh::ApplyChanges() {
-    m_carver->Apply();
-}
+void TiledNavMesh::ApplyChanges() { m_carver->Apply(); }
 
 }  // namespace nav

@@ -102,14 +102,12 @@ public:
     void Remove(dtObstacleRef ref) { m_cache->removeObstacle(ref); }
     MeshShape Apply() {
         bool upToDate = false;
-        while (!upToDate)
-            m_cache->update(0.0f, m_mesh.get(), &upToDate);
+        while (!upToDate) m_cache->update(0.0f, m_mesh.get(), &upToDate);
         MeshShape shape;
         const dtNavMesh* mesh = m_mesh.get();
         for (int i = 0; i < mesh->getMaxTiles(); ++i) {
             const dtMeshTile* tile = mesh->getTile(i);
-            if (tile->header)
-                AddTileShape(*tile->header, tile->verts, tile->polys, shape);
+            if (tile->header) AddTileShape(*tile->header, tile->verts, tile->polys, shape);
         }
         return shape;
     }
@@ -182,10 +180,8 @@ TEST(ObstacleCarverTest, CarvesTheTilesTheLibrarysOwnTileCacheBuilds) {
     std::vector<uint32_t> handles;
     std::vector<dtObstacleRef> refs;
     for (size_t step = 0; step < steps.size(); ++step) {
-        for (const uint32_t handle : handles)
-            mesh->RemoveObstacle(handle);
-        for (const dtObstacleRef ref : refs)
-            reference.Remove(ref);
+        for (const uint32_t handle : handles) mesh->RemoveObstacle(handle);
+        for (const dtObstacleRef ref : refs) reference.Remove(ref);
         handles.clear();
         refs.clear();
         for (const ObstacleShape& shape : steps[step]) {
