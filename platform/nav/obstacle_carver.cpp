@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include <DetourCommon.h>
 
 namespace nav {
 namespace {
 
-constexpr size_t kNotBuilt = std::numeric_limits<size_t>::max();
 // Room for a mesh tile of a few hundred polygons; the block grows when one needs more.
 constexpr size_t kStagingBytes = 64 * 1024;
 
@@ -28,7 +26,7 @@ ObstacleCarver::ObstacleCarver(dtTileCache& layers, dtNavMesh& mesh, dtTileCache
 
     const auto tileCount = static_cast<size_t>(m_layers.getTileCount());
     m_isDirty.assign(tileCount, 0);
-    m_builtAt.assign(tileCount, kNotBuilt);
+    m_builtAt.assign(tileCount, 0);
     m_tileData.resize(tileCount);
     size_t layerCount = 0, cells = 0;
     for (size_t i = 0; i < tileCount; ++i) {
@@ -41,21 +39,8 @@ ObstacleCarver::ObstacleCarver(dtTileCache& layers, dtNavMesh& mesh, dtTileCache
     m_dirty.reserve(layerCount);
     m_staging.resize(kStagingBytes);
     m_found.resize(layerCount);
-    // Every mesh tile starts as its layer's uncarved build.
     m_builtAreas.resize(cells);
-    for (size_t i = 0; i < tileCount; ++i) {
-        const dtCompressedTile* tile = m_layers.getTile(static_cast<int>(i));
-        if (!tile->header) continue;
-        m_scratch.reset();
-        dtTileCacheLayer* layer = nullptr;
-        if (dtStatusFailed(dtDecompressTileCacheLayer(&m_scratch, &m_codec, tile->data, tile->dataSize, &layer))) {
-            // Unreadable here means unreadable for every rebuild too: never counts as unchanged.
-            m_builtAt[i] = kNotBuilt;
-            continue;
-        }
-        std::memcpy(&m_builtAreas[m_builtAt[i]], layer->areas, Cells(*tile->header));
-    }
-    m_scratch.reset();
+    m_known.assign(tileCount, 0);
 }
 
 uint32_t ObstacleCarver::Add(const dtTileCacheObstacle& shape) {
@@ -111,6 +96,14 @@ void ObstacleCarver::Rebuild(dtCompressedTileRef ref) {
     if (dtStatusFailed(dtDecompressTileCacheLayer(&m_scratch, &m_codec, tile->data, tile->dataSize, &layer))) {
         return;
     }
+    // Every mesh tile starts as its layer's uncarved build.
+    const size_t index = m_layers.decodeTileIdTile(ref);
+    const size_t cells = Cells(*tile->header);
+    uint8_t* built = &m_builtAreas[m_builtAt[index]];
+    if (!m_known[index]) {
+        std::memcpy(built, layer->areas, cells);
+        m_known[index] = 1;
+    }
     // The same obstacles the layer's bounds meet, marked the same way, as the tile cache's own rebuild.
     float tileMin[3], tileMax[3];
     m_layers.calcTightTileBounds(tile->header, tileMin, tileMax);
@@ -129,12 +122,8 @@ void ObstacleCarver::Rebuild(dtCompressedTileRef ref) {
         }
     }
     // The mesh tile follows from the layer's cells alone, so the same cells give the same tile.
-    const size_t index = m_layers.decodeTileIdTile(ref);
-    const size_t cells = Cells(*tile->header);
-    uint8_t* built = m_builtAt[index] == kNotBuilt ? nullptr : &m_builtAreas[m_builtAt[index]];
-    if (built && std::memcmp(built, layer->areas, cells) == 0) return;
-    if (!BuildTile(*tile, index, *layer)) return;
-    if (built) std::memcpy(built, layer->areas, cells);
+    if (std::memcmp(built, layer->areas, cells) == 0) return;
+    if (BuildTile(*tile, index, *layer)) std::memcpy(built, layer->areas, cells);
 }
 
 bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer) {

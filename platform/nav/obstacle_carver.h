@@ -55,9 +55,11 @@ private:
     std::vector<dtCompressedTileRef> m_dirty;
     std::vector<uint8_t> m_isDirty;
     std::vector<dtCompressedTileRef> m_found;
-    // Each layer's cells as its mesh tile was last built (area per cell), by tile index.
+    // Each layer's cells as its mesh tile was last built (area per cell), by tile index; a layer
+    // is known from its first rebuild on.
     std::vector<size_t> m_builtAt;
     std::vector<uint8_t> m_builtAreas;
+    std::vector<uint8_t> m_known;
     // The mesh tiles built here, by tile index (the mesh frees only the ones it was made with),
     // and the block the library makes each one in.
     std::vector<std::vector<uint8_t>> m_tileData;
