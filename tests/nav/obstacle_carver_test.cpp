@@ -11,6 +11,7 @@
 #include "platform/nav/nav_area.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/tiled_nav_mesh.h"
+#include "tests/nav/test_scene.h"
 
 namespace {
 
@@ -147,18 +148,15 @@ nav::NavMeshData Baked() {
     nav::NavMeshSource source;
     source.AddBox({0.0f, -0.5f, 0.0f}, engine::Quaternion::identity(), {24.0f, 1.0f, 24.0f}, nav::NavArea::kWalkable);
     source.AddBox({2.0f, 2.5f, 2.0f}, engine::Quaternion::identity(), {8.0f, 1.0f, 8.0f}, nav::NavArea::kWalkable);
-    nav::NavMeshBuildSettings settings;
-    settings.agentRadius = 0.5f;
-    settings.voxelSize = 0.25f;
-    settings.tileSize = 32;
     std::string error;
-    auto data = nav::BakeNavMesh(source, settings, error);
+    auto data = nav::BakeNavMesh(source, nav_test::TestSettings(), error);
     EXPECT_TRUE(data) << error;
-    return *data;
+    return data ? *data : nav::NavMeshData{};
 }
 
 TEST(ObstacleCarverTest, CarvesTheTilesTheLibrarysOwnTileCacheBuilds) {
     const nav::NavMeshData data = Baked();
+    ASSERT_FALSE(data.layers.empty());
     std::string error;
     auto mesh = nav::TiledNavMesh::Create(data, error);
     ASSERT_TRUE(mesh) << error;
