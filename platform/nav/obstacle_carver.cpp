@@ -1,6 +1,5 @@
 #include "platform/nav/obstacle_carver.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include <DetourCommon.h>
