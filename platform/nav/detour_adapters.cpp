@@ -1,8 +1,54 @@
 #include "platform/nav/detour_adapters.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include <DetourAlloc.h>
+
 namespace nav {
+namespace {
+
+StagedLibraryAllocations* g_staged = nullptr;
+
+void* StagedAllocate(size_t size, dtAllocHint) { return g_staged->Allocate(size); }
+
+void StagedFree(void* p) {
+    if (!g_staged->Holds(p)) std::free(p);
+}
+
+}  // namespace
+
+StagedLibraryAllocations::StagedLibraryAllocations(std::vector<uint8_t>& block)
+    : m_block(block.data()), m_capacity(block.size()) {
+    g_staged = this;
+    dtAllocSetCustom(StagedAllocate, StagedFree);
+}
+
+StagedLibraryAllocations::~StagedLibraryAllocations() {
+    dtAllocSetCustom(nullptr, nullptr);
+    g_staged = nullptr;
+}
+
+void* StagedLibraryAllocations::Allocate(size_t size) {
+    const size_t aligned = (size + 15) & ~size_t{15};
+    if (m_top + aligned <= m_capacity) {
+        void* p = m_block + m_top;
+        m_top += aligned;
+        return p;
+    }
+    m_missing += aligned;
+    // As the library's own allocator does.
+    return std::malloc(size);
+}
+
+bool StagedLibraryAllocations::Holds(const void* p) const {
+    const auto at = reinterpret_cast<uintptr_t>(p), start = reinterpret_cast<uintptr_t>(m_block);
+    return at >= start && at < start + m_capacity;
+}
+
+void StagedLibraryAllocations::Release(void* p) {
+    if (!Holds(p)) std::free(p);
+}
 
 dtStatus PlainLayerCodec::compress(const unsigned char* buffer, int bufferSize, unsigned char* compressed,
                                    int maxCompressedSize, int* compressedSize) {

@@ -1,5 +1,6 @@
 // The pieces the tile cache asks its user for: a scratch allocator, a (non-)compressor and the
-// step that gives each new polygon its area bit. The one header of this folder that includes the
+// step that gives each new polygon its area bit; and a block the library's own allocations can be
+// staged in while a carved tile is made. The one header of this folder that includes the
 // navigation library; used by the bake and the live mesh. One set per mesh, main thread only.
 #pragma once
 
@@ -53,6 +54,32 @@ private:
     size_t m_capacity;
     size_t m_top = 0;
     std::vector<std::unique_ptr<uint8_t[]>> m_overflow;
+};
+
+// While it lives, the library's allocations come from the given block, and its frees of them do
+// nothing; what does not fit comes from the heap as the library's own allocator gives it. So a mesh
+// tile built inside takes no heap memory once the block is large enough. One at a time, main
+// thread only; nothing else sets the library's allocator.
+class StagedLibraryAllocations {
+public:
+    explicit StagedLibraryAllocations(std::vector<uint8_t>& block);
+    ~StagedLibraryAllocations();
+    StagedLibraryAllocations(const StagedLibraryAllocations&) = delete;
+    StagedLibraryAllocations& operator=(const StagedLibraryAllocations&) = delete;
+
+    // Frees memory the library handed out inside, whether staged or from the heap.
+    void Release(void* p);
+    // The bytes that did not fit, so the block can grow before the next use.
+    size_t missing() const { return m_missing; }
+
+    void* Allocate(size_t size);
+    bool Holds(const void* p) const;
+
+private:
+    uint8_t* m_block;
+    size_t m_capacity;
+    size_t m_top = 0;
+    size_t m_missing = 0;
 };
 
 // Layers are stored as they are: a layer is small and copying it is faster than unpacking it.

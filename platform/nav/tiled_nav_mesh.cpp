@@ -11,6 +11,7 @@
 
 #include "platform/nav/detour_adapters.h"
 #include "platform/nav/nav_tile_check.h"
+#include "platform/nav/obstacle_carver.h"
 
 namespace nav {
 namespace {
@@ -20,9 +21,6 @@ constexpr int kSearchNodes = 2048;
 // Detour's polygon handles have 32 bits: 10 at least for the salt, the rest for tile and polygon.
 constexpr int kRefBits = 22;
 constexpr float kMaxSimplificationError = 1.3f;
-// The tile cache rebuilds at most 64 tiles a batch and silently drops the rest; an obstacle
-// touches up to 8, so a batch takes 8 requests at most.
-constexpr int kRequestsPerBatch = 64 / DT_MAX_TOUCHED_TILES;
 
 bool TiledNavMeshIsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -49,9 +47,11 @@ unsigned char* CopyToLibrary(const std::vector<T>& blob) {
 TiledNavMesh::TiledNavMesh() = default;
 
 TiledNavMesh::~TiledNavMesh() {
+    // The mesh goes before the carver, which holds the data of the tiles it built.
     dtFreeNavMeshQuery(m_query);
-    dtFreeTileCache(m_tileCache);
     dtFreeNavMesh(m_mesh);
+    m_carver.reset();
+    dtFreeTileCache(m_tileCache);
 }
 
 std::unique_ptr<TiledNavMesh> TiledNavMesh::Create(const NavMeshData& data, std::string& error) {
@@ -106,7 +106,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     cacheParams.walkableClimb = data.agentClimb;
     cacheParams.maxSimplificationError = kMaxSimplificationError;
     cacheParams.maxTiles = 1 << tileBits;
-    cacheParams.maxObstacles = std::max(1, data.maxObstacles);
+    // The carver keeps the obstacles; the cache only holds the layers.
+    cacheParams.maxObstacles = 1;
     m_tileCache = dtAllocTileCache();
     if (!m_tileCache ||
         dtStatusFailed(m_tileCache->init(&cacheParams, m_scratch.get(), m_codec.get(), m_areaFlags.get()))) {
@@ -166,6 +167,8 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
         error = "the mesh query could not be made";
         return false;
     }
+    m_carver = std::make_unique<ObstacleCarver>(*m_tileCache, *m_mesh, *m_scratch, *m_codec, *m_areaFlags,
+                                                std::clamp(data.maxObstacles, 1, 0xFFFF));
     return true;
 }
 
@@ -300,35 +303,35 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
 uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
     // An agent's centre keeps its radius from the obstacle, and a floor is blocked by anything
     // lower above it than the agent is tall.
-    dtObstacleRef ref = 0;
-    auto request = [&]() -> dtStatus {
-        if (shape.kind == ObstacleShape::Kind::Cylinder) {
-            const engine::Vector3 base = shape.center - engine::Vector3{0.0f, m_agentHeight, 0.0f};
-            return m_tileCache->addObstacle(&base.x, shape.radius + m_agentRadius, shape.height + m_agentHeight, &ref);
-        }
+    dtTileCacheObstacle widened{};
+    if (shape.kind == ObstacleShape::Kind::Cylinder) {
+        widened.type = DT_OBSTACLE_CYLINDER;
+        const engine::Vector3 base = shape.center - engine::Vector3{0.0f, m_agentHeight, 0.0f};
+        dtVcopy(widened.cylinder.pos, &base.x);
+        widened.cylinder.radius = shape.radius + m_agentRadius;
+        widened.cylinder.height = shape.height + m_agentHeight;
+    } else {
+        widened.type = DT_OBSTACLE_ORIENTED_BOX;
         const engine::Vector3 center = shape.center - engine::Vector3{0.0f, m_agentHeight * 0.5f, 0.0f};
         const engine::Vector3 half =
             shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
-        return m_tileCache->addBoxObstacle(&center.x, &half.x, shape.yawRadians, &ref);
-    };
-    if (m_queued >= kRequestsPerBatch) ApplyChanges();
-    if (dtStatusFailed(request())) return 0;
-    ++m_queued;
-    return ref;
+        dtVcopy(widened.orientedBox.center, &center.x);
+        dtVcopy(widened.orientedBox.halfExtents, &half.x);
+        // The turn as the library's box marking reads it.
+        const float cosHalf = std::cos(0.5f * shape.yawRadians);
+        const float sinHalf = std::sin(-0.5f * shape.yawRadians);
+        widened.orientedBox.rotAux[0] = cosHalf * sinHalf;
+        widened.orientedBox.rotAux[1] = cosHalf * cosHalf - 0.5f;
+    }
+    return m_carver->Add(widened);
 }
 
 void TiledNavMesh::RemoveObstacle(uint32_t handle) {
-    if (handle == 0) return;
-    if (m_queued >= kRequestsPerBatch) ApplyChanges();
-    if (dtStatusSucceed(m_tileCache->removeObstacle(handle))) ++m_queued;
+    if (handle != 0) m_carver->Remove(handle);
 }
 
-void TiledNavMesh::ApplyChanges() {
-    bool upToDate = false;
-    while (!upToDate) {
-        if (dtStatusFailed(m_tileCache->update(0.0f, m_mesh, &upToDate))) break;
-    }
-    m_queued = 0;
-}
+bool TiledNavMesh::HasPendingChanges() const { return m_carver->HasChanges(); }
+
+void TiledNavMesh::ApplyChanges() { m_carver->Apply(); }
 
 }  // namespace nav

@@ -1,7 +1,7 @@
 // A live navigation mesh: the mesh tiles that queries walk, the tile layers that obstacles carve,
 // and the query state. Made from baked data; owned by whoever loaded it (the scene's surface) and
 // reached by queries through NavMesh. Obstacle changes are queued and take effect when
-// ApplyChanges rebuilds the tiles they touch. Queries write into buffers the mesh holds, so they do
+// ApplyChanges rebuilds the tiles they touch (ObstacleCarver). Queries write into buffers the mesh holds, so they do
 // not allocate. Main thread only.
 #pragma once
 
@@ -26,6 +26,7 @@ namespace nav {
 
 class AreaFlags;
 class NearestPolyQuery;
+class ObstacleCarver;
 class PlainLayerCodec;
 class TileScratch;
 
@@ -49,8 +50,8 @@ public:
     // A handle above 0, or 0 when the mesh holds as many obstacles as it can.
     uint32_t AddObstacle(const ObstacleShape& shape);
     void RemoveObstacle(uint32_t handle);
-    bool HasPendingChanges() const { return m_queued > 0; }
-    // Rebuilds every tile that queued obstacle changes touch.
+    bool HasPendingChanges() const;
+    // Rebuilds every tile that queued obstacle changes touch, each once.
     void ApplyChanges();
 
     // The finished mesh tiles, for storing with the layers.
@@ -75,12 +76,11 @@ private:
     dtNavMeshQuery* m_query = nullptr;
     std::unique_ptr<dtQueryFilter> m_filter;
     std::unique_ptr<NearestPolyQuery> m_nearest;
+    std::unique_ptr<ObstacleCarver> m_carver;
     engine::Bounds m_bounds;
     engine::Vector3 m_queryExtents;
     float m_agentRadius = 0.0f;
     float m_agentHeight = 0.0f;
-    // Obstacle requests waiting for ApplyChanges.
-    int m_queued = 0;
     std::array<uint32_t, kMaxPathPolys> m_polys{};
     std::array<float, NavMeshPath::kMaxCorners * 3> m_straight{};
 };
