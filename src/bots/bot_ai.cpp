@@ -51,6 +51,7 @@ BotAI::~BotAI() {
         if (controller != nullptr) controller->Stop();
     }
     if (updatingRoutine) m_vehicle.StopRoutine(updatingRoutine);
+    BotDispatcher::ForgetBotAI(*this);
 }
 
 void BotAI::OnTargetChangedHandler(VehicleController* newTarget) { OnTargetChanged(newTarget); }

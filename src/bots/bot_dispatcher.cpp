@@ -93,6 +93,10 @@ void BotDispatcher::RegisterBotAI(BotAI& brain) {
     s_brains[data->playerId] = &brain;
 }
 
+void BotDispatcher::ForgetBotAI(const BotAI& brain) {
+    std::erase_if(s_brains, [&brain](const auto& entry) { return entry.second == &brain; });
+}
+
 void BotDispatcher::BotUnsubscribes(BotAI& brain) { brain.UnsubscribeHandlers(); }
 
 BotAI* BotDispatcher::FindBotAI(std::int32_t botId) {

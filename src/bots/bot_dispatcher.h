@@ -59,6 +59,8 @@ public:
     // and score in the room and destroys its object on every client.
     static void RemoveBot(VehicleController& bot, bool withGenerationDelay);
     static void RegisterBotAI(BotAI& brain);
+    // A brain that goes leaves the registry, also when its vehicle left no notice.
+    static void ForgetBotAI(const BotAI& brain);
     static void BotUnsubscribes(BotAI& brain);
     // The registered brain of that bot id, or null.
     static BotAI* FindBotAI(std::int32_t botId);
