@@ -27,7 +27,7 @@ fi
 
 start=$SECONDS
 status=0
-pending=" $(grep -v '^#' "$root/tests/whole_pending.txt" | awk '{print $1}' | tr '\n' ' ') "
+pending=" $(awk '!/^#/ {print $1}' "$root/tests/whole_pending.txt" | tr '\n' ' ') "
 # A binary that passes whole runs only whole below; the others, the checks and client_tests (whose
 # tests start client processes) run a process per test, folder by folder.
 folders=(tests/checks tests/client)
