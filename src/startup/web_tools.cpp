@@ -46,8 +46,12 @@ engine::Routine Jsonp(std::string url, std::map<std::string, std::string> data, 
     page.Jsonp(url, Json(data).dump(), callbackName, [answer](std::string text) { *answer = std::move(text); });
     co_yield engine::NextFrame{};
     if (page.Platform() == 0) co_return;
-    co_yield engine::WaitUntil{[answer] { return answer->has_value(); }};
-    if (onload) onload(**answer);
+    // The wait reads the answer through the frame's own pointer: a copy held by the wait's
+    // temporary would go with the temporary.
+    const std::optional<std::string>* arrived = answer.get();
+    co_yield engine::WaitUntil{[arrived] { return arrived->has_value(); }};
+    const std::string text = **answer;
+    if (onload) onload(text);
 }
 
 void HideEngine() { sdk::WebPage::Current().HideEngine(); }
