@@ -43,6 +43,8 @@ std::int64_t KrovalTimer::LastTime() { return g_lastTime; }
 
 void KrovalTimer::Awake() {
     g_krovalTimer = this;
+    // A new timer counts from its own first tick, not from a second a timer before it reached.
+    g_lastTime = -1;
     InvokeRepeating(&KrovalTimer::OnTimerTick, 0.0f, 1.0f);
 }
 
