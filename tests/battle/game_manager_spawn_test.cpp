@@ -261,7 +261,12 @@ TEST_F(OwnSpawnTest, ARefusedStartLeavesTheRoomAndSpawnsNothing) {
 TEST_F(OwnSpawnTest, ARoomLostBeforeTheSpawnShowsTheConnectionErrorAndSpawnsNothing) {
     engine::GameObject::Create("MessageBox")->AddComponent<MessageBox>();
     std::vector<std::string> shown;
-    MessageBox::shown.Add([&shown](const MessageBox::Data& data) { shown.push_back(data.text); });
+    const decltype(MessageBox::shown)::Handler remember([&shown](const MessageBox::Data& data) { shown.push_back(data.text); });
+    MessageBox::shown += remember;
+    const struct Forget {
+        const decltype(MessageBox::shown)::Handler& handler;
+        ~Forget() { MessageBox::shown -= handler; }
+    } forget{remember};
     CreateClosedRoom();
     // The answer finds the client out of its room.
     net::Network::LeaveRoom();
