@@ -45,10 +45,19 @@ TEST_F(BattleSettingsTest, AFirstBattleHasTheDefaultTurretValuesAndStoredOnesAre
 TEST_F(BattleSettingsTest, AStoredControlTypeOutsideTheModesReadsFloatingXWithOneLogLine) {
     for (const int stored : {-1, 4}) {
         prefs.SetInt("TurretControlType", stored);
-        const int before = log.Count(engine::LogLevel::Error);
+        // Only the window's own lines: the voice toggle's bundle lookup may log what an earlier
+        // test's bundles lacked.
+        const auto typeLines = [this] {
+            int lines = 0;
+            for (const auto& entry : log.Entries()) {
+                lines += entry.level == engine::LogLevel::Error && entry.text.find("TurretControlType") != std::string::npos;
+            }
+            return lines;
+        };
+        const int before = typeLines();
         BattleSettings* settings = MakeWindow();
         EXPECT_EQ(settings->TurretControlType(), TypeJoystick::floatingX) << stored;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), before + 1) << stored;
+        EXPECT_EQ(typeLines(), before + 1) << stored;
         engine::Object::DestroyImmediate(settings->gameObject());
     }
 }
