@@ -88,17 +88,19 @@ TEST_F(SceneManagerTest, AsyncLoadHappensInTheNextFrame) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "full");
 }
 
+// A source that knows the scene "arena" only.
+class ArenaScene : public engine::SceneSource {
+public:
+  std::optional<SceneFile> Read(std::string_view name) override {
+    if (name != "arena") return std::nullopt;
+    return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
+  }
+};
+
 // One process runs many runs in turn (the tests): a scene name checked after its run would tell
 // the next run it is still in that scene.
 TEST(SceneManagerRunsTest, TheOpenSceneEndsWithItsRunAndTheSourcesStay) {
-  class OneScene : public engine::SceneSource {
-  public:
-    std::optional<SceneFile> Read(std::string_view name) override {
-      if (name != "arena") return std::nullopt;
-      return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
-    }
-  };
-  kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
+  kr_test::SceneSourceScope scenes(std::make_shared<ArenaScene>());
   int ended = 0;
   const engine::Delegate<void()> countEnd([&ended] { ++ended; });
   engine::RunEnded() += countEnd;
@@ -124,14 +126,7 @@ TEST(SceneManagerRunsTest, TheOpenSceneEndsWithItsRunAndTheSourcesStay) {
 }
 
 TEST_F(SceneManagerTest, SourcesAddedLaterAreAskedFirst) {
-  class OneScene : public engine::SceneSource {
-  public:
-    std::optional<SceneFile> Read(std::string_view name) override {
-      if (name != "arena") return std::nullopt;
-      return SceneFile{R"({"objects": [{"name": "FromBundle"}]})", "bundle arena"};
-    }
-  };
-  kr_test::SceneSourceScope scenes(std::make_shared<OneScene>());
+  kr_test::SceneSourceScope scenes(std::make_shared<ArenaScene>());
   SceneManager::LoadScene("arena");
   EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
   SceneManager::LoadScene("full");
