@@ -1,6 +1,7 @@
 // The devserver's wheel and daily bonus over signed posts: a roll spends an attempt and waits an
 // hour, a second roll or a reward without a waiting sector is refused, the reward pays the
-// sector's money; the daily bonus pays only the player who asks, once a day.
+// sector's money; the daily bonus pays only the player who asks, once a day, and its calendar turns
+// with the UTC day.
 #include "tools/devserver/gamble_routes.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,31 @@ TEST_F(GambleRoutes, TheDailyBonusGoesOnceToThePlayerWhoAsks) {
     EXPECT_EQ(taken["profileChanges"]["DailyBattleBonus"]["isAvailable"], false);
     EXPECT_EQ(server->StoredMoney(device).silver, silver + 1000);
     EXPECT_EQ(Post("/player/getDailyBattleBonus", {{"playerId", id}}).value("status", -1), 0);
+}
+
+// The start answer tells the client its calendar; the next day's bonus waits a day after a take, and
+// a day without one starts the calendar over.
+TEST_F(GambleRoutes, TheCalendarTurnsEachDayAndStartsOverAfterADayLeftOut) {
+    const std::string id = std::to_string(server->PlayerOf(device));
+    EXPECT_EQ(Post("/options/load", {})["profileChanges"]["DailyBattleBonus"],
+              (Json{{"day", 1}, {"missed", 0}, {"isAvailable", true}}));
+    ASSERT_EQ(Post("/player/getDailyBattleBonus", {{"playerId", id}}).value("status", -1), 1);
+    EXPECT_EQ(Post("/options/load", {})["profileChanges"]["DailyBattleBonus"]["isAvailable"], false);
+
+    struct ClockMove {
+        ~ClockMove() { devserver::AdvanceClock(-moved); }
+        double moved = 0.0;
+    } clock;
+    const auto nextDay = [&](int days) {
+        devserver::AdvanceClock(86'400.0 * days);
+        clock.moved += 86'400.0 * days;
+        return Post("/options/load", {})["profileChanges"]["DailyBattleBonus"];
+    };
+    EXPECT_EQ(nextDay(1), (Json{{"day", 2}, {"missed", 0}, {"isAvailable", true}}));
+    const Json taken = Post("/player/getDailyBattleBonus", {{"playerId", id}});
+    ASSERT_EQ(taken.value("status", -1), 1) << taken.dump();
+    EXPECT_EQ(taken["profileChanges"]["DailyBattleBonus"]["day"], 3);
+    EXPECT_EQ(nextDay(2), (Json{{"day", 1}, {"missed", 0}, {"isAvailable", true}}));
 }
 
 using GambleRewards = devserver_test::RouteServer;

@@ -327,10 +327,13 @@ Json DevServer::ClanInfoOf(std::int64_t player, const Json& options, StoreTransa
 }
 
 // What the server owns of the profile and tells the client at its start and with each save: the
-// clan, the day's quests; inside the profile when the answer gives it whole.
+// clan, the day's quests, the daily bonus calendar; inside the profile when the answer gives it whole.
 void DevServer::ServerOwnedChanges(std::int64_t player, const Json& options, StoreTransaction& transaction, Json& answer) {
     Json owned = {{"ClanInfo", ClanInfoOf(player, options, transaction)}};
     if (Json quests = DailyQuests::Current(player, options, Now(), transaction); !quests.is_null()) owned["DailyTasks"] = std::move(quests);
+    if (Json calendar = DailyBonusCalendar(transaction.players(), player, options, static_cast<std::int64_t>(Now()));
+        !calendar.is_null())
+        owned["DailyBattleBonus"] = std::move(calendar);
     const bool whole = answer.contains("profile") && answer["profile"].is_object() && answer["profile"].contains("data") &&
                        answer["profile"]["data"].is_object();
     Json& target = whole ? answer["profile"]["data"] : answer["profileChanges"];

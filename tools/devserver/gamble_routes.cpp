@@ -14,6 +14,9 @@ constexpr int kInvalidParameters = 1000;
 // The game clock runs a year behind Unix time.
 constexpr std::int64_t kGameClockBehind = 31'536'000;
 constexpr std::int64_t kRollWait = 3600;
+constexpr std::int64_t kDay = 86'400;
+// The UTC day (Unix days) the player last took a daily bonus on.
+constexpr const char* kTakenOnDay = "DailyBattleBonusTakenOn";
 
 std::int64_t Integer(const Json& object, const char* key, std::int64_t fallback) {
     if (!object.is_object()) return fallback;
@@ -79,12 +82,10 @@ void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::s
     // The bonus goes only to the player the request comes from.
     const auto named = fields.find("playerId");
     if (named == fields.end() || named->second != std::to_string(player)) return Refuse(answer);
-    Json data = players.Data(player);
-    Json calendar = data.is_object() && data.contains("DailyBattleBonus") && data["DailyBattleBonus"].is_object()
-                        ? data["DailyBattleBonus"]
-                        : Json{{"day", 1}, {"missed", 0}, {"isAvailable", true}};
+    Json calendar = DailyBonusCalendar(players, player, options, now);
     const Json& days = List(Section(options, "DailyBattleBonus"), "days");
     if (days.empty() || !calendar.value("isAvailable", false)) return Refuse(answer);
+    Json data = players.Data(player);
     const std::int64_t day = Integer(calendar, "day", 1);
     const Json* today = nullptr;
     for (const Json& candidate : days) {
@@ -96,6 +97,7 @@ void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::s
     calendar["day"] = day % static_cast<std::int64_t>(days.size()) + 1;
     calendar["isAvailable"] = false;
     data["DailyBattleBonus"] = calendar;
+    data[kTakenOnDay] = now / kDay;
     players.StoreData(player, data);
     changes["DailyBattleBonus"] = calendar;
     changes["NextDayServerTime"] = NextDayServerTime(now);
@@ -104,7 +106,24 @@ void DailyBonus(PlayerTable& players, std::int64_t player, const std::map<std::s
 
 }  // namespace
 
-std::int64_t NextDayServerTime(std::int64_t now) { return (now / 86'400 + 1) * 86'400; }
+std::int64_t NextDayServerTime(std::int64_t now) { return (now / kDay + 1) * kDay; }
+
+Json DailyBonusCalendar(PlayerTable& players, std::int64_t player, const Json& options, std::int64_t now) {
+    if (List(Section(options, "DailyBattleBonus"), "days").empty()) return nullptr;
+    Json data = players.Data(player);
+    if (!data.is_object() || !data.contains("DailyBattleBonus") || !data["DailyBattleBonus"].is_object())
+        return {{"day", 1}, {"missed", 0}, {"isAvailable", true}};
+    Json calendar = data["DailyBattleBonus"];
+    const std::int64_t today = now / kDay;
+    const std::int64_t takenOn = Integer(data, kTakenOnDay, today);
+    if (calendar.value("isAvailable", false) || takenOn >= today) return calendar;
+    // A new day: the next day's bonus waits; a day left out starts the calendar over.
+    calendar["isAvailable"] = true;
+    if (today - takenOn > 1) calendar["day"] = 1;
+    data["DailyBattleBonus"] = calendar;
+    players.StoreData(player, data);
+    return calendar;
+}
 
 bool IsGamblePath(const std::string& path) {
     return path == "/gamble/wheel/roll" || path == "/gamble/wheel/reward" || path == "/player/getDailyBattleBonus";

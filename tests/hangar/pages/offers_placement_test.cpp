@@ -1,5 +1,6 @@
 // The four Ugrastan hangars hold the special offers page with its four card templates, the wheel
-// of fortune with its online-time counter, the daily bonus (queueable) and the sales button, each
+// of fortune with its online-time counter, the daily bonus (queueable, its cards' currency icons and
+// its grid's scroll bar there) and the sales button, each
 // with its references set; the reward cards have a background for every colour the server names,
 // and the sales button's countdown a reference to align on.
 #include <string>
@@ -24,6 +25,7 @@
 #include "src/gui/pages/gui_pager.h"
 #include "src/gui/pages/i_queueable_page.h"
 #include "src/hangar/pages/button_open_fortune_page.h"
+#include "src/hangar/pages/daily_bonus_info.h"
 #include "src/hangar/pages/daily_bonus_item.h"
 #include "src/hangar/pages/daily_bonus_page.h"
 #include "src/hangar/pages/fortune_page.h"
@@ -120,6 +122,21 @@ TEST_P(OffersPlacementTest, TheHangarHoldsTheOffersTheWheelAndTheDailyBonus) {
     EXPECT_TRUE(countdown->alignOn);
     ASSERT_EQ(countdown->objectsToAlign.size(), 1u);
     EXPECT_EQ(countdown->objectsToAlign[0].objectToAlign.Get(), static_cast<engine::Component*>(sales->lblRemains.Get()));
+
+    // Shown with a silver and a gold day, the page's cards find their currency icons and its grid
+    // scrolls to today's card.
+    for (const char* currency : {"Silver", "Gold"}) {
+        GameData::dailyBonusInfos.push_back(std::make_shared<DailyBonusInfo>(
+            Json{{"day", GameData::dailyBonusInfos.size() + 1}, {"type", "money"}, {"money", {{"value", 100}, {"currency", currency}}}}));
+    }
+    log.Clear();
+    GUIPager::SetActivePage(DailyBonusPage::kPageName);
+    GameData::dailyBonusInfos.clear();
+    for (const auto& entry : log.Entries()) {
+        EXPECT_TRUE(entry.text.find("Sprite") == std::string::npos && entry.text.find("scroll") == std::string::npos)
+            << entry.text;
+    }
+    EXPECT_EQ(bonus->factory->Items().size(), 2u);
 
     log.Clear();
     for (engine::GameObject* card : {sector, day}) {

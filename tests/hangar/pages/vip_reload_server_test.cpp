@@ -38,6 +38,8 @@ protected:
         UpwardLink<StartupServices>::Install(&texts);
         StartServer();
         server->SeedProfile(kDevice, 5000, 100);
+        // Today's daily bonus is taken, so no page but the main menu waits in the queue.
+        server->SeedProfileData(kDevice, {{"DailyBattleBonus", {{"day", 2}, {"missed", 0}, {"isAvailable", false}}}});
         ProfileInfo::SetAppGuid(kDevice);
         gameData->ReceiveServerData();
         ASSERT_TRUE(Pump([] { return GameData::ServerDataReceived(); }));
