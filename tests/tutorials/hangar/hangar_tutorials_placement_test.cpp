@@ -2,7 +2,7 @@
 // the title's "tutorials" bundle holds the step parts' templates: the holder with its wrapper and
 // its three anchors in corner order, the arrow, the tutor, the speech bubble and the super-weapon
 // wrapper; the shop pages carry the back button the back arrow points at; and the super-weapon hint
-// puts its arrow over the second card of the scene's map list.
+// puts the arrow of Vyndral's hangar over the second card of the map list the pager built.
 #include <fstream>
 #include <sstream>
 
@@ -131,14 +131,16 @@ TEST_F(HangarTutorialsPlacementTest, TheMapListHintPointsAtTheSecondCardAndRenew
     engine::Transform* second = selection->MapSelectors()[1]->UiItem()->transform();
 
     GoToSuperWeaponTutorial::hasSuperWeaponBought = true;  // shown whatever the purse
-    Template("ArrowPointer");
     engine::GameObject* wrapper = engine::GameObject::Create("WrapperSuperWeapon");
     wrapper->SetActive(false);
     auto* hint = wrapper->AddComponent<GoToSuperWeaponTutorial>();
-    hint->mapSelection = selection.get();
-    hint->arrowPointerToMapframesCreator = std::move(templates.back());
+    // The arrow Vyndral's hangar gives its step; the map list is the one the pager built.
+    hint->arrowPointerToMapframesCreator =
+        engine::Resources::Load<engine::ObjectTemplate>("Vyndral/GUIPrefabs/Hangar/ArrowPointerToMapframes");
+    ASSERT_NE(hint->arrowPointerToMapframesCreator, nullptr);
     wrapper->SetActive(true);
     hint->ActualStep(1);
+    EXPECT_EQ(hint->mapSelection.Get(), selection.get());
     engine::Ref<engine::GameObject> arrow = hint->arrowClone;
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->transform()->parent(), second);
