@@ -157,4 +157,50 @@ TEST_F(HangarTutorialsPlacementTest, TheMapListHintPointsAtTheSecondCardAndRenew
     GameData::availableMapsDic.clear();
 }
 
+// Vyndral's hangar, once its controller reaches the super-weapon tutorial and switches the step
+// on: the step finds the consumables page, shows the hint of each page and puts the scene's arrow
+// over the second card of the map list.
+TEST_F(HangarTutorialsPlacementTest, TheVyndralHangarsSuperWeaponStepFollowsThePages) {
+    GameData::SetCurrentGame(Game::Vyndral);
+    constexpr auto kVulcan = static_cast<std::int32_t>(MapId::scnb_vy_vulcan);
+    constexpr auto kIsland = static_cast<std::int32_t>(MapId::scnb_yv_island);
+    GameData::allMapsDic = {{kVulcan, std::make_shared<MapInfo>(kVulcan, true, 1, false, 2)},
+                            {kIsland, std::make_shared<MapInfo>(kIsland, true, 1, false, 2)}};
+    GameData::availableMapsDic = GameData::allMapsDic;
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    ProfileInfo::level = 2;
+    GoToSuperWeaponTutorial::hasSuperWeaponBought = true;  // shown whatever the purse
+    Open("scnh_vy_standart");
+    ASSERT_NE(scene, nullptr);
+    TutorialsController* controller = TutorialsController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->wrapperSuperWeapon);
+    controller->wrapperSuperWeapon->SetActive(true);
+    GoToSuperWeaponTutorial* step = GoToSuperWeaponTutorial::Instance();
+    ASSERT_NE(step, nullptr) << "the hangar has its consumables page";
+    ASSERT_EQ(step->tutorSteps.size(), 5u);
+    const auto shownHint = [&] {
+        for (std::size_t i = 0; i < step->tutorSteps.size(); ++i) {
+            if (step->tutorSteps[i]->activeSelf()) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const struct {
+        const char* page;
+        int hint;
+    } cases[] = {{"MainMenu", 0}, {"MapSelection", 1}, {"ConsumablesPage", 4}, {"MainMenu", 0}};
+    for (const auto& c : cases) {
+        GUIPager::SetActivePage(c.page);
+        Frames(2);
+        EXPECT_EQ(shownHint(), c.hint) << c.page;
+        if (c.hint != 1) continue;
+        ASSERT_TRUE(step->arrowClone) << "the arrow over the map list";
+        const auto selection = scene->Resolve<MapSelection>();
+        ASSERT_GE(selection->MapSelectors().size(), 2u);
+        EXPECT_EQ(step->arrowClone->transform()->parent(), selection->MapSelectors()[1]->UiItem()->transform());
+    }
+    GameData::allMapsDic.clear();
+    GameData::availableMapsDic.clear();
+}
+
 }  // namespace
