@@ -200,7 +200,8 @@ const Json* ComponentOfType(const Json& node, const std::string& type) {
 }
 
 // The super-weapon step is taught in Vyndral only: its hangar's tutorial controller holds the step,
-// switched off until the controller reaches it, with a hint for each of its five steps.
+// switched off until the controller reaches it, with a hint for each of its five steps and the
+// arrow it puts over the map list.
 TEST(VyndralHangarTest, TheTutorialControllerHoldsTheSuperWeaponStep) {
     const TitleBundles bundles(kTitles[0]);
     const Json scene = Json::parse(bundles.Text("scnh_vy_standart", "scnh_vy_standart"), nullptr, false);
@@ -216,6 +217,8 @@ TEST(VyndralHangarTest, TheTutorialControllerHoldsTheSuperWeaponStep) {
     const Json& hints = (*step)["fields"]["tutorSteps"];
     ASSERT_EQ(hints.size(), 5u);
     for (const Json& hint : hints) EXPECT_NE(ObjectWithId(*wrapper, hint["ref"].get<int>()), nullptr) << hint.dump();
+    const std::string arrow = (*step)["fields"].value("arrowPointerToMapframesCreator", Json::object()).value("asset", "");
+    EXPECT_TRUE(fs::exists(fs::path(KR_SOURCE_DIR) / "content/resources" / (arrow + ".template.json"))) << "the map list's arrow: " << arrow;
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleContentTest, testing::ValuesIn(kTitles),

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/instantiate.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/toggle_button_group.h"
 #include "platform/ui/ui_item.h"
@@ -126,6 +127,9 @@ void GoToSuperWeaponTutorial::ActualStep(int step) {
     if (step != kMapListStep) return;
     if (arrowClone) engine::Object::Destroy(arrowClone.Get());
     arrowClone = nullptr;
+    // The map list is a page template the pager builds, so a scene cannot point at it: the one on
+    // screen is taken.
+    if (!mapSelection) mapSelection = engine::FindObjectOfType<MapSelection>();
     if (!mapSelection || arrowPointerToMapframesCreator == nullptr) return;
     const auto& maps = mapSelection->MapSelectors();
     // The arrow goes over the second map; a shorter list has none.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,17 @@
 #include "src/gui/widgets/state_event_sender.h"
 #include "src/gui/widgets/tween_base.h"
 #include "src/hud/controls/battle_consumable_button.h"
+#include "src/hud/controls/fire_button_colors.h"
 #include "src/hud/controls/fire_button_icons.h"
+#include "src/hud/controls/fire_button_switcher_to_super_weapon.h"
+#include "src/hud/controls/super_weapon_layer_vy.h"
+#include "src/hud/flight_services_link.h"
+#include "src/hud/shell/module_gun_sight_dq.h"
+#include "src/data/game_catalogues.h"
+#include "src/data/profile_garage.h"
+#include "src/data/records/consumable_info.h"
+#include "src/data/records/consumable_profile_data.h"
+#include "src/data/super_weapons_inventory.h"
 #include "src/hud/controls/gui_control_sprite_groups.h"
 #include "src/hud/controls/module_alarm_buttons.h"
 #include "src/hud/controls/module_consumable_buttons.h"
@@ -571,7 +582,8 @@ TEST_F(PlacedInterfaceTest, TheCarsStickPedalAndHandBrakeReachWhatTheCarReads) {
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleInterfaceTouchTest,
                          ::testing::Values("Ugrastan/GUIPrefabs/Battle/BattleGUI_UG", "Lokmara/GUIPrefabs/Battle/BattleGUI_LK",
-                                           "Zundrak/GUIPrefabs/Battle/BattleGUI_ZK"),
+                                           "Zundrak/GUIPrefabs/Battle/BattleGUI_ZK", "Polvane/GUIPrefabs/Battle/BattleGUI_PV",
+                                           "Quibbit/GUIPrefabs/Battle/BattleGUI_QB"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              const std::string path = info.param;
                              return path.substr(0, path.find('/'));
@@ -641,6 +653,89 @@ TEST_F(PlacedInterfaceTest, TheAircraftSightsHandOutTheirLockRing) {
         EXPECT_EQ(ring->sectors.size(), 8u);
         EXPECT_TRUE(ring->externalCircle);
         engine::Object::DestroyImmediate(BattleGUI::Instance()->gameObject());
+    }
+}
+
+// The Polvane and Quibbit sights scale their template's crosshair with the distance and hide it
+// with the target, and their fire buttons take the pushed colour under the finger (Polvane's on
+// its centre too).
+TEST_F(PlacedInterfaceTest, TheGrowingSightsAndTheirFireButtonsFollowTheTemplates) {
+    for (const auto& [title, path] : {std::pair{Game::Polvane, "Polvane/GUIPrefabs/Battle/BattleGUI_PV"},
+                                      std::pair{Game::Quibbit, "Quibbit/GUIPrefabs/Battle/BattleGUI_QB"}}) {
+        SCOPED_TRACE(path);
+        const TitleScope scope(title);
+        Place(path);
+        BattleGUI* gui = BattleGUI::Instance();
+        auto* sight = dynamic_cast<ScaledGunSight*>(gui->iGunSight());
+        ASSERT_NE(sight, nullptr);
+        const ui::BaseSprite* crosshair = title == Game::Polvane
+                                              ? dynamic_cast<Module_GunSightPV*>(sight)->targetGunSight.Get()
+                                              : dynamic_cast<Module_GunSightQB*>(sight)->gunsightWrapper.Get();
+        ASSERT_NE(crosshair, nullptr);
+        for (const auto& [distance, scale] : {std::pair{10.0f, 2.0f}, {100.0f, 1.6f}, {25.0f, 2.0f}}) {
+            sight->ShowTargetGunSight({}, distance);
+            EXPECT_FLOAT_EQ(crosshair->scale().x, scale) << distance;
+            EXPECT_FLOAT_EQ(crosshair->scale().y, scale) << distance;
+        }
+        EXPECT_TRUE(crosshair->gameObject()->activeSelf());
+        sight->HideTargetGunSight();
+        EXPECT_FALSE(crosshair->gameObject()->activeSelf());
+
+        const auto usual = gui->FireButtons().find(ShellType::Usual);
+        ASSERT_NE(usual, gui->FireButtons().end());
+        auto* button = dynamic_cast<FireButtonZK*>(usual->second.Get());
+        ASSERT_NE(button, nullptr);
+        engine::Input::InjectTouchBegin(1, ScreenOf(*button->fireButton));
+        Frames(1);
+        EXPECT_EQ(button->sprFireButton->color(), button->normalPushedColor);
+        if (auto* pv = dynamic_cast<FireButtonPV*>(button)) {
+            ASSERT_TRUE(pv->sprCenterFireButton);
+            EXPECT_EQ(pv->sprCenterFireButton->color(), button->normalPushedColor);
+        }
+        engine::Input::InjectTouchEnd(1);
+        Frames(1);
+        EXPECT_EQ(button->sprFireButton->color(), button->normalColor);
+        engine::Object::DestroyImmediate(gui->gameObject());
+    }
+}
+
+// Vyndral's interface gives its fire button's place to the super-weapon slot when a super weapon
+// is carried into the battle (a count of 0 still counts), and the aircraft then guides the super
+// weapon.
+TEST_F(PlacedInterfaceTest, TheVyndralFireButtonGivesWayToTheSuperWeaponSlotWhenOneIsCarried) {
+    const TitleScope title(Game::Vyndral);
+    // The consumable catalogue of one super weapon, for the life of the object.
+    struct OneSuperWeapon {
+        OneSuperWeapon() : saved(std::exchange(GameCatalogues::consumableInfos, std::make_unique<Catalogue>())) {}
+        ~OneSuperWeapon() { GameCatalogues::consumableInfos = std::move(saved); }
+        using Catalogue = std::vector<std::pair<std::int32_t, std::shared_ptr<ConsumableInfo>>>;
+        std::unique_ptr<Catalogue> saved;
+    } const catalogue;
+    GameCatalogues::consumableInfos->emplace_back(
+        40, std::make_shared<ConsumableInfo>(Json{{"id", 40}, {"isSuperWeapon", true}, {"maxInBattle", 1}}));
+    const kr_test::ValueScope owned(ProfileGarage::consumableInventory);
+    ProfileGarage::consumableInventory[40] =
+        std::make_shared<ConsumableProfileData>(Json{{"id", 40}, {"count", 0}, {"deathTime", 0}});
+    const kr_test::ValueScope slots(SuperWeaponsInventory::inventoryList);
+    const kr_test::ValueScope consumables(GameData::isConsumableEnabled);
+    GameData::isConsumableEnabled = true;
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried);
+        SuperWeaponsInventory::inventoryList = std::make_shared<std::vector<std::int32_t>>(1, carried ? 40 : -1);
+        Place("Vyndral/GUIPrefabs/Battle/BattleGUI_VY");
+        BattleGUI* gui = BattleGUI::Instance();
+        const FireButtonSwitcherToSuperWeapon* switcher = FireButtonSwitcherToSuperWeapon::Instance();
+        ASSERT_NE(switcher, nullptr);
+        EXPECT_EQ(switcher->IsSuperWeaponUse(), carried);
+        EXPECT_EQ(FlightServicesLink().IsSuperWeaponUse(), carried);
+        ASSERT_FALSE(gui->FireButtons().empty());
+        EXPECT_EQ(gui->FireButtons().begin()->second->gameObject()->activeSelf(), !carried);
+        ASSERT_NE(SuperWeaponLayerVY::Instance(), nullptr);
+        const BattleConsumableButton* slot = SuperWeaponLayerVY::Instance()->superWeaponButtonTouchIface.Get();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->gameObject()->activeSelf(), carried);
+        engine::Object::DestroyImmediate(gui->gameObject());
+        EXPECT_EQ(FireButtonSwitcherToSuperWeapon::Instance(), nullptr);
     }
 }
 

@@ -1,8 +1,9 @@
 // Each title's "BattleTutorial" in the "tutorials" bundle carries its lessons with the parts they
 // drive, and goals a player meets in about a minute: Ugrastan the tank lessons for touch and
-// keyboard, Yorvath the fighter's with their keyboard part and pointer, Gorvint the keyboard
-// helicopter tutorial. Built under an inactive holder, so the table reads what the content stores
-// before anything wakes.
+// keyboard, Yorvath the aircraft's, Corvell the spaceships' and Vyndral the fighter's with their
+// keyboard parts (the fighter's with its pointer), Gorvint the keyboard helicopter tutorial.
+// Built under an inactive holder, so the table reads what the content stores before anything
+// wakes.
 #include <fstream>
 #include <sstream>
 
@@ -19,9 +20,13 @@
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/up_down_button.h"
 #include "src/gui/widgets/stretch_image_by_text.h"
+#include "src/tutorials/battle/battle_tutorial_aircrafts.h"
+#include "src/tutorials/battle/battle_tutorial_aircrafts_pc.h"
 #include "src/tutorials/battle/battle_tutorial_aircrafts_vy.h"
 #include "src/tutorials/battle/battle_tutorial_aircrafts_vy_pc.h"
 #include "src/tutorials/battle/battle_tutorial_arrow_controller.h"
+#include "src/tutorials/battle/battle_tutorial_flights.h"
+#include "src/tutorials/battle/battle_tutorial_flights_pc.h"
 #include "src/tutorials/battle/battle_tutorial_helicopters_pc.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
@@ -50,9 +55,11 @@ std::string Lessons(engine::Component& c) {
     return Common(lessons, 60.0f);
 }
 
-std::string FighterLessons(engine::Component& c) {
-    const auto& lessons = static_cast<tutorials::BattleTutorialAircraftsVY&>(c);
-    if (!dynamic_cast<tutorials::BattleTutorialAircraftsVY_PC*>(lessons.battleTutorial_PC_Part.Get())) return "no keyboard part";
+// The flight family's lessons of class L with their keyboard part of class P.
+template <class L, class P>
+std::string FlightLessons(engine::Component& c) {
+    const auto& lessons = static_cast<L&>(c);
+    if (!dynamic_cast<P*>(lessons.battleTutorial_PC_Part.Get())) return "no keyboard part";
     if (lessons.goalAngleMoveLesson <= 0.0f || lessons.goalAngleMoveLesson > 180.0f) return "an odd turn goal";
     // A few seconds of flight.
     return Common(lessons, 600.0f);
@@ -107,9 +114,17 @@ TEST_F(BattleTutorialTemplateTest, EachTitlesLessonsComeWithTheirParts) {
           {"SkipLessonButton", SkipButton},
           {"SwipeLessonAnimation", SwipeHint}}},
         {"yorvath",
-         {{"BattleTutorialAircraftsVY", FighterLessons},
+         {{"BattleTutorialAircrafts", FlightLessons<tutorials::BattleTutorialAircrafts, tutorials::BattleTutorialAircrafts_PC>},
+          {"BattleTutorialAircrafts_PC", KeyboardPart},
+          {"SkipLessonButton", SkipButton}}},
+        {"vyndral",
+         {{"BattleTutorialAircraftsVY", FlightLessons<tutorials::BattleTutorialAircraftsVY, tutorials::BattleTutorialAircraftsVY_PC>},
           {"BattleTutorialAircraftsVY_PC", KeyboardPart},
           {"BattleTutorialArrowController", Pointer},
+          {"SkipLessonButton", SkipButton}}},
+        {"corvell",
+         {{"BattleTutorialSpaceships", FlightLessons<tutorials::BattleTutorialSpaceships, tutorials::BattleTutorialFlights_PC>},
+          {"BattleTutorialFlights_PC", KeyboardPart},
           {"SkipLessonButton", SkipButton}}},
         {"gorvint", {{"BattleTutorialHelicopters_PC", HelicopterLessons}, {"SkipLessonButton", SkipButton}}},
     };

@@ -14,7 +14,12 @@
 #include "src/data/records/vehicle_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/fx/audio/voice_dispatcher.h"
+#include "src/hangar/pattern_shop.h"
 #include "src/hangar/vehicle_shop.h"
+#include "platform/ui/toggle_button.h"
+#include "platform/ui/toggle_button_group.h"
+#include "src/tutorials/hangar/pattern_steps.h"
+#include "src/tutorials/hangar/tutorial_holder.h"
 #include "src/startup/label_localization_agent.h"
 #include "src/tutorials/hangar/after_purchase_steps.h"
 #include "src/tutorials/hangar/first_steps.h"
@@ -62,6 +67,25 @@ protected:
     static std::shared_ptr<PatternData> Pattern(std::int32_t id, int value, ProfileInfo::PriceCurrency currency, bool vip) {
         const Json record = {{"id", id}, {"isVip", vip}};
         return std::make_shared<PricedPattern>(record, ProfileInfo::Price(value, currency));
+    }
+
+    // A step of class T on a holder of its own, as a hangar scene carries it.
+    template <class T>
+    static T* Carried() {
+        engine::GameObject* object = engine::GameObject::Create("Holder");
+        object->SetActive(false);
+        engine::GameObject* wrapper = engine::GameObject::Create("Wrapper");
+        wrapper->transform()->SetParent(object->transform(), false);
+        object->AddComponent<TutorialHolder>()->wrapper = wrapper;
+        T* step = object->AddComponent<T>();
+        object->SetActive(true);
+        return step;
+    }
+    static bool Shown(const Tutorial& step) { return step.Holder()->Wrapper()->activeSelf(); }
+    void Select(EventId id, std::int32_t itemId) {
+        EventInfo_I selected(itemId);
+        Dispatcher::SendLocalEvent(id, &selected);
+        Frames(1);
     }
 
     TutorialsController* controller = nullptr;
@@ -263,6 +287,101 @@ TEST_F(HangarStepsTest, TheWantedVehicleIsTheFirstGoldOneWhenAffordableElseTheFi
         EXPECT_EQ(GoToVehicleShopTutorial::NeededShopVehicleCellId(), c.needed) << c.gold << "/" << c.silver;
     }
     GameData::vehiclesSortedByPosition.clear();
+}
+
+// The camouflage shop with its cells placed in order, one per pattern.
+class ListedPatternShop : public PatternShop {
+public:
+    void List(const std::vector<std::shared_ptr<PatternData>>& patterns) {
+        std::vector<engine::Ref<PatternShopItemCell>> cells;
+        for (const auto& pattern : patterns) {
+            engine::GameObject* object = engine::GameObject::Create("Cell");
+            auto* cell = object->AddComponent<PatternShopItemCell>();
+            cell->toggle = object->AddComponent<ui::ToggleButton>();
+            cell->SetData(pattern.get());
+            cells.emplace_back(cell);
+        }
+        ListPlacedCells(cells, [](const PatternShopItemCell& cell) { return cell.Data()->Id(); });
+    }
+};
+
+TEST_F(HangarStepsTest, SelectingTheWantedPatternTradesTheSelectionStepForThePurchaseStep) {
+    SetDone(4);
+    const std::int32_t free = GameData::CurGameFreeVehicleId();
+    ProfileInfo::vehicleUpgrades.reset();
+    Own(free, 1);
+    ProfileInfo::currentVehicle = free;
+    using C = ProfileInfo::PriceCurrency;
+    const auto wanted = Pattern(3, 100, C::Silver, false);
+    const auto dearer = Pattern(5, 400, C::Silver, false);
+    const auto vip = Pattern(6, 1, C::Silver, true);
+    const auto coming = std::make_shared<PricedPattern>(Json{{"id", 8}, {"comingSoon", 1}}, ProfileInfo::Price(500, C::Silver));
+    GameData::patternsSortedByPosition = {wanted, dearer, vip, coming};
+    ProfileInfo::silver = 1000;
+    engine::GameObject* shopObject = engine::GameObject::Create("PatternShop");
+    shopObject->SetActive(false);
+    auto* shop = shopObject->AddComponent<ListedPatternShop>();
+    shop->toggleButtonGroup = shopObject->AddComponent<ui::ToggleButtonGroup>();
+    shopObject->SetActive(true);
+    shop->List({wanted, dearer, vip, coming});
+    Open();
+    auto* buy = Step<BuyPatternTutorial>();
+    ASSERT_NE(buy, nullptr);
+    auto* select = Carried<SelectPatternTutorial>();
+    AfterHangarInit();
+    ShowPage("PatternShop");
+    ASSERT_EQ(GoToPatternShopTutorial::NeededPatternCellId(), 3);
+    EXPECT_TRUE(Shown(*select)) << "nothing selected yet";
+    EXPECT_FALSE(Shown(*buy));
+
+    // A coming pattern sends the player on to the wanted one; a VIP pattern cannot be bought, yet
+    // it is no coming one, so neither step shows for it.
+    const struct {
+        std::int32_t id;
+        bool selectShown, buyShown;
+    } cases[] = {{3, false, true}, {8, true, false}, {6, false, false}, {5, false, true}, {8, true, false}};
+    for (const auto& c : cases) {
+        shop->SelectItem(c.id);
+        Frames(1);
+        EXPECT_EQ(Shown(*select), c.selectShown) << c.id;
+        EXPECT_EQ(Shown(*buy), c.buyShown) << c.id;
+    }
+    ShowPage("MainMenu");
+    EXPECT_FALSE(Shown(*select));
+    EXPECT_FALSE(Shown(*buy));
+    GameData::patternsSortedByPosition.clear();
+}
+
+TEST_F(HangarStepsTest, TheVehicleStepsFollowTheSelectionUntilAVehicleIsInstalled) {
+    SetDone(5);
+    Open();
+    GoToVehicleShopTutorial::SetNeededShopVehicleCellId(7);
+    GoToVehicleShopTutorial::SetHasEnoughMoneyToBuyVehicle(true);
+    auto* buy = Carried<BuyVehicleTutorial>();
+    auto* select = Carried<SelectVehicleTutorial>();
+    AfterHangarInit();
+    ShowPage("VehicleShopWindow");
+    EXPECT_TRUE(Shown(*select));
+    EXPECT_FALSE(Shown(*buy));
+    Select(EventId::VehicleSelected, 7);
+    EXPECT_FALSE(Shown(*select));
+    EXPECT_TRUE(Shown(*buy));
+    Select(EventId::VehicleSelected, 3);
+    EXPECT_TRUE(Shown(*select));
+    EXPECT_FALSE(Shown(*buy));
+
+    Dispatcher::SendLocalEvent(EventId::VehicleInstalled);
+    Frames(1);
+    for (const std::int32_t id : {7, 3}) {
+        Select(EventId::VehicleSelected, id);
+        EXPECT_FALSE(Shown(*select)) << id;
+        EXPECT_FALSE(Shown(*buy)) << id;
+    }
+    ShowPage("MainMenu");
+    ShowPage("VehicleShopWindow");
+    EXPECT_FALSE(Shown(*select) || Shown(*buy)) << "hidden for the rest of their life";
+    GoToVehicleShopTutorial::SetHasEnoughMoneyToBuyVehicle(false);
+    GoToVehicleShopTutorial::SetNeededShopVehicleCellId(0);
 }
 
 // The module window, as the hangar's link answers once "Armory" has opened.

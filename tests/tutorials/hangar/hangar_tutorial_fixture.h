@@ -1,4 +1,4 @@
-// Where the hangar tutorials' tests start: the title's "tutorials" bundle packed from content/
+// Where the hangar tutorials' tests start: the current title's "tutorials" bundle packed from content/
 // (its templates replaceable per test), a pager with the pages the steps show on, the main menu's
 // buttons, an accepted licence, a recorder of the tutorial events and a counter of profile saves.
 // Test thread only.
@@ -70,9 +70,10 @@ protected:
         UpwardLink<ProfileServer>::Install(nullptr);
     }
 
-    // The bundle from content/, with `replaced` templates (file name to text) in place of its own.
+    // The title's bundle from content/, with `replaced` templates (file name to text) in place of its own.
     void OpenBundle(const std::map<std::string, std::string>& replaced = {}) {
-        const std::filesystem::path source = KR_SOURCE_DIR "/content/ugrastan/tutorials";
+        const std::filesystem::path source =
+            std::filesystem::path(KR_SOURCE_DIR) / "content" / AssetBundleManager::TitleBundleFolder() / "tutorials";
         const std::filesystem::path content = dataDir.Path() / "content";
         const std::filesystem::path folder = content / AssetBundleManager::TitleBundleFolder() / "tutorials";
         std::filesystem::create_directories(folder);

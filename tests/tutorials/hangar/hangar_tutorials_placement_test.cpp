@@ -2,7 +2,7 @@
 // the title's "tutorials" bundle holds the step parts' templates: the holder with its wrapper and
 // its three anchors in corner order, the arrow, the tutor, the speech bubble and the super-weapon
 // wrapper; the shop pages carry the back button the back arrow points at; and the super-weapon hint
-// puts its arrow over the second card of the scene's map list.
+// puts the arrow of Vyndral's hangar over the second card of the map list the pager built.
 #include <fstream>
 #include <sstream>
 
@@ -131,14 +131,16 @@ TEST_F(HangarTutorialsPlacementTest, TheMapListHintPointsAtTheSecondCardAndRenew
     engine::Transform* second = selection->MapSelectors()[1]->UiItem()->transform();
 
     GoToSuperWeaponTutorial::hasSuperWeaponBought = true;  // shown whatever the purse
-    Template("ArrowPointer");
     engine::GameObject* wrapper = engine::GameObject::Create("WrapperSuperWeapon");
     wrapper->SetActive(false);
     auto* hint = wrapper->AddComponent<GoToSuperWeaponTutorial>();
-    hint->mapSelection = selection.get();
-    hint->arrowPointerToMapframesCreator = std::move(templates.back());
+    // The arrow Vyndral's hangar gives its step; the map list is the one the pager built.
+    hint->arrowPointerToMapframesCreator =
+        engine::Resources::Load<engine::ObjectTemplate>("Vyndral/GUIPrefabs/Hangar/ArrowPointerToMapframes");
+    ASSERT_NE(hint->arrowPointerToMapframesCreator, nullptr);
     wrapper->SetActive(true);
     hint->ActualStep(1);
+    EXPECT_EQ(hint->mapSelection.Get(), selection.get());
     engine::Ref<engine::GameObject> arrow = hint->arrowClone;
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->transform()->parent(), second);
@@ -151,6 +153,52 @@ TEST_F(HangarTutorialsPlacementTest, TheMapListHintPointsAtTheSecondCardAndRenew
     EXPECT_FALSE(arrow) << "the old arrow goes";
     ASSERT_TRUE(hint->arrowClone);
     EXPECT_EQ(hint->arrowClone->transform()->parent(), second);
+    GameData::allMapsDic.clear();
+    GameData::availableMapsDic.clear();
+}
+
+// Vyndral's hangar, once its controller reaches the super-weapon tutorial and switches the step
+// on: the step finds the consumables page, shows the hint of each page and puts the scene's arrow
+// over the second card of the map list.
+TEST_F(HangarTutorialsPlacementTest, TheVyndralHangarsSuperWeaponStepFollowsThePages) {
+    GameData::SetCurrentGame(Game::Vyndral);
+    constexpr auto kVulcan = static_cast<std::int32_t>(MapId::scnb_vy_vulcan);
+    constexpr auto kIsland = static_cast<std::int32_t>(MapId::scnb_yv_island);
+    GameData::allMapsDic = {{kVulcan, std::make_shared<MapInfo>(kVulcan, true, 1, false, 2)},
+                            {kIsland, std::make_shared<MapInfo>(kIsland, true, 1, false, 2)}};
+    GameData::availableMapsDic = GameData::allMapsDic;
+    ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = true;
+    ProfileInfo::level = 2;
+    GoToSuperWeaponTutorial::hasSuperWeaponBought = true;  // shown whatever the purse
+    Open("scnh_vy_standart");
+    ASSERT_NE(scene, nullptr);
+    TutorialsController* controller = TutorialsController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->wrapperSuperWeapon);
+    controller->wrapperSuperWeapon->SetActive(true);
+    GoToSuperWeaponTutorial* step = GoToSuperWeaponTutorial::Instance();
+    ASSERT_NE(step, nullptr) << "the hangar has its consumables page";
+    ASSERT_EQ(step->tutorSteps.size(), 5u);
+    const auto shownHint = [&] {
+        for (std::size_t i = 0; i < step->tutorSteps.size(); ++i) {
+            if (step->tutorSteps[i]->activeSelf()) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const struct {
+        const char* page;
+        int hint;
+    } cases[] = {{"MainMenu", 0}, {"MapSelection", 1}, {"ConsumablesPage", 4}, {"MainMenu", 0}};
+    for (const auto& c : cases) {
+        GUIPager::SetActivePage(c.page);
+        Frames(2);
+        EXPECT_EQ(shownHint(), c.hint) << c.page;
+        if (c.hint != 1) continue;
+        ASSERT_TRUE(step->arrowClone) << "the arrow over the map list";
+        const auto selection = scene->Resolve<MapSelection>();
+        ASSERT_GE(selection->MapSelectors().size(), 2u);
+        EXPECT_EQ(step->arrowClone->transform()->parent(), selection->MapSelectors()[1]->UiItem()->transform());
+    }
     GameData::allMapsDic.clear();
     GameData::availableMapsDic.clear();
 }
