@@ -7,8 +7,8 @@
 # hangar), stops the devserver and returns the client's exit code. With --new-player the player is
 # brand-new instead (no tutorial done, nothing seeded, the licence still to accept) and the
 # autopilot goes through the tutorial battle and the hangar tutorials with their three battles. With --players N (1 to 10) it also starts the relay
-# and N clients, each with its own data folder and device, one after another once the one before is
-# in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
+# and N clients, each with its own data folder and device; the later ones hold their battle in the
+# hangar until the first is in its room, so matchmaking puts them all in one room; it prints each client's summary lines and
 # the relay's figures and exits 0 only if every client came back to the hangar. With --title NAME
 # the clients play that title and the devserver serves its options (content/options/<name>.json,
 # Ugrastan's is options.json). With --platoon (and --players 2) the devserver makes its new players
@@ -165,25 +165,37 @@ order=$(seq 1 "$players")
 # The platoon's friend is the devserver's first player, so its creator finds him a friend.
 ((platoon)) && order="2 1"
 declare -A pids
+# Without a platoon the later players come up at once and hold their battle in the hangar until the
+# first is in its room: then they all find that room, and their battle clocks start moments apart.
+go="$run/players/go"
+first=""
 for i in $order; do
     folder="$run/players/$i"
     mkdir -p "$folder"
-    platoon_args=()
-    ((platoon)) && platoon_args=(--platoon "$([[ $i == 1 ]] && echo create || echo join)")
+    extra_args=()
+    ((platoon)) && extra_args=(--platoon "$([[ $i == 1 ]] && echo create || echo join)")
+    ((!platoon)) && [[ -n "$first" ]] && extra_args=(--battle-after "$go")
     "$build/app/client/client" --data-dir "$folder/data" "${client_args[@]}" --relay "$relay_address" \
-        "${platoon_args[@]}" "${args[@]}" >"$folder/client.out" 2>"$folder/client.log" &
+        "${extra_args[@]}" "${args[@]}" >"$folder/client.out" 2>"$folder/client.log" &
     clients+=($!)
     pids[$i]=$!
-    # The next one starts once this one is in its battle's room (or has ended); the platoon's
-    # friend once it is on its way to the map selection.
-    ready="/battle/start done"
-    ((platoon)) && ready="\[Autopilot\] to battle"
+    [[ -z "$first" ]] && first="$folder"
+    # The platoon's friend starts once the creator is on its way to the map selection.
+    ((platoon)) || continue
     for _ in $(seq 1 600); do
-        grep -q "$ready" "$folder/client.log" && break
+        grep -q "\[Autopilot\] to battle" "$folder/client.log" && break
         kill -0 "${clients[-1]}" 2>/dev/null || break
         sleep 0.1
     done
 done
+if ((!platoon)); then
+    for _ in $(seq 1 600); do
+        grep -q "/battle/start done" "$first/client.log" && break
+        kill -0 "${clients[0]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    touch "$go"
+fi
 
 code=0
 for i in $(seq 1 "$players"); do

@@ -1,5 +1,7 @@
 #include "app/client/autopilot.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "app/client/ui_tap.h"
@@ -218,6 +220,11 @@ void Autopilot::PressBattleButton() {
     if (m_tutorials.Update(engine::Time::unscaledDeltaTime())) return;
     if (!HangarTutorialPilot::Due() && m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
     if (!HangarTutorialPilot::Due() && m_pagesNotes.Update(engine::Time::unscaledDeltaTime())) return;
+    if (m_battles.empty() && !battleAfter.empty() && !std::filesystem::exists(battleAfter)) {
+        if (!m_holding) engine::Debug::Log("[Autopilot] holding the battle until " + battleAfter + " exists");
+        m_holding = true;
+        return;
+    }
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {

@@ -88,6 +88,9 @@ public:
     int battles = 0;
     // Once the hangar is open, each of these in turn through the loading scene.
     std::vector<std::string> then;
+    // A file the first battle waits for in the hangar (none: it does not wait), so that the later
+    // players of a shared room start their battle clocks moments after the first.
+    std::string battleAfter;
     // On the map selection page before a battle, the way into a platoon's room.
     std::optional<PlatoonPilot> platoon;
     // Once the battles are played, a visit to the hangar chat before `then`.
@@ -177,6 +180,7 @@ private:
     HangarTutorialPilot m_tutorials;
     bool m_shopped = false;
     bool m_dailyBonusTapped = false;
+    bool m_holding = false;
     bool m_buyingRepairKit = false;
     bool m_repairKitBought = false;
     bool m_chatting = false;

@@ -39,7 +39,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
             flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay" &&
             flag != "--battles" && flag != "--title" && flag != "--graphics-level" && flag != "--platoon" &&
-            flag != "--chat-send" && flag != "--chat-read") {
+            flag != "--chat-send" && flag != "--chat-read" && flag != "--battle-after") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -70,7 +70,8 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             }
             options.relayHost = std::string(value.substr(0, colon));
             options.relayPort = static_cast<std::uint16_t>(port);
-        } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host") {
+        } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host" ||
+                   flag == "--battle-after") {
             if (value.empty()) {
                 error = std::string(flag) + " needs a value";
                 return false;
@@ -79,6 +80,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             if (flag == "--key-file") options.keyFile = std::string(value);
             if (flag == "--ca-file") options.caFile = std::string(value);
             if (flag == "--content-host") options.contentHost = std::string(value);
+            if (flag == "--battle-after") options.battleAfter = std::string(value);
         } else if (flag == "--seconds") {
             double seconds = 0.0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0) {

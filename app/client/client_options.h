@@ -51,13 +51,15 @@ struct ClientOptions {
     // or waits until the room shows it.
     std::optional<std::string> chatSend;
     std::optional<std::string> chatRead;
+    // The autopilot's first battle waits in the hangar until this file exists.
+    std::string battleAfter;
 };
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
     "              [--fast] [--verbose] [--title NAME] [--graphics-level N] [--platoon create|join]\n"
-    "              [--chat-send TEXT | --chat-read TEXT]";
+    "              [--chat-send TEXT | --chat-read TEXT] [--battle-after FILE]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

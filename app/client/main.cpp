@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     if (autopilot != nullptr) {
         autopilot->then = options.then;
         autopilot->battles = options.battles;
+        autopilot->battleAfter = options.battleAfter;
         if (options.platoon) autopilot->platoon.emplace(*options.platoon);
         if (options.chatSend) autopilot->chat.emplace(client::ChatPilot::Role::Send, *options.chatSend);
         if (options.chatRead) autopilot->chat.emplace(client::ChatPilot::Role::Read, *options.chatRead);

@@ -93,7 +93,9 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
-    EXPECT_EQ(run.err.find("minimap"), std::string::npos) << "the map's corners and picture are there";
+    const std::size_t minimap = run.err.find("minimap");
+    EXPECT_EQ(minimap, std::string::npos) << "the map's corners and picture are there: "
+                                          << run.err.substr(minimap > 300 ? minimap - 300 : 0, 400);
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);
@@ -128,6 +130,21 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     const std::vector<Json> saves = Saves(*server);
     ASSERT_GE(saves.size(), 4u);
     EXPECT_EQ(saves[3].value("Silver", 0) - saves[1].value("Silver", 0), summary.silver);
+}
+
+// The results of the third battle lead to the account-linking offer; the player links nothing,
+// leaves it and plays on.
+TEST_F(ClientBattleTest, AfterTheThirdBattleThePlayerLeavesTheAccountLinkingOfferAndPlaysOn) {
+    const ClientRun run = PlayBattles(4);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Count(run.out, "client: battle on "), 4) << run.out;
+    EXPECT_EQ(server->battle().Starts().size(), 4u);
+    std::size_t thirdEnd = 0;
+    for (int battle = 0; battle < 3; ++battle) thirdEnd = run.err.find("End battle!", thirdEnd + 1);
+    const std::size_t offer = run.err.find("[Autopilot] account linking: ");
+    ASSERT_NE(offer, std::string::npos) << run.err;
+    EXPECT_GT(offer, thirdEnd);
+    EXPECT_LT(offer, run.err.rfind("[Autopilot] to battle"));
 }
 
 // Without bots nobody is there to fight: the autopilot's tank drives on looking for one, as a player
@@ -212,8 +229,9 @@ TEST_F(ClientBattleTest, ASeededPlayerShopsBeforeItsBattleAndTakesItAllAlong) {
     EXPECT_EQ(start["consumablesInBattle"].dump(), R"({"1":"2"})");
     // Of the silver, vehicle 2's 15,000, the armour's 2,500, and camouflage 7 and decal 4 at their
     // offers' 40 and 15 % off, 3,000 and 2,550, while level 2's award (700 silver a level) adds
-    // 1,400; of the gold, the delivery's 5 and the pack's 20, and the award (1.5 a level) adds 3.
-    EXPECT_EQ(entrySave.value("Silver", 0), 8350) << entrySave.dump();
+    // 1,400 and the daily bonus's first day 1,000; of the gold, the delivery's 5 and the pack's 20,
+    // and the award (1.5 a level) adds 3.
+    EXPECT_EQ(entrySave.value("Silver", 0), 9350) << entrySave.dump();
     EXPECT_EQ(entrySave.value("Gold", 0), 28) << entrySave.dump();
     EXPECT_EQ(entrySave["ConsumableInventoryPanelItems"].dump(), "[1,-1,-1]");
     EXPECT_EQ(server->StoredMoney(device).gold, 28);
