@@ -159,7 +159,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     if (!engine::IsSafeRelativeName(assetBundleName)) {
         operation = std::make_shared<AssetBundleRefusedOperation>(assetBundleName, url, "the name can't be a bundle file's name");
     } else if (!path) {
-        operation = std::make_shared<AssetBundleRefusedOperation>(assetBundleName, url, "bundles open from local folders only");
+        operation = std::make_shared<AssetBundleDownloadWebRequestOperation>(assetBundleName, web::WebRequest::Get(url));
     } else {
         operation = std::make_shared<AssetBundleDownloadFileOperation>(assetBundleName, *path);
     }
