@@ -341,5 +341,5 @@ void Loading::LoadSceneAssetBundle(const std::string& sceneName) {
     }
     const std::string bundle = engine::ToAsciiLower(fmt::format("{0}/{1}", EnumNames::Name(GameData::CurInterface()), sceneName));
     // The manager steps the operation to its end; nothing here outlives the scene to wait for it.
-    m_assetBundleManager->LoadLevelAsync(bundle, sceneName, false);
+    m_assetBundleManager->LoadLevelAsync(bundle, sceneName, false, g_extraBindings);
 }
