@@ -94,6 +94,9 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
     EXPECT_EQ(run.err.find("minimap"), std::string::npos) << "the map's corners and picture are there";
+    // Past the first hangar the loading overlay shows an advice of the holder the loading scene
+    // made from the title's bundle.
+    EXPECT_NE(run.err.find("[Autopilot] the loading overlay shows the advice \""), std::string::npos) << run.err;
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);

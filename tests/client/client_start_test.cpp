@@ -47,8 +47,6 @@ TEST_F(ClientStartTest, SecondRunReachesTheHangarAsTheSamePlayerWithoutDownloadi
     EXPECT_GT(BundleRequests(), 0);
     EXPECT_NE(first.err.find("[Autopilot] choosing"), std::string::npos);
     EXPECT_NE(first.err.find("[PatternStorage] Loaded 13 patterns"), std::string::npos) << first.err;
-    // The overlay's advice line, from the holder the loading scene made from the title's bundle.
-    EXPECT_NE(first.err.find("[Autopilot] the loading overlay shows the advice \""), std::string::npos) << first.err;
 
     const std::vector<devserver::DevServer::Received> firstRun = server->ReceivedRequests();
     StartServer();

@@ -111,28 +111,10 @@ TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
     EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), engine::Sha512Hex(web->body()));
 }
 
-TEST_F(RequestTest, TheBodiesAreWrittenOnlyAtTheHttpChannelsLevels) {
-    using KR::Logger::LogLevel;
-    struct Case {
-        const char* name;
-        LogLevel level;
-        bool lines;
-        bool oneLine;
-    };
-    for (const Case c : {Case{"Error", LogLevel::Error, false, false}, Case{"Log", LogLevel::Log, true, false},
-                         Case{"Verbose", LogLevel::Verbose, true, true}}) {
-        SetHttpLevel(c.level);
-        log.Clear();
-        manager->CreateRequest("/player/rateGame")->CreateRequest();
-        const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
-        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.lines) << c.name;
-        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << c.name;
-    }
-}
-
-// The wait, the answer's body, the failure and the browser page go to the "http" channel, so at
-// its default level (Error) a run writes only the failure, and the answers stay out of the log.
-TEST_F(RequestTest, TheCallsAnswersAndPagesAreWrittenOnlyAtTheHttpChannelsLevels) {
+// Every line of a call goes to the "http" channel: the form, the wait, the answer's body, the
+// failure and the browser page. At its default level (Error) a run writes only the failures, and
+// neither the forms nor the answers reach the log.
+TEST_F(RequestTest, EveryLineOfACallIsWrittenOnlyAtTheHttpChannelsLevels) {
     using KR::Logger::LogLevel;
     StartServer();
     server->SetFault("/player/rateGameCancel", {devserver::Fault::Kind::Status0, 3000});
@@ -140,11 +122,13 @@ TEST_F(RequestTest, TheCallsAnswersAndPagesAreWrittenOnlyAtTheHttpChannelsLevels
     struct Case {
         const char* name;
         LogLevel level;
-        bool logLines;
         bool warnings;
+        bool logLines;
+        bool oneLine;
     };
-    for (const Case c : {Case{"Error", LogLevel::Error, false, false}, Case{"Warning", LogLevel::Warning, false, true},
-                         Case{"Log", LogLevel::Log, true, true}}) {
+    for (const Case c : {Case{"Error", LogLevel::Error, false, false, false},
+                         Case{"Warning", LogLevel::Warning, true, false, false},
+                         Case{"Log", LogLevel::Log, true, true, false}, Case{"Verbose", LogLevel::Verbose, true, true, true}}) {
         SetHttpLevel(c.level);
         log.Clear();
         int answers = 0;
@@ -153,6 +137,8 @@ TEST_F(RequestTest, TheCallsAnswersAndPagesAreWrittenOnlyAtTheHttpChannelsLevels
         ASSERT_TRUE(Pump([&] { return answers == 1 && log.ContainsPart(engine::LogLevel::Error, "Request for "); }))
             << c.name;
         Http::Manager::OpenURL(Http::Manager::ROUTE_SUPPORT);
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.logLines) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << c.name;
         EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Waiting for " + url + " done in "), c.logLines) << c.name;
         EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Response body: {"), c.logLines) << c.name;
         EXPECT_EQ(log.ContainsPart(engine::LogLevel::Warning, "JSON result 'status' equals to 0"), c.warnings) << c.name;
