@@ -8,11 +8,12 @@
 #include "src/hangar/hangar_controller.h"
 #include "src/installers/battle_installer.h"
 #include "src/installers/hangar_installer.h"
-#include "src/startup/loading.h"
+#include "src/startup/scene_loader.h"
 
 namespace client {
 
 SceneContexts::SceneContexts() {
+    m_project.Bind<SceneLoader>().FromInstance(m_sceneLoader);
     m_project.Install(m_installer);
     m_project.Complete();
     // Everything the project context made so far belongs to the whole run.
@@ -28,7 +29,7 @@ SceneContexts::~SceneContexts() {
 }
 
 void SceneContexts::OnSceneLoaded(engine::Scene) {
-    m_scene = di::Context::CreateScene(m_project, Loading::ExtraBindings());
+    m_scene = di::Context::CreateScene(m_project, m_sceneLoader->TakeExtraBindings());
     if (engine::FindObjectOfType<BattleController>() != nullptr) {
         m_battleInstaller = std::make_unique<KR::DI::BattleInstaller>();
         m_scene->Install(*m_battleInstaller);

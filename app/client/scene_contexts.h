@@ -1,6 +1,6 @@
 // The client's injection contexts: the project context, built once before the first scene (its
 // objects survive every scene load), and one scene context per opened scene, made under it with
-// the extra bindings the loading scene stored, which injects the scene's components before they
+// the extra bindings the container's scene loader kept for that scene, which injects the scene's components before they
 // start; a battle scene's context also gets the battle's bindings, a hangar scene's the hangar's. Owned by main for the whole run; main thread only.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "src/installers/battle_installer.h"
 #include "src/installers/hangar_installer.h"
 #include "src/installers/project_installer.h"
+#include "src/startup/scene_loader.h"
 
 namespace client {
 
@@ -28,6 +29,8 @@ private:
     void OnSceneUnloaded(engine::Scene scene);
 
     KR::DI::ProjectInstaller m_installer;
+    // Bound in the project context, so it outlives it.
+    std::shared_ptr<SceneLoader> m_sceneLoader = std::make_shared<SceneLoader>();
     di::Context m_project;
     std::unique_ptr<di::Context> m_scene;
     std::unique_ptr<KR::DI::BattleInstaller> m_battleInstaller;

@@ -1,7 +1,12 @@
 #include "src/data/swapable_controls.h"
 
+#include "platform/engine/component_registry.h"
 #include "platform/engine/prefs.h"
 #include "src/data/settings.h"
+
+KR_DERIVED_COMPONENT(SwapControls, SwapableControls, KR_FIELD(objectsToSwap), KR_FIELD(anchorMiddleCenter));
+KR_DERIVED_COMPONENT(SwapControlsWithObjectGroups, SwapableControls, KR_FIELD(baseSettingsObjectsGroup),
+                     KR_FIELD(swappedSettingsObjectsGroup));
 
 void SwapableControls::Start() {
     const engine::Prefs* prefs = engine::Prefs::Instance();

@@ -41,6 +41,7 @@ void ProjectInstaller::InstallBindings(di::Context& context) {
     LoggersInstaller loggers;
     context.Install(loggers);
     context.Bind<Dispatcher>().FromComponentInNewPrefabResource(kDispatcherTemplate).AsSingle().NonLazy();
+    di::BindFactory<AssetBundleLoadLevelOperation::Factory>(context);
     context.Bind<AssetBundleManager>().FromNewComponentOnNewGameObject().AsSingle();
     di::BindFactory<Platoon::Factory>(context);
     context.Bind<PlatoonsController>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();

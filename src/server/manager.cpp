@@ -18,6 +18,7 @@
 #include "src/core/title_lookup.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
+#include "src/core/i_logger.h"
 #include "src/core/log_mask.h"
 
 namespace Http {
@@ -55,7 +56,10 @@ engine::Routine Run(std::shared_ptr<Request> request, Request::Callback success,
 
 }  // namespace
 
-void Manager::Inject(di::Injector& injector) { m_requestsFactory = injector.Resolve<Request::Factory>(); }
+void Manager::Inject(di::Injector& injector) {
+    m_requestsFactory = injector.Resolve<Request::Factory>();
+    m_logger = injector.TryResolve<KR::ILogger>(Request::kLogChannel);
+}
 
 void Manager::Awake() {
     TheState().instance = this;
@@ -115,8 +119,10 @@ void Manager::SetRegion(WorldRegion region) {
     const Http::Server* chosen = GetServer(TitleLookup::CurInterface(), region);
     if (chosen == nullptr) {
         const std::string name = EnumNames::Name(region);
-        engine::Debug::LogError(fmt::format("GetServer(). Cant get server with region {0}", name));
-        engine::Debug::LogError(fmt::format("GetNetPostfix(). Cant get server with region {0}", name));
+        if (m_logger) {
+            m_logger->Error("GetServer(). Cant get server with region {0}", name);
+            m_logger->Error("GetNetPostfix(). Cant get server with region {0}", name);
+        }
         state.protocol.clear();
         state.server.clear();
         state.netPostfix.clear();
@@ -229,12 +235,16 @@ void Manager::OpenURL(std::string_view path) {
     const State& state = TheState();
     const std::string address = state.protocol + "://" + state.server + std::string(path) +
                                 "?token=" + web::WWWForm::Encode(state.sessionToken);
+    const Manager* manager = Instance();
+    KR::ILogger* logger = manager != nullptr ? manager->m_logger.get() : nullptr;
     if (state.protocol != "https") {
-        engine::Debug::LogError("Opening URL refused: the address would carry the login token over " +
-                                (state.protocol.empty() ? std::string("no server") : state.protocol));
+        if (logger) {
+            logger->Error("Opening URL refused: the address would carry the login token over " +
+                          (state.protocol.empty() ? std::string("no server") : state.protocol));
+        }
         return;
     }
-    engine::Debug::Log("Opening URL: " + LogMask::Url(address));
+    if (logger) logger->Log("Opening URL: " + LogMask::Url(address));
     engine::Application::OpenURL(address);
 }
 

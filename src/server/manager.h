@@ -89,6 +89,8 @@ private:
     void StartWithResult(std::shared_ptr<Request> request, Result result);
 
     std::shared_ptr<Request::Factory> m_requestsFactory;
+    // The "http" log channel; none, and nothing written, outside a container.
+    std::shared_ptr<KR::ILogger> m_logger;
 };
 
 }  // namespace Http

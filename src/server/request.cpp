@@ -1,9 +1,6 @@
 #include "src/server/request.h"
 
-#include <fmt/format.h>
-
 #include "platform/di/injector.h"
-#include "platform/engine/debug.h"
 #include "platform/engine/time.h"
 #include "src/core/i_logger.h"
 #include "src/core/log_mask.h"
@@ -16,8 +13,6 @@
 namespace Http {
 
 namespace {
-
-constexpr std::string_view kLogChannel = "http";
 
 // A name set again keeps its first place and takes the later value.
 void Put(std::vector<web::WWWForm::Field>& fields, std::string name, std::string value) {
@@ -70,7 +65,7 @@ std::shared_ptr<web::WebRequest> Request::CreateRequest() {
     AppendCommonFields();
     const GameData* data = GameData::instance();
     if (data == nullptr || !data->AuthenticationKey) {
-        engine::Debug::LogWarning("GameData.instance.AuthenticationKey == null");
+        if (m_logger) m_logger->Warning("GameData.instance.AuthenticationKey == null");
     }
     const std::string key = data != nullptr && data->AuthenticationKey ? *data->AuthenticationKey : std::string();
     m_headers[Manager::signatureHeader] = computeRequestHash(key, m_form);
@@ -100,9 +95,9 @@ engine::Routine Request::Call(Callback success, Callback fail) {
     web->Send();
     co_yield web;
     m_requestStop = engine::Time::realtimeSinceStartup();
-    engine::Debug::Log(fmt::format("Waiting for {0} done in {1} s", m_url, m_requestStop - m_requestStart));
+    if (m_logger) m_logger->Log("Waiting for {0} done in {1} s", m_url, m_requestStop - m_requestStart);
     if (m_abandoned) {
-        engine::Debug::LogWarning("Answer of " + m_url + " came after its caller moved on; ignored");
+        if (m_logger) m_logger->Warning("Answer of " + m_url + " came after its caller moved on; ignored");
         co_return;
     }
     Response& response = GetResponse();
@@ -111,15 +106,17 @@ engine::Routine Request::Call(Callback success, Callback fail) {
             fail(response);
             co_return;
         }
-        engine::Debug::LogError("Request for " + m_url + " failed! Error: " + response.error());
-        engine::Debug::LogWarning("No callback called for " + m_url);
+        if (m_logger) {
+            m_logger->Error("Request for " + m_url + " failed! Error: " + response.error());
+            m_logger->Warning("No callback called for " + m_url);
+        }
         co_return;
     }
     if (success) {
         success(response);
         co_return;
     }
-    engine::Debug::LogWarning("No callback called for " + m_url);
+    if (m_logger) m_logger->Warning("No callback called for " + m_url);
 }
 
 }  // namespace Http

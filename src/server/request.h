@@ -33,6 +33,9 @@ public:
         using di::Factory<Request, std::string>::Factory;
     };
 
+    // The log channel of the game-server client.
+    static constexpr std::string_view kLogChannel = "http";
+
     explicit Request(std::string url);
     void Inject(di::Injector& injector) override;
 
@@ -43,6 +46,9 @@ public:
     const std::map<std::string, std::string>& Headers() const { return m_headers; }
     // The web request, null before CreateRequest.
     const std::shared_ptr<web::WebRequest>& Result() const { return m_request; }
+    // The "http" log channel every line about this call goes to; none outside a container, and
+    // then nothing about the call is written.
+    const std::shared_ptr<KR::ILogger>& Logger() const { return m_logger; }
 
     // Appends the common fields, signs, logs and makes the POST (not yet sent). Once per request.
     std::shared_ptr<web::WebRequest> CreateRequest();
@@ -68,7 +74,6 @@ private:
     float m_requestStart = 0.0f;
     float m_requestStop = 0.0f;
     std::shared_ptr<Response::Factory> m_responsesFactory;
-    // The "http" log channel, which takes the form bodies; none outside a container.
     std::shared_ptr<KR::ILogger> m_logger;
 };
 

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "platform/engine/debug.h"
 #include "platform/engine/json_text.h"
+#include "src/core/i_logger.h"
 #include "src/core/log_mask.h"
 #include "src/core/number_text.h"
 #include "src/core/upward_link.h"
@@ -61,7 +61,7 @@ std::string SigningKey() {
 
 }  // namespace
 
-Response::Response(Request& request) : m_request(request) {
+Response::Response(Request& request) : m_request(request), m_logger(request.Logger()) {
     const std::shared_ptr<web::WebRequest>& web = request.Result();
     if (!web) {
         Fail("The request was never sent");
@@ -70,7 +70,9 @@ Response::Response(Request& request) : m_request(request) {
     Analyze({web->responseCode(), web->responseHeaders(), web->text(), web->error()});
 }
 
-Response::Response(Request& request, const Answer& answer) : m_request(request) { Analyze(answer); }
+Response::Response(Request& request, const Answer& answer) : m_request(request), m_logger(request.Logger()) {
+    Analyze(answer);
+}
 
 void Response::Analyze(const Answer& answer) {
     ReadHttpStatus(answer);
@@ -78,7 +80,7 @@ void Response::Analyze(const Answer& answer) {
     if (!answer.error.empty()) {
         m_error = answer.error;
         m_serverError = Error::InternalServerError;
-        engine::Debug::LogWarning(fmt::format("Request '{0}' error: {1}", m_request.Url(), m_error));
+        if (m_logger) m_logger->Warning("Request '{0}' error: {1}", m_request.Url(), m_error);
         if (m_httpStatusCode == 503) ReadUnavailableBody(body);
         return;
     }
@@ -92,8 +94,10 @@ void Response::Analyze(const Answer& answer) {
         Manager::computeHash(SigningKey() + (sent != m_request.Headers().end() ? sent->second : std::string()) + body);
     if (signature->second != expected) {
         Fail("Wrong check answer signature. May be HACK!");
-        engine::Debug::Log("Signatures: in='" + signature->second + "', computed='" + expected + "'");
-        engine::Debug::Log("Response body: " + LogMask::JsonText(body));
+        if (m_logger && m_logger->IsLogEnabled()) {
+            m_logger->Log("Signatures: in='" + signature->second + "', computed='" + expected + "'");
+            m_logger->Log("Response body: " + LogMask::JsonText(body));
+        }
         return;
     }
     std::string parseError;
@@ -122,7 +126,7 @@ const std::string& Response::text() const {
 void Response::Fail(std::string error) {
     m_error = std::move(error);
     m_serverError = Error::InternalServerError;
-    engine::Debug::LogWarning(m_error);
+    if (m_logger) m_logger->Warning(m_error);
 }
 
 void Response::ReadHttpStatus(const Answer& answer) {
@@ -137,7 +141,7 @@ void Response::ReadHttpStatus(const Answer& answer) {
     if (second == std::string::npos) return;
     const auto code = NumberText::ParseInteger<int>(std::string_view(text).substr(first + 1, second - first - 1));
     if (!code) {
-        engine::Debug::LogWarning("Can't parse HTTP status code: Input string was not in a correct format.");
+        if (m_logger) m_logger->Warning("Can't parse HTTP status code: Input string was not in a correct format.");
         return;
     }
     m_httpStatusCode = *code;
@@ -153,7 +157,7 @@ void Response::ReadUnavailableBody(const std::string& body) {
     const std::string message = prefs.ValueString("message");
     if (error >= 1 && status == 0 && !message.empty()) {
         m_serverError = static_cast<Error>(error);
-        engine::Debug::LogError(message);
+        if (m_logger) m_logger->Error(message);
     }
 }
 
@@ -170,7 +174,7 @@ void Response::AnalyzeResponse(const std::string& body) {
     try {
         m_status = ToInt64(data["status"]);
     } catch (const std::invalid_argument& failure) {
-        engine::Debug::LogError(std::string("Can't convert 'status' value to int64 value, error: ") + failure.what());
+        if (m_logger) m_logger->Error(std::string("Can't convert 'status' value to int64 value, error: ") + failure.what());
         m_serverError = Error::InternalServerError;
         return;
     }
@@ -196,11 +200,11 @@ void Response::AnalyzeResponse(const std::string& body) {
                 return;
             }
         }
-        engine::Debug::LogWarning(m_error);
+        if (m_logger) m_logger->Warning(m_error);
         if (data.contains("banned")) GameData::QuitGame();
         return;
     }
-    engine::Debug::Log("Response body: " + LogMask::JsonText(body));
+    if (m_logger && m_logger->IsLogEnabled()) m_logger->Log("Response body: " + LogMask::JsonText(body));
     m_haveErrors = false;
     if (data.contains("device") && data["device"].is_string() && !data["device"].get<std::string>().empty()) {
         ProfileInfo::SetAppGuid(data["device"].get<std::string>());
@@ -210,7 +214,7 @@ void Response::AnalyzeResponse(const std::string& body) {
             ProfileInfo::ApplyProfileChanges(data["profileChanges"]);
             UpwardLink<AnalyticsRecord>::Get().Refresh();
         } else {
-            engine::Debug::LogWarning("Can't read profile changes from server answer");
+            if (m_logger) m_logger->Warning("Can't read profile changes from server answer");
         }
     }
 }

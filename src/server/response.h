@@ -2,7 +2,7 @@
 // `Http::Error` code), the HTTP status, and the answer's JSON object. Made once, from a finished
 // request, it checks the answer's signature before it trusts anything, then applies the envelope's
 // client-wide effects (device id, profile changes, licence page, quitting) before any callback
-// runs. Owned by its request; main thread only.
+// runs. Its lines go to the request's "http" log channel. Owned by its request; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,10 @@
 #include "platform/web/web_request.h"
 #include "src/core/json_prefs.h"
 #include "src/server/http_error.h"
+
+namespace KR {
+class ILogger;
+}  // namespace KR
 
 namespace Http {
 
@@ -65,6 +69,8 @@ private:
     void Fail(std::string error);
 
     Request& m_request;
+    // The request's "http" channel; none, and nothing written, outside a container.
+    std::shared_ptr<KR::ILogger> m_logger;
     std::optional<Json> m_data;
     JsonPrefs m_prefs{static_cast<const Json*>(nullptr)};
     bool m_haveErrors = true;

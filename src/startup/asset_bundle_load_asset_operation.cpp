@@ -1,5 +1,6 @@
 #include "src/startup/asset_bundle_load_asset_operation.h"
 
+#include "platform/di/injector.h"
 #include "platform/engine/asset_bundle_manifest.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
@@ -65,12 +66,15 @@ std::vector<std::shared_ptr<engine::Asset>> AssetBundleLoadAllAssetsOperationFul
     return m_Request->allAssets();
 }
 
+void AssetBundleLoadLevelOperation::Inject(di::Injector& injector) { m_sceneLoader = injector.TryResolve<SceneLoader>(); }
+
 bool AssetBundleLoadLevelOperation::Update() {
     if (m_Request || m_AssetBundleName.empty()) return false;
     LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
     if (bundle == nullptr) return true;
     if (m_IsAdditive) engine::Debug::LogWarning("[AssetBundleManager] the engine opens scenes only in place of the open ones: " + m_LevelName);
-    m_Request = engine::SceneManager::LoadSceneAsync(m_LevelName);
+    m_Request = m_sceneLoader ? m_sceneLoader->LoadSceneAsync(m_LevelName, m_extraBindings)
+                              : engine::SceneManager::LoadSceneAsync(m_LevelName);
     return false;
 }
 

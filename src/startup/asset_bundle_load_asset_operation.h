@@ -9,9 +9,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/di/context.h"
+#include "platform/di/factory.h"
+#include "platform/di/injectable.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/asset_bundle.h"
 #include "src/startup/asset_bundle_load_operation.h"
+#include "src/startup/scene_loader.h"
 
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
 public:
@@ -77,11 +81,23 @@ private:
     mutable bool m_errorLogged = false;
 };
 
-// Opens a scene of the bundle in place of the open ones.
-class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
+// Opens a scene of the bundle in place of the open ones, handing the caller's bindings to the new
+// scene's context through the container's scene loader (none outside a container).
+class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation, public di::Injectable {
 public:
-    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
-        : m_AssetBundleName(std::move(bundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
+    // Made for the bundle manager by the container, which injects the scene loader.
+    class Factory : public di::Factory<AssetBundleLoadLevelOperation, std::string, std::string, bool, di::ExtraBindings> {
+    public:
+        using di::Factory<AssetBundleLoadLevelOperation, std::string, std::string, bool, di::ExtraBindings>::Factory;
+    };
+
+    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive,
+                                  di::ExtraBindings extraBindings = {})
+        : m_AssetBundleName(std::move(bundleName)),
+          m_LevelName(std::move(levelName)),
+          m_IsAdditive(isAdditive),
+          m_extraBindings(std::move(extraBindings)) {}
+    void Inject(di::Injector& injector) override;
 
     bool Update() override;
     bool IsDone() const override;
@@ -92,5 +108,7 @@ private:
     bool m_IsAdditive;
     std::string m_DownloadingError;
     std::shared_ptr<engine::AsyncOperation> m_Request;
+    di::ExtraBindings m_extraBindings;
+    std::shared_ptr<SceneLoader> m_sceneLoader;
     mutable bool m_errorLogged = false;
 };

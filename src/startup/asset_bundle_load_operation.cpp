@@ -1,5 +1,7 @@
 #include "src/startup/asset_bundle_load_operation.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 bool AssetBundleDownloadOperation::Update() {
@@ -22,6 +24,25 @@ void AssetBundleDownloadFileOperation::FinishDownload() {
     }
     assetBundle = std::make_shared<LoadedAssetBundle>(m_Operation->assetBundle());
     m_Operation.reset();
+}
+
+AssetBundleDownloadWebRequestOperation::AssetBundleDownloadWebRequestOperation(std::string bundleName,
+                                                                               std::shared_ptr<web::WebRequest> request)
+    : AssetBundleDownloadOperation(std::move(bundleName)), m_request(std::move(request)) {
+    if (!m_request) throw std::invalid_argument("request");
+    m_Url = m_request->url();
+    m_request->Send();
+}
+
+void AssetBundleDownloadWebRequestOperation::FinishDownload() {
+    error = m_request->error();
+    if (!error.empty()) return;
+    if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(m_request->text(), m_Url)) {
+        assetBundle = std::make_shared<LoadedAssetBundle>(std::move(bundle));
+    } else {
+        error = fmt::format("{0} is not a valid asset bundle.", assetBundleName);
+    }
+    m_request.reset();
 }
 
 AssetBundleRefusedOperation::AssetBundleRefusedOperation(std::string bundleName, std::string url, std::string why)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/asset_bundle.h"
+#include "platform/web/web_request.h"
 #include "src/startup/loaded_asset_bundle.h"
 
 class AssetBundleLoadOperation {
@@ -54,7 +55,23 @@ private:
     std::string m_Url;
 };
 
-// A bundle that cannot be opened at all (a refused name, an unsupported source): fails at once.
+// Opens a bundle requested from the web: the request's body is the bundle. Sent at once; a request
+// that ended with an error is kept, one that brought a bundle (or none) is let go.
+class AssetBundleDownloadWebRequestOperation final : public AssetBundleDownloadOperation {
+public:
+    // Throws std::invalid_argument naming "request" for no request.
+    AssetBundleDownloadWebRequestOperation(std::string bundleName, std::shared_ptr<web::WebRequest> request);
+
+    bool downloadIsDone() const override { return !m_request || m_request->isDone(); }
+    void FinishDownload() override;
+    std::string GetSourceURL() const override { return m_Url; }
+
+private:
+    std::shared_ptr<web::WebRequest> m_request;
+    std::string m_Url;
+};
+
+// A bundle that cannot be opened at all (a name that is no safe file name): fails at once.
 class AssetBundleRefusedOperation final : public AssetBundleDownloadOperation {
 public:
     AssetBundleRefusedOperation(std::string bundleName, std::string url, std::string why);

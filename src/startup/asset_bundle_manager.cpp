@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/di/injector.h"
 #include "platform/engine/application.h"
 #include "platform/engine/ascii.h"
 #include "platform/engine/content_file.h"
@@ -159,7 +160,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     if (!engine::IsSafeRelativeName(assetBundleName)) {
         operation = std::make_shared<AssetBundleRefusedOperation>(assetBundleName, url, "the name can't be a bundle file's name");
     } else if (!path) {
-        operation = std::make_shared<AssetBundleRefusedOperation>(assetBundleName, url, "bundles open from local folders only");
+        operation = std::make_shared<AssetBundleDownloadWebRequestOperation>(assetBundleName, web::WebRequest::Get(url));
     } else {
         operation = std::make_shared<AssetBundleDownloadFileOperation>(assetBundleName, *path);
     }
@@ -247,10 +248,18 @@ std::shared_ptr<AssetBundleLoadAllAssetsOperation> AssetBundleManager::LoadAllAs
     return operation;
 }
 
+void AssetBundleManager::Inject(di::Injector& injector) {
+    m_AssetBundleLoadLevelOperationFactory = injector.TryResolve<AssetBundleLoadLevelOperation::Factory>();
+}
+
 std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(std::string_view assetBundleName,
-                                                                           const std::string& levelName, bool isAdditive) {
+                                                                           const std::string& levelName, bool isAdditive,
+                                                                           di::ExtraBindings extraBindings) {
     const std::string bundle = OpenForLoad(assetBundleName, "Loading " + levelName);
-    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(bundle, levelName, isAdditive);
+    std::shared_ptr<AssetBundleLoadLevelOperation> operation =
+        m_AssetBundleLoadLevelOperationFactory
+            ? m_AssetBundleLoadLevelOperationFactory->Create(bundle, levelName, isAdditive, std::move(extraBindings))
+            : std::make_shared<AssetBundleLoadLevelOperation>(bundle, levelName, isAdditive, std::move(extraBindings));
     S().inProgress.push_back(operation);
     return operation;
 }

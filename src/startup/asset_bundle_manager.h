@@ -14,13 +14,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/di/injectable.h"
 #include "platform/engine/asset_bundle_manifest.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/task.h"
 #include "src/startup/asset_bundle_load_asset_operation.h"
 #include "src/startup/loaded_asset_bundle.h"
 
-class AssetBundleManager : public engine::Behaviour {
+class AssetBundleManager : public engine::Behaviour, public di::Injectable {
 public:
     enum class LogMode : std::int32_t { All = 0, JustErrors = 1 };
     enum class LogType : std::int32_t { Info = 0, Warning = 1, Error = 2 };
@@ -57,8 +58,10 @@ public:
                                                                          const std::type_info& type);
     static std::shared_ptr<AssetBundleLoadAllAssetsOperation> LoadAllAssetsAsync(std::string_view assetBundleName,
                                                                                   const std::type_info& type);
+    // The scene operation comes from the container's factory (made plainly outside a container).
     std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(std::string_view assetBundleName, const std::string& levelName,
-                                                             bool isAdditive);
+                                                             bool isAdditive, di::ExtraBindings extraBindings = {});
+    void Inject(di::Injector& injector) override;
 
     // The asset as T, or null (bundle failed, no such asset, another type).
     template <class T>
@@ -108,4 +111,6 @@ private:
     static void UnloadAssetBundleInternal(const std::string& assetBundleName);
     static void UnloadDependencies(const std::string& assetBundleName);
     static void ProcessFinishedOperation(AssetBundleLoadOperation& operation);
+
+    std::shared_ptr<AssetBundleLoadLevelOperation::Factory> m_AssetBundleLoadLevelOperationFactory;
 };

@@ -180,13 +180,6 @@ void Loading::Start() { StartRoutine(StartUp()); }
 
 engine::Routine Loading::StartUp() {
     GameData::Init();
-    if (attributionCallbacksTemplate && engine::GameObject::Find(kAttributionCallbacksName) == nullptr) {
-        engine::Instantiate(*attributionCallbacksTemplate)->SetName(kAttributionCallbacksName);
-    }
-    if (!g_isAnalyticsMade && analyticsTemplate) {
-        engine::Instantiate(*analyticsTemplate);
-        g_isAnalyticsMade = true;
-    }
     if (KrovalSplashScreen::Instance() == nullptr) {
         if (const auto splash = engine::Resources::Load<engine::ObjectTemplate>(TitleResources::Path("GUIPrefabs/Common", "Splash"))) {
             engine::Instantiate(*splash);
@@ -216,6 +209,13 @@ engine::Routine Loading::StartUp() {
     if (AtlasesManager::Instance() == nullptr) co_yield InstantiateOtherAsset(kAtlasesManagerAsset);
     if (MusicBox::Instance() == nullptr && musicBoxTemplate) engine::Instantiate(*musicBoxTemplate);
     if (!UpwardLink<AdviceSource>::Get().HolderExists()) co_yield InstantiateOtherAsset(kAdvicesAsset);
+    if (attributionCallbacksTemplate && engine::GameObject::Find(kAttributionCallbacksName) == nullptr) {
+        engine::Instantiate(*attributionCallbacksTemplate)->SetName(kAttributionCallbacksName);
+    }
+    if (!g_isAnalyticsMade && analyticsTemplate) {
+        engine::Instantiate(*analyticsTemplate);
+        g_isAnalyticsMade = true;
+    }
     co_yield StartAndLoading();
 }
 
@@ -341,5 +341,5 @@ void Loading::LoadSceneAssetBundle(const std::string& sceneName) {
     }
     const std::string bundle = engine::ToAsciiLower(fmt::format("{0}/{1}", EnumNames::Name(GameData::CurInterface()), sceneName));
     // The manager steps the operation to its end; nothing here outlives the scene to wait for it.
-    m_assetBundleManager->LoadLevelAsync(bundle, sceneName, false);
+    m_assetBundleManager->LoadLevelAsync(bundle, sceneName, false, g_extraBindings);
 }

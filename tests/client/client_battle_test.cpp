@@ -96,6 +96,9 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     const std::size_t minimap = run.err.find("minimap");
     EXPECT_EQ(minimap, std::string::npos) << "the map's corners and picture are there: "
                                           << run.err.substr(minimap > 300 ? minimap - 300 : 0, 400);
+    // Past the first hangar the loading overlay shows an advice of the holder the loading scene
+    // made from the title's bundle.
+    EXPECT_NE(run.err.find("[Autopilot] the loading overlay shows the advice \""), std::string::npos) << run.err;
 
     const devserver::BattleRoutes& battles = server->battle();
     ASSERT_EQ(battles.Starts().size(), 2u);

@@ -17,6 +17,7 @@
 #include "src/server/manager.h"
 #include "src/server/request.h"
 #include "src/server/response.h"
+#include "src/startup/asset_bundle_manager.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -61,6 +62,13 @@ TEST_F(ProjectInstallerTest, GameServerClientHasItsManagerAndBothFactories) {
     const auto response = responses->Create(*request);
     EXPECT_TRUE(response->HaveErrors()) << "made from a request never sent";
     EXPECT_EQ(response->error(), "The request was never sent");
+}
+
+TEST_F(ProjectInstallerTest, TheBundleManagerMakesItsSceneLoadsThroughTheFactory) {
+    const auto factory = project.TryResolve<AssetBundleLoadLevelOperation::Factory>();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(project.Resolve<AssetBundleLoadLevelOperation::Factory>(), factory);
+    EXPECT_NE(project.TryResolve<AssetBundleManager>(), nullptr);
 }
 
 TEST_F(ProjectInstallerTest, EveryMapTileGetsANewMatchMakerOfItsKind) {

@@ -143,7 +143,7 @@ TEST_F(ServerTest, OpenUrlCarriesTheTokenOverHttpsOnly) {
     EXPECT_EQ(engine::Application::OpenedURLs(),
               (std::vector<std::string>{"https://eu.example/public/profile/feedback?token=",
                                         "https://eu.example/public/profile/?token=s3cret"}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Opening URL: https://eu.example/public/profile/?token=***"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Opening URL: https://eu.example/public/profile/?token=***"));
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Opening URL refused"));
 }
 
@@ -168,8 +168,8 @@ TEST_F(ServerTest, ServerTableOfTheContentFolder) {
     manager->SetRegion(WorldRegion::Asia);
     EXPECT_EQ(Http::Manager::CurrentServer(), "://");
     EXPECT_EQ(Http::Manager::NetPostfix(), "");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetServer(). Cant get server with region Asia"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetNetPostfix(). Cant get server with region Asia"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "GetServer(). Cant get server with region Asia"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "GetNetPostfix(). Cant get server with region Asia"));
     UpwardLink<TitleLookup>::Install(nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/sha512.h"
-#include "src/core/logs_manager.h"
 #include "src/core/upward_link.h"
 #include "src/server/client_services.h"
 #include "tests/server/support/server_fixture.h"
@@ -14,9 +13,6 @@ using kr_test::ServerTest;
 
 class RequestTest : public ServerTest {
 protected:
-    void SetHttpLevel(KR::Logger::LogLevel level) {
-        project.TryResolve<KR::Logger::LogsManager>()->GetChannel("http")->level.SetValue(level);
-    }
     void TearDown() override {
         UpwardLink<Http::PlayGamesSignIn>::Install(nullptr);
         UpwardLink<Http::SocialLogin>::Install(nullptr);
@@ -111,26 +107,44 @@ TEST_F(RequestTest, MissingKeyWarnsAndSignsWithAnEmptyKey) {
     gameData->AuthenticationKey.reset();
     std::shared_ptr<Http::Request> request = manager->CreateRequest("/player/rateGame");
     const std::shared_ptr<web::WebRequest> web = request->CreateRequest();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameData.instance.AuthenticationKey == null"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "GameData.instance.AuthenticationKey == null"));
     EXPECT_EQ(web->requestHeaders().at("X-SIGNATURE"), engine::Sha512Hex(web->body()));
 }
 
-TEST_F(RequestTest, TheBodiesAreWrittenOnlyAtTheHttpChannelsLevels) {
+// Every line of a call goes to the "http" channel: the form, the wait, the answer's body, the
+// failure and the browser page. At its default level (Error) a run writes only the failures, and
+// neither the forms nor the answers reach the log.
+TEST_F(RequestTest, EveryLineOfACallIsWrittenOnlyAtTheHttpChannelsLevels) {
     using KR::Logger::LogLevel;
+    StartServer();
+    server->SetFault("/player/rateGameCancel", {devserver::Fault::Kind::Status0, 3000});
+    const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
     struct Case {
         const char* name;
         LogLevel level;
-        bool lines;
+        bool warnings;
+        bool logLines;
         bool oneLine;
     };
-    for (const Case c : {Case{"Error", LogLevel::Error, false, false}, Case{"Log", LogLevel::Log, true, false},
-                         Case{"Verbose", LogLevel::Verbose, true, true}}) {
+    for (const Case c : {Case{"Error", LogLevel::Error, false, false, false},
+                         Case{"Warning", LogLevel::Warning, true, false, false},
+                         Case{"Log", LogLevel::Log, true, true, false}, Case{"Verbose", LogLevel::Verbose, true, true, true}}) {
         SetHttpLevel(c.level);
         log.Clear();
-        manager->CreateRequest("/player/rateGame")->CreateRequest();
-        const std::string url = Http::Manager::CurrentServer() + "/player/rateGame";
-        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.lines) << c.name;
+        int answers = 0;
+        manager->RateThisGame([&](Http::Response&) { ++answers; }, nullptr);
+        manager->RateThisGameCancel(nullptr, nullptr);
+        ASSERT_TRUE(Pump([&] { return answers == 1 && log.ContainsPart(engine::LogLevel::Error, "Request for "); }))
+            << c.name;
+        Http::Manager::OpenURL(Http::Manager::ROUTE_SUPPORT);
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Request " + url + ":\napplication="), c.logLines) << c.name;
         EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, url + " application="), c.oneLine) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Waiting for " + url + " done in "), c.logLines) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Log, "Response body: {"), c.logLines) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Warning, "JSON result 'status' equals to 0"), c.warnings) << c.name;
+        EXPECT_EQ(log.ContainsPart(engine::LogLevel::Warning, "No callback called for " + url + "Cancel"), c.warnings)
+            << c.name;
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Opening URL refused")) << c.name;
     }
 }
 
@@ -144,7 +158,7 @@ TEST_F(RequestTest, WithoutAFailCallbackAFailureIsOnlyLogged) {
     ASSERT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Warning, "No callback called for"); }));
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "Request for " + url + " failed! Error: JSON result 'status' equals to 0"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No callback called for " + url));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "No callback called for " + url));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_P(AnswerTest, OneCallbackOnceAfterTheEnvelopeTookEffect) {
     EXPECT_EQ(deviceAtCallback == "handed-out", answer.success) << deviceAtCallback;
     EXPECT_EQ(goldAtCallback == 7, std::string_view(answer.name) == "ProfileChanges");
     if (std::string_view(answer.name) == "ProfileChangesNotAnObject") {
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Can't read profile changes from server answer"));
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "Can't read profile changes from server answer"));
     }
     if (answer.serverError == Http::Error::PlayerUnknownToken) {
         EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Warning, "JSON result 'status' equals to 0"));
@@ -155,13 +155,13 @@ TEST_F(ServerTest, AnAbandonedRequestsLateAnswerChangesNothing) {
     ASSERT_TRUE(Pump([&] { return !server->ReceivedRequests().empty(); }));
     request->Abandon();
     const std::string late = "Answer of " + request->Url() + " came after its caller moved on; ignored";
-    ASSERT_TRUE(Pump([&] { return log.Contains(engine::LogLevel::Warning, late); }));
+    ASSERT_TRUE(Pump([&] { return log.ContainsPart(engine::LogLevel::Warning, late); }));
     Pump([] { return false; }, 20);
     EXPECT_EQ(calls, 0);
     // The devserver gave the request a device id, which a trusted answer would have stored.
     EXPECT_EQ(ProfileInfo::AppGuid(), "");
     int lines = 0;
-    for (const auto& entry : log.Entries()) lines += entry.text == late ? 1 : 0;
+    for (const auto& entry : log.Entries()) lines += entry.text.ends_with(late) ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "src/installers/links_installer.h"
+#include "src/startup/asset_bundle_manager.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/placed_components.h"
 
@@ -16,6 +18,10 @@ protected:
     AnalyticsPlacement() {
         engine::Application::SetStreamingAssetsPath(std::filesystem::path(KR_SOURCE_DIR) / "content");
         LinksInstaller::Install();
+        // A run past its bundles' opening, which the start-up waits for before it makes them.
+        engine::DontDestroyOnLoad(engine::GameObject::Create("Bundles"));
+        engine::GameObject::Find("Bundles")->AddComponent<AssetBundleManager>();
+        AssetBundleManager::Initialize();
     }
 
     std::multimap<std::string, engine::Component*> Placed() {
@@ -27,10 +33,10 @@ TEST_F(AnalyticsPlacement, StartUpMakesEachAnalyticsComponentOnceForTheRun) {
     constexpr const char* kPlaced[] = {"AnalyticsWrapper",      "MetricsWrapper",  "AnalyticsDispatcher",
                                        "AttributionDispatcher", "ServiceSettings", "AttributionImpl"};
     engine::SceneManager::LoadScene("LoadingScene");
-    Frames(1);
+    Frames(10);
     for (const char* type : kPlaced) EXPECT_EQ(Placed().count(type), 1u) << type;
     engine::SceneManager::LoadScene("LoadingScene");
-    Frames(1);
+    Frames(10);
     for (const char* type : kPlaced) EXPECT_EQ(Placed().count(type), 1u) << type << " after a second visit";
 }
 

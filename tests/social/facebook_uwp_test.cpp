@@ -11,7 +11,7 @@
 #include "src/data/game_titles.h"
 #include "src/social/social_network_group.h"
 #include "src/social/social_settings.h"
-#include "tests/social/empty_scenes.h"
+#include "tests/testing/empty_scenes.h"
 #include "tests/social/invite_reward_fixture.h"
 #include "tests/testing/scene_source_scope.h"
 

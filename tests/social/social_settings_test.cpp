@@ -26,7 +26,7 @@
 #include "src/social/social_network_group.h"
 #include "tests/data/support/event_log.h"
 #include "tests/server/support/server_fixture.h"
-#include "tests/social/empty_scenes.h"
+#include "tests/testing/empty_scenes.h"
 #include "tests/social/fake_social_service.h"
 #include "tests/testing/scene_source_scope.h"
 

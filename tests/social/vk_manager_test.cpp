@@ -14,7 +14,7 @@
 #include "src/startup/web_tools.h"
 #include "src/data/game_data.h"
 #include "src/data/game_titles.h"
-#include "tests/social/empty_scenes.h"
+#include "tests/testing/empty_scenes.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/testing/scene_source_scope.h"
 

@@ -124,6 +124,26 @@ TEST_F(AssetBundleDownloaderTest, WithTheServerDownCompleteLocalBundlesOpen) {
     EXPECT_EQ(text.Result()->text(), "Hello = Hi");
 }
 
+// A manager pointed at the server itself, with no downloader between them, requests the manifest
+// and every bundle from the web; a bundle the server lacks fails with the server's answer.
+TEST_F(AssetBundleDownloaderTest, WithoutTheDownloaderTheManagerOpensTheServersBundlesOverTheWeb) {
+    std::filesystem::remove(served() / "ugrastan" / "other");
+    engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+    const auto manifest = AssetBundleManager::Initialize();
+    ASSERT_TRUE(Pump([&] { return manifest->IsDone(); }));
+    ASSERT_NE(AssetBundleManager::AssetBundleManifestObject(), nullptr);
+    auto text = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("common/localization", "English");
+    ASSERT_TRUE(Pump([&] { return text.isDone(); }));
+    ASSERT_NE(text.Result(), nullptr);
+    EXPECT_EQ(text.Result()->text(), "Hello = Hi");
+    EXPECT_EQ(server->content()->Requests(servedPath("common/localization")), 1);
+
+    auto missing = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("ugrastan/other", "Note");
+    ASSERT_TRUE(Pump([&] { return missing.isDone(); }));
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "404"));
+}
+
 // Without a message box the game ends at once; with one, the critical message stays until its
 // button ends the game.
 TEST_F(AssetBundleDownloaderTest, FirstRunWithTheServerDownCantStart) {

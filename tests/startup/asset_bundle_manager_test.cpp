@@ -1,14 +1,22 @@
 #include "src/startup/asset_bundle_manager.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "platform/di/context.h"
+#include "platform/di/factory.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/text_asset.h"
 #include "src/data/game_data.h"
 #include "src/startup/asset_bundle_utility.h"
+#include "src/startup/scene_loader.h"
 #include "tests/startup/bundle_tree.h"
+#include "tests/testing/empty_scenes.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/testing/scene_source_scope.h"
 #include "tools/bundler/bundle_packer.h"
 
 namespace {
@@ -54,6 +62,30 @@ protected:
         return text ? text->text() : "<none>";
     }
 };
+
+// A scene opened through the container's factory of scene operations hands its opener's bindings
+// to the container's scene loader, once, for the new scene's context.
+TEST_F(AssetBundleManagerTest, AContainersSceneLoadHandsItsBindingsToTheSceneLoader) {
+    const kr_test::SceneSourceScope scenes(std::make_shared<kr_test::EmptyScenes>());
+    const auto loader = std::make_shared<SceneLoader>();
+    di::Context project;
+    project.Bind<SceneLoader>().FromInstance(loader);
+    di::BindFactory<AssetBundleLoadLevelOperation::Factory>(project);
+    project.Complete();
+    AssetBundleManager* manager = engine::FindObjectOfType<AssetBundleManager>();
+    ASSERT_NE(manager, nullptr);
+    project.Inject(*manager);
+    int bound = 0;
+    const auto opening = manager->LoadLevelAsync("ugrastan/shared", "scnh_test", false, [&bound](di::Context&) { ++bound; });
+    Frames(3);
+    ASSERT_TRUE(opening->IsDone());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "scnh_test");
+    const di::ExtraBindings given = loader->TakeExtraBindings();
+    ASSERT_TRUE(given);
+    given(project);
+    EXPECT_EQ(bound, 1);
+    EXPECT_FALSE(loader->TakeExtraBindings());
+}
 
 TEST_F(AssetBundleManagerTest, TwoLoadsInOneFrameOpenTheBundleOnceAndCountReferences) {
     const auto first = AssetBundleManager::LoadAssetAsync("ugrastan/shared", "Shared", typeid(engine::TextAsset));

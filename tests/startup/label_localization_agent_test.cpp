@@ -1,8 +1,14 @@
 #include "src/startup/label_localization_agent.h"
 
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/text_input.h"
@@ -121,6 +127,22 @@ TEST_F(LabelLocalizationAgentTest, FontAgentsTakeTheLanguagesFont) {
     auto* laterMesh = later->AddComponent<ui::TextMesh>();
     later->AddComponent<LocalizationFontAgent>();
     EXPECT_EQ(laterMesh->font().name(), "Mono");
+}
+
+// The title's loading overlay as it ships: its labels take the shipped font of each language.
+TEST_F(LabelLocalizationAgentTest, TheOverlaysLabelsTakeTheShippedFontOfTheLanguage) {
+    engine::Resources::SetRoot(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources");
+    const auto splash = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/GUIPrefabs/Common/SplashUG");
+    ASSERT_NE(splash, nullptr);
+    engine::GameObject* overlay = engine::Instantiate(*splash);
+    const std::vector<ui::TextMesh*> labels = overlay->GetComponentsInChildren<ui::TextMesh>(true);
+    ASSERT_EQ(labels.size(), 3u);
+    for (const auto& [language, font] : {std::pair{Localizer::LocalizationLanguage::Japanese, "Mono"},
+                                         std::pair{Localizer::LocalizationLanguage::English, "Default"},
+                                         std::pair{Localizer::LocalizationLanguage::Chinese, "Mono"}}) {
+        Localizer::LoadFont(language);
+        for (const ui::TextMesh* label : labels) EXPECT_EQ(label->font().name(), font) << label->gameObject()->name();
+    }
 }
 
 TEST_F(LabelLocalizationAgentTest, OnATextInputTheTextBecomesTheEmptyFieldsHint) {

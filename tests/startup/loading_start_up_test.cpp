@@ -72,6 +72,9 @@ TEST_F(LoadingStartUpTest, TheFirstPassMakesTheAtlasManagerWhoseTexturesFollowTh
     engine::SceneManager::LoadScene("LoadingScene");
     ASSERT_TRUE(Pump([] { return AtlasesManager::Instance() != nullptr; }));
     EXPECT_EQ(server->content()->Requests("ugrastan/1.0.0/" + Utility::GetPlatformName() + "/ugrastan/other"), 1);
+    // The attribution object comes after the bundle's holders, last before the scene loads.
+    EXPECT_EQ(engine::GameObject::Find(Loading::kAttributionCallbacksName), nullptr);
+    EXPECT_TRUE(Pump([] { return engine::GameObject::Find(Loading::kAttributionCallbacksName) != nullptr; }));
 
     engine::SceneManager::LoadScene("scnh_test");
     EXPECT_TRUE(TexturesLoaded(AtlasId::HangarGui));

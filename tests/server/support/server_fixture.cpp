@@ -8,6 +8,7 @@
 #include "platform/net/network.h"
 #include "platform/web/web_service.h"
 #include "src/core/loggers_installer.h"
+#include "src/core/logs_manager.h"
 #include "src/data/profile_info.h"
 #include "src/data/records/vehicle_upgrades.h"
 #include "src/server/battle_server.h"
@@ -27,8 +28,13 @@ DevServerClient::DevServerClient(engine::Runtime& runtime, std::filesystem::path
     di::BindFactory<Http::Request::Factory>(project);
     di::BindFactory<Http::Response::Factory>(project);
     project.Complete();
+    SetHttpLevel(KR::Logger::LogLevel::Verbose);
     manager = engine::GameObject::Create("HTTP Manager")->AddComponent<Http::Manager>();
     project.Inject(*manager);
+}
+
+void DevServerClient::SetHttpLevel(KR::Logger::LogLevel level) {
+    project.TryResolve<KR::Logger::LogsManager>()->GetChannel(Http::Request::kLogChannel)->level.SetValue(level);
 }
 
 DevServerClient::~DevServerClient() { engine::Debug::SetDebugBuild(m_debugBuild); }

@@ -18,6 +18,7 @@
 #include "platform/di/context.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/runtime.h"
+#include "src/core/channel_options.h"
 #include "src/data/game_data.h"
 #include "src/server/manager.h"
 #include "tests/data/support/profile_scope.h"
@@ -54,6 +55,9 @@ public:
     bool StartReportedBattle(Http::BattleServer& report);
     // The events of every battle batch the devserver took, in order, whose "path" is `path`.
     std::vector<nlohmann::ordered_json> BattleEvents(const std::string& path) const;
+    // The lowest level the server client's "http" channel writes; the tests start at Verbose, to
+    // read every line of it.
+    void SetHttpLevel(KR::Logger::LogLevel level);
 
     // First, so the profile the answers wrote is put back last, after everything else went.
     ProfileScope profile;
