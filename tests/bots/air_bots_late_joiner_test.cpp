@@ -18,6 +18,7 @@
 #include "src/battle/battle_controller.h"
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/bots/brains/dummy_aircraft_bot_ai.h"
+#include "src/bots/brains/dummy_helicopter_bot_ai.h"
 #include "src/bots/brains/dummy_spaceship_bot_ai.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -136,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlyingTitle{Interface::Yorvath, "AircraftBotController",
                                   [](const BotAI* brain) { return dynamic_cast<const DummyAircraftBotAI*>(brain) != nullptr; }},
                       FlyingTitle{Interface::Corvell, "SpaceshipBotController",
-                                  [](const BotAI* brain) { return dynamic_cast<const DummySpaceshipBotAI*>(brain) != nullptr; }}),
+                                  [](const BotAI* brain) { return dynamic_cast<const DummySpaceshipBotAI*>(brain) != nullptr; }},
+                      FlyingTitle{Interface::Gorvint, "HelicopterBotController",
+                                  [](const BotAI* brain) { return dynamic_cast<const DummyHelicopterBotAI*>(brain) != nullptr; }}),
     [](const ::testing::TestParamInfo<FlyingTitle>& info) { return EnumNames::Name(info.param.title); });
 
 }  // namespace
