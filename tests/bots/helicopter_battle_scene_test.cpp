@@ -27,11 +27,14 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/quality_settings.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bot_vehicles/helicopter_bot_controller.h"
 #include "src/bots/brains/helicopter_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/effects/particle_system_wrapper.h"
 #include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
@@ -70,7 +73,11 @@ std::vector<Placement> HelicopterTemplateTable(std::string_view controller) {
                  return static_cast<HelicopterAnimationController&>(c).rotors.size() == 2 ? "" : "not two rotors";
              }},
             {"Rotor", {}},
-            {"FxVehicleAdapter", {}}};
+            {"FxVehicleAdapter", {}},
+            {"BodykitController",
+             [](engine::Component& c) {
+                 return c.transform()->Find("GV_armor_shield") != nullptr ? "" : "no shield for the armour-shield consumable";
+             }}};
 }
 
 class HelicopterContentTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {};
@@ -178,6 +185,37 @@ TEST_F(HelicopterBattleSceneTest, TheLakeIsWaterWhereShellsEndAndTheGroundMeshLe
     ASSERT_TRUE(nav::NavMesh::CalculatePath({100.0f, 0.0f, -230.0f}, {kLakeWest + 1.0f, 0.0f, -230.0f}, nav::NavArea::kAllAreas, path));
     ASSERT_FALSE(path.corners().empty());
     for (const engine::Vector3& corner : path.corners()) EXPECT_FALSE(OverTheLake(corner)) << corner.x << ", " << corner.z;
+}
+
+// The own helicopter's copy of the map's water trail, at quality 2: on the water's surface below it
+// within 35, fading with the height, and off higher up or over land.
+TEST_F(HelicopterBattleSceneTest, TheWaterTrailShowsOnTheLakeBelowTheOwnHelicopterWithin35) {
+    const int quality = render::QualitySettings::GetQualityLevel();
+    render::QualitySettings::SetQualityLevel(2);
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = "scnb_gv_1", .title = Interface::Gorvint});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr; }, 20.0f));
+    VehicleController* own = kr_test::BattleScene::Own();
+    battle.Run(1.0f);  // its set-up ends after the base's
+    const std::vector<ParticleSystemWrapper*> trails = own->gameObject()->GetComponentsInChildren<ParticleSystemWrapper>(true);
+    ASSERT_EQ(trails.size(), 1u) << "the helicopter carries one copy of the map's trail";
+    struct Row {
+        const char* what;
+        engine::Vector3 at;
+        bool shown;
+    };
+    for (const Row& row : {Row{"20 above the lake", kLakeMiddle + engine::Vector3{0.0f, 20.0f, 0.0f}, true},
+                           Row{"40 above the lake", kLakeMiddle + engine::Vector3{0.0f, 40.0f, 0.0f}, false},
+                           Row{"over land", {0.0f, 20.0f, 0.0f}, false}}) {
+        own->transform()->SetPosition(row.at);
+        own->rb->MovePosition(row.at);
+        battle.Run(0.1f);
+        EXPECT_EQ(trails[0]->gameObject()->activeSelf(), row.shown) << row.what;
+        if (row.shown) {
+            EXPECT_NEAR(trails[0]->transform()->position().y, 0.0f, 1e-2f) << "on the surface";
+        }
+    }
+    render::QualitySettings::SetQualityLevel(quality);
 }
 
 // Counts the kills: the crash's credit (300) and the contact's explosion (504), by victim.

@@ -33,6 +33,8 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/vehicles/air_sea/flight_services.h"
+#include "src/vehicles/air_sea/helicopter_animation_controller.h"
+#include "src/vehicles/air_sea/rotor.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
@@ -285,6 +287,29 @@ TEST_F(HelicopterTest, FlyingBackwardTurnsAsForwardUnlessTheInvertOptionIsOn) {
         engine::Object::DestroyImmediate(own->gameObject());
     }
     ProfileInfo::isInvert = false;
+}
+
+// Each physics step turns the rotor by its speed between 576 degrees a second at a hover and 1008 at
+// the top speed, by the share of the top speed the helicopter flies at.
+TEST_F(HelicopterTest, TheRotorTurnsFasterWithTheShareOfTheTopSpeed) {
+    StickHelicopter* own = Spawn(0, me, {0.0f, 50.0f, 0.0f});
+    auto* blades = engine::GameObject::Create("MainRotor");
+    blades->transform()->SetParent(own->transform(), false);
+    auto* rotor = blades->AddComponent<Rotor>();
+    auto* animation = own->gameObject()->AddComponent<HelicopterAnimationController>();
+    animation->rotors.emplace_back(rotor);
+    own->animationController = animation;
+    const auto stepTurn = [&] {
+        const engine::Quaternion before = blades->transform()->localRotation();
+        Step(0.02);
+        return engine::Quaternion::Angle(before, blades->transform()->localRotation());
+    };
+    EXPECT_NEAR(stepTurn(), 576.0f * 0.02f, 0.2f) << "at a hover";
+    own->y = 1.0f;
+    Step(8.0);
+    const float share = own->AccelerationProgress();
+    ASSERT_GT(share, 0.5f);
+    EXPECT_NEAR(stepTurn(), (576.0f + (1008.0f - 576.0f) * share) * 0.02f, 0.3f) << "at " << share << " of the top speed";
 }
 
 TEST_F(HelicopterTest, OnlyAnotherLivingVehicleWithinFourRadarRangesAndTwentyFiveDegreesIsCaptured) {
