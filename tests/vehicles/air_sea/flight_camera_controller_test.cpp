@@ -1,6 +1,7 @@
 // The flight camera following the own plane in fixed steps: the field of view by speed share and
 // on an aimed target, the hit shake, which is not restarted and ends where the camera started, the
-// screen noise of damage to the own plane, what the own death stops, and the killer's view.
+// screen noise of damage to the own plane, what the own death stops, the killer's view and the
+// shake of a speed-up.
 #include "src/vehicles/air_sea/flight_camera_controller.h"
 
 #include <map>
@@ -179,6 +180,26 @@ TEST_F(FlightCameraTest, TheBattleEndTakesTheNoiseAway) {
     ASSERT_TRUE(noise->activeSelf());
     Dispatcher::Send(EventId::BattleEnd, nullptr, Dispatcher::EventTargetType::Local);
     EXPECT_FALSE(noise->activeSelf());
+}
+
+// A rise of the speed share builds up shake (7 per unit of share, easing off at 0.8 a second) that
+// moves the camera by the curves at its fraction, times a random 0.25 to 1 and 0.05; steady flight
+// lets it settle back.
+TEST_F(FlightCameraTest, ASpeedUpShakesTheCameraByTheCurvesAndSteadyFlightLetsItSettle) {
+    flightCamera->accelerationShakingCurveX = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    flightCamera->accelerationShakingCurveY = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Frames(5, 0.02f);
+    const engine::Vector3 rest = plane->cameraPosition;
+    EXPECT_EQ(camera->transform()->localPosition(), rest) << "no rise, no shake";
+    plane->currentSpeed = 20.0f;  // the share rises by 0.25: 1.75 built up, at the curves' 0.75
+    Frames(1, 0.02f);
+    const engine::Vector3 offset = camera->transform()->localPosition() - rest;
+    for (const float axis : {offset.x, offset.y}) {
+        EXPECT_GE(axis, 0.75f * 0.25f * 0.05f - 1e-3f);
+        EXPECT_LE(axis, 0.75f * 0.05f + 1e-3f);
+    }
+    Frames(150, 0.02f);
+    EXPECT_LT((camera->transform()->localPosition() - rest).magnitude(), 1e-4f) << "settled after 3 s";
 }
 
 }  // namespace

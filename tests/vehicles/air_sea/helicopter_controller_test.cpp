@@ -1,8 +1,10 @@
-// The helicopter in a battle room in fixed steps: the inertia of its axes, its speeds by axis, the
-// walls it slides along and the ceilings that stop its climb; its target capture, shot spread,
-// flare launches and missile-threat prompts; and, with two scripted peers, the crash from the
-// attacker's damage to the one credited kill and the one explosion at the ground, the reset at
-// respawn, and the aimed-burst and launch events a peer may not send.
+// The helicopter in a battle room in fixed steps: its own reading of the controls, the inertia of its
+// axes, its speeds by axis, the backward turn, the rotor, the walls it slides along and the ceilings
+// that stop its climb; its target capture, shot spread, flare launches and missile-threat prompts;
+// and, with two scripted peers, the crash from the attacker's damage to the one credited kill and the
+// one explosion at the ground, the spin and roll of the fall, the reset at respawn, the fire and
+// smoke by armour, the ground contact's freeze, and the aimed-burst and launch events a peer may not
+// send.
 #include "src/vehicles/air_sea/helicopter_controller.h"
 
 #include <cmath>
