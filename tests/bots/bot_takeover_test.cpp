@@ -23,6 +23,7 @@
 #include "src/battle/spawn_points.h"
 #include "src/bots/bot_spawn_announcement.h"
 #include "src/bots/brains/dummy_aircraft_bot_ai.h"
+#include "src/bots/brains/dummy_helicopter_bot_ai.h"
 #include "src/bots/brains/dummy_spaceship_bot_ai.h"
 #include "src/bots/brains/dummy_tank_bot_ai.h"
 #include "src/bots/brains/ship_bot_ai.h"
@@ -210,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeoverMap{Interface::Dolquay, "scnb_dq_map_01", "ShipBotController", IsA<DummyTankBotAI>,
                                   IsWorking<ShipBotAI, DummyTankBotAI>},
                       TakeoverMap{Interface::Corvell, "scnb_cl_aurora", "SpaceshipBotController", IsA<DummySpaceshipBotAI>,
-                                  IsWorking<SpaceshipBotAI, DummySpaceshipBotAI>}),
+                                  IsWorking<SpaceshipBotAI, DummySpaceshipBotAI>},
+                      TakeoverMap{Interface::Gorvint, "scnb_gv_1", "HelicopterBotController", IsA<DummyHelicopterBotAI>,
+                                  IsWorking<HelicopterBotAI, DummyHelicopterBotAI>}),
     [](const ::testing::TestParamInfo<TakeoverMap>& info) { return EnumNames::Name(info.param.title); });
 
 }  // namespace

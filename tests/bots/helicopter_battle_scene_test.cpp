@@ -2,12 +2,14 @@
 // camera on the map's camera object, the interface's decoy, fire and missile buttons, sights and
 // centred throttle, the baked ground mesh; its vehicle and bot templates with their moving parts;
 // then a room of bot helicopters and the pilot's own, which fly their ways on the ground mesh below them
-// and never onto the water, and where every kill is credited once as its
-// crash begins and explodes once at the contact that ends it. The map's lake is water: shells end
+// and never onto the water, shoot each other down with gun and missile, and where every kill is
+// credited once as its crash begins and explodes once at the contact that ends it. The map's lake is water: shells end
 // on its surface, and the ground mesh, the bots' only guide, leaves it out.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/transform.h"
 #include "platform/nav/nav_area.h"
@@ -24,11 +27,14 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/quality_settings.h"
 #include "src/battle_state/battle_state.h"
 #include "src/bot_vehicles/helicopter_bot_controller.h"
 #include "src/bots/brains/helicopter_bot_ai.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/fx/effects/particle_system_wrapper.h"
 #include "src/fx/scenery/map_particles.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/shell/battle_gui.h"
@@ -67,7 +73,11 @@ std::vector<Placement> HelicopterTemplateTable(std::string_view controller) {
                  return static_cast<HelicopterAnimationController&>(c).rotors.size() == 2 ? "" : "not two rotors";
              }},
             {"Rotor", {}},
-            {"FxVehicleAdapter", {}}};
+            {"FxVehicleAdapter", {}},
+            {"BodykitController",
+             [](engine::Component& c) {
+                 return c.transform()->Find("GV_armor_shield") != nullptr ? "" : "no shield for the armour-shield consumable";
+             }}};
 }
 
 class HelicopterContentTest : public kr_test::EngineTest, public ::testing::WithParamInterface<const char*> {};
@@ -177,6 +187,37 @@ TEST_F(HelicopterBattleSceneTest, TheLakeIsWaterWhereShellsEndAndTheGroundMeshLe
     for (const engine::Vector3& corner : path.corners()) EXPECT_FALSE(OverTheLake(corner)) << corner.x << ", " << corner.z;
 }
 
+// The own helicopter's copy of the map's water trail, at quality 2: on the water's surface below it
+// within 35, fading with the height, and off higher up or over land.
+TEST_F(HelicopterBattleSceneTest, TheWaterTrailShowsOnTheLakeBelowTheOwnHelicopterWithin35) {
+    const int quality = render::QualitySettings::GetQualityLevel();
+    render::QualitySettings::SetQualityLevel(2);
+    kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = "scnb_gv_1", .title = Interface::Gorvint});
+    ASSERT_EQ(battle.Open(), "");
+    ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr; }, 20.0f));
+    VehicleController* own = kr_test::BattleScene::Own();
+    battle.Run(1.0f);  // its set-up ends after the base's
+    const std::vector<ParticleSystemWrapper*> trails = own->gameObject()->GetComponentsInChildren<ParticleSystemWrapper>(true);
+    ASSERT_EQ(trails.size(), 1u) << "the helicopter carries one copy of the map's trail";
+    struct Row {
+        const char* what;
+        engine::Vector3 at;
+        bool shown;
+    };
+    for (const Row& row : {Row{"20 above the lake", kLakeMiddle + engine::Vector3{0.0f, 20.0f, 0.0f}, true},
+                           Row{"40 above the lake", kLakeMiddle + engine::Vector3{0.0f, 40.0f, 0.0f}, false},
+                           Row{"over land", {0.0f, 20.0f, 0.0f}, false}}) {
+        own->transform()->SetPosition(row.at);
+        own->rb->MovePosition(row.at);
+        battle.Run(0.1f);
+        EXPECT_EQ(trails[0]->gameObject()->activeSelf(), row.shown) << row.what;
+        if (row.shown) {
+            EXPECT_NEAR(trails[0]->transform()->position().y, 0.0f, 1e-2f) << "on the surface";
+        }
+    }
+    render::QualitySettings::SetQualityLevel(quality);
+}
+
 // Counts the kills: the crash's credit (300) and the contact's explosion (504), by victim.
 class KillLedger {
 public:
@@ -192,6 +233,7 @@ public:
         const auto* kill = dynamic_cast<EventInfo_IIV*>(info);
         ASSERT_NE(kill, nullptr);
         ++credited;
+        attackers.push_back(kill->int2);
         EXPECT_FALSE(falling.contains(kill->int1)) << "a second credit while " << kill->int1 << " falls";
         falling.insert(kill->int1);
     }
@@ -203,13 +245,46 @@ public:
     }
     int credited = 0;
     int exploded = 0;
+    std::vector<std::int32_t> attackers;
     std::set<std::int32_t> falling;
+};
+
+// The frames in which each player started a gun burst (502) and launched a missile (600).
+class FireLedger {
+public:
+    FireLedger() {
+        Dispatcher::Subscribe(EventId::StartBurstAimedFire, {this, &FireLedger::OnBurst}, 3);
+        Dispatcher::Subscribe(EventId::SecondaryWeaponUsed, {this, &FireLedger::OnLaunch}, 3);
+    }
+    ~FireLedger() {
+        Dispatcher::Unsubscribe(EventId::StartBurstAimedFire, {this, &FireLedger::OnBurst});
+        Dispatcher::Unsubscribe(EventId::SecondaryWeaponUsed, {this, &FireLedger::OnLaunch});
+    }
+    void OnBurst(EventId, EventInfo* info) {
+        if (const auto* burst = dynamic_cast<EventInfo_III*>(info)) bursts[burst->int1].insert(engine::Time::frameCount());
+    }
+    void OnLaunch(EventId, EventInfo* info) {
+        const auto* launch = dynamic_cast<EventInfo_IIIV*>(info);
+        if (launch != nullptr && launch->int2 == static_cast<std::int32_t>(ShellType::Missile_SACLOS)) {
+            missiles[launch->int1].insert(engine::Time::frameCount());
+        }
+    }
+    // Whether `playerId` launched a missile in a frame where its burst began.
+    bool LaunchedWithABurst(std::int32_t playerId) const {
+        const auto launched = missiles.find(playerId);
+        const auto fired = bursts.find(playerId);
+        if (launched == missiles.end() || fired == bursts.end()) return false;
+        return std::ranges::any_of(launched->second, [&fired](int frame) { return fired->second.contains(frame); });
+    }
+    std::map<std::int32_t, std::set<int>> bursts;
+    std::map<std::int32_t, std::set<int>> missiles;
 };
 
 TEST_F(HelicopterBattleSceneTest, BotHelicoptersFightAndEveryKillIsCreditedAtTheCrashAndExplodedAtTheContact) {
     kr_test::BattleScene battle(dataDir.Path() / "battle", {.bots = 3, .pilot = true, .scene = "scnb_gv_1", .title = Interface::Gorvint});
     ASSERT_EQ(battle.Open(), "");
     KillLedger ledger;
+    FireLedger fire;
     ASSERT_TRUE(battle.RunUntil([] { return kr_test::BattleScene::Own() != nullptr && kr_test::BattleScene::Bots().size() == 3; }, 30.0f));
     // The bots hover high above the ground mesh and find their ways on it all the same. The first
     // corner is where the bot is; the others are where it steers.
@@ -232,6 +307,12 @@ TEST_F(HelicopterBattleSceneTest, BotHelicoptersFightAndEveryKillIsCreditedAtThe
     }
     EXPECT_GT(travelled, 3 * 200.0f) << "the bots do not fly";
     EXPECT_GE(ledger.credited, 1) << "nobody was shot down";
+    std::set<std::int32_t> bots;
+    for (VehicleController* bot : kr_test::BattleScene::Bots()) bots.insert(bot->data->playerId);
+    EXPECT_TRUE(std::ranges::any_of(ledger.attackers, [&bots](std::int32_t attacker) { return bots.contains(attacker); }))
+        << "no bot shot anybody down";
+    EXPECT_TRUE(std::ranges::any_of(bots, [&fire](std::int32_t bot) { return fire.LaunchedWithABurst(bot); }))
+        << "no bot launched a missile as its burst began";
     EXPECT_LE(ledger.credited - ledger.exploded, 4) << "crashes that never ended";
 }
 

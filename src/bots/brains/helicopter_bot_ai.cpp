@@ -143,8 +143,10 @@ engine::Routine HelicopterBotAI::Shooting() {
     while (true) {
         const VehicleController* aimed = Target();
         const engine::Transform& own = *Vehicle().transform();
-        // Nothing else keeps the direction current: each pass points it at the aim point.
-        if (aimed != nullptr) dirToTargetNormalized = (TargetPosition() - own.position()).normalized();
+        // The gun shoots at the target itself, so the gate looks there: the aim point 250 behind it
+        // lies well off the nose of a helicopter that steers for the target, and the gate would
+        // almost never open.
+        if (aimed != nullptr) dirToTargetNormalized = (aimed->transform()->position() - own.position()).normalized();
         botFireButtonPressed = TargetIsInFront() && aimed->IsAvailable() &&
                                engine::Vector3::Angle(own.forward(), dirToTargetNormalized) < FIRE_ANGLE;
         co_yield engine::WaitSeconds{CurrentBehaviour() != nullptr ? CurrentBehaviour()->FireDelay() : 0.0f};

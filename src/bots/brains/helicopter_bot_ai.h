@@ -1,7 +1,7 @@
 // `HelicopterBotAI`: the brain of a bot helicopter. It follows a path on the map's navigation mesh
 // corner by corner, steering with the turn and forward axes only (the height is the helicopter's
 // own), draws its destinations around its target, a side's epicentre or itself, holds a fighter's
-// aimed target in the stop state, presses fire with the aim point dead ahead and launches a missile
+// aimed target in the stop state, presses fire with the target dead ahead and launches a missile
 // whenever the helicopter asks for secondary fire. It never gets stuck and never launches flares.
 // Created by the helicopter bot controller on the master. Owned by its vehicle's controller; main
 // thread only.
@@ -18,7 +18,7 @@ class HelicopterBotAI : public BotAI {
 public:
     // The aim point lies this far from the target, on its rear side.
     static constexpr float TARGET_POSITION_CORRECTION = 250.0f;
-    // Degrees: fire only with the aim point this close to the nose.
+    // Degrees: fire only with the target this close to the nose.
     static constexpr float FIRE_ANGLE = 4.0f;
 
     explicit HelicopterBotAI(VehicleController& vehicle);

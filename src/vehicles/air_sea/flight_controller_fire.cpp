@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr float kNewbieDamageRatio = 2.0f;
 constexpr float kStaticGunsightDistance = 2000.0f;
 // Radians per second: the own vehicle's turn rates are bounded by it.
 constexpr float kOwnMaxAngularVelocity = 1.0f;
@@ -60,7 +59,7 @@ float FlightController::GetCooling(ShellType shellType) const {
 
 std::int32_t FlightController::CalcDamage(std::int32_t attack, bool /*critHit*/) {
     float d = static_cast<float>(attack);
-    if (data != nullptr && data->newbie) d /= kNewbieDamageRatio;
+    if (data != nullptr && data->newbie) d /= NEWBIE_DAMAGE_RATIO;
     return static_cast<std::int32_t>(std::ceil(d * GameData::normDamageRatio));
 }
 

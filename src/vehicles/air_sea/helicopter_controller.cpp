@@ -182,8 +182,10 @@ void HelicopterController::MovePlayer() {
 }
 
 void HelicopterController::Incline(physics::Rigidbody& body) {
-    const engine::Quaternion r0 = body.rotation();
+    // The attitude starts from the rotation with every turn since the last step, the crash's spin
+    // among them; the body's own still lacks those turns, and starting there would undo all but 3 %.
     const engine::Transform* self = transform();
+    const engine::Quaternion r0 = self->rotation();
     const engine::Vector3 flatForward = Vector3Extensions::GetHorizontalIdentity(self->forward());
     const engine::Vector3 flatRight = Vector3Extensions::GetHorizontalIdentity(self->right());
     const engine::Vector3 verticalUp = Vector3Extensions::GetVerticalIdentity(self->up());

@@ -110,6 +110,8 @@ public:
 
     static constexpr float DEFAULT_SOUND_DISTANCE = 65.0f;
     static constexpr float DEFAULT_ROCKET_FIRE_RATE = 6.0f;
+    // A newbie's attack is divided by it (`GameManager`'s damage constant).
+    static constexpr float NEWBIE_DAMAGE_RATIO = 2.0f;
     static constexpr ShellType DEFAULT_SHELL_TYPE = ShellType::Usual;
     static constexpr std::size_t kBufferedStates = 20;
     static constexpr std::size_t kAimPointsCapacity = 50;

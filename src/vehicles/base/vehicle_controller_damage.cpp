@@ -30,7 +30,6 @@
 namespace {
 
 // `GameManager`'s damage constants.
-constexpr float NEWBIE_DAMAGE_RATIO = 2.0f;
 constexpr float RANDOM_DAMAGE_RATIO_LOWER_BOUND = 0.9f;
 constexpr float RANDOM_DAMAGE_RATIO_UPPER_BOUND = 1.1f;
 

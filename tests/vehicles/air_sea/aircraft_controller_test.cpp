@@ -1,6 +1,6 @@
 // The aircraft in driven frames with physics: take-off, climb, bank and turn at full throttle, the
 // speed model, the wing levelling and its band, the yaw gate, the engine sound and the reset at
-// respawn.
+// respawn; the moving parts it drives.
 #include "src/vehicles/air_sea/aircraft_controller.h"
 
 #include <cmath>
@@ -20,6 +20,9 @@
 #include "src/fx/audio/audio_source_insert.h"
 #include "src/fx/audio/sound_events_item.h"
 #include "src/fx/scenery/map.h"
+#include "src/vehicles/air_sea/aileron.h"
+#include "src/vehicles/air_sea/aircraft_animation_controller.h"
+#include "src/vehicles/air_sea/propeller.h"
 #include "src/vehicles/base/tank_data.h"
 #include "tests/vehicles/support/flight_services_fake.h"
 #include "tests/vehicles/support/vehicle_fixture.h"
@@ -208,6 +211,60 @@ TEST_F(AircraftFlightTest, RespawnResetsSpeedBankAndSpinOfThisPlaneOnly) {
     EXPECT_FLOAT_EQ(plane->currentSpeed, 10.0f);
     EXPECT_NEAR(plane->shipTransform->localEulerAngles().z, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(plane->rb->angularVelocity().magnitude(), 0.0f);
+}
+
+// One animation step at a time: the propeller turns 0.8 degrees per unit of speed, the asked speed
+// on the own plane and the flown one on a copy; only the own plane's aileron follows the stick and its
+// body shakes by speed × 0.000125; a dead plane's body rests where it started.
+TEST_F(AircraftFlightTest, TheOwnPlaneSpinsByTheAskedSpeedAndSteersItsPartsACopyOnlySpinsByItsSpeed) {
+    struct Parts {
+        Propeller* propeller;
+        Aileron* aileron;
+        AircraftAnimationController* animation;
+    };
+    const auto fit = [](StickPlane& on) {
+        const auto child = [&on](const char* name) {
+            engine::GameObject* part = engine::GameObject::Create(name);
+            part->transform()->SetParent(on.transform(), false);
+            return part;
+        };
+        return Parts{child("Propeller")->AddComponent<Propeller>(), child("Aileron")->AddComponent<Aileron>(),
+                     on.gameObject()->AddComponent<AircraftAnimationController>()};
+    };
+    auto* other = engine::GameObject::Create("Copy");
+    auto* otherBody = engine::GameObject::Create("Body");
+    otherBody->transform()->SetParent(other->transform(), false);
+    auto* copy = other->AddComponent<StickPlane>();
+    SetUpPlayerVehicle(*copy, battle->myPlayerId + 1, 0, peer->Actor());
+    copy->shipTransform = otherBody->transform();
+    const Parts own = fit(*plane);
+    const Parts copied = fit(*copy);
+    Frames(1, 0.02f);
+    ASSERT_TRUE(plane->IsMain());
+    ASSERT_FALSE(copy->IsMain());
+    const auto spun = [](const Parts& parts) {
+        const engine::Quaternion before = parts.propeller->transform()->localRotation();
+        parts.animation->Receive();
+        return engine::Quaternion::Angle(before, parts.propeller->transform()->localRotation());
+    };
+    const auto deflection = [](const Parts& parts) {
+        return engine::Quaternion::Angle(parts.aileron->transform()->localRotation(), engine::Quaternion::identity());
+    };
+    for (StickPlane* each : {plane, copy}) {
+        each->requiredSpeed = 30.0f;
+        each->currentSpeed = 10.0f;
+        each->x = 1.0f;
+    }
+    EXPECT_NEAR(spun(own), 24.0f, 1e-2f) << "the own plane spins by its asked speed";
+    EXPECT_GT(deflection(own), 1.0f) << "the own plane's aileron follows the stick";
+    EXPECT_NEAR(plane->shipTransform->localPosition().magnitude(), 10.0f * 0.000125f, 1e-6f);
+    EXPECT_NEAR(spun(copied), 8.0f, 1e-2f) << "a copy spins by the speed it flies";
+    EXPECT_EQ(deflection(copied), 0.0f) << "a copy's aileron ignores the stick";
+    EXPECT_EQ(copy->shipTransform->localPosition(), engine::Vector3{}) << "a copy's body does not shake";
+
+    plane->isAvailable = false;
+    EXPECT_EQ(spun(own), 0.0f) << "a dead plane's propeller stops";
+    EXPECT_EQ(plane->shipTransform->localPosition(), engine::Vector3{}) << "a dead plane's body rests";
 }
 
 // Nested boxes around the origin: warning 400 wide, playable 600, outer 800; the plane flies away

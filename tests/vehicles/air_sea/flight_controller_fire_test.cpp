@@ -1,6 +1,9 @@
 // The flying vehicles' cannon in a battle room: muzzle points in turn with the gun's heat, a copy
-// firing through its owner's burst, and burst events that name a vehicle they may not speak for.
+// firing through its owner's burst, burst events that name a vehicle they may not speak for, the
+// shell a burst names, the damage formula and the static sight far ahead.
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +15,15 @@
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
 #include "src/core/upward_link.h"
+#include "src/data/game_data.h"
 #include "src/vehicles/air_sea/aircraft_controller.h"
 #include "src/vehicles/air_sea/flight_services.h"
 #include "src/vehicles/base/tank_data.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
+#include "src/vehicles/base/vehicle_weapon_services.h"
+#include "src/weapons/gun_shell_info.h"
 #include "src/weapons/shell.h"
+#include "src/weapons/vehicle_weapons_link.h"
 #include "src/weapons/weapon.h"
 #include "tests/vehicles/tanks/tank_ug_battle.h"
 
@@ -131,6 +138,67 @@ TEST_F(FlightFireTest, ACopyFiresWhileItsOwnersBurstLastsAndForgedBurstsChangeNo
     Burst(EventId::StartBurstFire, peer->Actor(), 99);
     EXPECT_FALSE(theirs->Burst());
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning, "unknown shell type 99"));
+}
+
+TEST_F(FlightFireTest, ABurstOfAnotherShellTypeSwitchesTheGunOfTheOwnPlaneAlone) {
+    AircraftController* mine = SpawnPlane(0, 0.0f);
+    AircraftController* theirs = SpawnPlane(peer->Actor(), 100.0f);
+    ASSERT_NE(mine->primaryShellInfo, nullptr);
+    ASSERT_NE(theirs->primaryShellInfo, nullptr);
+    VehicleWeaponServices* saved = UpwardLink<VehicleWeaponServices>::Installed();
+    VehicleWeaponsLink weapons;  // the program's, which knows the shells of each type
+    UpwardLink<VehicleWeaponServices>::Install(&weapons);
+    const auto missile = static_cast<std::int32_t>(ShellType::Missile_Med);
+    EventInfo_II own(me, missile);
+    Dispatcher::Send(EventId::StartBurstFire, &own, Dispatcher::EventTargetType::Local);
+    EXPECT_TRUE(mine->Burst());
+    EXPECT_EQ(mine->primaryShellInfo->type, ShellType::Missile_Med);
+    const ShellType before = theirs->primaryShellInfo->type;
+    ASSERT_NE(before, ShellType::Missile_Med);
+    Burst(EventId::StartBurstFire, peer->Actor(), missile);
+    EXPECT_TRUE(theirs->Burst());
+    UpwardLink<VehicleWeaponServices>::Install(saved);
+    EXPECT_EQ(theirs->primaryShellInfo->type, before) << "a copy keeps its shell";
+}
+
+TEST_F(FlightFireTest, FlightDamageIsTheAttackHalvedForANewbieTimesTheRatioRoundedUpWithoutChanceOrCrit) {
+    AircraftController* plane = SpawnPlane(0, 0.0f);
+    const float savedRatio = GameData::normDamageRatio;
+    struct Row {
+        std::int32_t attack;
+        bool newbie;
+        float ratio;
+        std::int32_t damage;
+    };
+    for (const Row row : {Row{100, false, 1.0f, 100}, Row{100, true, 1.0f, 50}, Row{100, false, 0.71f, 71},
+                          Row{33, true, 0.71f, 12}, Row{10, false, 0.333f, 4}}) {
+        GameData::normDamageRatio = row.ratio;
+        plane->data->newbie = row.newbie;
+        for (int draw = 0; draw < 20; ++draw) {
+            EXPECT_EQ(plane->CalcDamage(row.attack, draw % 2 == 0), row.damage)
+                << row.attack << (row.newbie ? " newbie" : "") << " × " << row.ratio;
+        }
+    }
+    GameData::normDamageRatio = savedRatio;
+}
+
+// Keeps where the static sight was put.
+class SightPlacing : public FlightServices {
+public:
+    void PlaceStaticGunSight(engine::Vector3 point) override { placed = point; }
+    std::optional<engine::Vector3> placed;
+};
+
+TEST_F(FlightFireTest, TheStaticSightGoes2000AheadOfTheNose) {
+    SightPlacing services;
+    UpwardLink<FlightServices>::Install(&services);
+    AircraftController* plane = SpawnPlane(0, 0.0f);
+    plane->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    plane->MoveStaticGunsight();
+    UpwardLink<FlightServices>::Install(nullptr);
+    ASSERT_TRUE(services.placed.has_value());
+    const engine::Vector3 expected = plane->transform()->position() + engine::Vector3{2000.0f, 0.0f, 0.0f};
+    EXPECT_LT((*services.placed - expected).magnitude(), 1e-2f);
 }
 
 }  // namespace

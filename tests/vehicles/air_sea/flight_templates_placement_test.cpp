@@ -1,5 +1,5 @@
 // The flying titles' templates: the vehicles carry their controller with its body, the moving parts,
-// the effects or sound controller and the frame adapter; the battle interfaces their throttle,
+// the effects or sound controller, the frame adapter and the bodykit that shows the shield; the battle interfaces their throttle,
 // turn-back button, tapes (and the space title's stabiliser); the maps' camera object the flight
 // camera over the main camera. Built under an inactive holder, so the table reads what the content
 // stores before anything wakes.
@@ -83,10 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                              return static_cast<Aileron&>(c).steering == Steering::Vertical ? "" : "no pitch surface";
                          }},
                         {"VehicleEffectsControllerYVH", {}},
-                        {"FxVehicleAdapter", {}}},
+                        {"FxVehicleAdapter", {}},
+                        {"BodykitController", {}}},
                        3},
         FlightTemplate{"Spaceship", "Corvell/Vehicles/CL_01_ship_Vityaz",
-                       {{"SpaceshipController", HasBody}, {"SoundControllerSpaceship", {}}, {"FxVehicleAdapter", {}}},
+                       {{"SpaceshipController", HasBody},
+                        {"SoundControllerSpaceship", {}},
+                        {"FxVehicleAdapter", {}},
+                        {"BodykitController", {}}},
                        0},
         FlightTemplate{"AircraftInterface", "Yorvath/GUIPrefabs/Battle/BattleGUI_YV", InterfaceTable(false), 0},
         FlightTemplate{"SpaceshipInterface", "Corvell/GUIPrefabs/Battle/BattleGUI_CL", InterfaceTable(true), 0}),

@@ -1,6 +1,7 @@
 // The helicopter camera in fixed steps: it eases toward the helicopter's camera anchor, stops a
-// unit in front of a wall between the two, on the side of the look point, and a hit's spring
-// shake ends with the anchor back at its rest position.
+// unit in front of a wall between the two, on the side of the look point, lags and watches the
+// helicopter while it crashes, opens wide at a respawn, and a hit's spring shake ends with the
+// anchor back at its rest position.
 #include "src/vehicles/air_sea/helicopter_camera_controller.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,37 @@ TEST_F(HelicopterCameraTest, AHitShakeSwingsTheAnchorAndLeavesItAtRest) {
     Frames(2000, 0.02f);
     EXPECT_FALSE(helicopterCamera->IsDamageShaking());
     EXPECT_EQ(anchor->localPosition(), rest);
+}
+
+TEST_F(HelicopterCameraTest, WhileTheHelicopterCrashesTheCameraLagsFarBehindAndTurnsToWatchIt) {
+    Frames(100, 0.02f);
+    physics::Rigidbody* body = helicopter->GetComponent<physics::Rigidbody>();
+    helicopter->rb = body;
+    helicopter->SetIsCrashing(true);
+    ASSERT_TRUE(helicopter->IsCrashing());
+    body->SetUseGravity(false);  // the fall is the crash's; here the anchor moves aside instead
+    anchor->SetLocalPosition({40.0f, 6.0f, -22.0f});
+    Frames(1, 0.02f);
+    const float behind = (camera->transform()->position() - anchor->position()).magnitude();
+    ASSERT_GT(behind, 30.0f);
+    Frames(10, 0.02f);
+    // 0.1 × 0.02 of the way a step: about 2 % in ten steps, where the free follow covers 99 %.
+    EXPECT_GT((camera->transform()->position() - anchor->position()).magnitude(), 0.95f * behind);
+    Frames(100, 0.02f);
+    const engine::Vector3 toHelicopter = helicopter->transform()->position() - camera->transform()->position();
+    EXPECT_LT(engine::Vector3::Angle(camera->transform()->forward(), toHelicopter), 2.0f) << "it looks at the helicopter";
+}
+
+TEST_F(HelicopterCameraTest, AtARespawnTheViewOpensTo180AndNarrowsAt250DegreesASecond) {
+    Frames(100, 0.02f);
+    const float normal = camera->fieldOfView();
+    ASSERT_LT(normal, 100.0f);
+    Dispatcher::Send(EventId::MyTankRespawned, nullptr, Dispatcher::EventTargetType::Local);
+    EXPECT_GE(camera->fieldOfView(), helicopterCamera->respawnedCamFOV - 5.0f);
+    Frames(10, 0.02f);
+    EXPECT_NEAR(camera->fieldOfView(), 180.0f - 250.0f * 0.2f, 5.1f);
+    Frames(50, 0.02f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), normal);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The helicopter in a battle room in fixed steps: the inertia of its axes, its speeds by axis, the
-// walls it slides along and the ceilings that stop its climb; its target capture, shot spread,
-// flare launches and missile-threat prompts; and, with two scripted peers, the crash from the
-// attacker's damage to the one credited kill and the one explosion at the ground, the reset at
-// respawn, and the aimed-burst and launch events a peer may not send.
+// The helicopter in a battle room in fixed steps: its own reading of the controls, the inertia of its
+// axes, its speeds by axis, the backward turn, the rotor, the walls it slides along and the ceilings
+// that stop its climb; its target capture, shot spread, flare launches and missile-threat prompts;
+// and, with two scripted peers, the crash from the attacker's damage to the one credited kill and the
+// one explosion at the ground, the spin and roll of the fall, the reset at respawn, the fire and
+// smoke by armour, the ground contact's freeze, and the aimed-burst and launch events a peer may not
+// send.
 #include "src/vehicles/air_sea/helicopter_controller.h"
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
@@ -32,7 +35,10 @@
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/vehicles/air_sea/flight_services.h"
+#include "src/vehicles/air_sea/helicopter_animation_controller.h"
+#include "src/vehicles/air_sea/rotor.h"
 #include "src/vehicles/base/tank_data.h"
+#include "src/vehicles/base/vehicle_hud_services.h"
 #include "src/vehicles/base/vehicle_shell_services.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/weapon.h"
@@ -59,6 +65,8 @@ public:
 class HelicopterServices : public FlightServices {
 public:
     float RadarVisibleDistance() override { return kHelicopterRadarRange; }
+    float ThrottleValue() override { return throttle; }
+    float throttle = 0.0f;
     bool ButtonDownTimes(std::string_view, std::int32_t times) override { return presses >= times; }
     std::int32_t presses = 0;
 };
@@ -227,6 +235,83 @@ TEST_F(HelicopterTest, AWallWithinTenSlidesTheHelicopterAndACeilingStopsOnlyTheC
     climber->yAlt = -1.0f;
     Step(3.0);
     EXPECT_LT(climber->transform()->position().y, 49.0f) << "the descent goes on";
+}
+
+// The helicopter's own reading of the controls, under the joystick option with no control held.
+TEST_F(HelicopterTest, TheDeviceTiltStrafesTheSliderClimbsAndAWindowZeroesEveryAxis) {
+    StickHelicopter* own = Spawn(0, me, {0.0f, 50.0f, 0.0f});
+    const auto strafe = [own] { return own->HelicopterController::XAxisAltControl(); };
+    const auto climb = [own] { return own->HelicopterController::YAxisAltControl(); };
+    struct Row {
+        float tilt;
+        float strafe;
+    };
+    for (const Row row : {Row{0.4f, 0.0f}, Row{0.7f, 0.7f}, Row{-0.6f, -0.6f}, Row{1.5f, 1.0f}}) {
+        engine::Input::SetAcceleration({row.tilt, -1.0f, 0.0f});
+        EXPECT_FLOAT_EQ(strafe(), row.strafe) << "tilt " << row.tilt;
+    }
+    services.throttle = -0.6f;
+    ProfileInfo::isSliderControl = false;
+    EXPECT_FLOAT_EQ(climb(), 0.0f) << "the throttle counts only under the slider option";
+    ProfileInfo::isSliderControl = true;
+    EXPECT_FLOAT_EQ(climb(), -0.6f);
+
+    struct Window : VehicleHudServices {
+        bool IsWindowOnScreen() override { return true; }
+    } window;
+    UpwardLink<VehicleHudServices>::Install(&window);
+    const float underWindow[] = {own->HelicopterController::XAxisControl(), own->HelicopterController::YAxisControl(), strafe(),
+                                 climb()};
+    UpwardLink<VehicleHudServices>::Install(&links.hud);
+    ProfileInfo::isSliderControl = true;  // the default
+    engine::Input::SetAcceleration({});
+    for (const float axis : underWindow) EXPECT_EQ(axis, 0.0f);
+}
+
+TEST_F(HelicopterTest, FlyingBackwardTurnsAsForwardUnlessTheInvertOptionIsOn) {
+    struct Row {
+        const char* what;
+        float forward;
+        bool invert;
+        bool turnsRight;
+    };
+    std::int32_t playerId = me;
+    float x = 0.0f;
+    for (const Row& row : {Row{"forward", 1.0f, false, true}, Row{"backward", -1.0f, false, true},
+                           Row{"backward, inverted", -1.0f, true, false}}) {
+        ProfileInfo::isInvert = row.invert;
+        StickHelicopter* own = Spawn(0, playerId++, {x, 50.0f, 0.0f});
+        x += 100.0f;
+        own->y = row.forward;
+        own->x = 1.0f;
+        Step(2.0);
+        EXPECT_EQ(own->transform()->forward().x > 0.0f, row.turnsRight) << row.what;
+        engine::Object::DestroyImmediate(own->gameObject());
+    }
+    ProfileInfo::isInvert = false;
+}
+
+// Each physics step turns the rotor by its speed between 576 degrees a second at a hover and 1008 at
+// the top speed, by the share of the top speed the helicopter flies at.
+TEST_F(HelicopterTest, TheRotorTurnsFasterWithTheShareOfTheTopSpeed) {
+    StickHelicopter* own = Spawn(0, me, {0.0f, 50.0f, 0.0f});
+    auto* blades = engine::GameObject::Create("MainRotor");
+    blades->transform()->SetParent(own->transform(), false);
+    auto* rotor = blades->AddComponent<Rotor>();
+    auto* animation = own->gameObject()->AddComponent<HelicopterAnimationController>();
+    animation->rotors.emplace_back(rotor);
+    own->animationController = animation;
+    const auto stepTurn = [&] {
+        const engine::Quaternion before = blades->transform()->localRotation();
+        Step(0.02);
+        return engine::Quaternion::Angle(before, blades->transform()->localRotation());
+    };
+    EXPECT_NEAR(stepTurn(), 576.0f * 0.02f, 0.2f) << "at a hover";
+    own->y = 1.0f;
+    Step(8.0);
+    const float share = own->AccelerationProgress();
+    ASSERT_GT(share, 0.5f);
+    EXPECT_NEAR(stepTurn(), (576.0f + (1008.0f - 576.0f) * share) * 0.02f, 0.3f) << "at " << share << " of the top speed";
 }
 
 TEST_F(HelicopterTest, OnlyAnotherLivingVehicleWithinFourRadarRangesAndTwentyFiveDegreesIsCaptured) {
@@ -428,6 +513,84 @@ TEST_F(HelicopterCrashTest, BurstsAndLaunchesFromABystanderOrOfAnUnknownKindChan
     EXPECT_TRUE(attacker->Burst()) << "the owner's burst counts";
     EXPECT_EQ(attacker->currentVictimId, me);
     EXPECT_EQ(shells.names.front(), "Shell_IRCM") << "the owner's flare is launched here too";
+}
+
+TEST_F(HelicopterCrashTest, FireShowsFromHalfTheArmourAndSmokeFromTwoFifthsOnTheOwnHelicopter) {
+    own->qualityLevel = 2;
+    own->fireEffect = engine::GameObject::Create("Fire");
+    own->smokeEffect = engine::GameObject::Create("Smoke");
+    struct Row {
+        std::int32_t armor;
+        bool fire;
+        bool smoke;
+    };
+    for (const Row row : {Row{100, false, false}, Row{51, false, false}, Row{50, true, false}, Row{41, true, false},
+                          Row{40, true, true}}) {
+        own->SetArmor(row.armor);
+        own->SetDamageEffects();
+        EXPECT_EQ(own->fireEffect->activeSelf(), row.fire) << "armour " << row.armor;
+        EXPECT_EQ(own->smokeEffect->activeSelf(), row.smoke) << "armour " << row.armor;
+    }
+    own->qualityLevel = 1;
+    own->SetDamageEffects();
+    EXPECT_FALSE(own->fireEffect->activeSelf()) << "not at the lowest quality";
+    attacker->fireEffect = engine::GameObject::Create("Fire");
+    attacker->qualityLevel = 2;
+    attacker->SetArmor(10);
+    attacker->SetDamageEffects();
+    EXPECT_FALSE(attacker->fireEffect->activeSelf()) << "another player's copy";
+}
+
+// The angle, signed, of the part of `turn` about the local `axis` (its twist).
+float TwistDegrees(engine::Quaternion turn, engine::Vector3 axis) {
+    const float hemisphere = turn.w < 0.0f ? -1.0f : 1.0f;  // q and -q are the same turn
+    const float along = hemisphere * (turn.x * axis.x + turn.y * axis.y + turn.z * axis.z);
+    return 2.0f * std::atan2(along, hemisphere * turn.w) * engine::Mathf::Rad2Deg;
+}
+
+// High in the air, where nothing ends the fall: at full strength one frame of 0.02 s turns the
+// helicopter 5 degrees about its own vertical, and it rolls the way of the turn axis's sign.
+TEST_F(HelicopterCrashTest, AtFullStrengthTheCrashSpinsAt250DegreesASecondAndRollsByTheTurnAxisSign) {
+    std::vector<float> rolls;
+    for (const float turn : {0.0f, -1.0f}) {
+        own->Respawn({0.0f, 100000.0f, 0.0f}, engine::Quaternion::identity(), true);
+        own->rb->MovePosition({0.0f, 100000.0f, 0.0f});
+        own->x = turn;
+        Step(0.04);
+        Hit(*peer, peer->Actor(), 100);
+        ASSERT_TRUE(own->IsCrashing());
+        Step(1.5);
+        EXPECT_FLOAT_EQ(own->crashStrength, 1.0f);
+        const engine::Quaternion before = own->transform()->rotation();
+        Step(0.02);
+        const engine::Quaternion turned = engine::Quaternion::Inverse(before) * own->transform()->rotation();
+        // A held turn input also swings the attitude's goal aside, so the full spin shows without one.
+        if (turn == 0.0f) {
+            EXPECT_NEAR(TwistDegrees(turned, engine::Vector3::up()), 5.0f, 0.5f);
+        }
+        rolls.push_back(TwistDegrees(turned, engine::Vector3::forward()));
+    }
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_GT(rolls[0], 0.0f) << "a turn axis of 0 rolls as a positive one";
+    EXPECT_LT(rolls[1], 0.0f) << "a negative turn axis rolls the other way";
+}
+
+TEST_F(HelicopterCrashTest, TouchingTheGroundWhileFlyingFreezesTheRotationAndLeavingItFreesIt) {
+    const auto frozen = [this] {
+        const auto freeze = static_cast<std::int32_t>(physics::RigidbodyConstraints::FreezeRotation);
+        return (static_cast<std::int32_t>(own->rb->constraints()) & freeze) == freeze;
+    };
+    own->transform()->SetPosition({0.0f, 3.0f, 0.0f});
+    own->rb->MovePosition({0.0f, 3.0f, 0.0f});
+    own->yAlt = -1.0f;
+    Step(3.0);
+    EXPECT_LT(own->transform()->position().y, 1.2f) << "it sits on the ground";
+    EXPECT_TRUE(frozen());
+    EXPECT_FALSE(own->IsExploded());
+    own->yAlt = 1.0f;
+    Step(2.0);
+    EXPECT_GT(own->transform()->position().y, 2.0f);
+    EXPECT_FALSE(frozen());
 }
 
 }  // namespace
