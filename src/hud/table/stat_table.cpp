@@ -112,7 +112,8 @@ void StatTable::Hide() {
 
 void StatTable::Refresh(const Rows& rows) {
     StatTable* table = g_statTable;
-    if (table == nullptr || !table->onScreen) return;
+    // The end table holds the battle's results; the room may go on changing until it is left.
+    if (table == nullptr || !table->onScreen || table->state == TableState::BattleEnd) return;
     table->rows = rows;
     if (BattleController* battle = BattleController::Instance(); battle != nullptr && battle->IsTeamMode()) {
         table->FillRowsTeam();

@@ -83,7 +83,7 @@ public:
     // Requests the table in `state`; nothing without a table.
     static void Show(const Rows& rows, std::int32_t ownId, TableState state);
     static void Hide();
-    // Refills the rows of a shown table, keeping its state.
+    // Refills the rows of a shown table, keeping its state; the end table keeps the results.
     static void Refresh(const Rows& rows);
     static bool OnScreen();
     // `None` without a table.

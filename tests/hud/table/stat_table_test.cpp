@@ -78,6 +78,18 @@ TEST_F(StatTableStatesTest, APlayerRemovedForInactivityKeepsThatPlaceInTheEndTab
     EXPECT_EQ(StatTablePlace::MyVehicleRank, 101) << "the end report carries the removal, not the rank";
 }
 
+// The end table holds the battle's results, those whose battles ended first among them: the room
+// changing afterwards, while the client is still in it, refills nothing.
+TEST_F(StatTableStatesTest, TheEndTableKeepsItsRowsWhileTheRoomGoesOnChanging) {
+    Stat(40, 0, 9);
+    StatTable::Show(BattleState::GameStat, battle->myPlayerId, TableState::BattleEnd);
+    const std::string results = Column(table->tableBody.Get());
+    BattleState::GameStat.erase(40);
+    StatTable::Refresh(BattleState::GameStat);
+    EXPECT_EQ(Column(table->tableBody.Get()), results);
+    EXPECT_EQ(table->ShownRows().size(), 3u);
+}
+
 TEST_F(StatTableStatesTest, EachShowAnnouncesItselfAndAnAfterDeathRequestCannotReplaceTheEnd) {
     std::vector<bool> announced;
     struct Recorder {
