@@ -19,6 +19,7 @@
 #include "src/data/game_data.h"
 #include "src/data/records/pattern_entity.h"
 #include "src/data/records/vehicle_info.h"
+#include "src/fx/scenery/special_objects_settings.h"
 #include "src/core/transform_extensions.h"
 #include "src/hangar/bodykit_controller.h"
 #include "src/hangar/sticker_kit.h"
@@ -60,6 +61,8 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
     kr_test::OpenTitleBundles(dataDir, title.folder, {"vehicles", "patterns", "vehicleshangar", "specialobjects"});
     Frames(2);
     const Json catalogue = Catalogue(title.options);
+    // Every vehicle's set-up asks for them; without them each one asks again and logs.
+    EXPECT_NE(Asset<SpecialObjectsSettings>("specialobjects", "SpecialObjectsSettings"), nullptr);
 
     for (const Json& pattern : catalogue["patterns"]) {
         const int id = pattern["id"].get<int>();
