@@ -1,9 +1,7 @@
 #include "src/weapons/shell_pool_manager.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/debug.h"
 #include "platform/engine/transform.h"
+#include "src/core/dt.h"
 #include "src/data/game_data.h"
 #include "src/weapons/shell.h"
 #include "src/weapons/shell_pool.h"
@@ -15,13 +13,11 @@ const std::vector<std::string>* PreloadList(Interface title) {
     static const std::vector<std::string> ugrastan{"Shell_MachineGun", "Shell_1", "Shell_2", "Shell_3"};
     static const std::vector<std::string> guided{"Shell_1", "Shell_SACLOSMissile"};
     static const std::vector<std::string> lokmara{"Shell_1"};
-    static const std::vector<std::string> gorvint{"Shell_1", "Shell_SACLOSMissile", "Shell_IRCM"};
     switch (title) {
         case Interface::Ugrastan: return &ugrastan;
         case Interface::Yorvath:
         case Interface::Vyndral: return &guided;
         case Interface::Lokmara: return &lokmara;
-        case Interface::Gorvint: return &gorvint;
         default: return nullptr;
     }
 }
@@ -49,7 +45,7 @@ Shell* ShellPoolManager::TryGetShell(const std::string& name, engine::Vector3 po
 void ShellPoolManager::ReturnToPool(Shell& shell) {
     const std::shared_ptr<ShellPool> pool = Find(shell.shellName);
     if (pool == nullptr) {
-        engine::Debug::LogError(fmt::format("Pool ({0}) doesn't exist", shell.shellName));
+        DT::LogError("Pool ({0}) doesn't exist", shell.shellName);
         return;
     }
     pool->Return(&shell);

@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/net/network.h"
 #include "platform/physics/rigidbody.h"
 #include "src/battle/battle_controller.h"
 #include "src/bot_vehicles/tank_bot_controller_zk.h"
@@ -59,6 +60,15 @@ TEST_F(TankBotControllerZKTest, ItsBrainFiresTheHitScanShotOfTheBotTanks) {
     const std::vector<net::ObjectArray> shots = CallsSeen(TankController::kShootCall);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0], (net::ObjectArray{0, engine::Vector3{}, 0}));
+}
+
+// The master's bots may still be firing when the battle's end leaves the room.
+TEST_F(TankBotControllerZKTest, ABotFiresNothingOnceTheRoomIsLeft) {
+    ASSERT_TRUE(net::Network::LeaveRoom());
+    Run(0.1);
+    EXPECT_FALSE(bot->PrimaryFire());
+    EXPECT_TRUE(bot->weapons[ShellType::Usual]->IsReloaded()) << "the shot was not registered";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

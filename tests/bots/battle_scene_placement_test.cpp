@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/layer_mask.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/physics/collider.h"
 #include "src/data/dispatched_audio_source.h"
@@ -30,6 +31,7 @@
 #include "src/hud/shell/battle_gui.h"
 #include "src/hud/shell/i_gun_sight.h"
 #include "src/hud/table/stat_table.h"
+#include "src/vehicles/cars/car_camera.h"
 #include "src/weapons/ie_panel.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
@@ -205,6 +207,14 @@ TEST_F(ArizonaDecorTest, TheCarTitlesBattleSceneCarriesItsServicesAndPlainSights
     // The car camera hides the car itself while inside it.
     std::vector<Placement> services = ServicesTable("CarCamera");
     std::erase_if(services, [](const Placement& row) { return row.type == "VehicleCameraCollision"; });
+    // The terrain and the scenery stop the camera's sweep; with no mask it would pass through walls.
+    for (Placement& row : services) {
+        if (row.type != "CarCamera") continue;
+        row.check = [](engine::Component& c) {
+            const int wanted = engine::LayerMask::GetMask({"Default", "Terrain"});
+            return (static_cast<CarCamera&>(c).hitMask & wanted) == wanted ? "" : "the camera's sweep misses the ground or the scenery";
+        };
+    }
     for (const std::string& missing : kr_test::MissingPlacements(placed, services)) ADD_FAILURE() << missing;
     EXPECT_EQ(placed.count("VehicleCameraCollision"), 0u);
     BattleGUI* gui = BattleGUI::Instance();

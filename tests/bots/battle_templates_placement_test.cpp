@@ -27,6 +27,7 @@
 #include "src/vehicles/tanks/dust_controller.h"
 #include "src/vehicles/parts/smart_wheel_zk.h"
 #include "src/vehicles/parts/transform_validate.h"
+#include "src/vehicles/parts/wheel.h"
 #include "src/vehicles/tanks/tank_controller_lk.h"
 #include "src/vehicles/tanks/tank_controller_zk.h"
 #include "src/weapons/bonus_item.h"
@@ -207,6 +208,9 @@ TEST_F(CarTemplateTest, TheCarTemplateCarriesItsParts) {
         if (car.rocketLaunchPoints.size() != 2 || !car.rocketLaunchPoints[0] || !car.rocketLaunchPoints[1])
             return "not two missile launch points";
         if (!car.bodyCollider || !car.turretCollider) return "no body or turret collider";
+        // Without them the gun fires no shell and the camera has no heading or zoomed view.
+        if (car.Turret() == nullptr || car.ShotPoint() == nullptr) return "no turret or shot point";
+        if (car.shootEffectPoints.empty() || car.shootEffectPoints[0] == nullptr) return "no muzzle to fire from";
         return car.stuckSound && car.skidSound && !car.crashSounds.empty() && !car.jumpSounds.empty() ? "" : "a car sound is missing";
     });
     std::erase_if(table, [](const Placement& row) { return row.type == "SkidmarksPoint"; });
@@ -217,6 +221,10 @@ TEST_F(CarTemplateTest, TheCarTemplateCarriesItsParts) {
         wheels += wheel != nullptr && wheel->gameObject()->GetComponent<physics::BoxCollider>() != nullptr;
     }
     EXPECT_EQ(wheels, 4);
+    // The transmission spins and steers the wheels below it.
+    auto* transmission = root->GetComponent<TransmissionController>();
+    ASSERT_NE(transmission, nullptr);
+    EXPECT_EQ(transmission->gameObject()->GetComponentsInChildren<Wheel>(true).size(), 4u);
     EXPECT_NE(root->transform()->Find("DN_armor_shield"), nullptr) << "the shield item shows the title's bodykit child";
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Error, "content/")) << "the template reads whole";
 }

@@ -342,6 +342,7 @@ TEST_P(ClientTitleBattleTest, TheTitlePlaysItsBattleToItsClockAndComesBack) {
         EXPECT_EQ(Count(run.out, "client: row "), 1) << "more than the player in the battle's table: " << run.out;
     }
     EXPECT_NE(run.err.find(title.controllerNote), std::string::npos) << run.err;
+    EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << "nothing is fired or asked for once the room is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(

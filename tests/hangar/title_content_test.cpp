@@ -19,8 +19,14 @@
 #include "src/data/game_data.h"
 #include "src/data/records/pattern_entity.h"
 #include "src/data/records/vehicle_info.h"
+#include "src/fx/scenery/special_objects_settings.h"
+#include "src/core/transform_extensions.h"
+#include "src/hangar/bodykit_controller.h"
 #include "src/hangar/sticker_kit.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/vehicles/base/vehicle_controller.h"
+#include "src/weapons/shield_effect.h"
+#include "src/weapons/shield_item.h"
 #include "tests/testing/engine_fixture.h"
 #include "tests/vehicles/support/shell_bundle.h"
 
@@ -55,6 +61,8 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
     kr_test::OpenTitleBundles(dataDir, title.folder, {"vehicles", "patterns", "vehicleshangar", "specialobjects"});
     Frames(2);
     const Json catalogue = Catalogue(title.options);
+    // Every vehicle's set-up asks for them; without them each one asks again and logs.
+    EXPECT_NE(Asset<SpecialObjectsSettings>("specialobjects", "SpecialObjectsSettings"), nullptr);
 
     for (const Json& pattern : catalogue["patterns"]) {
         const int id = pattern["id"].get<int>();
@@ -84,6 +92,45 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
             }
         }
         EXPECT_EQ(shown, decals) << name << ": a sticker for every decal sold";
+    }
+}
+
+// The shield sold is the title's item, and the general item has a shield to show on every battle
+// and bot model: the bodykit controller and its title's "<short>_armor_shield" child, which in
+// Yorvath plays the title's particle look.
+TEST_P(TitleContentTest, TheShieldSoldShowsOnEveryVehicle) {
+    const Title title = GetParam();
+    GameData::SetCurrentGame(title.game);
+    kr_test::OpenTitleBundles(dataDir, title.folder, {"vehicles"});
+    Frames(2);
+    const auto shield = Asset<engine::ObjectTemplate>("vehicles", "Shield");
+    ASSERT_NE(shield, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    engine::GameObject* item = engine::Instantiate(*shield, holder->transform());
+    if (title.game == Game::Zundrak) {
+        EXPECT_NE(item->GetComponent<ShieldZK>(), nullptr) << "the item is itself the visible shield";
+        return;
+    }
+    ASSERT_NE(item->GetComponent<ShieldItem>(), nullptr);
+    const std::string child = GameData::InterfaceShortName() + "_armor_shield";
+    const Json catalogue = Catalogue(title.options);
+    ASSERT_FALSE(catalogue["tanks"].empty());
+    for (const Json& record : catalogue["tanks"]) {
+        const VehicleInfo info{JsonPrefs(&record)};
+        std::vector<std::string> models{info.PrefabNameBattle()};
+        if (title.game != Game::Dunmire) models.push_back(info.PrefabNameBot());  // the car title has no bot cars
+        for (const std::string& name : models) {
+            const auto model = Asset<engine::ObjectTemplate>("vehicles", name);
+            ASSERT_NE(model, nullptr) << name;
+            engine::GameObject* vehicle = engine::Instantiate(*model, holder->transform());
+            EXPECT_NE(vehicle->GetComponent<BodykitController>(), nullptr) << name;
+            const engine::Transform* shown = TransformExtensions::FindInHierarchy(*vehicle->transform(), child);
+            ASSERT_NE(shown, nullptr) << name << ": no " << child;
+            if (title.game == Game::Yorvath) {
+                EXPECT_NE(shown->gameObject()->GetComponent<ShieldEffectYVH>(), nullptr) << name;
+            }
+        }
     }
 }
 

@@ -2,6 +2,13 @@
 // forgotten pool, the title's preload.
 #include "src/weapons/shell_pool_manager.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "src/core/debug_panel.h"
+#include "src/core/dt.h"
+#include "src/data/game_data.h"
 #include "src/weapons/shell_pool.h"
 #include "tests/testing/log_capture.h"
 #include "tests/weapons/shell_fixture.h"
@@ -47,6 +54,14 @@ TEST_F(ShellPoolManagerTest, AShellReturnedToAForgottenPoolIsLoggedAndDropped) {
     ShellPoolManager::ReturnToPool(*shell);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Pool (Shell_1) doesn't exist"));
     EXPECT_EQ(ShellPoolManager::Find("Shell_1"), nullptr);
+
+    // It is the subsystems' log line, so it follows that log to the screen's panel.
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<DebugPanel>();
+    const bool routed = DT::useDebugPanelForLogging;
+    DT::useDebugPanelForLogging = true;
+    ShellPoolManager::ReturnToPool(*shell);
+    DT::useDebugPanelForLogging = routed;
+    EXPECT_EQ(panel->listLog, std::vector<std::string>{"Pool (Shell_1) doesn't exist"});
 }
 
 TEST_F(ShellPoolManagerTest, TheTitlesShellsArePreloadedOnce) {
@@ -59,6 +74,31 @@ TEST_F(ShellPoolManagerTest, TheTitlesShellsArePreloadedOnce) {
     Frames(3);
     EXPECT_NE(Take(), nullptr);
     EXPECT_EQ(Warnings(), 0);  // the template was there before the shot
+}
+
+// Each title preloads its own list; the others make their pools on the first request.
+TEST_F(ShellPoolManagerTest, OnlyTheTitlesWithAListPreloadIt) {
+    const struct {
+        Game title;
+        std::vector<std::string> pools;
+    } cases[] = {{Game::Ugrastan, {"Shell_1", "Shell_2", "Shell_3", "Shell_MachineGun"}},
+                 {Game::Yorvath, {"Shell_1", "Shell_SACLOSMissile"}},
+                 {Game::Vyndral, {"Shell_1", "Shell_SACLOSMissile"}},
+                 {Game::Lokmara, {"Shell_1"}},
+                 {Game::Gorvint, {}},
+                 {Game::Zundrak, {}},
+                 {Game::Dunmire, {}}};
+    for (const auto& c : cases) {
+        GameData::SetCurrentGame(c.title);
+        ShellPoolManager::PreloadShells();
+        std::vector<std::string> made;
+        for (const char* name : {"Shell_1", "Shell_2", "Shell_3", "Shell_MachineGun", "Shell_SACLOSMissile", "Shell_IRCM"}) {
+            if (ShellPoolManager::Find(name) != nullptr) made.emplace_back(name);
+        }
+        EXPECT_EQ(made, c.pools) << static_cast<int>(c.title);
+        ShellPoolManager::ClearAllPools();
+    }
+    GameData::SetCurrentGame(Game::Ugrastan);
 }
 
 TEST_F(ShellPoolManagerTest, AShellOfNoTemplateFailsItsRequest) {

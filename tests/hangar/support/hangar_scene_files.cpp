@@ -14,7 +14,7 @@ namespace kr_test {
 
 std::optional<engine::SceneSource::SceneFile> TitleSceneFolders::Read(std::string_view sceneName) {
     const std::string name(sceneName);
-    for (const char* title : {"ugrastan", "lokmara", "zundrak", "dunmire", "vyndral"}) {
+    for (const char* title : {"ugrastan", "lokmara", "zundrak", "dunmire", "vyndral", "polvane"}) {
         const auto path = std::filesystem::path(KR_SOURCE_DIR) / "content" / title / name / (name + ".scene.json");
         std::ifstream file(path);
         if (!file) continue;

@@ -1,7 +1,7 @@
-// The ground titles' scenes as their content folders hold them before the bundler packs them, and the
-// opening of a hangar scene as the client does it: loaded, given a scene context with the hangar
-// installer under the project's, and run for its first three frames. Shared by the hangar's tests
-// and those of its scenes; test thread only.
+// The ground titles' scenes (and the walking-machine title's hangar) as their content folders hold
+// them before the bundler packs them, and the opening of a hangar scene as the client does it:
+// loaded, given a scene context with the hangar installer under the project's, and run for its
+// first three frames. Shared by the hangar's tests and those of its scenes; test thread only.
 #pragma once
 
 #include <memory>

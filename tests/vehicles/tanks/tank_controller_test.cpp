@@ -248,6 +248,20 @@ TEST_F(TankControllerTest, AShotAtNothingIsAMissEverywhere) {
     EXPECT_EQ(myShots, 1);
 }
 
+// The battle's end leaves the room while a gun may still be held down: the shot, a remote call,
+// is not made, and the gun keeps its shell.
+TEST_F(TankControllerTest, NoShotIsMadeOnceTheRoomIsLeft) {
+    TestTank* tank = MakeTank(me, {});
+    ASSERT_TRUE(net::Network::LeaveRoom());
+    Run(0.1);
+    EXPECT_FALSE(tank->PrimaryFire());
+    Run(0.1);
+    EXPECT_TRUE(tank->weapons[ShellType::Usual]->IsReloaded());
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(myShots, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(TankControllerTest, AHitCountsOnlyWhenTheWayBackMeetsSomething) {
     SetMode(static_cast<std::int32_t>(GameData::GameMode::Team));
     TestTank* tank = MakeTank(me, {});
