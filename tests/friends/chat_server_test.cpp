@@ -1,6 +1,6 @@
 // The hangar chat against the devserver's chat, over loopback: the polling in driven time, the
 // merge of answers into pages, the answers it refuses, the items' plain text, the ban box, the
-// clan requests, the player menu and the clan site.
+// clan requests, the player menu, the clan site and a player who joins a clan.
 #include "src/friends/chat_controller.h"
 
 #include <algorithm>
@@ -552,6 +552,48 @@ TEST_F(ChatServerTest, ComingBackFromTheClanSiteSavesTheProfileOnce) {
     runtime.SetApplicationFocused(true);
     Settled();
     EXPECT_EQ(Count("/player/save"), saves) << "the site was left once";
+}
+
+// A player applies, the commander approves in his clan room, and the applicant's return from the
+// clan site brings the clan into his profile, so his chat opens the clan room.
+TEST_F(ChatServerTest, AnApprovedApplicantReachesTheClanWithHisNextProfileSave) {
+    const std::int64_t commander = ProfileInfo::profileId;
+    const std::int64_t clan = server->SetClan(commander, "Red Wolves", true);
+    server->SeedProfile("device-applicant", 0, 0, 1500);  // level 4, where clans open
+    Become("applicant");
+    bool applied = false;
+    link.Post("/player/addClanRequest", {{"clanId", std::to_string(clan)}},
+              [&](const ProfileServer::Answer&, bool success) { applied = success; });
+    ASSERT_TRUE(Pump([&] { return applied; }, 400));
+
+    Become("me");
+    ClanInfo::Load({{"id", clan}, {"name", "Red Wolves"}});
+    PollOpen();
+    ChatItemRequestToJoinClan* request = nullptr;
+    for (const auto& item : chat->Page(ChatRoom::Clan)->Items()) {
+        if (auto* found = dynamic_cast<ChatItemRequestToJoinClan*>(item.Get())) request = found;
+    }
+    ASSERT_NE(request, nullptr) << "the application reaches the commander's clan room";
+    request->OnApprove();
+    ASSERT_TRUE(Pump([&] { return Count("/player/approveClanRequest") == 1; }, 400));
+    Settled();
+
+    Become("applicant");
+    ClanInfo::Load(Json::object());
+    auto* clans = engine::GameObject::Create("Clans")->AddComponent<ClansManager>();
+    kr_test::EventLog changed{EventId::ClanChanged};
+    clans->OpenClansWebPage();
+    runtime.SetApplicationFocused(false);
+    runtime.SetApplicationFocused(true);
+    ASSERT_TRUE(Pump([&] { return ProfileInfo::Clan() != nullptr; }, 400)) << "the save's answer carries the clan";
+    EXPECT_EQ(ProfileInfo::Clan()->id, clan);
+    EXPECT_EQ(ProfileInfo::Clan()->name, "Red Wolves");
+    EXPECT_EQ(changed.entries.size(), 1u);
+    const std::size_t clanPolls = Count("/chat/getClanMessages");
+    PollOpen();
+    EXPECT_GT(Count("/chat/getClanMessages"), clanPolls);
+    EXPECT_NE(chat->Page(ChatRoom::Clan), nullptr);
+    ClanInfo::Load(Json::object());
 }
 
 TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
