@@ -62,6 +62,7 @@
 #include "src/server/profile_server_link.h"
 #include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
+#include "tests/friends/clicked_chat_item.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/avatar_routes.h"
 #include "tools/devserver/chat_routes.h"
@@ -666,16 +667,13 @@ TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAbov
     const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
     const float areaTop = area.transform()->TransformPoint(area.GetMaxBounds()).y;
     const float areaBottom = area.transform()->TransformPoint(area.GetMinBounds()).y;
-    engine::GameObject* object = engine::GameObject::Create("Clicked");
-    auto* item = object->AddComponent<ui::UIItem>();
-    auto* layout = object->AddComponent<ui::UILayout>();
-    layout->SetBounds({-100.0f, -30.0f, 0.0f}, {100.0f, 30.0f, 0.0f});
+    kr_test::ClickedChatItem clicked;
     KR::Models::Player other;
     other.SetId(555);
     other.SetNickName("Other");
     const auto menuAt = [&](float itemTop) {
-        object->transform()->SetPosition({0.0f, itemTop - 30.0f, 0.0f});
-        menu.ShowContextMenu(item, layout, other);
+        clicked.PlaceTopAt(itemTop);
+        menu.ShowContextMenu(clicked.item, clicked.layout, other);
         return menu.contextMenu->transform()->position();
     };
     const auto backgroundHeight = [&] {

@@ -12,7 +12,6 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/scrollable_area.h"
 #include "platform/ui/sliced_sprite.h"
-#include "platform/ui/ui_item.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_layout_container.h"
 #include "src/core/upward_link.h"
@@ -32,6 +31,7 @@
 #include "src/gui/widgets/indicator.h"
 #include "src/hangar/pages/map_selection.h"
 #include "src/installers/links_installer.h"
+#include "tests/friends/clicked_chat_item.h"
 #include "tests/hangar/support/hangar_placement_fixture.h"
 
 namespace {
@@ -111,10 +111,7 @@ TEST_P(FriendsPlacementTest, TheChatMenuOpensBesideTheItemAndUpwardsNearTheChats
     const float areaBottom = area.transform()->TransformPoint(area.GetMinBounds()).y;
     const float areaTop = area.transform()->TransformPoint(area.GetMaxBounds()).y;
     const ui::SlicedSprite& background = *menu->contextMenu->sprBg;
-    engine::GameObject* clicked = engine::GameObject::Create("Clicked");
-    auto* item = clicked->AddComponent<ui::UIItem>();
-    auto* layout = clicked->AddComponent<ui::UILayout>();
-    layout->SetBounds({-100.0f, -30.0f, 0.0f}, {100.0f, 30.0f, 0.0f});
+    kr_test::ClickedChatItem clicked;
     KR::Models::Player other;
     other.SetId(555);
     other.SetNickName("Other");
@@ -122,8 +119,8 @@ TEST_P(FriendsPlacementTest, TheChatMenuOpensBesideTheItemAndUpwardsNearTheChats
         float left, right, bottom, top;
     };
     const auto openAt = [&](float itemTop) {
-        clicked->transform()->SetPosition({0.0f, itemTop - 30.0f, 0.0f});
-        menu->ShowContextMenu(item, layout, other);
+        clicked.PlaceTopAt(itemTop);
+        menu->ShowContextMenu(clicked.item, clicked.layout, other);
         const engine::Bounds local = background.GetBounds();
         const engine::Vector3 a = background.transform()->TransformPoint(local.min());
         const engine::Vector3 b = background.transform()->TransformPoint(local.max());
