@@ -51,6 +51,23 @@ void PostAbout(const char* path, std::int32_t playerId, std::function<void()> su
                                           });
 }
 
+// Downwards the background hangs from its upper left corner; upwards its height scale turns
+// negative and it hangs from its lower left one. The width scale stays.
+void FlipBackground(ui::SlicedSprite& background, bool upwards) {
+    const engine::Vector3 scale = background.scale();
+    const float height = std::abs(scale.y);
+    background.anchor = upwards ? ui::Anchor::LowerLeft : ui::Anchor::UpperLeft;
+    background.SetScale(engine::Vector3(scale.x, upwards ? -height : height, scale.z));
+}
+
+// The background's lowest and highest world y.
+std::pair<float, float> WorldEdges(const ui::SlicedSprite& background) {
+    const engine::Bounds local = background.GetBounds();
+    const float first = background.transform()->TransformPoint(local.min()).y;
+    const float second = background.transform()->TransformPoint(local.max()).y;
+    return {std::min(first, second), std::max(first, second)};
+}
+
 }  // namespace
 
 void ChatMenuBehaviour::Awake() {
@@ -151,29 +168,35 @@ engine::Vector2 ChatMenuBehaviour::MenuOffset(float itemHeight) {
 
 void ChatMenuBehaviour::SetContextMenuPosition(ui::UIItem* item, ui::UILayout* layout) {
     if (contextMenu && item != nullptr) {
-        // The menu's origin is its upper left corner; it stands beside the item's upper right one.
         engine::Vector3 corner = item->transform()->position();
         float itemHeight = 0.0f;
         if (layout != nullptr) {
             corner = layout->transform()->TransformPoint(layout->GetMaxBounds());
-            itemHeight = layout->transform()->TransformPoint(layout->GetMaxBounds()).y -
-                         layout->transform()->TransformPoint(layout->GetMinBounds()).y;
+            itemHeight = corner.y - layout->transform()->TransformPoint(layout->GetMinBounds()).y;
         }
         const engine::Vector2 offset = MenuOffset(itemHeight);
+        engine::Transform* menu = contextMenu->transform();
+        const float depth = menu->position().z;
         const float x = corner.x + offset.x;
         float y = corner.y + offset.y;
-        if (const ui::UILayout* area = chatScrollAreaUILayout.Get(); area != nullptr && sprBgRenderer) {
-            const engine::Bounds local = sprBgRenderer->GetBounds();
-            const engine::Transform* background = sprBgRenderer->transform();
-            const float height = std::abs(background->TransformPoint(local.max()).y - background->TransformPoint(local.min()).y);
-            const float areaBottom = area->transform()->TransformPoint(area->GetMinBounds()).y;
-            const float areaTop = area->transform()->TransformPoint(area->GetMaxBounds()).y;
-            // Upwards, its lower edge on the item's, when it would reach below the area.
-            if (y - height < areaBottom) y = y - 2.0f * offset.y - itemHeight + height;
-            if (y > areaTop) y = areaTop;
+        menu->SetPosition(engine::Vector3(x, y, depth));
+        if (ui::SlicedSprite* background = sprBgRenderer.Get()) {
+            FlipBackground(*background, false);
+            if (const ui::UILayout* area = chatScrollAreaUILayout.Get()) {
+                const float areaBottom = area->transform()->TransformPoint(area->GetMinBounds()).y;
+                const float areaTop = area->transform()->TransformPoint(area->GetMaxBounds()).y;
+                if (WorldEdges(*background).first < areaBottom) {
+                    FlipBackground(*background, true);
+                    // The flipped background measures its height negative, so the product lifts the menu.
+                    const float height = background->transform()->TransformPoint(background->GetBounds().max()).y -
+                                         background->transform()->TransformPoint(background->GetBounds().min()).y;
+                    y = height * background->scale().y + y - (2.0f * offset.y + itemHeight);
+                    menu->SetPosition(engine::Vector3(x, y, depth));
+                }
+                if (WorldEdges(*background).second > areaTop) y = areaTop;
+            }
         }
-        const engine::Vector3 own = contextMenu->transform()->position();
-        contextMenu->transform()->SetPosition(engine::Vector3(x, y, own.z));
+        menu->SetPosition(engine::Vector3(x, y, depth));
     }
     MenuBehaviour::SetContextMenuPosition(item, layout);
     if (contextMenu) {

@@ -3,8 +3,8 @@
 // entries by the friend list, a complaint from the minimum level, a ban for moderators only and
 // never in the clan room, the blacklist until the scene ends) and carries them out after a
 // question box: "/player/chatBan", "/player/chatComplaint" and "/chat/blacklist/add". The menu
-// opens beside the item, upwards when it would reach below the chat's scroll area, never above its
-// top, and closes when the chat scrolls. A component of the chat window, kept in `Instance`; main
+// opens beside the item, upwards (its background flipped) when it would reach below the chat's
+// scroll area, never above its top, and closes when the chat scrolls. A component of the chat window, kept in `Instance`; main
 // thread only.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The hangar chat against the devserver's chat, over loopback: the polling in driven time, the
 // merge of answers into pages, the answers it refuses, the items' plain text, the ban box, the
-// clan requests, the player menu and the clan site.
+// clan requests, the player menu, the clan site and a player who joins a clan.
 #include "src/friends/chat_controller.h"
 
 #include <algorithm>
@@ -62,6 +62,7 @@
 #include "src/server/profile_server_link.h"
 #include "src/startup/localizer.h"
 #include "tests/data/support/event_log.h"
+#include "tests/friends/clicked_chat_item.h"
 #include "tests/server/support/server_fixture.h"
 #include "tools/devserver/avatar_routes.h"
 #include "tools/devserver/chat_routes.h"
@@ -554,6 +555,48 @@ TEST_F(ChatServerTest, ComingBackFromTheClanSiteSavesTheProfileOnce) {
     EXPECT_EQ(Count("/player/save"), saves) << "the site was left once";
 }
 
+// A player applies, the commander approves in his clan room, and the applicant's return from the
+// clan site brings the clan into his profile, so his chat opens the clan room.
+TEST_F(ChatServerTest, AnApprovedApplicantReachesTheClanWithHisNextProfileSave) {
+    const std::int64_t commander = ProfileInfo::profileId;
+    const std::int64_t clan = server->SetClan(commander, "Red Wolves", true);
+    server->SeedProfile("device-applicant", 0, 0, 1500);  // level 4, where clans open
+    Become("applicant");
+    bool applied = false;
+    link.Post("/player/addClanRequest", {{"clanId", std::to_string(clan)}},
+              [&](const ProfileServer::Answer&, bool success) { applied = success; });
+    ASSERT_TRUE(Pump([&] { return applied; }, 400));
+
+    Become("me");
+    ClanInfo::Load({{"id", clan}, {"name", "Red Wolves"}});
+    PollOpen();
+    ChatItemRequestToJoinClan* request = nullptr;
+    for (const auto& item : chat->Page(ChatRoom::Clan)->Items()) {
+        if (auto* found = dynamic_cast<ChatItemRequestToJoinClan*>(item.Get())) request = found;
+    }
+    ASSERT_NE(request, nullptr) << "the application reaches the commander's clan room";
+    request->OnApprove();
+    ASSERT_TRUE(Pump([&] { return Count("/player/approveClanRequest") == 1; }, 400));
+    Settled();
+
+    Become("applicant");
+    ClanInfo::Load(Json::object());
+    auto* clans = engine::GameObject::Create("Clans")->AddComponent<ClansManager>();
+    kr_test::EventLog changed{EventId::ClanChanged};
+    clans->OpenClansWebPage();
+    runtime.SetApplicationFocused(false);
+    runtime.SetApplicationFocused(true);
+    ASSERT_TRUE(Pump([&] { return ProfileInfo::Clan() != nullptr; }, 400)) << "the save's answer carries the clan";
+    EXPECT_EQ(ProfileInfo::Clan()->id, clan);
+    EXPECT_EQ(ProfileInfo::Clan()->name, "Red Wolves");
+    EXPECT_EQ(changed.entries.size(), 1u);
+    const std::size_t clanPolls = Count("/chat/getClanMessages");
+    PollOpen();
+    EXPECT_GT(Count("/chat/getClanMessages"), clanPolls);
+    EXPECT_NE(chat->Page(ChatRoom::Clan), nullptr);
+    ClanInfo::Load(Json::object());
+}
+
 TEST_F(ChatServerTest, TypingEnablesSendingAndReturnOrTheKeyboardsDoneSends) {
     chat->ChatDataReceived(Country({Said(1, "a")}), ChatRoom::Unspecified);
     chat->ChangeRoom(ChatRoom::Country);
@@ -624,16 +667,13 @@ TEST_F(ChatServerTest, TheMenuOpensBesideTheItemUpwardsNearTheBottomAndNeverAbov
     const ui::UILayout& area = *chat->scrollArea->GetComponent<ui::UILayout>();
     const float areaTop = area.transform()->TransformPoint(area.GetMaxBounds()).y;
     const float areaBottom = area.transform()->TransformPoint(area.GetMinBounds()).y;
-    engine::GameObject* object = engine::GameObject::Create("Clicked");
-    auto* item = object->AddComponent<ui::UIItem>();
-    auto* layout = object->AddComponent<ui::UILayout>();
-    layout->SetBounds({-100.0f, -30.0f, 0.0f}, {100.0f, 30.0f, 0.0f});
+    kr_test::ClickedChatItem clicked;
     KR::Models::Player other;
     other.SetId(555);
     other.SetNickName("Other");
     const auto menuAt = [&](float itemTop) {
-        object->transform()->SetPosition({0.0f, itemTop - 30.0f, 0.0f});
-        menu.ShowContextMenu(item, layout, other);
+        clicked.PlaceTopAt(itemTop);
+        menu.ShowContextMenu(clicked.item, clicked.layout, other);
         return menu.contextMenu->transform()->position();
     };
     const auto backgroundHeight = [&] {
