@@ -105,7 +105,7 @@ void BattlePilot::Update() {
     }
     auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
     if (flight != nullptr && gui != nullptr && FindControls(*gui) && m_throttle) {
-        Fly(*gui, *flight, enemy);
+        if (!FollowFlightLesson(*gui, *flight)) Fly(*gui, *flight, enemy);
         return;
     }
     if (alive && gui != nullptr && FindControls(*gui) && FollowLesson(*gui, *own)) return;
@@ -192,6 +192,30 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
             break;
     }
     return true;
+}
+
+bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own) {
+    using Lesson = BattleTutorial::BattleLessons;
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return false;
+    switch (tutorial.CurrentBattleLesson()) {
+        case Lesson::pickUpBonus:
+            // Through the bonus the arrow shows, as a player flies at it.
+            FindBonus(own);
+            if (!m_bonus) return false;
+            HoldFullThrottle(gui);
+            PointNose(gui, own, m_bonus->transform()->position());
+            TapFire(gui, false);
+            return true;
+        case Lesson::fire:
+            // The lesson takes the stick and the throttle away and puts the enemy ahead: the
+            // missile's lock is the button's, kept pressed once it is shown.
+            LiftStick();
+            LiftThrottle();
+            TapFire(gui, true);
+            return true;
+        default: return false;
+    }
 }
 
 void BattlePilot::FindBonus(const VehicleController& own) {
@@ -289,14 +313,18 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
         return;
     }
     const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
-    const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
+    PointNose(gui, own, enemy->transform()->position());
+    const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
+    TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
+}
+
+void BattlePilot::PointNose(const BattleGUI& gui, FlightController& own, engine::Vector3 target) {
+    const engine::Vector3 local = own.transform()->InverseTransformDirection(target - own.transform()->position());
     const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     const float pitch = std::atan2(local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg;
     // The stick pushed up lowers the nose.
     PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f),
               engine::Mathf::Clamp(-pitch / kFullTurnAngle, -1.0f, 1.0f));
-    const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
-    TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
 }
 
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {

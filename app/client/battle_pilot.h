@@ -108,6 +108,11 @@ private:
     // The stick and the fire button of the plain shell; false while the interface lacks them.
     bool FindControls(BattleGUI& gui);
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint, float maxThrottle = 1.0f);
+    // What the current lesson asks of a flying vehicle, where it differs from a fight: through the
+    // bonus, then the missile's button; false outside a lesson battle or for the other lessons.
+    bool FollowFlightLesson(const BattleGUI& gui, FlightController& own);
+    // The stick that turns the nose onto `target`.
+    void PointNose(const BattleGUI& gui, FlightController& own, engine::Vector3 target);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
     // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
