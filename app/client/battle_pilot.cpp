@@ -347,13 +347,7 @@ void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, Vehicle
 }
 
 void BattlePilot::HoldFire(const BattleGUI& gui, bool aimed) {
-    if (aimed && !m_fireDown) {
-        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
-        m_fireDown = true;
-    } else if (!aimed && m_fireDown) {
-        engine::Input::InjectTouchEnd(kFireFinger);
-        m_fireDown = false;
-    }
+    if (aimed != m_fireDown) PressFire(gui, aimed);
 }
 
 void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
@@ -378,6 +372,10 @@ void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
 }
 
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
+    if (!engine::Input::touchSupported()) {
+        PressMoveKeys(x, y);
+        return;
+    }
     if (!JoystickController::IsUseAxes()) {
         PressShipButtons(gui, x, y);
         return;
@@ -430,18 +428,39 @@ void BattlePilot::PressShipButtons(const BattleGUI& gui, float x, float y) {
 void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     // Down one frame, up the next, so a gun that fires on the press fires again once reloaded.
     if (m_fireDown) {
-        engine::Input::InjectTouchEnd(kFireFinger);
-        m_fireDown = false;
+        PressFire(gui, false);
     } else if (aimed) {
-        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
-        m_fireDown = true;
+        PressFire(gui, true);
     }
+}
+
+void BattlePilot::PressFire(const BattleGUI& gui, bool down) {
+    if (!engine::Input::touchSupported()) {
+        engine::Input::InjectKey(engine::KeyCode::Space, down);
+    } else if (down) {
+        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
+    } else {
+        engine::Input::InjectTouchEnd(kFireFinger);
+    }
+    m_fireDown = down;
+}
+
+void BattlePilot::PressMoveKeys(float x, float y) {
+    const auto hold = [](engine::KeyCode key, bool down, bool& held) {
+        if (down != held) engine::Input::InjectKey(key, down);
+        held = down;
+    };
+    hold(engine::KeyCode::W, y > kKeyFrom, m_keyForward);
+    hold(engine::KeyCode::S, y < -kKeyFrom, m_keyBackward);
+    hold(engine::KeyCode::D, x > kKeyFrom, m_keyRight);
+    hold(engine::KeyCode::A, x < -kKeyFrom, m_keyLeft);
 }
 
 void BattlePilot::LiftStick() {
     if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
     m_stickDown = false;
     m_steerSide = 0;
+    PressMoveKeys(0.0f, 0.0f);
 }
 
 void BattlePilot::LiftThrottle() {
@@ -474,7 +493,10 @@ void BattlePilot::Release() {
     LiftThrottle();
     LiftAim();
     TurnTurret(0);
-    if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
+    if (m_fireDown) {
+        if (engine::Input::touchSupported()) engine::Input::InjectTouchEnd(kFireFinger);
+        else engine::Input::InjectKey(engine::KeyCode::Space, false);
+    }
     m_fireDown = false;
 }
 
