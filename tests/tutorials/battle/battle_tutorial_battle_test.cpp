@@ -20,6 +20,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/sprite_collection.h"
 #include "src/battle/battle_controller.h"
 #include "src/battle/game_manager.h"
 #include "src/battle_state/shell_type.h"
@@ -38,6 +39,7 @@
 #include "src/startup/asset_bundle_utility.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
+#include "src/tutorials/battle/battle_tutorial_pc_part.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/bonus_dispatcher.h"
@@ -290,6 +292,35 @@ TEST_P(PilotedLessonBattleTest, ThePilotTakesTheLessonsBonusWithinAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touch, PilotedLessonBattleTest, ::testing::Values(true));
+
+// Without a touch screen the pilot plays by the keys, and the lessons are the keyboard part's, each
+// with its key picture beside the message.
+class KeyboardPilotedLessonBattleTest : public PilotedLessonBattleTest {};
+
+TEST_P(KeyboardPilotedLessonBattleTest, ThePilotPlaysTheKeyboardLessonsToTheEnd) {
+    ASSERT_EQ(scene.Open(), "");
+    std::set<std::string> pictures;
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            const BattleTutorial* tutorial = BattleTutorial::Instance();
+            if (tutorial != nullptr && tutorial->battleTutorial_PC_Part) {
+                for (const auto* sprite : {tutorial->battleTutorial_PC_Part->spr.Get(), tutorial->battleTutorial_PC_Part->sprAlt.Get()}) {
+                    if (sprite != nullptr && sprite->gameObject()->activeInHierarchy() && sprite->CurrentSprite() != nullptr)
+                        pictures.insert(sprite->CurrentSprite()->name);
+                }
+            }
+            return Ended();
+        },
+        kLongestTutorial))
+        << "lessons done: " << accomplished.size() << Problems();
+    EXPECT_EQ(accomplished, (std::vector<Lesson>{Lesson::greetings, Lesson::move, Lesson::turret, Lesson::pickUpBonus,
+                                                 Lesson::fire, Lesson::killEnemies}));
+    EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
+    EXPECT_EQ(pictures, (std::set<std::string>{"arrowBtns", "wasdBtns", "qeBtns", "zxBtns", "spaceBtn"}));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Sprite: no frame")) << Problems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardPilotedLessonBattleTest, ::testing::Values(false));
 
 // On a touch screen the lessons hide the interface's controls and show each when it is taught, and
 // the turret lesson ends by the swipe it shows, on the interface's aiming joystick.
