@@ -26,6 +26,7 @@
 #include "src/battle_state/shell_type.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
+#include "src/core/input.h"
 #include "src/core/event_payloads.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
@@ -153,6 +154,8 @@ protected:
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
         TakeTutorialVehicle();
         engine::Input::SetTouchSupported(GetParam());
+        // The run's input player may have been set up while another test's title was current.
+        Kroval::Input::UpdateMapsStatus();
         for (const EventId id : kWatched) Dispatcher::Subscribe(id, {this, &BattleTutorialBattleTest::OnEvent}, 3);
     }
     ~BattleTutorialBattleTest() override {
