@@ -22,16 +22,12 @@
 #include "platform/ui/base_sprite.h"
 #include "platform/ui/sprite_collection.h"
 #include "src/battle/battle_controller.h"
-#include "src/battle/game_manager.h"
 #include "src/battle_state/shell_type.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
 #include "src/core/input.h"
 #include "src/core/event_payloads.h"
-#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/records/vehicle_info.h"
-#include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/input/joystick_controller.h"
@@ -47,6 +43,7 @@
 #include "src/weapons/bonus_item.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/tutorials/battle/lesson_vehicle.h"
 
 namespace {
 
@@ -152,7 +149,7 @@ protected:
     BattleTutorialBattleTest(std::int32_t seed, bool pilot)
         : scene(dataDir.Path() / "arizona", {.seed = seed, .bots = 3, .pilot = pilot, .scene = "scnb_ug_arizona"}) {
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
-        TakeTutorialVehicle();
+        kr_test::TakeTutorialVehicle();
         engine::Input::SetTouchSupported(GetParam());
         // The run's input player may have been set up while another test's title was current.
         Kroval::Input::UpdateMapsStatus();
@@ -169,19 +166,6 @@ protected:
         if (id == EventId::BattleLessonStarted) started.push_back(static_cast<Lesson>(value->int1));
         if (id == EventId::BattleLessonAccomplished) accomplished.push_back(static_cast<Lesson>(value->int1));
         if (id == EventId::BattleEnd) endCause = value->int1;
-    }
-
-    // What the hangar hands a new player's battle: the title's tutorial vehicle, fully upgraded.
-    static void TakeTutorialVehicle() {
-        const std::int32_t id = GameData::CurrentTutorialVehicleId();
-        const auto found = GameData::vehicleInfos->find(id);
-        ASSERT_NE(found, GameData::vehicleInfos->end()) << "no tutorial vehicle " << id;
-        const VehicleInfo& info = *found->second;
-        GameManager::vehicleTemplateName = info.PrefabNameBattle();
-        GameManager::mainVehicleId = id;
-        GameManager::vehicleGroup = info.vehicleGroup;
-        GameManager::mainVehicleParameters = info.baseParams;
-        GameManager::vehicleUpgrades = VehicleUpgrades::GetFullModuleUpgrades(id);
     }
 
     bool Ended() const { return endCause >= 0; }

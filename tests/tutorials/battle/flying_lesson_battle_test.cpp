@@ -8,19 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/battle_controller.h"
-#include "src/battle/game_manager.h"
 #include "src/core/dispatcher.h"
 #include "src/core/enum_names.h"
 #include "src/core/event_payloads.h"
-#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/records/vehicle_info.h"
-#include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
 #include "platform/engine/input.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/tutorials/battle/lesson_vehicle.h"
 
 namespace {
 
@@ -60,19 +57,6 @@ protected:
         if (id == EventId::BattleEnd) endCause = value->int1;
     }
 
-    // What the hangar hands a new player's battle: the title's tutorial vehicle.
-    static void TakeTutorialVehicle() {
-        const std::int32_t id = GameData::CurrentTutorialVehicleId();
-        const auto found = GameData::vehicleInfos->find(id);
-        ASSERT_NE(found, GameData::vehicleInfos->end()) << "no tutorial vehicle " << id;
-        const VehicleInfo& info = *found->second;
-        GameManager::vehicleTemplateName = info.PrefabNameBattle();
-        GameManager::mainVehicleId = id;
-        GameManager::vehicleGroup = info.vehicleGroup;
-        GameManager::mainVehicleParameters = info.baseParams;
-        GameManager::vehicleUpgrades = VehicleUpgrades::GetFullModuleUpgrades(id);
-    }
-
     static constexpr EventId kWatched[] = {EventId::BattleLessonAccomplished, EventId::BattleEnd};
     BattleScene scene;
     std::vector<Lesson> accomplished;
@@ -80,7 +64,7 @@ protected:
 };
 
 TEST_P(FlyingLessonBattleTest, ThePilotFliesEveryLessonToTheEndOfTheBattle) {
-    TakeTutorialVehicle();
+    kr_test::TakeTutorialVehicle();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([this] { return endCause >= 0; }, kLongestFlyingTutorial))
