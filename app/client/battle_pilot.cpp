@@ -105,7 +105,7 @@ void BattlePilot::Update() {
     }
     auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
     if (flight != nullptr && gui != nullptr && FindControls(*gui) && m_throttle) {
-        Fly(*gui, *flight, enemy);
+        if (!FollowFlightLesson(*gui, *flight)) Fly(*gui, *flight, enemy);
         return;
     }
     if (alive && gui != nullptr && FindControls(*gui) && FollowLesson(*gui, *own)) return;
@@ -192,6 +192,30 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
             break;
     }
     return true;
+}
+
+bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own) {
+    using Lesson = BattleTutorial::BattleLessons;
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return false;
+    switch (tutorial.CurrentBattleLesson()) {
+        case Lesson::pickUpBonus:
+            // Through the bonus the arrow shows, as a player flies at it.
+            FindBonus(own);
+            if (!m_bonus) return false;
+            HoldFullThrottle(gui);
+            PointNose(gui, own, m_bonus->transform()->position());
+            TapFire(gui, false);
+            return true;
+        case Lesson::fire:
+            // The lesson takes the stick and the throttle away and puts the enemy ahead: the
+            // missile's lock is the button's, kept pressed once it is shown.
+            LiftStick();
+            LiftThrottle();
+            TapFire(gui, true);
+            return true;
+        default: return false;
+    }
 }
 
 void BattlePilot::FindBonus(const VehicleController& own) {
@@ -289,14 +313,18 @@ void BattlePilot::Fly(const BattleGUI& gui, FlightController& own, VehicleContro
         return;
     }
     const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
-    const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
+    PointNose(gui, own, enemy->transform()->position());
+    const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
+    TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
+}
+
+void BattlePilot::PointNose(const BattleGUI& gui, FlightController& own, engine::Vector3 target) {
+    const engine::Vector3 local = own.transform()->InverseTransformDirection(target - own.transform()->position());
     const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     const float pitch = std::atan2(local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg;
     // The stick pushed up lowers the nose.
     PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f),
               engine::Mathf::Clamp(-pitch / kFullTurnAngle, -1.0f, 1.0f));
-    const bool nearNose = engine::Vector3::Angle(own.transform()->forward(), toEnemy) <= kFlightFireAngle;
-    TapFire(gui, nearNose && toEnemy.magnitude() <= kFlightFireRange);
 }
 
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
@@ -319,13 +347,7 @@ void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, Vehicle
 }
 
 void BattlePilot::HoldFire(const BattleGUI& gui, bool aimed) {
-    if (aimed && !m_fireDown) {
-        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
-        m_fireDown = true;
-    } else if (!aimed && m_fireDown) {
-        engine::Input::InjectTouchEnd(kFireFinger);
-        m_fireDown = false;
-    }
+    if (aimed != m_fireDown) PressFire(gui, aimed);
 }
 
 void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
@@ -350,6 +372,10 @@ void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
 }
 
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
+    if (!engine::Input::touchSupported()) {
+        PressMoveKeys(x, y);
+        return;
+    }
     if (!JoystickController::IsUseAxes()) {
         PressShipButtons(gui, x, y);
         return;
@@ -402,18 +428,39 @@ void BattlePilot::PressShipButtons(const BattleGUI& gui, float x, float y) {
 void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     // Down one frame, up the next, so a gun that fires on the press fires again once reloaded.
     if (m_fireDown) {
-        engine::Input::InjectTouchEnd(kFireFinger);
-        m_fireDown = false;
+        PressFire(gui, false);
     } else if (aimed) {
-        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
-        m_fireDown = true;
+        PressFire(gui, true);
     }
+}
+
+void BattlePilot::PressFire(const BattleGUI& gui, bool down) {
+    if (!engine::Input::touchSupported()) {
+        engine::Input::InjectKey(engine::KeyCode::Space, down);
+    } else if (down) {
+        engine::Input::InjectTouchBegin(kFireFinger, OnScreen(gui, m_fire->transform()->position()));
+    } else {
+        engine::Input::InjectTouchEnd(kFireFinger);
+    }
+    m_fireDown = down;
+}
+
+void BattlePilot::PressMoveKeys(float x, float y) {
+    const auto hold = [](engine::KeyCode key, bool down, bool& held) {
+        if (down != held) engine::Input::InjectKey(key, down);
+        held = down;
+    };
+    hold(engine::KeyCode::W, y > kKeyFrom, m_keyForward);
+    hold(engine::KeyCode::S, y < -kKeyFrom, m_keyBackward);
+    hold(engine::KeyCode::D, x > kKeyFrom, m_keyRight);
+    hold(engine::KeyCode::A, x < -kKeyFrom, m_keyLeft);
 }
 
 void BattlePilot::LiftStick() {
     if (m_stickDown) engine::Input::InjectTouchEnd(kStickFinger);
     m_stickDown = false;
     m_steerSide = 0;
+    PressMoveKeys(0.0f, 0.0f);
 }
 
 void BattlePilot::LiftThrottle() {
@@ -446,7 +493,10 @@ void BattlePilot::Release() {
     LiftThrottle();
     LiftAim();
     TurnTurret(0);
-    if (m_fireDown) engine::Input::InjectTouchEnd(kFireFinger);
+    if (m_fireDown) {
+        if (engine::Input::touchSupported()) engine::Input::InjectTouchEnd(kFireFinger);
+        else engine::Input::InjectKey(engine::KeyCode::Space, false);
+    }
     m_fireDown = false;
 }
 

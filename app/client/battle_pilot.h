@@ -10,7 +10,9 @@
 // the battle to decide but touches only what a player could. In a new player's lesson battle it
 // does what the current lesson asks of a tank: it drives ahead, turns the turret (by a swipe on a
 // touch screen, else by its key), drives to the
-// nearest bonus, taps fire, and fights as usual once enemies come. A
+// nearest bonus, taps fire, and fights as usual once enemies come; in a flying lesson it flies
+// through the lesson's bonus and keeps the missile's button pressed in the fire lesson. On a device
+// without a touch screen it plays by the keys: W, S, A and D for the stick, space for fire. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
 
@@ -77,6 +79,8 @@ public:
     static constexpr float kRoamTurn = 0.3f;
     // The ship's rudder button is held for a stick deflected past this.
     static constexpr float kShipRudderFrom = 0.2f;
+    // Without a touch screen the stick's deflection past this holds its key (W, S, A, D).
+    static constexpr float kKeyFrom = 0.25f;
     // A finger held this many frames on a stick that did not take it lifts and lands again.
     static constexpr int kMissedPressFrames = 3;
     // A drag of the throttle's thumb that has not filled the throttle in this many frames lifts and
@@ -108,6 +112,11 @@ private:
     // The stick and the fire button of the plain shell; false while the interface lacks them.
     bool FindControls(BattleGUI& gui);
     void Drive(const BattleGUI& gui, VehicleController& own, engine::Vector3 waypoint, float maxThrottle = 1.0f);
+    // What the current lesson asks of a flying vehicle, where it differs from a fight: through the
+    // bonus, then the missile's button; false outside a lesson battle or for the other lessons.
+    bool FollowFlightLesson(const BattleGUI& gui, FlightController& own);
+    // The stick that turns the nose onto `target`.
+    void PointNose(const BattleGUI& gui, FlightController& own, engine::Vector3 target);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
     // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
@@ -122,6 +131,10 @@ private:
     // the gears tapped towards the deflection's direction.
     void PressShipButtons(const BattleGUI& gui, float x, float y);
     void TapFire(const BattleGUI& gui, bool aimed);
+    // The fire button pressed or let go: a touch on it, else (no touch screen) the space key.
+    void PressFire(const BattleGUI& gui, bool down);
+    // The movement keys a deflection of the stick by (x, y) stands for, on a device without touch.
+    void PressMoveKeys(float x, float y);
     void LiftStick();
     void LiftThrottle();
     // Holds the aiming finger down and then swiped to the right; `LiftAim` takes it off.
@@ -140,6 +153,10 @@ private:
     bool m_aimDown = false;
     int m_stickFrames = 0;
     bool m_fireDown = false;
+    bool m_keyForward = false;
+    bool m_keyBackward = false;
+    bool m_keyLeft = false;
+    bool m_keyRight = false;
     engine::Ref<ui::UIItem> m_throttle;
     bool m_throttleDown = false;
     int m_throttleFrames = 0;

@@ -28,6 +28,10 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             options.fast = true;
             continue;
         }
+        if (flag == "--no-touch") {
+            options.noTouch = true;
+            continue;
+        }
         if (flag == "--autopilot") {
             options.autopilot = true;
             continue;

@@ -40,6 +40,8 @@ struct ClientOptions {
     std::uint16_t relayPort = 0;
     bool verbose = false;
     bool help = false;
+    // The device has no touch screen, as a PC: the battle takes the keyboard's controls and lessons.
+    bool noTouch = false;
     // The title this run plays, for the whole run; nothing keeps the build's own.
     std::optional<Interface> title;
     // The graphics level the settings page would choose (0 to 4); the hangar scenes hold no such page.
@@ -58,7 +60,8 @@ struct ClientOptions {
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
-    "              [--fast] [--verbose] [--title NAME] [--graphics-level N] [--platoon create|join]\n"
+    "              [--fast] [--verbose] [--no-touch] [--title NAME] [--graphics-level N] [--platoon create|join]
+"
     "              [--chat-send TEXT | --chat-read TEXT] [--battle-after FILE]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.

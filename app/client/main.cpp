@@ -27,6 +27,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene_manager.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
         }
     }
     engine::Runtime runtime;
+    // Before the first scene, which asks the device how it is played.
+    if (options.noTouch) engine::Input::SetTouchSupported(false);
     LinksInstaller::Install();
     if (!relay) net::Network::SetOfflineRegions(kOfflineRegions);
     net::Network::SetOfflineMode(!relay);

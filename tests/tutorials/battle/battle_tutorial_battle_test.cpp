@@ -20,16 +20,14 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/base_sprite.h"
+#include "platform/ui/sprite_collection.h"
 #include "src/battle/battle_controller.h"
-#include "src/battle/game_manager.h"
 #include "src/battle_state/shell_type.h"
 #include "src/battle_state/battle_state.h"
 #include "src/core/dispatcher.h"
+#include "src/core/input.h"
 #include "src/core/event_payloads.h"
-#include "src/data/game_data.h"
 #include "src/data/profile_info.h"
-#include "src/data/records/vehicle_info.h"
-#include "src/data/records/vehicle_upgrades.h"
 #include "src/data/tutorials.h"
 #include "src/hud/controls/fire_button_base.h"
 #include "src/hud/input/joystick_controller.h"
@@ -38,12 +36,14 @@
 #include "src/startup/asset_bundle_utility.h"
 #include "src/tutorials/battle/battle_tutorial.h"
 #include "src/tutorials/battle/battle_tutorial_tanks.h"
+#include "src/tutorials/battle/battle_tutorial_pc_part.h"
 #include "src/tutorials/battle/battle_tutorial_tanks_pc.h"
 #include "src/vehicles/base/vehicle_controller.h"
 #include "src/weapons/bonus_dispatcher.h"
 #include "src/weapons/bonus_item.h"
 #include "tests/bots/support/battle_scene.h"
 #include "tests/testing/engine_fixture.h"
+#include "tests/tutorials/battle/lesson_vehicle.h"
 
 namespace {
 
@@ -149,8 +149,10 @@ protected:
     BattleTutorialBattleTest(std::int32_t seed, bool pilot)
         : scene(dataDir.Path() / "arizona", {.seed = seed, .bots = 3, .pilot = pilot, .scene = "scnb_ug_arizona"}) {
         ProfileInfo::accomplishedTutorials[Tutorials::battleTutorial] = false;
-        TakeTutorialVehicle();
+        kr_test::TakeTutorialVehicle();
         engine::Input::SetTouchSupported(GetParam());
+        // The run's input player may have been set up while another test's title was current.
+        Kroval::Input::UpdateMapsStatus();
         for (const EventId id : kWatched) Dispatcher::Subscribe(id, {this, &BattleTutorialBattleTest::OnEvent}, 3);
     }
     ~BattleTutorialBattleTest() override {
@@ -164,19 +166,6 @@ protected:
         if (id == EventId::BattleLessonStarted) started.push_back(static_cast<Lesson>(value->int1));
         if (id == EventId::BattleLessonAccomplished) accomplished.push_back(static_cast<Lesson>(value->int1));
         if (id == EventId::BattleEnd) endCause = value->int1;
-    }
-
-    // What the hangar hands a new player's battle: the title's tutorial vehicle, fully upgraded.
-    static void TakeTutorialVehicle() {
-        const std::int32_t id = GameData::CurrentTutorialVehicleId();
-        const auto found = GameData::vehicleInfos->find(id);
-        ASSERT_NE(found, GameData::vehicleInfos->end()) << "no tutorial vehicle " << id;
-        const VehicleInfo& info = *found->second;
-        GameManager::vehicleTemplateName = info.PrefabNameBattle();
-        GameManager::mainVehicleId = id;
-        GameManager::vehicleGroup = info.vehicleGroup;
-        GameManager::mainVehicleParameters = info.baseParams;
-        GameManager::vehicleUpgrades = VehicleUpgrades::GetFullModuleUpgrades(id);
     }
 
     bool Ended() const { return endCause >= 0; }
@@ -290,6 +279,35 @@ TEST_P(PilotedLessonBattleTest, ThePilotTakesTheLessonsBonusWithinAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touch, PilotedLessonBattleTest, ::testing::Values(true));
+
+// Without a touch screen the pilot plays by the keys, and the lessons are the keyboard part's, each
+// with its key picture beside the message.
+class KeyboardPilotedLessonBattleTest : public PilotedLessonBattleTest {};
+
+TEST_P(KeyboardPilotedLessonBattleTest, ThePilotPlaysTheKeyboardLessonsToTheEnd) {
+    ASSERT_EQ(scene.Open(), "");
+    std::set<std::string> pictures;
+    ASSERT_TRUE(scene.RunUntil(
+        [&] {
+            const BattleTutorial* tutorial = BattleTutorial::Instance();
+            if (tutorial != nullptr && tutorial->battleTutorial_PC_Part) {
+                for (const auto* sprite : {tutorial->battleTutorial_PC_Part->spr.Get(), tutorial->battleTutorial_PC_Part->sprAlt.Get()}) {
+                    if (sprite != nullptr && sprite->gameObject()->activeInHierarchy() && sprite->CurrentSprite() != nullptr)
+                        pictures.insert(sprite->CurrentSprite()->name);
+                }
+            }
+            return Ended();
+        },
+        kLongestTutorial))
+        << "lessons done: " << accomplished.size() << Problems();
+    EXPECT_EQ(accomplished, (std::vector<Lesson>{Lesson::greetings, Lesson::move, Lesson::turret, Lesson::pickUpBonus,
+                                                 Lesson::fire, Lesson::killEnemies}));
+    EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
+    EXPECT_EQ(pictures, (std::set<std::string>{"arrowBtns", "wasdBtns", "qeBtns", "zxBtns", "spaceBtn"}));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Sprite: no frame")) << Problems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardPilotedLessonBattleTest, ::testing::Values(false));
 
 // On a touch screen the lessons hide the interface's controls and show each when it is taught, and
 // the turret lesson ends by the swipe it shows, on the interface's aiming joystick.

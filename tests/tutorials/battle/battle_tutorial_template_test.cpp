@@ -66,8 +66,7 @@ std::string FlightLessons(engine::Component& c) {
 }
 
 std::string HelicopterLessons(engine::Component& c) {
-    const auto& lessons = static_cast<tutorials::BattleTutorialHelicopters_PC&>(c);
-    if (!lessons.imageStretcher || !lessons.spr) return "no stretcher or key picture";
+    const auto& lessons = static_cast<tutorials::BattleTutorialHelicopters&>(c);
     if (lessons.goalDistanceUpDownLesson <= 0.0f || lessons.goalDistanceUpDownLesson > 30.0f) return "an odd height goal";
     return Common(lessons, 100.0f);
 }
@@ -126,7 +125,7 @@ TEST_F(BattleTutorialTemplateTest, EachTitlesLessonsComeWithTheirParts) {
          {{"BattleTutorialSpaceships", FlightLessons<tutorials::BattleTutorialSpaceships, tutorials::BattleTutorialFlights_PC>},
           {"BattleTutorialFlights_PC", KeyboardPart},
           {"SkipLessonButton", SkipButton}}},
-        {"gorvint", {{"BattleTutorialHelicopters_PC", HelicopterLessons}, {"SkipLessonButton", SkipButton}}},
+        {"gorvint", {{"BattleTutorialHelicopters", HelicopterLessons}, {"SkipLessonButton", SkipButton}}},
     };
     engine::Resources::SetRoot(KR_SOURCE_DIR "/content/resources");
     for (const Case& c : cases) {

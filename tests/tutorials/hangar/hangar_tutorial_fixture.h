@@ -81,6 +81,9 @@ protected:
             std::filesystem::copy_file(file.path(), folder / file.path().filename());
         }
         for (const auto& [name, text] : replaced) std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
+        // The shared templates the bundle names stay where they are.
+        std::filesystem::create_directory_symlink(std::filesystem::path(KR_SOURCE_DIR) / "content" / "resources",
+                                                  content / "resources");
         const std::string platform = Utility::GetPlatformName();
         EXPECT_EQ(bundler::PackBundles(content, dataDir.Path() / "assets" / platform, platform), "");
         engine::Application::SetStreamingAssetsPath(dataDir.Path().string());
