@@ -60,8 +60,7 @@ struct ClientOptions {
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
-    "              [--fast] [--verbose] [--no-touch] [--title NAME] [--graphics-level N] [--platoon create|join]
-"
+    "              [--fast] [--verbose] [--no-touch] [--title NAME] [--graphics-level N] [--platoon create|join]\n"
     "              [--chat-send TEXT | --chat-read TEXT] [--battle-after FILE]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
