@@ -165,7 +165,7 @@ order=$(seq 1 "$players")
 # The platoon's friend is the devserver's first player, so its creator finds him a friend.
 ((platoon)) && order="2 1"
 declare -A pids
-# Without a platoon the later players come up at once and hold their battle in the hangar until the
+# Without a platoon the later players come up at once and hold their battle on the consumables page until the
 # first is in its room: then they all find that room, and their battle clocks start moments apart.
 go="$run/players/go"
 first=""

@@ -220,11 +220,6 @@ void Autopilot::PressBattleButton() {
     if (m_tutorials.Update(engine::Time::unscaledDeltaTime())) return;
     if (!HangarTutorialPilot::Due() && m_shopper.Update(engine::Time::unscaledDeltaTime())) return;
     if (!HangarTutorialPilot::Due() && m_pagesNotes.Update(engine::Time::unscaledDeltaTime())) return;
-    if (m_battles.empty() && !battleAfter.empty() && !std::filesystem::exists(battleAfter)) {
-        if (!m_holding) engine::Debug::Log("[Autopilot] holding the battle until " + battleAfter + " exists");
-        m_holding = true;
-        return;
-    }
     m_pressBattle = false;
     ui::UIItem* button = ShownButton(HangarController::kBattleButtonName);
     if (button == nullptr) {
@@ -277,6 +272,10 @@ bool Autopilot::WalkToTheBattle() {
         next = card != nullptr ? card->UiItem() : nullptr;
     } else if (page == ConsumablesPage::kPageName) {
         if (ShopOnTheConsumablesPage()) return true;
+        if (HoldingTheBattle()) {
+            m_leavingFor = 0.0f;
+            return true;
+        }
         next = ShownButton(HangarController::kBattleButtonName);
     }
     if (next == nullptr) {
@@ -295,6 +294,15 @@ bool Autopilot::WalkToTheBattle() {
         engine::Debug::Log(fmt::format("[Autopilot] map card {0} ({1})", next->gameObject()->name(), RoomCount(*next)));
     }
     Tap(*next);
+    return true;
+}
+
+// The last step before the battle scene waits, so that only its loading and the room's join stand
+// between this player's battle clock and the first player's.
+bool Autopilot::HoldingTheBattle() {
+    if (!m_battles.empty() || battleAfter.empty() || std::filesystem::exists(battleAfter)) return false;
+    if (!m_holding) engine::Debug::Log("[Autopilot] holding the battle until " + battleAfter + " exists");
+    m_holding = true;
     return true;
 }
 

@@ -88,8 +88,9 @@ public:
     int battles = 0;
     // Once the hangar is open, each of these in turn through the loading scene.
     std::vector<std::string> then;
-    // A file the first battle waits for in the hangar (none: it does not wait), so that the later
-    // players of a shared room start their battle clocks moments after the first.
+    // A file the first battle waits for on the consumables page, the hangar's last step (none: it
+    // does not wait), so that the later players of a shared room start their battle clocks moments
+    // after the first.
     std::string battleAfter;
     // On the map selection page before a battle, the way into a platoon's room.
     std::optional<PlatoonPilot> platoon;
@@ -128,6 +129,7 @@ private:
     bool WalkToTheBattle();
     // One repair-kit pack a run on the consumables page; true while its purchase is under way.
     bool ShopOnTheConsumablesPage();
+    bool HoldingTheBattle();
     // The final table's end button, once the battle is over and the table shows it.
     void LeaveTheBattle();
     void NoteMissingBundle();

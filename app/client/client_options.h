@@ -53,7 +53,7 @@ struct ClientOptions {
     // or waits until the room shows it.
     std::optional<std::string> chatSend;
     std::optional<std::string> chatRead;
-    // The autopilot's first battle waits in the hangar until this file exists.
+    // The autopilot's first battle waits on the consumables page until this file exists.
     std::string battleAfter;
 };
 
