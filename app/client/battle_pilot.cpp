@@ -86,6 +86,11 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
         }
         if (button != buttons.end()) m_fire = button->second->fireButton;
     }
+    if (!m_flares) {
+        const auto& buttons = gui.FireButtons();
+        const auto flares = buttons.find(ShellType::IRCM);
+        if (flares != buttons.end() && flares->second) m_flares = flares->second->fireButton;
+    }
     if (!m_throttle) {
         const ThrottleLevel* throttle = gui.GetThrottleLevel();
         if (throttle != nullptr && throttle->thumb) m_throttle = throttle->thumb->GetComponent<ui::UIItem>();
@@ -100,7 +105,7 @@ void BattlePilot::Update() {
     BattleGUI* gui = BattleGUI::Instance();
     auto* helicopter = alive ? dynamic_cast<HelicopterController*>(own) : nullptr;
     if (helicopter != nullptr && gui != nullptr && FindControls(*gui)) {
-        Hover(*gui, *helicopter, enemy);
+        if (!FollowHelicopterLesson(*gui, *helicopter)) Hover(*gui, *helicopter, enemy);
         return;
     }
     auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
@@ -213,6 +218,46 @@ bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own
             LiftStick();
             LiftThrottle();
             TapFire(gui, true);
+            return true;
+        default: return false;
+    }
+}
+
+bool BattlePilot::FollowHelicopterLesson(const BattleGUI& gui, HelicopterController& own) {
+    using Lesson = BattleTutorial::BattleLessons;
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return false;
+    switch (tutorial.CurrentBattleLesson()) {
+        case Lesson::upDown:
+            LiftStick();
+            HoldCentredThrottle(gui, 1.0f);
+            HoldFire(gui, false);
+            return true;
+        case Lesson::pickUpBonus: {
+            // At the bonus the arrow shows, and up or down to its height on the way.
+            FindBonus(own);
+            if (!m_bonus) return false;
+            const engine::Vector3 to = m_bonus->transform()->position() - own.transform()->position();
+            const engine::Vector3 local = own.transform()->InverseTransformDirection(to);
+            const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+            PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f),
+                      std::fabs(yaw) <= kReverseAngle ? 1.0f : 0.0f);
+            HoldCentredThrottle(gui, engine::Mathf::Clamp(to.y / kFullClimbHeight, -1.0f, 1.0f));
+            HoldFire(gui, false);
+            return true;
+        }
+        case Lesson::fire:
+            // Shots are what the lesson counts, at anything or nothing, once it hands the gun over: a
+            // press before that is lost.
+            LiftStick();
+            LiftThrottle();
+            HoldFire(gui, own.PrimaryFireIsOn);
+            return true;
+        case Lesson::useDefense:
+            LiftStick();
+            LiftThrottle();
+            HoldFire(gui, false);
+            TapFlares(gui);
             return true;
         default: return false;
     }
@@ -371,6 +416,24 @@ void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
     engine::Input::InjectTouchMove(kThrottleFinger, OnScreen(gui, top));
 }
 
+void BattlePilot::HoldCentredThrottle(const BattleGUI& gui, float share) {
+    const ThrottleLevel* throttle = gui.GetThrottleLevel();
+    if (throttle == nullptr || !throttle->sprBackground || !m_throttle) {
+        LiftThrottle();
+        return;
+    }
+    if (!m_throttleDown) {
+        engine::Input::InjectTouchBegin(kThrottleFinger, OnScreen(gui, m_throttle->transform()->position()));
+        m_throttleDown = true;
+        return;
+    }
+    // The thumb's middle reads 0, half the bar above or below it reads 1 or -1.
+    const float half = throttle->MaxFillerSize();
+    const engine::Vector3 held =
+        throttle->sprBackground->transform()->TransformPoint({0.0f, throttle->MinThumbPosition() + half * (1.0f + share), 0.0f});
+    engine::Input::InjectTouchMove(kThrottleFinger, OnScreen(gui, held));
+}
+
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
     if (!engine::Input::touchSupported()) {
         PressMoveKeys(x, y);
@@ -434,6 +497,17 @@ void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     }
 }
 
+void BattlePilot::TapFlares(const BattleGUI& gui) {
+    if (m_flaresDown) {
+        engine::Input::InjectTouchEnd(kFlaresFinger);
+        m_flaresDown = false;
+        return;
+    }
+    if (!m_flares) return;
+    engine::Input::InjectTouchBegin(kFlaresFinger, OnScreen(gui, m_flares->transform()->position()));
+    m_flaresDown = true;
+}
+
 void BattlePilot::PressFire(const BattleGUI& gui, bool down) {
     if (!engine::Input::touchSupported()) {
         engine::Input::InjectKey(engine::KeyCode::Space, down);
@@ -493,6 +567,8 @@ void BattlePilot::Release() {
     LiftThrottle();
     LiftAim();
     TurnTurret(0);
+    if (m_flaresDown) engine::Input::InjectTouchEnd(kFlaresFinger);
+    m_flaresDown = false;
     if (m_fireDown) {
         if (engine::Input::touchSupported()) engine::Input::InjectTouchEnd(kFireFinger);
         else engine::Input::InjectKey(engine::KeyCode::Space, false);
