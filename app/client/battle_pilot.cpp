@@ -373,14 +373,16 @@ void BattlePilot::PointNose(const BattleGUI& gui, FlightController& own, engine:
 }
 
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
-    LiftThrottle();
     if (enemy == nullptr) {
         // Looking for a fight: forward on a wide turn.
+        LiftThrottle();
         PullStick(gui, kRoamTurn, 1.0f);
         HoldFire(gui, false);
         return;
     }
     const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
+    // At the enemy's height: the aim captures only what lies near the nose's level.
+    HoldCentredThrottle(gui, engine::Mathf::Clamp(toEnemy.y / kFullClimbHeight, -1.0f, 1.0f));
     const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
     const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     const float distance = toEnemy.magnitude();

@@ -5,13 +5,14 @@
 // one, so the gun fires as often as it reloads; with no enemy in the battle it drives, flies or
 // turns on, looking for one. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
-// enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
-// nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
+// enemy is near the nose. A helicopter it turns toward the nearest enemy and flies at it until near,
+// at the enemy's height on its centred throttle, holding fire while its aim holds a vehicle in range. It reads
 // the battle to decide but touches only what a player could. In a new player's lesson battle it
 // does what the current lesson asks of a tank: it drives ahead, turns the turret (by a swipe on a
 // touch screen, else by its key), drives to the
 // nearest bonus, taps fire, and fights as usual once enemies come; in a flying lesson it flies
-// through the lesson's bonus and keeps the missile's button pressed in the fire lesson. On a device
+// through the lesson's bonus and keeps the missile's button pressed in the fire lesson; in a
+// helicopter's it climbs, flies at the bonus's height onto it, holds fire and taps the flares. On a device
 // without a touch screen it plays by the keys: W, S, A and D for the stick, space for fire. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
