@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
@@ -41,6 +42,15 @@ constexpr float kFullTurnAngle = 30.0f;
 constexpr float kTurningThrottle = 0.4f;
 // The throttle reads as full from here.
 constexpr float kFullThrottle = 0.99f;
+
+using Lesson = BattleTutorial::BattleLessons;
+
+// The current lesson of a running lesson battle; none outside one.
+std::optional<Lesson> RunningLesson() {
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return std::nullopt;
+    return tutorial.CurrentBattleLesson();
+}
 
 bool Alive(const VehicleController& vehicle) { return vehicle.IsAvailable() && !vehicle.IsExploded(); }
 
@@ -160,11 +170,9 @@ bool BattlePilot::InSight(VehicleController& own, engine::Vector3 target) {
 }
 
 bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
-    using Lesson = BattleTutorial::BattleLessons;
-    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
-    if (!tutorial.IsRunning()) return false;
-    const Lesson lesson = tutorial.CurrentBattleLesson();
-    if (lesson == Lesson::killEnemies) return false;
+    const std::optional<Lesson> running = RunningLesson();
+    if (!running || *running == Lesson::killEnemies) return false;
+    const Lesson lesson = *running;
     if (lesson != Lesson::turret) {
         TurnTurret(0);
         LiftAim();
@@ -200,10 +208,9 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
 }
 
 bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own) {
-    using Lesson = BattleTutorial::BattleLessons;
-    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
-    if (!tutorial.IsRunning()) return false;
-    switch (tutorial.CurrentBattleLesson()) {
+    const std::optional<Lesson> lesson = RunningLesson();
+    if (!lesson) return false;
+    switch (*lesson) {
         case Lesson::pickUpBonus:
             // Through the bonus the arrow shows, as a player flies at it.
             FindBonus(own);
@@ -224,10 +231,9 @@ bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own
 }
 
 bool BattlePilot::FollowHelicopterLesson(const BattleGUI& gui, HelicopterController& own) {
-    using Lesson = BattleTutorial::BattleLessons;
-    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
-    if (!tutorial.IsRunning()) return false;
-    switch (tutorial.CurrentBattleLesson()) {
+    const std::optional<Lesson> lesson = RunningLesson();
+    if (!lesson) return false;
+    switch (*lesson) {
         case Lesson::upDown:
             LiftStick();
             HoldCentredThrottle(gui, 1.0f);
