@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/engine/input.h"
 #include "platform/engine/mathf.h"
@@ -41,6 +42,15 @@ constexpr float kFullTurnAngle = 30.0f;
 constexpr float kTurningThrottle = 0.4f;
 // The throttle reads as full from here.
 constexpr float kFullThrottle = 0.99f;
+
+using Lesson = BattleTutorial::BattleLessons;
+
+// The current lesson of a running lesson battle; none outside one.
+std::optional<Lesson> RunningLesson() {
+    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
+    if (!tutorial.IsRunning()) return std::nullopt;
+    return tutorial.CurrentBattleLesson();
+}
 
 bool Alive(const VehicleController& vehicle) { return vehicle.IsAvailable() && !vehicle.IsExploded(); }
 
@@ -86,6 +96,11 @@ bool BattlePilot::FindControls(BattleGUI& gui) {
         }
         if (button != buttons.end()) m_fire = button->second->fireButton;
     }
+    if (!m_flares) {
+        const auto& buttons = gui.FireButtons();
+        const auto flares = buttons.find(ShellType::IRCM);
+        if (flares != buttons.end() && flares->second) m_flares = flares->second->fireButton;
+    }
     if (!m_throttle) {
         const ThrottleLevel* throttle = gui.GetThrottleLevel();
         if (throttle != nullptr && throttle->thumb) m_throttle = throttle->thumb->GetComponent<ui::UIItem>();
@@ -100,7 +115,7 @@ void BattlePilot::Update() {
     BattleGUI* gui = BattleGUI::Instance();
     auto* helicopter = alive ? dynamic_cast<HelicopterController*>(own) : nullptr;
     if (helicopter != nullptr && gui != nullptr && FindControls(*gui)) {
-        Hover(*gui, *helicopter, enemy);
+        if (!FollowHelicopterLesson(*gui, *helicopter)) Hover(*gui, *helicopter, enemy);
         return;
     }
     auto* flight = alive ? dynamic_cast<FlightController*>(own) : nullptr;
@@ -155,11 +170,9 @@ bool BattlePilot::InSight(VehicleController& own, engine::Vector3 target) {
 }
 
 bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
-    using Lesson = BattleTutorial::BattleLessons;
-    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
-    if (!tutorial.IsRunning()) return false;
-    const Lesson lesson = tutorial.CurrentBattleLesson();
-    if (lesson == Lesson::killEnemies) return false;
+    const std::optional<Lesson> running = RunningLesson();
+    if (!running || *running == Lesson::killEnemies) return false;
+    const Lesson lesson = *running;
     if (lesson != Lesson::turret) {
         TurnTurret(0);
         LiftAim();
@@ -195,10 +208,9 @@ bool BattlePilot::FollowLesson(const BattleGUI& gui, VehicleController& own) {
 }
 
 bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own) {
-    using Lesson = BattleTutorial::BattleLessons;
-    const BattleTutorial& tutorial = UpwardLink<BattleTutorial>::Get();
-    if (!tutorial.IsRunning()) return false;
-    switch (tutorial.CurrentBattleLesson()) {
+    const std::optional<Lesson> lesson = RunningLesson();
+    if (!lesson) return false;
+    switch (*lesson) {
         case Lesson::pickUpBonus:
             // Through the bonus the arrow shows, as a player flies at it.
             FindBonus(own);
@@ -213,6 +225,45 @@ bool BattlePilot::FollowFlightLesson(const BattleGUI& gui, FlightController& own
             LiftStick();
             LiftThrottle();
             TapFire(gui, true);
+            return true;
+        default: return false;
+    }
+}
+
+bool BattlePilot::FollowHelicopterLesson(const BattleGUI& gui, HelicopterController& own) {
+    const std::optional<Lesson> lesson = RunningLesson();
+    if (!lesson) return false;
+    switch (*lesson) {
+        case Lesson::upDown:
+            LiftStick();
+            HoldCentredThrottle(gui, 1.0f);
+            HoldFire(gui, false);
+            return true;
+        case Lesson::pickUpBonus: {
+            // At the bonus the arrow shows, and up or down to its height on the way.
+            FindBonus(own);
+            if (!m_bonus) return false;
+            const engine::Vector3 to = m_bonus->transform()->position() - own.transform()->position();
+            const engine::Vector3 local = own.transform()->InverseTransformDirection(to);
+            const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+            PullStick(gui, engine::Mathf::Clamp(yaw / kFullTurnAngle, -1.0f, 1.0f),
+                      std::fabs(yaw) <= kReverseAngle ? 1.0f : 0.0f);
+            HoldCentredThrottle(gui, engine::Mathf::Clamp(to.y / kFullClimbHeight, -1.0f, 1.0f));
+            HoldFire(gui, false);
+            return true;
+        }
+        case Lesson::fire:
+            // Shots are what the lesson counts, at anything or nothing, once it hands the gun over: a
+            // press before that is lost.
+            LiftStick();
+            LiftThrottle();
+            HoldFire(gui, own.PrimaryFireIsOn);
+            return true;
+        case Lesson::useDefense:
+            LiftStick();
+            LiftThrottle();
+            HoldFire(gui, false);
+            TapFlares(gui);
             return true;
         default: return false;
     }
@@ -328,14 +379,16 @@ void BattlePilot::PointNose(const BattleGUI& gui, FlightController& own, engine:
 }
 
 void BattlePilot::Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy) {
-    LiftThrottle();
     if (enemy == nullptr) {
         // Looking for a fight: forward on a wide turn.
+        LiftThrottle();
         PullStick(gui, kRoamTurn, 1.0f);
         HoldFire(gui, false);
         return;
     }
     const engine::Vector3 toEnemy = enemy->transform()->position() - own.transform()->position();
+    // At the enemy's height: the aim captures only what lies near the nose's level.
+    HoldCentredThrottle(gui, engine::Mathf::Clamp(toEnemy.y / kFullClimbHeight, -1.0f, 1.0f));
     const engine::Vector3 local = own.transform()->InverseTransformDirection(toEnemy);
     const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
     const float distance = toEnemy.magnitude();
@@ -369,6 +422,24 @@ void BattlePilot::HoldFullThrottle(const BattleGUI& gui) {
     const engine::Vector3 top =
         throttle->sprBackground->transform()->TransformPoint({0.0f, throttle->MaxThumbPosition() + 1.0f, 0.0f});
     engine::Input::InjectTouchMove(kThrottleFinger, OnScreen(gui, top));
+}
+
+void BattlePilot::HoldCentredThrottle(const BattleGUI& gui, float share) {
+    const ThrottleLevel* throttle = gui.GetThrottleLevel();
+    if (throttle == nullptr || !throttle->sprBackground || !m_throttle) {
+        LiftThrottle();
+        return;
+    }
+    if (!m_throttleDown) {
+        engine::Input::InjectTouchBegin(kThrottleFinger, OnScreen(gui, m_throttle->transform()->position()));
+        m_throttleDown = true;
+        return;
+    }
+    // The thumb's middle reads 0, half the bar above or below it reads 1 or -1.
+    const float half = throttle->MaxFillerSize();
+    const engine::Vector3 held =
+        throttle->sprBackground->transform()->TransformPoint({0.0f, throttle->MinThumbPosition() + half * (1.0f + share), 0.0f});
+    engine::Input::InjectTouchMove(kThrottleFinger, OnScreen(gui, held));
 }
 
 void BattlePilot::PullStick(const BattleGUI& gui, float x, float y) {
@@ -434,6 +505,17 @@ void BattlePilot::TapFire(const BattleGUI& gui, bool aimed) {
     }
 }
 
+void BattlePilot::TapFlares(const BattleGUI& gui) {
+    if (m_flaresDown) {
+        engine::Input::InjectTouchEnd(kFlaresFinger);
+        m_flaresDown = false;
+        return;
+    }
+    if (!m_flares) return;
+    engine::Input::InjectTouchBegin(kFlaresFinger, OnScreen(gui, m_flares->transform()->position()));
+    m_flaresDown = true;
+}
+
 void BattlePilot::PressFire(const BattleGUI& gui, bool down) {
     if (!engine::Input::touchSupported()) {
         engine::Input::InjectKey(engine::KeyCode::Space, down);
@@ -493,6 +575,8 @@ void BattlePilot::Release() {
     LiftThrottle();
     LiftAim();
     TurnTurret(0);
+    if (m_flaresDown) engine::Input::InjectTouchEnd(kFlaresFinger);
+    m_flaresDown = false;
     if (m_fireDown) {
         if (engine::Input::touchSupported()) engine::Input::InjectTouchEnd(kFireFinger);
         else engine::Input::InjectKey(engine::KeyCode::Space, false);

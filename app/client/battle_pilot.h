@@ -5,13 +5,14 @@
 // one, so the gun fires as often as it reloads; with no enemy in the battle it drives, flies or
 // turns on, looking for one. A flying vehicle it flies at full throttle (the throttle's thumb
 // dragged to the top) with the stick pointing its nose at the nearest enemy, firing while that
-// enemy is near the nose. A helicopter it leaves hovering on its centred throttle, turns toward the
-// nearest enemy and flies at it until near, holding fire while its aim holds a vehicle in range. It reads
+// enemy is near the nose. A helicopter it turns toward the nearest enemy and flies at it until near,
+// at the enemy's height on its centred throttle, holding fire while its aim holds a vehicle in range. It reads
 // the battle to decide but touches only what a player could. In a new player's lesson battle it
 // does what the current lesson asks of a tank: it drives ahead, turns the turret (by a swipe on a
 // touch screen, else by its key), drives to the
 // nearest bonus, taps fire, and fights as usual once enemies come; in a flying lesson it flies
-// through the lesson's bonus and keeps the missile's button pressed in the fire lesson. On a device
+// through the lesson's bonus and keeps the missile's button pressed in the fire lesson; in a
+// helicopter's it climbs, flies at the bonus's height onto it, holds fire and taps the flares. On a device
 // without a touch screen it plays by the keys: W, S, A and D for the stick, space for fire. A
 // behaviour on the client's object, idle outside a battle; main thread only.
 #pragma once
@@ -65,6 +66,8 @@ public:
     // The finger that swipes the aiming joystick, from a point off the controls, this share of the
     // screen's width to the right.
     static constexpr int kAimFinger = 4;
+    // The finger on the helicopter's decoy flares' button.
+    static constexpr int kFlaresFinger = 5;
     static constexpr float kSwipeFromX = 0.5f;
     static constexpr float kSwipeFromY = 0.72f;
     static constexpr float kSwipeReach = 0.25f;
@@ -73,6 +76,8 @@ public:
     static constexpr float kFlightFireAngle = 10.0f;
     // A helicopter closes in on its enemy down to this distance.
     static constexpr float kHoverDistance = 80.0f;
+    // A helicopter climbs or sinks at full rate toward a height this far off or more, slower nearer.
+    static constexpr float kFullClimbHeight = 10.0f;
     // With no enemy in the battle it drives at a point this far ahead, or flies or hovers turning
     // with the stick this far to the right.
     static constexpr float kRoamAhead = 50.0f;
@@ -119,6 +124,13 @@ private:
     void PointNose(const BattleGUI& gui, FlightController& own, engine::Vector3 target);
     // Full throttle, the nose at `enemy` (level flight without one).
     void Fly(const BattleGUI& gui, FlightController& own, VehicleController* enemy);
+    // What the current lesson asks of a helicopter, where it differs from a fight: the climb on the
+    // centred throttle, at the bonus, fire held, the flares' button tapped; false outside a lesson
+    // battle or for the other lessons.
+    bool FollowHelicopterLesson(const BattleGUI& gui, HelicopterController& own);
+    // Holds the centred throttle's thumb at `share` of its way from the middle (1 the top, -1 the
+    // bottom) for as long as it is called; lifting lets it glide back to the middle.
+    void HoldCentredThrottle(const BattleGUI& gui, float share);
     // The nose at `enemy`, forward while far, fire held while the aim holds a vehicle in range.
     void Hover(const BattleGUI& gui, HelicopterController& own, VehicleController* enemy);
     // Holds the fire button down while `aimed`, lifts it otherwise.
@@ -131,6 +143,8 @@ private:
     // the gears tapped towards the deflection's direction.
     void PressShipButtons(const BattleGUI& gui, float x, float y);
     void TapFire(const BattleGUI& gui, bool aimed);
+    // The decoy flares' button down one frame and up the next.
+    void TapFlares(const BattleGUI& gui);
     // The fire button pressed or let go: a touch on it, else (no touch screen) the space key.
     void PressFire(const BattleGUI& gui, bool down);
     // The movement keys a deflection of the stick by (x, y) stands for, on a device without touch.
@@ -149,10 +163,13 @@ private:
     bool m_reversing = false;
     engine::Ref<JoystickController> m_stick;
     engine::Ref<ui::UIItem> m_fire;
+    // The helicopter's decoy flares' button, where the interface has one.
+    engine::Ref<ui::UIItem> m_flares;
     bool m_stickDown = false;
     bool m_aimDown = false;
     int m_stickFrames = 0;
     bool m_fireDown = false;
+    bool m_flaresDown = false;
     bool m_keyForward = false;
     bool m_keyBackward = false;
     bool m_keyLeft = false;

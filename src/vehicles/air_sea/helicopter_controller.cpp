@@ -203,14 +203,18 @@ void HelicopterController::Incline(physics::Rigidbody& body) {
 }
 
 void HelicopterController::AvoidObstacles(physics::Rigidbody& body) {
+    // The map's warning and playable areas are triggers on the boundary layer too; only solid
+    // boundaries stop the flight, or a helicopter that slid out of an area could never fly back in.
+    constexpr auto kSolidOnly = physics::QueryTriggerInteraction::Ignore;
     const engine::Vector3 position = transform()->position();
     engine::Vector3 velocity = body.velocity();
     const engine::Vector3 horizontal = Vector3Extensions::GetHorizontalIdentity(velocity);
     if (horizontal != engine::Vector3::zero() &&
-        physics::Physics::Raycast(position, horizontal, obstacleHitInfo, minDistanceToObstacle, layerMask)) {
+        physics::Physics::Raycast(position, horizontal, obstacleHitInfo, minDistanceToObstacle, layerMask, kSolidOnly)) {
         velocity = velocity + engine::Vector3::Project(-velocity, obstacleHitInfo.normal);
     }
-    if (physics::Physics::Raycast(position, engine::Vector3::up(), obstacleHitInfo, minDistanceToObstacle, layerMask)) {
+    if (physics::Physics::Raycast(position, engine::Vector3::up(), obstacleHitInfo, minDistanceToObstacle, layerMask,
+                                  kSolidOnly)) {
         velocity.y = std::min(velocity.y, 0.0f);
     }
     body.SetVelocity(velocity);

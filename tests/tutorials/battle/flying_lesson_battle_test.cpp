@@ -28,14 +28,18 @@ using Lesson = BattleTutorial::BattleLessons;
 // The whole lesson battle, in driven time, with room to spare.
 constexpr float kLongestFlyingTutorial = 2400.0f;
 
-struct FlyingTitle {
-    Interface title;
-    const char* scene;
-};
-
 // Every lesson that has a goal, in order; the reminder and the fighter's warm trap report nothing.
 const std::vector<Lesson> kFlightLessons{Lesson::greetings,   Lesson::move, Lesson::throttle,
                                          Lesson::pickUpBonus, Lesson::fire, Lesson::killEnemies};
+// The helicopter climbs and sinks in place of the throttle and launches a flare after the fire.
+const std::vector<Lesson> kHelicopterLessons{Lesson::greetings, Lesson::move,       Lesson::upDown,     Lesson::pickUpBonus,
+                                             Lesson::fire,      Lesson::useDefense, Lesson::killEnemies};
+
+struct FlyingTitle {
+    Interface title;
+    const char* scene;
+    const std::vector<Lesson>* lessons = &kFlightLessons;
+};
 
 class FlyingLessonBattleTest : public kr_test::EngineTest, public ::testing::WithParamInterface<FlyingTitle> {
 protected:
@@ -69,7 +73,7 @@ TEST_P(FlyingLessonBattleTest, ThePilotFliesEveryLessonToTheEndOfTheBattle) {
     ASSERT_EQ(scene.Open(), "");
     ASSERT_TRUE(scene.RunUntil([this] { return endCause >= 0; }, kLongestFlyingTutorial))
         << "the lesson battle did not end; lessons done: " << accomplished.size();
-    EXPECT_EQ(accomplished, kFlightLessons);
+    EXPECT_EQ(accomplished, *GetParam().lessons);
     EXPECT_EQ(endCause, static_cast<std::int32_t>(BattleController::EndBattleCause::FinishedTutorial));
     EXPECT_TRUE(BattleTutorial::IsCompleted());
 }
@@ -78,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Titles, FlyingLessonBattleTest,
     ::testing::Values(FlyingTitle{Interface::Vyndral, "scnb_vy_vulcan"},
                       FlyingTitle{Interface::Yorvath, "scnb_yv_island"},
-                      FlyingTitle{Interface::Corvell, "scnb_cl_aurora"}),
+                      FlyingTitle{Interface::Corvell, "scnb_cl_aurora"},
+                      FlyingTitle{Interface::Gorvint, "scnb_gv_1", &kHelicopterLessons}),
     [](const ::testing::TestParamInfo<FlyingTitle>& info) { return std::string(EnumNames::Name(info.param.title)); });
 
 }  // namespace

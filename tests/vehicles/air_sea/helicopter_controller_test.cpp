@@ -149,11 +149,13 @@ protected:
     static engine::Vector3 LocalVelocity(const HelicopterController& helicopter) {
         return helicopter.transform()->InverseTransformDirection(helicopter.rb->velocity());
     }
-    static void Wall(engine::Vector3 at, engine::Vector3 size, const char* layer = "Terrain") {
+    static physics::BoxCollider* Wall(engine::Vector3 at, engine::Vector3 size, const char* layer = "Terrain") {
         auto* wall = engine::GameObject::Create("Wall");
         wall->SetLayer(engine::LayerMask::NameToLayer(layer));
         wall->transform()->SetPosition(at);
-        wall->AddComponent<physics::BoxCollider>()->SetSize(size);
+        auto* box = wall->AddComponent<physics::BoxCollider>();
+        box->SetSize(size);
+        return box;
     }
     void ShellState(bool active, std::int32_t victim, std::int32_t shellId, ShellType type = ShellType::Missile_SACLOS) {
         EventInfo_BIIII state(active, victim, 77, static_cast<std::int32_t>(type), shellId);
@@ -235,6 +237,16 @@ TEST_F(HelicopterTest, AWallWithinTenSlidesTheHelicopterAndACeilingStopsOnlyTheC
     climber->yAlt = -1.0f;
     Step(3.0);
     EXPECT_LT(climber->transform()->position().y, 49.0f) << "the descent goes on";
+}
+
+// The map's warning and playable areas are triggers on the boundary layer: a helicopter just outside
+// one, as one sliding along the map's edge is, flies back in.
+TEST_F(HelicopterTest, AnAreaTriggerOnTheBoundaryLayerIsNoWall) {
+    StickHelicopter* own = Spawn(0, me, {0.0f, 50.0f, 0.0f});
+    Wall({0.0f, 50.0f, 55.0f}, {100.0f, 100.0f, 100.0f}, "OutOfMap")->SetIsTrigger(true);
+    own->y = 1.0f;
+    Step(3.0);
+    EXPECT_GT(own->transform()->position().z, 10.0f) << "the forward flight goes on into the area";
 }
 
 // The helicopter's own reading of the controls, under the joystick option with no control held.
