@@ -93,9 +93,9 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
-    const std::size_t minimap = run.err.find("minimap");
-    EXPECT_EQ(minimap, std::string::npos) << "the map's corners and picture are there: "
-                                          << run.err.substr(minimap > 300 ? minimap - 300 : 0, 400);
+    // The map's corners and picture are there (a loading tip may name the minimap too).
+    EXPECT_EQ(run.err.find("Cant find corner objects for minimap"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Minimap.Start(): Loaded from bundle"), std::string::npos) << run.err;
     // Past the first hangar the loading overlay shows an advice of the holder the loading scene
     // made from the title's bundle.
     EXPECT_NE(run.err.find("[Autopilot] the loading overlay shows the advice \""), std::string::npos) << run.err;
