@@ -1,15 +1,17 @@
 // The Lokmara map's scenery, opened from its bundles as the client opens it: the hangar fans turn
 // their blades, the radar, the vane and the beacon's glow turn, the beacon's range pulses, the clouds
-// scroll and the wind sock swings; the hangar lamps light only near the camera, the east hangar's gate
+// scroll, the wind sock swings and the storm flashes; the hangar lamps light only near the camera, the east hangar's gate
 // opens for a tank that drives up to it and closes behind it, and the radar's material and the shadow
 // distance follow the graphics level.
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -148,6 +150,26 @@ TEST_F(MapSceneryTest, TheHangarLampsLightOnlyNearTheCamera) {
         EXPECT_EQ(east->activeSelf(), c.eastLit) << c.where;
         EXPECT_EQ(west->activeSelf(), c.westLit) << c.where;
     }
+}
+
+// The storm's light flashes once its lightning has started, for a moment every interval, and is dim between.
+TEST_F(MapSceneryTest, TheStormFlashesAtItsInterval) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = "scnb_lk_1", .title = Interface::Lokmara});
+    ASSERT_EQ(battle.Open(), "");
+    const engine::Transform* flash = SceneryPart("Storm/Flash");
+    ASSERT_NE(flash, nullptr);
+    const render::Light* light = flash->GetComponent<render::Light>();
+    ASSERT_NE(light, nullptr);
+    std::vector<float> flashes;
+    bool lit = false;
+    battle.Run(13.0f, [&] {
+        const bool now = light->intensity() > 3.0f;
+        if (now && !lit) flashes.push_back(engine::Time::time());
+        lit = now;
+    });
+    ASSERT_EQ(flashes.size(), 2u) << "one flash each six seconds";
+    EXPECT_NEAR(flashes[1] - flashes[0], 6.2f, 0.1f) << "the next flash is scheduled from the end of the last";
+    EXPECT_FLOAT_EQ(light->intensity(), 0.6f);
 }
 
 // The radar's material follows the chosen graphics level, and the map's shadow distance the engine
