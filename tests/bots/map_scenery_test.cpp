@@ -1,8 +1,8 @@
 // The Lokmara map's scenery, opened from its bundles as the client opens it: the hangar fans turn
 // their blades, the radar, the vane and the beacon's glow turn, the beacon's range pulses, the clouds
-// scroll, the wind sock swings and the storm flashes; the hangar lamps light only near the camera, the east hangar's gate
-// opens for a tank that drives up to it and closes behind it, and the radar's material and the shadow
-// distance follow the graphics level.
+// scroll, the wind sock swings, the chimney smokes and the storm flashes; the hangar lamps light only
+// near the camera, the east hangar's gate opens for a tank that drives up to it and closes behind it,
+// and the radar's material and the shadow distance follow the graphics level.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/quality_settings.h"
 #include "src/core/dispatcher.h"
@@ -94,6 +95,13 @@ TEST_F(MapSceneryTest, TheTurningPartsTurnAndTheBeaconAndTheCloudsMove) {
     EXPECT_LT(sock->localPosition().y, sockHeight + 0.4f);
     EXPECT_GT(sock->eulerAngles().z, 0.5f);
     EXPECT_LT(sock->eulerAngles().z, 12.0f);
+    // The west hangar's chimney made its smoke from the effect template, in the template's place.
+    const engine::Transform* chimney = SceneryPart("HangarChimney_W");
+    ASSERT_NE(chimney, nullptr);
+    ASSERT_EQ(chimney->childCount(), 1);
+    const engine::Transform* smoke = chimney->GetChild(0);
+    EXPECT_NE(smoke->GetComponent<render::ParticleSystem>(), nullptr);
+    EXPECT_EQ(smoke->localPosition(), (engine::Vector3{0.0f, 1.5f, 0.0f}));
     EXPECT_GE(lowest, 4.0f);
     EXPECT_LE(highest, 9.0f);
     EXPECT_GT(highest - lowest, 0.3f) << "the beacon's range stood still";
