@@ -5,8 +5,9 @@
 #include "src/core/dispatcher.h"
 #include "src/data/settings.h"
 
-KR_COMPONENT(MaterialSwitcher);
-KR_COMPONENT(MaterialSwitcherAuto);
+KR_RECORD(MaterialSwitcher::Setting, KR_FIELD(minGraphicsLevel), KR_FIELD(material));
+KR_COMPONENT(MaterialSwitcher, KR_FIELD(settings));
+KR_COMPONENT(MaterialSwitcherAuto, KR_FIELD(settings));
 
 const MaterialSwitcher::Setting* MaterialSwitcher::SettingFor(std::span<const Setting> settings, GraphicsLevel level) {
     const Setting* best = nullptr;
