@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -25,6 +26,9 @@
 #include "src/bots/brains/brain_settings.h"
 #include "src/core/dispatcher.h"
 #include "src/core/event_payloads.h"
+#include "src/startup/asset_bundle_manager.h"
+#include "src/weapons/atgw_missile_dq.h"
+#include "src/weapons/torpedo_dq.h"
 #include "src/data/game_data.h"
 #include "src/fx/audio/sounds_collection_data.h"
 #include "src/fx/scenery/map_particles.h"
@@ -151,6 +155,31 @@ TEST_F(SeaBattleSceneTest, AShipsExplosionAndCollisionsSoundFromItsSoundCollecti
     ASSERT_FALSE(kr_test::MixedClipPlaying("explosion"));
     BattleScene::Bots().front()->PlayExplosionSound();
     EXPECT_TRUE(kr_test::MixedClipPlaying("explosion"));
+}
+
+// The ship's guided missile and torpedo, taken from the title's battle items as a launch takes
+// them, sound their launch and every kind of hit from their collection.
+TEST_F(SeaBattleSceneTest, TheMissileAndTheTorpedoSoundTheirLaunchAndHitsFromTheirCollection) {
+    BattleScene battle(dataDir.Path() / "battle", {.bots = 0, .pilot = false, .scene = kMap, .title = Interface::Dolquay});
+    ASSERT_EQ(battle.Open(), "");
+    const std::array<SoundsCollectionEnum, 4> heard{SoundsCollectionEnum::Shot, SoundsCollectionEnum::HitVehicle,
+                                                    SoundsCollectionEnum::HitTerrain, SoundsCollectionEnum::HitWater};
+    const auto collectionOf = [this](const char* name) -> const SoundsCollectionData* {
+        const auto load = AssetBundleManager::LoadAssetAsync(AssetBundleManager::GameBundle("vehicles"), name,
+                                                             typeid(engine::ObjectTemplate));
+        Frames(1);
+        const auto item = load->GetAsset<engine::ObjectTemplate>();
+        if (item == nullptr) return nullptr;
+        engine::GameObject* holder = engine::GameObject::Create("Holder");
+        holder->SetActive(false);
+        engine::GameObject* made = engine::Instantiate(*item, holder->transform());
+        if (const auto* missile = made->GetComponent<ATGWMissileDQ>()) return missile->soundsCD.get();
+        if (const auto* torpedo = made->GetComponent<TorpedoDQ>()) return torpedo->soundsCD.get();
+        return nullptr;
+    };
+    for (const char* name : {"Missile", "Torpedo"}) {
+        EXPECT_TRUE(SoundsCollectionData::ContainsAndFilled(collectionOf(name), heard)) << name;
+    }
 }
 
 // Three minutes of a seeded battle of nine bot ships and the pilot's own ship.

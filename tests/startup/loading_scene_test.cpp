@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/culture.h"
 #include "platform/engine/device.h"
@@ -21,10 +23,13 @@
 #include "src/core/routine_helper.h"
 #include "src/core/upward_link.h"
 #include "src/data/game_data.h"
+#include "src/data/game_titles.h"
 #include "src/data/profile_info.h"
 #include "src/data/screen_extensions.h"
+#include "src/fx/audio/screenplays_switcher.h"
 #include "src/gui/pages/message_box.h"
 #include "src/startup/asset_bundle_manager.h"
+#include "src/startup/hangar_entry.h"
 #include "src/startup/kroval_splash_screen.h"
 #include "src/startup/loading.h"
 #include "src/startup/loading_gui_cameras.h"
@@ -179,6 +184,47 @@ TEST_F(LoadingSceneTest, DownloadAnswerYesAgreesAndAnyOtherQuits) {
     EXPECT_FALSE(engine::Application::IsQuitRequested());
     Loading::ShowDownloadSplashMessageBox(MessageBox::Answer::No);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+// Past the first hangar entry, as when a battle is asked for.
+class ReturningPlayer : public HangarEntry {
+public:
+    bool FirstEnter() const override { return false; }
+};
+
+// In Vyndral a battle's load opens the title's loading scene, which shows its first screenplay with
+// its sound track; only a VIP player has the carrier's screenplay after it. Bound for the hangar,
+// the scene shows the splash and no screenplay or track stays.
+TEST_F(LoadingSceneTest, TheVyndralLoadingSceneShowsItsScreenplaysWithTheirSoundTracksBeforeABattle) {
+    GameTitles::SetCurrentGame(Game::Vyndral);
+    ReturningPlayer returning;
+    UpwardLink<HangarEntry>::Install(&returning);
+    const auto track = [] {
+        engine::GameObject* audioObject = engine::GameObject::Find("ScreenplaysAudioGO");
+        const auto* sound = audioObject != nullptr ? audioObject->GetComponent<audio::AudioSource>() : nullptr;
+        return sound != nullptr && sound->isPlaying() && sound->clip() != nullptr ? sound->clip()->name() : "";
+    };
+    for (const bool vip : {true, false}) {
+        ProfileInfo::SetIsPlayerVIP(vip);
+        Loading::LoadScene("scnb_vy_vulcan");
+        Frames(2);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), Loading::kLoadingSceneVY);
+        ASSERT_NE(ScreenplaysSwitcher::Instance(), nullptr);
+        EXPECT_EQ(ScreenplaysSwitcher::CountSp(), vip ? 2 : 1);
+        EXPECT_GT(ScreenplaysSwitcher::Delay(), 0);
+        EXPECT_TRUE(engine::GameObject::Find("Screenplay_Runway") != nullptr);
+        EXPECT_EQ(engine::GameObject::Find("Screenplay_Carrier"), nullptr);
+        EXPECT_EQ(track(), "wind_arizona");
+        ScreenplaysSwitcher::SwitchScreenplay();
+        EXPECT_EQ(engine::GameObject::Find("Screenplay_Carrier") != nullptr, vip);
+        ScreenplaysSwitcher::ScreenplaysOff();
+        Frames(1);
+    }
+    Loading::LoadScene(GameData::HangarSceneName());
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("Screenplay_Runway"), nullptr);
+    EXPECT_EQ(track(), "");
+    UpwardLink<HangarEntry>::Install(nullptr);
 }
 
 // Each source a build may choose gives the bundle manager its base address, platform folder last.
