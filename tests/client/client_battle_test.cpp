@@ -93,9 +93,12 @@ TEST_F(ClientBattleTest, ABattleAgainstBotsEndsByItsClockAndTheServerCreditsItsA
     EXPECT_EQ(Count(run.err, "[HangarController] hangar open"), 3) << run.err;
     // The battle ends without an error line: nothing goes to the room once it is left.
     EXPECT_EQ(kr_test::ErrorsAtTheBattlesEnd(run.err), "") << run.err;
-    const std::size_t minimap = run.err.find("minimap");
+    // One of the advices the overlay may show names the minimap too.
+    const std::string withoutAdvice =
+        std::regex_replace(run.err, std::regex(R"(\[Autopilot\] the loading overlay shows the advice [^\n]*)"), "");
+    const std::size_t minimap = withoutAdvice.find("minimap");
     EXPECT_EQ(minimap, std::string::npos) << "the map's corners and picture are there: "
-                                          << run.err.substr(minimap > 300 ? minimap - 300 : 0, 400);
+                                          << withoutAdvice.substr(minimap > 300 ? minimap - 300 : 0, 400);
     // Past the first hangar the loading overlay shows an advice of the holder the loading scene
     // made from the title's bundle.
     EXPECT_NE(run.err.find("[Autopilot] the loading overlay shows the advice \""), std::string::npos) << run.err;
