@@ -4,6 +4,7 @@
 
 #include <any>
 #include <exception>
+#include <utility>
 
 #include "platform/engine/component_registry.h"
 #include "platform/engine/debug.h"
@@ -33,7 +34,8 @@
 #include "src/hangar/settings_page_controls.h"
 
 KR_DERIVED_COMPONENT(SettingsPage, HangarPage, KR_FIELD(btnSettings), KR_FIELD(tabs), KR_FIELD(pages),
-                     KR_FIELD(objectsOnlyForHandheldDevices), KR_FIELD(lblLanguage), KR_FIELD(lblPlayerId),
+                     KR_FIELD(btnOpenLinkAccountPage), KR_FIELD(objectsOnlyForHandheldDevices), KR_FIELD(lblLanguage),
+                     KR_FIELD(btnLanguageNext), KR_FIELD(btnLanguagePrev), KR_FIELD(lblPlayerId),
                      KR_FIELD(musicVolumeScrollbar), KR_FIELD(soundVolumeScrollbar), KR_FIELD(nickSpriteUiTextInput),
                      KR_FIELD(nickChangePrice), KR_FIELD(avatarAndFlagBtnGroup), KR_FIELD(btnAccountManagement),
                      KR_FIELD(invert), KR_FIELD(sliderControl), KR_FIELD(fireOnDoubleTap), KR_FIELD(hideMyFlag),
@@ -78,8 +80,12 @@ void SettingsPage::Create() {
 void SettingsPage::BindButtons() {
     const engine::Transform& root = *transform();
     m_buttons.Bind(root, "btnSubmit", {this, &SettingsPage::Submit});
-    m_buttons.Bind(root, "btnNextLanguage", [this](ui::UIItem*) { NextLanguage(); });
-    m_buttons.Bind(root, "btnPreviousLanguage", [this](ui::UIItem*) { PreviousLanguage(); });
+    // The browsing buttons are the fields' objects, whatever they are named.
+    const auto bindButton = [this](engine::GameObject* button, PageButtons::Handler handler) {
+        if (button != nullptr) m_buttons.Bind(*button->transform(), button->name(), std::move(handler));
+    };
+    bindButton(btnLanguageNext.Get(), [this](ui::UIItem*) { NextLanguage(); });
+    bindButton(btnLanguagePrev.Get(), [this](ui::UIItem*) { PreviousLanguage(); });
     m_buttons.Bind(root, "btnChooseServer", [this](ui::UIItem*) { OnChooseServerClicked(); });
     for (const char* name :
          {"btnOpenAdvancedInputSettings", "btnOpenLinkAccountPage", "btnAccountManagement", "btnOpenBattleInterfacePage"}) {

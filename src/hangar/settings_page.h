@@ -3,8 +3,8 @@
 // display switches, gyroscope calibration and the player-id line. It fills the model from the
 // stored preferences and the profile, and on submit writes them back, saves the profile and
 // changes the nickname through the game server. While it exists it is `Settings::Instance()`.
-// Its template wires the buttons by name: "btnSubmit", "btnNextLanguage", "btnPreviousLanguage",
-// "btnChooseServer" and the names `OnClick` knows.
+// Its template wires the buttons by name ("btnSubmit", "btnChooseServer" and the names `OnClick`
+// knows) and the language browsing buttons by the fields `btnLanguageNext` and `btnLanguagePrev`.
 // A component of the page's object in the hangar scene; main thread only.
 #pragma once
 
@@ -42,8 +42,11 @@ public:
     engine::Ref<ActivatedUpDownButton> btnSettings;  // optional
     engine::Ref<ui::ToggleButtonGroup> tabs;
     std::vector<engine::Ref<engine::GameObject>> pages;
+    engine::Ref<engine::GameObject> btnOpenLinkAccountPage;
     std::vector<engine::Ref<engine::GameObject>> objectsOnlyForHandheldDevices;
     engine::Ref<ui::TextMesh> lblLanguage;
+    engine::Ref<engine::GameObject> btnLanguageNext;
+    engine::Ref<engine::GameObject> btnLanguagePrev;
     engine::Ref<ui::TextMesh> lblPlayerId;  // optional
     engine::Ref<ui::Scrollbar> musicVolumeScrollbar;
     engine::Ref<ui::Scrollbar> soundVolumeScrollbar;

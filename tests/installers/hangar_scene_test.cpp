@@ -685,6 +685,33 @@ TEST_F(HangarSceneTest, TheSettingsPagesAccountButtonOpensTheSiteAndASubmitRepor
     EXPECT_NE(std::find(reports.lines.begin(), reports.lines.end(), unchanged), reports.lines.end()) << "an unchanged nickname";
 }
 
+// The page's language buttons are its fields' objects, and its linking button opens the linking page.
+TEST_F(HangarSceneTest, TheSettingsPagesLanguageButtonsBrowseAndItsLinkingButtonOpensTheLinkingPage) {
+    Open("scnh_ug_standart");
+    ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));
+    Frames(1);
+    const SettingsPage* settings = SettingsPage::Instance();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->btnLanguageNext && settings->btnLanguagePrev && settings->btnOpenLinkAccountPage);
+    EXPECT_EQ(settings->lblLanguage->text(), "English");
+    const struct {
+        engine::GameObject* button;
+        const char* shown;
+    } taps[] = {{settings->btnLanguageNext.Get(), "German"},
+                {settings->btnLanguagePrev.Get(), "English"},
+                {settings->btnLanguagePrev.Get(), "Russian"},
+                {settings->btnLanguagePrev.Get(), "Japanese"}};
+    for (const auto& tap : taps) {
+        ASSERT_TRUE(Tap(tap.button->name()));
+        EXPECT_EQ(settings->lblLanguage->text(), tap.shown);
+    }
+
+    ASSERT_EQ(settings->btnOpenLinkAccountPage->name(), "btnOpenLinkAccountPage");
+    ASSERT_TRUE(Tap("btnOpenLinkAccountPage"));
+    Frames(1);
+    EXPECT_EQ(ActivePageName(), LinkAccountPage::kPageName);
+}
+
 TEST_F(HangarSceneTest, TheSettingsPagesStoreWhatTheyShowAndShowItAgainAfterARestart) {
     Open("scnh_ug_standart");
     ASSERT_TRUE(Tap(HangarController::kSettingsButtonName));

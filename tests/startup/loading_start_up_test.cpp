@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "src/startup/asset_bundle_utility.h"
 #include "src/startup/atlases_manager.h"
 #include "src/startup/loading.h"
+#include "src/startup/localization_overrides_link.h"
+#include "src/startup/localizer.h"
 #include "src/startup/startup_services_link.h"
 #include "tests/startup/bundle_tree.h"
 #include "tests/startup/content_server_test.h"
@@ -112,11 +115,13 @@ protected:
         http->AddComponent<Http::Manager>();
         engine::DontDestroyOnLoad(http);
         UpwardLink<StartupServices>::Install(&startupServices);
+        UpwardLink<LocalizationOverrides>::Install(&localizationOverrides);
         MessageBox::shown += {this, &LoadingFirstPassTest::OnShown};
     }
     void TearDown() override {
         MessageBox::shown -= {this, &LoadingFirstPassTest::OnShown};
         UpwardLink<StartupServices>::Install(nullptr);
+        UpwardLink<LocalizationOverrides>::Install(nullptr);
         LoadingStartUpTest::TearDown();
     }
     void OnShown(const MessageBox::Data& data) { shown.push_back(data); }
@@ -132,6 +137,7 @@ protected:
 
     std::unique_ptr<engine::Prefs> prefs;
     StartupServicesLink startupServices;
+    LocalizationOverridesLink localizationOverrides;
     std::vector<MessageBox::Data> shown;
 };
 
@@ -142,6 +148,23 @@ TEST_F(LoadingFirstPassTest, ARefusedSaveEndsTheStartUpWithItsCriticalMessage) {
     EXPECT_EQ(shown[0].type, MessageBox::Type::Critical);
     EXPECT_EQ(shown[0].text, "Server data error");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LoadingScene");
+}
+
+// The options name the translations' stamp; the game server's texts of the language replace the
+// bundle's before the start-up goes on.
+TEST_F(LoadingFirstPassTest, TheServersTranslationsOfTheOptionsStampReplaceTheBundlesTexts) {
+    ASSERT_TRUE(RunFirstPassToItsMessage());
+    ASSERT_EQ(GameData::localizationStamp, "20240315-1");
+    ASSERT_EQ(Localizer::Language(), Localizer::LocalizationLanguage::English);
+    std::vector<std::string> asked;
+    for (const auto& request : server->ReceivedRequests()) {
+        if (request.path.rfind("/translations/", 0) == 0) asked.push_back(request.path);
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"/translations/20240315-1/client.en.json"});
+    const std::string place[] = {"1"};
+    EXPECT_EQ(Localizer::GetText("lblAwardAfterBattle", place), "Place 1! Well fought.");
+    EXPECT_EQ(Localizer::GetText("lblDownloading"), "Loading...") << "a text the server leaves is the bundle's";
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Log, "Load localization for English"));
 }
 
 TEST_F(LoadingFirstPassTest, ThePatternsOfTheBundleSkipThoseWithoutIdOrRecordAndSortByPosition) {

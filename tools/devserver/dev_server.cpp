@@ -44,6 +44,7 @@
 #include "tools/devserver/store.h"
 #include "tools/devserver/vk_api_routes.h"
 #include "tools/devserver/avatar_routes.h"
+#include "tools/devserver/translation_routes.h"
 #include "tools/devserver/upload_routes.h"
 
 namespace devserver {
@@ -368,6 +369,21 @@ void DevServer::Route() {
     m_uploads->Mount(*m_server, [this] { return url(); });
     m_server->Get(std::string(PromotionRoutes::kPicturesRoot) + ".*",
                   [this](const httplib::Request& request, httplib::Response& response) { AnswerPicture(request, response); });
+    const auto translation = [this](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::lock_guard lock(m_lock);
+            m_received.push_back({request.path, {}, {}, request.remote_port, {}});
+        }
+        const std::optional<std::filesystem::path> file =
+            TranslationRoutes::File(request.path, m_options.contentDir, OptionsFixture());
+        if (!file) {
+            response.status = 404;
+            response.set_content("No such translation: " + request.path, "text/plain");
+            return;
+        }
+        response.set_content(ReadFile(*file), "application/json");
+    };
+    m_server->Get(std::string(TranslationRoutes::kRoot) + ".*", translation);
     m_server->Get("/options/net", [this](const httplib::Request&, httplib::Response& response) {
         const Json answer = {{"region", m_options.netRegion}};
         response.set_content(answer.dump(), "application/json");
