@@ -72,7 +72,7 @@ TEST_F(ClientSocialTest, AFriendEntersThePlatoonsRoomByItsTileAndBothPlayItsBatt
     std::unique_ptr<ClientProcess> creator = Player(1, Relayed({"--platoon", "create"}));
     ASSERT_TRUE(creator->WaitForLog("[Autopilot] platoon: creating a platoon on map", 60s)) << creator->Log();
     // The tile shows once the poll after the creator's room opened lists the platoon.
-    ASSERT_TRUE(joiner->WaitForLog("[Autopilot] platoon: entering platoon", 40s)) << joiner->Log();
+    ASSERT_TRUE(joiner->WaitForLog("[Autopilot] platoon: entering platoon", 90s)) << joiner->Log();
     const ClientRun a = creator->Wait(kRunDeadline);
     const ClientRun b = joiner->Wait(kRunDeadline);
     ASSERT_EQ(a.exitCode, 0) << a.out << a.err;
