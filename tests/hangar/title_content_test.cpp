@@ -19,6 +19,7 @@
 #include "src/data/game_data.h"
 #include "src/data/records/pattern_entity.h"
 #include "src/data/records/vehicle_info.h"
+#include "src/fx/effects/shield_test_effects.h"
 #include "src/fx/scenery/special_objects_settings.h"
 #include "src/core/transform_extensions.h"
 #include "src/hangar/bodykit_controller.h"
@@ -97,7 +98,7 @@ TEST_P(TitleContentTest, EverythingSoldHasItsContent) {
 
 // The shield sold is the title's item, and the general item has a shield to show on every battle
 // and bot model: the bodykit controller and its title's "<short>_armor_shield" child, which in
-// Yorvath plays the title's particle look.
+// Yorvath plays the title's particle look and in Dolquay its hexagon animation.
 TEST_P(TitleContentTest, TheShieldSoldShowsOnEveryVehicle) {
     const Title title = GetParam();
     GameData::SetCurrentGame(title.game);
@@ -129,6 +130,9 @@ TEST_P(TitleContentTest, TheShieldSoldShowsOnEveryVehicle) {
             ASSERT_NE(shown, nullptr) << name << ": no " << child;
             if (title.game == Game::Yorvath) {
                 EXPECT_NE(shown->gameObject()->GetComponent<ShieldEffectYVH>(), nullptr) << name;
+            }
+            if (title.game == Game::Dolquay) {
+                EXPECT_NE(shown->gameObject()->GetComponent<test_DL_Shield_Animator>(), nullptr) << name;
             }
         }
     }
