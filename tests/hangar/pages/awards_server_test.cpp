@@ -248,12 +248,16 @@ protected:
         Frames(1);
     }
     std::int64_t StoredSilver() const { return server->StoredMoney(ProfileInfo::AppGuid()).silver; }
-    // Claims a quest and waits for its answer.
+    // Claims a quest and waits until its answer has marked it received (a slow machine may take
+    // more than a few frames).
     void Claim(std::size_t slot) {
         const std::size_t before = Received(QuestsPage::kRewardPath).size();
         Card(slot)->OnClick();
         ASSERT_TRUE(Pump([&] { return Received(QuestsPage::kRewardPath).size() > before && !Card(slot)->btnReceiveReward->Activated(); }));
-        Pump([] { return false; }, 3);
+        ASSERT_TRUE(Pump([slot] {
+            const Json& tasks = ProfileInfo::questsDict.is_object() ? ProfileInfo::questsDict.value("tasks", Json::array()) : Json::array();
+            return slot < tasks.size() && tasks[slot].value("isRewardReceived", false);
+        }));
         Announce();
     }
     // What the hangar's profile announces after the answer's changes (no hangar runs here).
