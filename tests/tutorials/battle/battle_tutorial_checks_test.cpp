@@ -171,6 +171,8 @@ TEST_F(BattleTutorialChecksTest, TheFirstBotIsTheDuelsEnemy) {
 class BattleTutorialFighterTest : public kr_test::VehicleTest {
 protected:
     BattleTutorialFighterTest() {
+        // The counts start anew, as at a battle's start: an earlier test's battle leaves its missile shots.
+        BattleStatisticsManager::ResetBattleStats();
         // In a room, so the respawns reach the vehicles.
         Join(false);
         const std::int32_t me = net::Network::LocalPlayer().ActorNumber;
