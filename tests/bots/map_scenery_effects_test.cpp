@@ -252,6 +252,11 @@ TEST_F(MapSceneryEffectsTest, TheTanksFlatShadowLiesOnTheGroundBelowTheUltraLeve
     ASSERT_NE(plane, nullptr);
     EXPECT_NEAR(plane->position().x, own->transform()->position().x, 1e-3f);
     EXPECT_NEAR(plane->position().y, 0.05f, 1e-3f);
+    // Lifted off the ground, the tank leaves its shadow lying there.
+    PlaceOwn({-20.0f, 4.0f, -20.0f});
+    battle.Run(BattleScene::kFrame);
+    ASSERT_GT(own->transform()->position().y, 3.0f);
+    EXPECT_NEAR(plane->position().y, 0.05f, 1e-3f);
     QualityManager::SetCurrentQualityLevel(levelBefore);
 }
 
