@@ -126,9 +126,40 @@ engine::FieldInfo Material::TexturesField() {
     return info;
 }
 
+// The stored colours: a JSON object of property name to colour (four floats).
+engine::FieldInfo Material::ColorsField() {
+    engine::FieldInfo info;
+    info.name = "colors";
+    info.read = [](void* owner, const Json& value, engine::FieldReadContext& context) {
+        if (!value.is_object()) {
+            context.Error("expected an object of colours");
+            return;
+        }
+        auto* material = static_cast<Material*>(owner);
+        for (const auto& [property, stored] : value.items()) {
+            engine::Color color;
+            if (!stored.is_array() || stored.size() != 4) {
+                context.Error("the colour of \"" + property + "\" is no four numbers");
+            } else if (engine::FieldCodec<engine::Color>::Read(stored, color, context)) {
+                material->SetColor(property, color);
+            }
+        }
+    };
+    info.write = [](const void* owner, engine::FieldWriteContext& context) {
+        Json colors = Json::object();
+        for (const auto& [property, value] : static_cast<const Material*>(owner)->m_properties) {
+            if (const auto* color = std::get_if<engine::Color>(&value)) {
+                colors[property] = engine::FieldCodec<engine::Color>::Write(*color, context);
+            }
+        }
+        return colors;
+    };
+    return info;
+}
+
 const bool Material::s_registered = engine::ComponentRegistry::RegisterClass<Material, void>(
     engine::ComponentRegistry::Kind::DataAsset, "Material",
     {engine::MakeField("shader", &Material::m_shaderName), engine::MakeField("renderQueue", &Material::m_renderQueue),
-     engine::MakeField("enableInstancing", &Material::m_enableInstancing), TexturesField()});
+     engine::MakeField("enableInstancing", &Material::m_enableInstancing), TexturesField(), ColorsField()});
 
 }  // namespace render

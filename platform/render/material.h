@@ -2,7 +2,8 @@
 // each texture property and whether it draws instanced. Headless, so it holds what was set and
 // nothing draws it. Shared between renderers through std::shared_ptr; a renderer's
 // own copy is named "<name> (Instance)". Also a stored asset, named by its file:
-// {"type": "Material", "fields": {"shader": "...", "renderQueue": 2000, "textures": {"_MainTex": "..."}}}.
+// {"type": "Material", "fields": {"shader": "...", "renderQueue": 2000, "textures": {"_MainTex": "..."},
+// "colors": {"_TintColor": [r, g, b, a]}}}.
 // Main thread only.
 #pragma once
 
@@ -85,6 +86,7 @@ private:
     const T* Find(std::string_view name) const;
 
     static engine::FieldInfo TexturesField();
+    static engine::FieldInfo ColorsField();
     static const bool s_registered;
 
     std::string m_shaderName;

@@ -354,15 +354,17 @@ TEST_F(MapCardsTest, TheRandomCardEntersOneOfTheAvailableMaps) {
     EnterableHangar();
     MapSelectorBase* card = Card(random, Map(kRandom), kHalfWidth);
     Show();
-    card->OnClick();
-    Frames(1);
-    EXPECT_EQ(Loading::SceneToLoad(), "scnb_ug_siberia");
-
-    Loading::LoadScene("scnh_ug_standart");
+    // Without a map to draw first: once a map is entered, the hangar and its cards are gone.
+    const auto available = GameData::availableMapsDic;
     GameData::availableMapsDic = {{kRandom, Map(kRandom)}};
     card->OnClick();
     Frames(1);
-    EXPECT_EQ(Loading::SceneToLoad(), "scnh_ug_standart") << "no map to draw: nothing happens";
+    EXPECT_EQ(Loading::SceneToLoad(), std::nullopt) << "no map to draw: nothing happens";
+
+    GameData::availableMapsDic = available;
+    card->OnClick();
+    Frames(1);
+    EXPECT_EQ(Loading::SceneToLoad(), "scnb_ug_siberia");
 }
 
 }  // namespace

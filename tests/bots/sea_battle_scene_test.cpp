@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"

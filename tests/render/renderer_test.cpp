@@ -1,8 +1,14 @@
 #include "platform/render/renderer.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/json.h"
+#include "platform/engine/object_reader.h"
+#include "platform/engine/resources.h"
 #include "tests/testing/engine_fixture.h"
 
 namespace {
@@ -62,6 +68,25 @@ TEST(Material, TexturePlacementInstancingAndCopiesByShader) {
     EXPECT_EQ(marked.GetFloat("_Rotation"), 90.0f);
     EXPECT_EQ(marked.GetTextureScale("_MainTex"), (engine::Vector2{2, 2}));
     EXPECT_TRUE(marked.enableInstancing());
+}
+
+// Colours are stored by property name as their four floats; one that is not is refused with an
+// error naming it, and the others still load.
+TEST_F(EngineTest, MaterialColoursLoadFromTheAssetFormat) {
+    engine::Resources::SetRoot(dataDir.Path() / "resources");
+    std::filesystem::create_directories(dataDir.Path() / "resources" / "Mat");
+    std::ofstream(dataDir.Path() / "resources" / "Mat" / "Glow.asset.json")
+        << R"({"type": "Material", "fields": {"shader": "Particles/Additive",
+              "colors": {"_TintColor": [1, 0.5, 0.25, 0.75], "_Broken": [1, 2], "_Color": [0, 0, 1, 1]}}})";
+    engine::ObjectReader reader("lamp.json");
+    engine::GameObject* lamp = reader.BuildOne(
+        Json::parse(R"({"name": "Lamp", "components": [{"type": "MeshRenderer", "fields": {"materials": [{"asset": "Mat/Glow"}]}}]})"), nullptr);
+    const render::MaterialPtr glow = lamp->GetComponent<render::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetColor("_TintColor"), (engine::Color{1.0f, 0.5f, 0.25f, 0.75f}));
+    EXPECT_EQ(glow->GetColor("_Color"), (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_FALSE(glow->HasProperty("_Broken"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "_Broken"));
 }
 
 TEST(Material, VectorArraysAreHeldByValueAndReusedWhenSetAgain) {

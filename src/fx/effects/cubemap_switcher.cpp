@@ -5,9 +5,10 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
+#include "platform/render/shader_field.h"
 #include "src/core/dispatcher.h"
 
-KR_COMPONENT(CubemapSwitcher, KR_FIELD(cubemapPropertyKey), KR_FIELD(cubemap));
+KR_COMPONENT(CubemapSwitcher, KR_FIELD(patternShader), KR_FIELD(cubemapPropertyKey), KR_FIELD(cubemap));
 
 void CubemapSwitcher::Awake() {
     Dispatcher::Subscribe(EventId::QualitySettingsChanged, {this, &CubemapSwitcher::OnQualitySettingsChanged},
