@@ -98,8 +98,11 @@ void Window::Draw() {
     for (render::Camera* camera : render::Camera::allCameras()) {
         if (m_cameras.size() < static_cast<size_t>(kCameraCapacity)) m_cameras.push_back(camera);
     }
-    std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                     [](const render::Camera* a, const render::Camera* b) { return a->depth() < b->depth(); });
+    // By depth, cameras of equal depth in the order they were enabled; an insertion sort keeps that
+    // order without the buffer a stable sort would allocate.
+    for (size_t i = 1; i < m_cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && m_cameras[j]->depth() < m_cameras[j - 1]->depth(); --j) std::swap(m_cameras[j], m_cameras[j - 1]);
+    }
     // Camera rectangles are in screen pixels; the drawable may differ while a resize settles.
     const float sx = static_cast<float>(m_width) / static_cast<float>(std::max(1, engine::Screen::width()));
     const float sy = static_cast<float>(m_height) / static_cast<float>(std::max(1, engine::Screen::height()));

@@ -69,6 +69,8 @@ constexpr std::string_view kOutlineColorProperty = "_OutlineColor";
 constexpr float kWheelWidthPerRadius = 0.6f;
 // A frame of a particle system draws at most this many of its particles.
 constexpr int kMaxParticlesPerSystem = 256;
+// Particles are puffs, seen through: this much of their colour's opacity.
+constexpr float kParticleOpacity = 0.3f;
 
 // A unit shape along y stretched between two points with the given diameter.
 engine::Matrix4x4 Between(engine::Vector3 from, engine::Vector3 to, float diameter) {
@@ -230,7 +232,8 @@ void WorldPass::Visit(const engine::GameObject& object, bool lens) {
                 if (++drawn > kMaxParticlesPerSystem) break;
                 const float age = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
                 const engine::Color tint = overLife.Evaluate(age);
-                const engine::Color c{p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b, 1.0f};
+                const engine::Color c{p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b,
+                                      p.startColor.a * tint.a * kParticleOpacity};
                 Add(m_particles, engine::Matrix4x4::TRS(p.position, engine::Quaternion::identity(), p.startSize3D), c, layer);
             }
         }
@@ -349,8 +352,14 @@ void WorldPass::Draw(const render::Camera& camera) {
         if ((mask & (1 << placed.layer)) == 0 || slot >= static_cast<int>(m_staging.size())) continue;
         DrawInstances(*placed.mesh, m_instanceBuffer, slot++, 1);
     }
+    // Particles last, blended over the solids, leaving the depth as the solids set it.
     glUniform1f(m_shade, 0.0f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     DrawInstances(m_shapes[kCube], m_instanceBuffer, particleFirst, particleCount);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

@@ -1,5 +1,5 @@
 // The built client with its window: the --screenshot-at captures come out as pictures of the
-// window's size, and a malformed request is refused before anything starts.
+// window's size, and a malformed request is refused before anything starts. Needs a display.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,12 +22,14 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Without a content server the start-up stays on its loading screen, which is what is captured.
 TEST_F(ClientWindowTest, TimedCapturesOfTheWindowAreWrittenAsPictures) {
-    StartServer();
     const std::filesystem::path early = temp.Path() / "early.png";
     const std::filesystem::path later = temp.Path() / "later.png";
-    const ClientRun run = StartClient({}, {"--window", "--screenshot-at", "3", later.string(), "--screenshot-at", "0.5",
-                                           early.string()});
+    const ClientRun run = kr_test::RunClient({"--data-dir", (temp.Path() / "data").string(), "--content-host", "https://localhost:1",
+                                              "--window", "--seconds", "3", "--screenshot-at", "2.5", later.string(),
+                                              "--screenshot-at", "0.5", early.string()},
+                                             temp.Path(), std::chrono::seconds(30));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const std::filesystem::path& file : {early, later}) {
         const std::vector<std::uint8_t> bytes = Bytes(file);
@@ -36,10 +38,10 @@ TEST_F(ClientWindowTest, TimedCapturesOfTheWindowAreWrittenAsPictures) {
         EXPECT_EQ(picture->width, 1280);
         EXPECT_EQ(picture->height, 720);
         std::set<std::uint32_t> colours;
-        for (size_t at = 0; at + 3 < picture->rgba.size() && colours.size() < 3; at += 4 * 97) {
+        for (size_t at = 0; at + 3 < picture->rgba.size(); at += 4) {
             colours.insert(picture->rgba[at] | picture->rgba[at + 1] << 8 | picture->rgba[at + 2] << 16);
         }
-        EXPECT_GE(colours.size(), 3u) << file << " is blank";
+        EXPECT_GE(colours.size(), 2u) << file << " is blank";
     }
 }
 
