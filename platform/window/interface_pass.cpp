@@ -47,6 +47,8 @@ void main() {
 constexpr float kDepthRange = 10000.0f;
 // A sliced sprite's rim is drawn this much darker than its middle.
 constexpr float kRimShade = 0.7f;
+// Each glyph has a dark copy one pixel down and right beneath it, so text reads on any background.
+constexpr engine::Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
 
 engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -183,6 +185,11 @@ void InterfacePass::AddLabel(const engine::Behaviour& behaviour) {
     const engine::Bounds bounds = label.GetMeshBounds();
     const engine::Matrix4x4 pose = LocalToWorld(*label.transform());
     const float lineHeight = font.lineHeight() * scale.y;
+    const engine::Vector3 own = label.transform()->lossyScale();
+    const float shadowX = own.x != 0.0f ? m_unitsPerPixel / own.x : 0.0f;
+    const float shadowY = own.y != 0.0f ? m_unitsPerPixel / own.y : 0.0f;
+    engine::Color shadow = kTextShadow;
+    shadow.a *= label.color().a;
     float x = bounds.min().x, top = bounds.max().y;
     for (size_t at = 0; at < text.size();) {
         const char32_t c = ui::DecodeUtf8(text, at);
@@ -194,6 +201,8 @@ void InterfacePass::AddLabel(const engine::Behaviour& behaviour) {
         const float advance = font.Advance(c) * scale.x;
         if (c != U' ') {
             const GlyphCell& cell = m_glyphs.Cell(c);
+            Quad(pose, x + shadowX, top - lineHeight - shadowY, x + advance + shadowX, top - shadowY, cell.u0, cell.v1, cell.u1,
+                 cell.v0, shadow);
             Quad(pose, x, top - lineHeight, x + advance, top, cell.u0, cell.v1, cell.u1, cell.v0, label.color());
         }
         x += advance;
@@ -203,6 +212,7 @@ void InterfacePass::AddLabel(const engine::Behaviour& behaviour) {
 void InterfacePass::Draw(const ui::UICamera& camera, bool loose) {
     m_items.clear();
     m_vertices.clear();
+    m_unitsPerPixel = camera.UnitsPerPixel();
     Collect(*camera.gameObject());
     if (const std::vector<engine::Transform*>* roots = loose ? engine::RuntimeRoots() : nullptr) {
         for (const engine::Transform* root : *roots) {

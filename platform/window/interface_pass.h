@@ -1,10 +1,11 @@
 // Draws the interface under one toolkit camera: its sprites (plain, sliced, tiled) as quads at the
 // bounds the toolkit computes, buttons without a sprite of their own as their hit boxes, and its
-// labels' built text in glyphs laid out by the toolkit font's fixed advances, so a label covers
-// the box GetMeshBounds() names. Items are drawn far to near (greater z first) and by sorting
-// order; a sprite's colour is its frame's tint (fixed per frame name, as the atlases hold no
-// pixels) times its own colour, a bare button's the tint of its object's name. Vertices go into one buffer reserved
-// at start; nothing allocates per frame. Owned by the Window; main thread with its GL context current.
+// labels' built text in glyphs (each over a one-pixel dark shadow) laid out by the toolkit font's
+// fixed advances, so a label covers the box GetMeshBounds() names. Items are drawn far to near
+// (greater z first) and by sorting order; a sprite's colour is its frame's tint (fixed per frame
+// name, as the atlases hold no pixels) times its own colour, a bare button's the tint of its
+// object's name. Vertices go into one buffer reserved at start; nothing allocates per frame.
+// Owned by the Window; main thread with its GL context current.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,7 @@ private:
     unsigned m_vertexBuffer = 0;
     std::vector<Item> m_items;
     std::vector<Vertex> m_vertices;
+    float m_unitsPerPixel = 1.0f;
 };
 
 }  // namespace window
