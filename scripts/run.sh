@@ -118,16 +118,10 @@ stop() {
 }
 trap stop EXIT
 
-if ((window)) && [[ -z "${DISPLAY:-}" ]]; then
-    display_file="$run/xvfb.display"
-    rm -f "$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" 2>"$run/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 1 100); do
-        [[ -s "$display_file" ]] && break
-        sleep 0.05
-    done
-    export DISPLAY=":$(head -n 1 "$display_file")"
+if ((window)); then
+    . "$root/scripts/virtual_display.sh"
+    start_virtual_display
+    xvfb="$virtual_display_pid"
 fi
 
 for _ in $(seq 1 100); do

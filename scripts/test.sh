@@ -22,17 +22,9 @@ fi
 cd "${BUILD_DIR:-$root/build}"
 jobs="${KR_TEST_JOBS:-$(nproc)}"
 # The window tests draw into a window: without a display, a virtual one lives as long as the run.
-if [ -z "${DISPLAY:-}" ]; then
-  display_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
-  for _ in $(seq 1 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(head -n 1 "$display_file")"
-fi
+. "$root/scripts/virtual_display.sh"
+start_virtual_display
+trap '[ -n "$virtual_display_pid" ] && kill "$virtual_display_pid" 2>/dev/null' EXIT
 if [ $# -gt 0 ]; then
   ctest -j"$jobs" --output-on-failure "$@"
   exit $?

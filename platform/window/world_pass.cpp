@@ -170,7 +170,9 @@ void WorldPass::Collect() {
         }
     }
     Sweep();
-    if (m_dropped > 0) engine::Debug::LogWarning("WorldPass: the draw lists are full; some shapes are not drawn");
+    // Once a spell of full lists, not every frame of it.
+    if (m_dropped > 0 && !m_full) engine::Debug::LogWarning("WorldPass: the draw lists are full; some shapes are not drawn");
+    m_full = m_dropped > 0;
 }
 
 void WorldPass::Visit(const engine::GameObject& object, bool lens) {

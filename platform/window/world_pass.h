@@ -93,6 +93,7 @@ private:
     std::unordered_map<const render::Mesh*, CachedMesh> m_rendererMeshes;
     uint64_t m_frame = 0;
     int m_dropped = 0;
+    bool m_full = false;
 };
 
 }  // namespace window
