@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/percentile.h"
 #include "bench/battle_scene_steps.h"
 #include "bench/cpu_clock.h"
 #include "platform/engine/debug.h"
@@ -35,11 +36,6 @@ constexpr float kBrainsOffSettle = 5.0f;
 
 double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 void MeasureFrames(BattleScene& scene, std::vector<double>& frameMs) {
@@ -76,7 +72,7 @@ void BotsOnMap(benchmark::State& state, Interface title, const char* map) {
     MeasureFrames(scene, frameMs);
     const double withBrains = Mean(frameMs);
     state.counters["step_ms_mean"] = withBrains;
-    state.counters["step_ms_p99"] = Percentile(frameMs, 0.99);
+    state.counters["step_ms_p99"] = kr_bench::Percentile(frameMs, 0.99);
     state.counters["bots"] = static_cast<double>(BattleScene::Bots().size());
 
     kr_bench::StopBrains();

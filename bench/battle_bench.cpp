@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/percentile.h"
 #include "bench/battle_scene_steps.h"
 #include "bench/bullet_vehicle_floor.h"
 #include "bench/cpu_clock.h"
@@ -36,12 +37,6 @@ constexpr int kMeasuredFrames = 3000;
 constexpr int kPhysicsSteps = 1000;
 // The battle after the brains went off, before it is measured again.
 constexpr float kBrainsOffSettle = 5.0f;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
 
 void BM_BattleFrame(benchmark::State& state) {
     namespace fs = std::filesystem;
@@ -85,25 +80,25 @@ void BM_BattleFrame(benchmark::State& state) {
     measureFrames();
     state.counters["scene_searches_per_frame"] =
         static_cast<double>(engine::SceneSearches() - searchesBefore) / kMeasuredFrames;
-    state.counters["frame_ms_median"] = Percentile(frameMs, 0.5);
-    state.counters["frame_ms_p99"] = Percentile(frameMs, 0.99);
+    state.counters["frame_ms_median"] = kr_bench::Percentile(frameMs, 0.5);
+    state.counters["frame_ms_p99"] = kr_bench::Percentile(frameMs, 0.99);
     state.counters["bots"] = static_cast<double>(BattleScene::Bots().size());
 
     // The world as the battle left it, stepped alone, taking turns with its floor.
     physics::PhysicsWorld& world = *physics::PhysicsWorld::Current();
     kr_bench::BulletVehicleFloor floor;
     const kr_bench::BulletVehicleFloor::StepTimes steps = floor.StepBeside(world, kPhysicsSteps, BattleScene::kFrame);
-    state.counters["physics_ms_median"] = Percentile(steps.oursMs, 0.5);
-    state.counters["bullet_vehicle_ms_median"] = Percentile(steps.floorMs, 0.5);
-    state.counters["physics_ratio"] = Percentile(steps.oursMs, 0.5) / Percentile(steps.floorMs, 0.5);
+    state.counters["physics_ms_median"] = kr_bench::Percentile(steps.oursMs, 0.5);
+    state.counters["bullet_vehicle_ms_median"] = kr_bench::Percentile(steps.floorMs, 0.5);
+    state.counters["physics_ratio"] = kr_bench::Percentile(steps.oursMs, 0.5) / kr_bench::Percentile(steps.floorMs, 0.5);
     state.counters["floor_vehicles"] = floor.Vehicles();
     state.counters["floor_wheels"] = floor.Wheels();
 
     kr_bench::StopBrains();
     scene.Run(kBrainsOffSettle);
     measureFrames();
-    state.counters["brains_off_ms_median"] = Percentile(frameMs, 0.5);
-    state.counters["brains_off_ms_p99"] = Percentile(frameMs, 0.99);
+    state.counters["brains_off_ms_median"] = kr_bench::Percentile(frameMs, 0.5);
+    state.counters["brains_off_ms_p99"] = kr_bench::Percentile(frameMs, 0.99);
 }
 // One run: the battle is process-wide state (the room, the registry, the scene).
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

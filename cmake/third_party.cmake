@@ -30,3 +30,8 @@ endforeach()
 # libpng and libjpeg: picture decoding and encoding inside platform/render's sources.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+# SDL2, OpenGL (Mesa) and FreeType: the window backend's window, input, drawing and label glyphs;
+# their headers stay inside platform/window's sources.
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED)
+find_package(Freetype REQUIRED)

@@ -14,7 +14,10 @@
 # Ugrastan's is options.json). With --platoon (and --players 2) the devserver makes its new players
 # accepted friends of each other; the second client goes to the map selection first and waits for
 # the first one's platoon, which the first creates once it sees its friend, and both play the
-# platoon's battle in its room. Other arguments go to the client (to every client).
+# platoon's battle in its room. With --window the client draws into a window (a virtual display
+# when DISPLAY is unset) and its autopilot leaves captures of the hangar, the first battle and its
+# final table in build/run/screens/ (each player's own screens/ folder with --players). Other
+# arguments go to the client (to every client).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -27,6 +30,7 @@ fast=0
 new_player=0
 players=0
 platoon=0
+window=0
 title=""
 args=()
 while [[ $# -gt 0 ]]; do
@@ -42,6 +46,7 @@ while [[ $# -gt 0 ]]; do
             fi
             shift ;;
         --fast) fast=1; args+=("$1") ;;
+        --window) window=1; args+=("$1") ;;
         --players)
             players="${2:-}"
             if ! [[ "$players" =~ ^[0-9]+$ ]] || ((players < 1 || players > 10)); then
@@ -102,14 +107,22 @@ fi
     --options "$options" --bundles "$build/bundles" "${devserver_args[@]}" 2>"$log" &
 devserver=$!
 relay=""
+xvfb=""
 clients=()
 stop() {
     for pid in "${clients[@]}"; do kill "$pid" 2>/dev/null; done
     [[ -n "$relay" ]] && kill "$relay" 2>/dev/null
     kill "$devserver" 2>/dev/null
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
 }
 trap stop EXIT
+
+if ((window)); then
+    . "$root/scripts/virtual_display.sh"
+    start_virtual_display
+    xvfb="$virtual_display_pid"
+fi
 
 for _ in $(seq 1 100); do
     grep -q "^devserver: key file" "$log" && break
@@ -140,6 +153,7 @@ servers="$run/servers.json"
 client_args=(--servers "$servers" --key-file "$key" --ca-file "$ca" --content-host "https://localhost:$port"
              --autopilot --battles "$battles" --graphics-level 2)
 if ((players == 0)); then
+    ((window)) && client_args+=(--screens "$run/screens")
     "$build/app/client/client" --data-dir "$run/client" "${client_args[@]}" "${args[@]}"
     exit $?
 fi
@@ -175,6 +189,7 @@ for i in $order; do
     extra_args=()
     ((platoon)) && extra_args=(--platoon "$([[ $i == 1 ]] && echo create || echo join)")
     ((!platoon)) && [[ -n "$first" ]] && extra_args=(--battle-after "$go")
+    ((window)) && extra_args+=(--screens "$folder/screens")
     "$build/app/client/client" --data-dir "$folder/data" "${client_args[@]}" --relay "$relay_address" \
         "${extra_args[@]}" "${args[@]}" >"$folder/client.out" 2>"$folder/client.log" &
     clients+=($!)

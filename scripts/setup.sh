@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
   libbullet-dev librecast-dev libpng-dev libjpeg62-turbo-dev libenet-dev libcpp-httplib-dev libpugixml-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libgl-dev libfreetype-dev fonts-dejavu-core xvfb xauth
   python3
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)

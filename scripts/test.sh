@@ -21,8 +21,13 @@ else
 fi
 cd "${BUILD_DIR:-$root/build}"
 jobs="${KR_TEST_JOBS:-$(nproc)}"
+# The window tests draw into a window: without a display, a virtual one lives as long as the run.
+. "$root/scripts/virtual_display.sh"
+start_virtual_display
+trap '[ -n "$virtual_display_pid" ] && kill "$virtual_display_pid" 2>/dev/null' EXIT
 if [ $# -gt 0 ]; then
-  exec ctest -j"$jobs" --output-on-failure "$@"
+  ctest -j"$jobs" --output-on-failure "$@"
+  exit $?
 fi
 
 start=$SECONDS

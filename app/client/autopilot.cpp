@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/screen_capture.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
 #include "platform/ui/text_mesh.h"
@@ -371,6 +372,7 @@ void Autopilot::LeaveTheBattle() {
         return;
     }
     m_buttonFor += engine::Time::unscaledDeltaTime();
+    if (m_buttonFor >= kButtonDelay * 0.5f) Capture("final_table.png", m_tableCaptured);
     if (m_buttonFor < kButtonDelay) return;
     m_buttonFor = 0.0f;
     // The final table as shown: it keeps the rows of the players whose battles ended first and who
@@ -393,6 +395,13 @@ std::string Autopilot::MissingPartOfTheBattle() const {
     if (report == nullptr || !report->IsBattleEndAnswered())
         return "the battle on " + m_battle->map + " ended, but the game server did not take its report";
     return {};
+}
+
+void Autopilot::Capture(const char* name, bool& taken) {
+    if (taken || screens.empty()) return;
+    taken = true;
+    engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(screens) / name).string());
+    engine::Debug::Log(fmt::format("[Autopilot] screen capture {0}", name));
 }
 
 void Autopilot::GiveUp(const std::string& reason) {
@@ -461,6 +470,7 @@ void Autopilot::Update() {
     }
     if (m_pressBattle) {
         m_buttonFor += engine::Time::unscaledDeltaTime();
+        if (m_buttonFor >= kButtonDelay * 0.5f) Capture("hangar.png", m_hangarCaptured);
         if (m_buttonFor >= kButtonDelay) PressBattleButton();
     }
     if (m_battle) {
@@ -472,6 +482,7 @@ void Autopilot::Update() {
         if (m_battle->map.empty()) {
             if (!WalkToTheBattle()) return;
         } else {
+            if (engine::Time::time() - m_battleStartedAt >= kBattleCaptureAfter) Capture("battle.png", m_battleCaptured);
             LeaveTheBattle();
             if (platoon) platoon->NoteRoom();
         }

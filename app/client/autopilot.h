@@ -50,6 +50,8 @@ public:
     static constexpr const char* kWhateverItHolds = "-";
     // Real seconds a player looks at the hangar or the final table before pressing its button.
     static constexpr float kButtonDelay = 1.0f;
+    // Game seconds of the first battle before its capture.
+    static constexpr float kBattleCaptureAfter = 10.0f;
     // Game seconds from pressing the battle button to being back in the hangar before the
     // autopilot gives up: longer than any battle the servers set.
     static constexpr float kMaxBattleSeconds = 1800.0f;
@@ -96,6 +98,9 @@ public:
     std::optional<PlatoonPilot> platoon;
     // Once the battles are played, a visit to the hangar chat before `then`.
     std::optional<ChatPilot> chat;
+    // A folder for captures of the hangar before the first battle, of that battle and of its final
+    // table ("hangar.png", "battle.png", "final_table.png"); empty: none are taken.
+    std::string screens;
 
     const std::vector<BattleRecord>& Battles() const { return m_battles; }
     // What the run bought in the hangar, in order.
@@ -139,6 +144,9 @@ private:
     // took its report), or nothing.
     std::string MissingPartOfTheBattle() const;
     void GiveUp(const std::string& reason);
+    // Captures the screen into `screens` once per name, halfway through a button's wait, so the
+    // capture shows what the button leaves.
+    void Capture(const char* name, bool& taken);
     void OnSceneLoaded(engine::Scene scene);
     // Goes to the next scene of `then`, or quits after the last.
     void NextScene();
@@ -171,6 +179,9 @@ private:
     // Real seconds the current button (battle or end) has been waiting to be pressed.
     float m_buttonFor = 0.0f;
     bool m_pressBattle = false;
+    bool m_hangarCaptured = false;
+    bool m_battleCaptured = false;
+    bool m_tableCaptured = false;
     // The back key went down in the last update; it comes up in this one.
     bool m_backKeyDown = false;
     std::vector<BattleRecord> m_battles;

@@ -32,6 +32,21 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             options.noTouch = true;
             continue;
         }
+        if (flag == "--window") {
+            options.window = true;
+            continue;
+        }
+        if (flag == "--screenshot-at") {
+            double seconds = 0.0;
+            if (i + 2 >= argc || !ParseNumber(std::string_view(argv[i + 1]), seconds) || !std::isfinite(seconds) ||
+                seconds < 0.0 || std::string_view(argv[i + 2]).empty()) {
+                error = "--screenshot-at needs a number of seconds and a file";
+                return false;
+            }
+            options.screenshots.push_back({seconds, argv[i + 2]});
+            i += 2;
+            continue;
+        }
         if (flag == "--autopilot") {
             options.autopilot = true;
             continue;
@@ -43,7 +58,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
         if (flag != "--data-dir" && flag != "--seconds" && flag != "--frames" && flag != "--fps" && flag != "--servers" &&
             flag != "--key-file" && flag != "--ca-file" && flag != "--content-host" && flag != "--then" && flag != "--relay" &&
             flag != "--battles" && flag != "--title" && flag != "--graphics-level" && flag != "--platoon" &&
-            flag != "--chat-send" && flag != "--chat-read" && flag != "--battle-after") {
+            flag != "--chat-send" && flag != "--chat-read" && flag != "--battle-after" && flag != "--screens") {
             error = "unknown argument \"" + std::string(flag) + "\"";
             return false;
         }
@@ -75,7 +90,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             options.relayHost = std::string(value.substr(0, colon));
             options.relayPort = static_cast<std::uint16_t>(port);
         } else if (flag == "--servers" || flag == "--key-file" || flag == "--ca-file" || flag == "--content-host" ||
-                   flag == "--battle-after") {
+                   flag == "--battle-after" || flag == "--screens") {
             if (value.empty()) {
                 error = std::string(flag) + " needs a value";
                 return false;
@@ -85,6 +100,7 @@ bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::stri
             if (flag == "--ca-file") options.caFile = std::string(value);
             if (flag == "--content-host") options.contentHost = std::string(value);
             if (flag == "--battle-after") options.battleAfter = std::string(value);
+            if (flag == "--screens") options.screens = std::string(value);
         } else if (flag == "--seconds") {
             double seconds = 0.0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0) {

@@ -55,13 +55,24 @@ struct ClientOptions {
     std::optional<std::string> chatRead;
     // The autopilot's first battle waits on the consumables page until this file exists.
     std::string battleAfter;
+    // Draws into a window (SDL and OpenGL) and reads its keyboard and mouse; headless otherwise.
+    bool window = false;
+    // Screen captures written as PNG files once this many seconds of the run have passed.
+    struct ScreenshotAt {
+        double seconds = 0.0;
+        std::string file;
+    };
+    std::vector<ScreenshotAt> screenshots;
+    // The autopilot's captures of the hangar, its first battle and that battle's final table go here.
+    std::string screens;
 };
 
 inline constexpr const char* kUsage =
     "usage: client [--data-dir DIR] [--servers FILE] [--key-file FILE] [--ca-file FILE] [--content-host URL]\n"
     "              [--relay HOST:PORT] [--autopilot [--battles N] [--then SCENE]...] [--seconds N] [--frames N] [--fps N]\n"
     "              [--fast] [--verbose] [--no-touch] [--title NAME] [--graphics-level N] [--platoon create|join]\n"
-    "              [--chat-send TEXT | --chat-read TEXT] [--battle-after FILE]";
+    "              [--chat-send TEXT | --chat-read TEXT] [--battle-after FILE]\n"
+    "              [--window] [--screenshot-at SECONDS FILE]... [--screens DIR]";
 
 // Fills `options` from the arguments; on a bad argument returns false with `error` saying why.
 bool ParseClientOptions(int argc, char** argv, ClientOptions& options, std::string& error);

@@ -23,6 +23,7 @@
 #include "app/client/overlay_notes.h"
 #include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
+#include "app/client/screenshot_schedule.h"
 #include "app/client/vehicle_notes.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
@@ -36,6 +37,7 @@
 #include "platform/net/network.h"
 #include "platform/net/relay_backend.h"
 #include "platform/web/web_service.h"
+#include "platform/window/window.h"
 #include "src/data/game_data.h"
 #include "src/data/profile_info.h"
 #include "src/data/settings.h"
@@ -91,6 +93,12 @@ int main(int argc, char** argv) {
                      folderError.message().c_str());
         return 1;
     }
+    if (!options.screens.empty()) std::filesystem::create_directories(options.screens, folderError);
+    if (folderError) {
+        std::fprintf(stderr, "client: cannot use the screens folder %s: %s\n", options.screens.c_str(),
+                     folderError.message().c_str());
+        return 1;
+    }
     if (options.serversFile && !Http::ServerTable::Load(*options.serversFile)) {
         std::fprintf(stderr, "client: cannot read the servers file %s\n", options.serversFile->c_str());
         return 1;
@@ -131,6 +139,17 @@ int main(int argc, char** argv) {
         }
     }
     engine::Runtime runtime;
+    // Before the first scene, which reads the screen's size.
+    std::unique_ptr<window::Window> shown;
+    if (options.window) {
+        std::string windowError;
+        shown = window::Window::Open({}, windowError);
+        if (!shown) {
+            std::fprintf(stderr, "client: %s\n", windowError.c_str());
+            return 1;
+        }
+        shown->Attach();
+    }
     // Before the first scene, which asks the device how it is played.
     if (options.noTouch) engine::Input::SetTouchSupported(false);
     LinksInstaller::Install();
@@ -145,6 +164,7 @@ int main(int argc, char** argv) {
         autopilot->then = options.then;
         autopilot->battles = options.battles;
         autopilot->battleAfter = options.battleAfter;
+        autopilot->screens = options.screens;
         if (options.platoon) autopilot->platoon.emplace(*options.platoon);
         if (options.chatSend) autopilot->chat.emplace(client::ChatPilot::Role::Send, *options.chatSend);
         if (options.chatRead) autopilot->chat.emplace(client::ChatPilot::Role::Read, *options.chatRead);
@@ -155,6 +175,11 @@ int main(int argc, char** argv) {
     }
     driver->AddComponent<client::BackgroundSignal>();
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
+    if (!options.screenshots.empty()) {
+        std::vector<client::ScreenshotSchedule::Shot> shots;
+        for (const client::ClientOptions::ScreenshotAt& at : options.screenshots) shots.push_back({at.seconds, at.file});
+        driver->AddComponent<client::ScreenshotSchedule>()->SetShots(std::move(shots));
+    }
 
     engine::SceneManager::LoadScene(Loading::kLoadingScene);
     if (GameData* data = GameData::instance()) {
