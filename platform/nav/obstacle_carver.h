@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/nav/detour_adapters.h"
+#include "platform/nav/layer_regions.h"
 
 namespace nav {
 
@@ -41,8 +42,10 @@ private:
 
     void MarkLayersUnder(const Slot& slot);
     void Rebuild(dtCompressedTileRef ref);
-    // Builds the mesh tile of a carved layer (`index` its tile index); false when the library fails.
-    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer);
+    // Builds the mesh tile of a carved layer (`index` its tile index) whose cells before row
+    // `firstRow` are those of its last build; false when the library fails.
+    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, int firstRow);
+    SweptLayer SweptAt(size_t index, const dtTileCacheLayerHeader& header);
 
     dtTileCache& m_layers;
     dtNavMesh& m_mesh;
@@ -60,6 +63,12 @@ private:
     std::vector<size_t> m_builtAt;
     std::vector<uint8_t> m_builtAreas;
     std::vector<uint8_t> m_known;
+    // The region pass's labels of each layer's last build, valid once a build has succeeded.
+    LayerRegions m_regions;
+    std::vector<uint8_t> m_labels;
+    std::vector<size_t> m_rowStartsAt;
+    std::vector<uint8_t> m_rowStarts;
+    std::vector<uint8_t> m_labelled;
     // The mesh tiles built here, by tile index (the mesh frees only the ones it was made with),
     // and the block the library makes each one in.
     std::vector<std::vector<uint8_t>> m_tileData;

@@ -1,0 +1,168 @@
+#include "platform/nav/layer_regions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <DetourTileCacheBuilder.h>
+
+namespace nav {
+namespace {
+
+constexpr uint8_t kNone = 0xFF;
+
+// Two cells in a row or column join when they have the same area and a step the agent climbs.
+bool Joined(const dtTileCacheLayer& layer, int a, int b, int walkableClimb) {
+    return layer.areas[a] == layer.areas[b] && std::abs(int{layer.heights[a]} - int{layer.heights[b]}) <= walkableClimb;
+}
+
+}  // namespace
+
+bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, int firstRow,
+                         const SweptLayer& swept) {
+    if (!SweepRows(layer, walkableClimb, firstRow, swept)) return false;
+    if (!FindNeighbours(layer, walkableClimb, swept)) {
+        // A region with more neighbours than the partition tracks: the library's own pass decides.
+        return dtStatusSucceed(dtBuildTileCacheRegions(&scratch, layer, walkableClimb));
+    }
+    Merge();
+    std::array<uint8_t, 256> compact{};
+    for (int i = 0; i < m_regionCount; ++i) compact[m_regions[static_cast<size_t>(i)].id] = 1;
+    uint8_t count = 0;
+    for (uint8_t& id : compact) {
+        if (id) id = count++;
+    }
+    for (int i = 0; i < m_regionCount; ++i) {
+        Region& region = m_regions[static_cast<size_t>(i)];
+        region.id = compact[region.id];
+    }
+    layer.regCount = count;
+    const size_t cells = swept.labels.size();
+    for (size_t i = 0; i < cells; ++i) {
+        const uint8_t label = swept.labels[i];
+        layer.regs[i] = label == kNone ? kNone : m_regions[label].id;
+    }
+    return true;
+}
+
+bool LayerRegions::SweepRows(const dtTileCacheLayer& layer, int walkableClimb, int firstRow, const SweptLayer& swept) {
+    const int w = layer.header->width, h = layer.header->height;
+    uint8_t* labels = swept.labels.data();
+    int next = firstRow > 0 ? swept.rowStarts[static_cast<size_t>(firstRow)] : 0;
+    for (int y = firstRow; y < h; ++y) {
+        swept.rowStarts[static_cast<size_t>(y)] = static_cast<uint8_t>(next);
+        std::memset(m_linksAbove.data(), 0, static_cast<size_t>(next));
+        int sweepCount = 0;
+        for (int x = 0; x < w; ++x) {
+            const int at = x + y * w;
+            if (layer.areas[at] == DT_TILECACHE_NULL_AREA) {
+                labels[at] = kNone;
+                continue;
+            }
+            uint8_t sweepId = kNone;
+            if (x > 0 && Joined(layer, at, at - 1, walkableClimb)) sweepId = labels[at - 1];
+            if (sweepId == kNone) {
+                sweepId = static_cast<uint8_t>(sweepCount++);
+                m_sweeps[sweepId] = Sweep{0, 0, kNone};
+            }
+            Sweep& sweep = m_sweeps[sweepId];
+            if (y > 0 && Joined(layer, at, at - w, walkableClimb)) {
+                const uint8_t above = labels[at - w];
+                if (above != kNone) {
+                    // A sweep continues a region above only when that region is all it meets.
+                    if (sweep.links == 0) sweep.above = above;
+                    if (sweep.above == above) {
+                        ++sweep.links;
+                        ++m_linksAbove[above];
+                    } else {
+                        sweep.above = kNone;
+                    }
+                }
+            }
+            labels[at] = sweepId;
+        }
+        for (int i = 0; i < sweepCount; ++i) {
+            Sweep& sweep = m_sweeps[static_cast<size_t>(i)];
+            if (sweep.above != kNone && m_linksAbove[sweep.above] == sweep.links) {
+                sweep.id = sweep.above;
+            } else {
+                if (next == 255) return false;
+                sweep.id = static_cast<uint8_t>(next++);
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            uint8_t& label = labels[x + y * w];
+            if (label != kNone) label = m_sweeps[label].id;
+        }
+    }
+    swept.rowStarts[static_cast<size_t>(h)] = static_cast<uint8_t>(next);
+    m_regionCount = next;
+    return true;
+}
+
+bool LayerRegions::FindNeighbours(const dtTileCacheLayer& layer, int walkableClimb, const SweptLayer& swept) {
+    for (int i = 0; i < m_regionCount; ++i) m_regions[static_cast<size_t>(i)] = Region{};
+    // Neighbours are kept in the order the rows meet them, without repeating the last one.
+    const auto add = [](Region& region, uint8_t neighbour) {
+        if (region.neighbourCount > 0 && region.neighbours[region.neighbourCount - 1u] == neighbour) return true;
+        if (region.neighbourCount == kMaxNeighbours) return false;
+        region.neighbours[region.neighbourCount++] = neighbour;
+        return true;
+    };
+    const int w = layer.header->width, h = layer.header->height;
+    const uint8_t* labels = swept.labels.data();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int at = x + y * w;
+            const uint8_t label = labels[at];
+            if (label == kNone) continue;
+            Region& region = m_regions[label];
+            ++region.cells;
+            region.area = layer.areas[at];
+            if (y == 0 || !Joined(layer, at, at - w, walkableClimb)) continue;
+            const uint8_t above = labels[at - w];
+            if (above == kNone || above == label) continue;
+            if (!add(region, above) || !add(m_regions[above], label)) return false;
+        }
+    }
+    for (int i = 0; i < m_regionCount; ++i) m_regions[static_cast<size_t>(i)].id = static_cast<uint8_t>(i);
+    return true;
+}
+
+// Two merged regions may join only where exactly one of their monotone parts meets the other.
+bool LayerRegions::CanMerge(uint8_t from, uint8_t into) const {
+    int links = 0;
+    for (int i = 0; i < m_regionCount; ++i) {
+        const Region& region = m_regions[static_cast<size_t>(i)];
+        if (region.id != from) continue;
+        for (int j = 0; j < region.neighbourCount; ++j) {
+            if (m_regions[region.neighbours[static_cast<size_t>(j)]].id == into) ++links;
+        }
+    }
+    return links == 1;
+}
+
+// Each region in turn joins its largest neighbour of the same area that it may merge with.
+void LayerRegions::Merge() {
+    for (int i = 0; i < m_regionCount; ++i) {
+        const Region& region = m_regions[static_cast<size_t>(i)];
+        int into = -1;
+        int largest = 0;
+        for (int j = 0; j < region.neighbourCount; ++j) {
+            const uint8_t neighbour = region.neighbours[static_cast<size_t>(j)];
+            const Region& other = m_regions[neighbour];
+            if (region.id == other.id || region.area != other.area) continue;
+            if (other.cells > largest && CanMerge(region.id, other.id)) {
+                largest = other.cells;
+                into = neighbour;
+            }
+        }
+        if (into < 0) continue;
+        const uint8_t from = region.id, to = m_regions[static_cast<size_t>(into)].id;
+        for (int j = 0; j < m_regionCount; ++j) {
+            Region& other = m_regions[static_cast<size_t>(j)];
+            if (other.id == from) other.id = to;
+        }
+    }
+}
+
+}  // namespace nav

@@ -1,0 +1,154 @@
+#include "platform/nav/layer_regions.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/nav/detour_adapters.h"
+
+namespace {
+
+constexpr int kClimb = 2;
+
+// A layer of random ground: height steps the agent climbs or not, patches of a few areas, holes.
+struct RandomLayer {
+    RandomLayer(int size, uint32_t seed, float holes, int areaKinds) : cells(static_cast<size_t>(size * size)) {
+        header.width = header.height = static_cast<unsigned char>(size);
+        header.maxx = header.maxy = static_cast<unsigned char>(size - 1);
+        heights.resize(cells);
+        areas.resize(cells);
+        cons.resize(cells);
+        regs.resize(cells);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+        std::uniform_int_distribution<int> kind(1, areaKinds), wander(-1, 1);
+        // A gentle slope, a cliff line wandering down the layer and single bumps too high to climb.
+        int cliff = size / 2;
+        uint8_t patches[256];
+        for (uint8_t& patch : patches) patch = static_cast<uint8_t>(kind(random));
+        for (int y = 0; y < size; ++y) {
+            cliff += wander(random);
+            for (int x = 0; x < size; ++x) {
+                const size_t at = static_cast<size_t>(x + y * size);
+                const int bump = chance(random) < 0.005f ? kClimb + 3 : 0;
+                heights[at] = static_cast<uint8_t>(100 + (x * 3 + y * 2) / 7 + (x > cliff ? kClimb + 4 : 0) + bump);
+                areas[at] = chance(random) < holes ? DT_TILECACHE_NULL_AREA : patches[(x / 16 + y / 16 * 16) % 256];
+            }
+        }
+    }
+    // A bar along the first rows with teeth hanging from it: one region meeting as many as there are teeth.
+    void Comb() {
+        for (int y = 0; y < header.height; ++y) {
+            for (int x = 0; x < header.width; ++x) {
+                const size_t at = static_cast<size_t>(x + y * header.width);
+                heights[at] = 100;
+                areas[at] = y < 2 || x % 2 == 0 ? 1 : DT_TILECACHE_NULL_AREA;
+            }
+        }
+    }
+    dtTileCacheLayer View() {
+        return {&header, 0, heights.data(), areas.data(), cons.data(), regs.data()};
+    }
+    // Holes a box of cells (or fills it back with the first area kind).
+    void Carve(int x0, int y0, int x1, int y1, bool hole) {
+        for (int y = std::max(0, y0); y <= std::min<int>(header.height - 1, y1); ++y) {
+            for (int x = std::max(0, x0); x <= std::min<int>(header.width - 1, x1); ++x) {
+                areas[static_cast<size_t>(x + y * header.width)] = hole ? DT_TILECACHE_NULL_AREA : 1;
+            }
+        }
+    }
+
+    size_t cells;
+    dtTileCacheLayerHeader header{};
+    std::vector<uint8_t> heights, areas, cons, regs;
+};
+
+struct Labels {
+    explicit Labels(size_t cells, int rows) : labels(cells), rowStarts(static_cast<size_t>(rows) + 1) {}
+    nav::SweptLayer Swept() { return {labels, rowStarts}; }
+    std::vector<uint8_t> labels, rowStarts;
+};
+
+// The library's own pass over the same cells.
+struct Reference {
+    bool built = false;
+    int count = 0;
+    std::vector<uint8_t> regs;
+};
+Reference LibraryRegions(RandomLayer& layer, nav::TileScratch& scratch) {
+    RandomLayer copy = layer;
+    dtTileCacheLayer view = copy.View();
+    scratch.reset();
+    Reference out;
+    out.built = dtStatusSucceed(dtBuildTileCacheRegions(&scratch, view, kClimb));
+    out.count = view.regCount;
+    out.regs = copy.regs;
+    return out;
+}
+
+// Carves boxes that move a little each pass, as a driving obstacle does, and checks every pass,
+// each swept from the first row it changed, against the library's pass over the whole layer.
+TEST(LayerRegionsTest, GivesTheLibrarysRegionsPassAfterPassOverChangedRows) {
+    struct Case {
+        const char* name;
+        int size;
+        float holes;
+        int areaKinds;
+        bool comb = false;
+    };
+    const Case cases[] = {
+        {"open ground", 64, 0.0f, 1},
+        {"scattered holes", 64, 0.01f, 1},
+        {"patches of three areas", 48, 0.005f, 3},
+        {"narrow", 9, 0.1f, 2},
+        // So many regions that the partition runs out of ids.
+        {"rubble", 64, 0.35f, 4},
+        // A region with more neighbours than the partition tracks.
+        {"comb", 64, 0.0f, 1, true},
+    };
+    nav::TileScratch scratch(1 << 20);
+    nav::LayerRegions regions;
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            RandomLayer layer(c.size, seed, c.holes, c.areaKinds);
+            if (c.comb) layer.Comb();
+            Labels labels(layer.cells, c.size);
+            std::vector<uint8_t> lastAreas;
+            bool labelled = false;
+            std::mt19937 random(seed * 7919u);
+            std::uniform_int_distribution<int> where(-4, c.size + 4), drift(-1, 1);
+            int bx = where(random), by = where(random);
+            for (int pass = 0; pass < 12; ++pass) {
+                const RandomLayer uncarved = layer;
+                bx += drift(random);
+                by += drift(random);
+                layer.Carve(bx, by, bx + 5, by + 8, pass % 4 != 3);
+                const Reference expected = LibraryRegions(layer, scratch);
+                int firstRow = 0;
+                if (labelled) {
+                    const auto changed = std::mismatch(lastAreas.begin(), lastAreas.end(), layer.areas.begin()).first;
+                    firstRow = static_cast<int>((changed - lastAreas.begin()) / c.size);
+                }
+                dtTileCacheLayer view = layer.View();
+                scratch.reset();
+                const bool built = regions.Build(scratch, view, kClimb, firstRow, labels.Swept());
+                SCOPED_TRACE(testing::Message() << c.name << " seed " << seed << " pass " << pass << " from row "
+                                                << firstRow);
+                ASSERT_EQ(built, expected.built);
+                labelled = built;
+                lastAreas = layer.areas;
+                if (!built) {
+                    layer = uncarved;
+                    labelled = false;
+                    continue;
+                }
+                EXPECT_EQ(view.regCount, expected.count);
+                ASSERT_EQ(layer.regs, expected.regs);
+            }
+        }
+    }
+}
+
+}  // namespace
