@@ -36,39 +36,44 @@ bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int
         region.id = compact[region.id];
     }
     layer.regCount = count;
+    std::array<uint8_t, 256> final;
+    final.fill(kNone);
+    for (int i = 0; i < m_regionCount; ++i) final[static_cast<size_t>(i)] = m_regions[static_cast<size_t>(i)].id;
+    const uint8_t* labels = swept.labels.data();
+    uint8_t* regs = layer.regs;
     const size_t cells = swept.labels.size();
-    for (size_t i = 0; i < cells; ++i) {
-        const uint8_t label = swept.labels[i];
-        layer.regs[i] = label == kNone ? kNone : m_regions[label].id;
-    }
+    for (size_t i = 0; i < cells; ++i) regs[i] = final[labels[i]];
     return true;
 }
 
 bool LayerRegions::SweepRows(const dtTileCacheLayer& layer, int walkableClimb, int firstRow, const SweptLayer& swept) {
     const int w = layer.header->width, h = layer.header->height;
-    uint8_t* labels = swept.labels.data();
     int next = firstRow > 0 ? swept.rowStarts[static_cast<size_t>(firstRow)] : 0;
+    std::array<uint8_t, 256> ids;
+    ids[kNone] = kNone;
     for (int y = firstRow; y < h; ++y) {
         swept.rowStarts[static_cast<size_t>(y)] = static_cast<uint8_t>(next);
         std::memset(m_linksAbove.data(), 0, static_cast<size_t>(next));
+        uint8_t* row = swept.labels.data() + y * w;
+        const uint8_t* areas = layer.areas + y * w;
+        const uint8_t* heights = layer.heights + y * w;
+        const auto joined = [&](int x, int other) {
+            return areas[x] == areas[other] && std::abs(int{heights[x]} - int{heights[other]}) <= walkableClimb;
+        };
         int sweepCount = 0;
-        for (int x = 0; x < w; ++x) {
-            const int at = x + y * w;
-            if (layer.areas[at] == DT_TILECACHE_NULL_AREA) {
-                labels[at] = kNone;
+        int x = 0;
+        while (x < w) {
+            if (areas[x] == DT_TILECACHE_NULL_AREA) {
+                row[x++] = kNone;
                 continue;
             }
-            uint8_t sweepId = kNone;
-            if (x > 0 && Joined(layer, at, at - 1, walkableClimb)) sweepId = labels[at - 1];
-            if (sweepId == kNone) {
-                sweepId = static_cast<uint8_t>(sweepCount++);
-                m_sweeps[sweepId] = Sweep{0, 0, kNone};
-            }
-            Sweep& sweep = m_sweeps[sweepId];
-            if (y > 0 && Joined(layer, at, at - w, walkableClimb)) {
-                const uint8_t above = labels[at - w];
-                if (above != kNone) {
+            // A sweep is a run of cells joined along the row.
+            const auto sweepId = static_cast<uint8_t>(sweepCount++);
+            Sweep sweep{0, kNone};
+            do {
+                if (y > 0 && joined(x, x - w) && row[x - w] != kNone) {
                     // A sweep continues a region above only when that region is all it meets.
+                    const uint8_t above = row[x - w];
                     if (sweep.links == 0) sweep.above = above;
                     if (sweep.above == above) {
                         ++sweep.links;
@@ -77,22 +82,20 @@ bool LayerRegions::SweepRows(const dtTileCacheLayer& layer, int walkableClimb, i
                         sweep.above = kNone;
                     }
                 }
-            }
-            labels[at] = sweepId;
+                row[x++] = sweepId;
+            } while (x < w && areas[x] != DT_TILECACHE_NULL_AREA && joined(x, x - 1));
+            m_sweeps[sweepId] = sweep;
         }
         for (int i = 0; i < sweepCount; ++i) {
-            Sweep& sweep = m_sweeps[static_cast<size_t>(i)];
+            const Sweep& sweep = m_sweeps[static_cast<size_t>(i)];
             if (sweep.above != kNone && m_linksAbove[sweep.above] == sweep.links) {
-                sweep.id = sweep.above;
+                ids[static_cast<size_t>(i)] = sweep.above;
             } else {
                 if (next == 255) return false;
-                sweep.id = static_cast<uint8_t>(next++);
+                ids[static_cast<size_t>(i)] = static_cast<uint8_t>(next++);
             }
         }
-        for (int x = 0; x < w; ++x) {
-            uint8_t& label = labels[x + y * w];
-            if (label != kNone) label = m_sweeps[label].id;
-        }
+        for (x = 0; x < w; ++x) row[x] = ids[row[x]];
     }
     swept.rowStarts[static_cast<size_t>(h)] = static_cast<uint8_t>(next);
     m_regionCount = next;
@@ -111,17 +114,26 @@ bool LayerRegions::FindNeighbours(const dtTileCacheLayer& layer, int walkableCli
     const int w = layer.header->width, h = layer.header->height;
     const uint8_t* labels = swept.labels.data();
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const int at = x + y * w;
-            const uint8_t label = labels[at];
+        const uint8_t* row = labels + y * w;
+        // Cells are counted by runs of one label: a region's cells all have its area.
+        int x = 0;
+        while (x < w) {
+            const uint8_t label = row[x];
+            const int start = x;
+            while (x < w && row[x] == label) ++x;
             if (label == kNone) continue;
             Region& region = m_regions[label];
-            ++region.cells;
-            region.area = layer.areas[at];
-            if (y == 0 || !Joined(layer, at, at - w, walkableClimb)) continue;
-            const uint8_t above = labels[at - w];
-            if (above == kNone || above == label) continue;
-            if (!add(region, above) || !add(m_regions[above], label)) return false;
+            region.cells += x - start;
+            region.area = layer.areas[y * w + start];
+        }
+        if (y == 0) continue;
+        // Only where a cell's label differs from the one above can two regions meet.
+        for (x = 0; x < w; ++x) {
+            const uint8_t label = row[x], above = row[x - w];
+            if (label == above || label == kNone || above == kNone) continue;
+            const int at = y * w + x;
+            if (!Joined(layer, at, at - w, walkableClimb)) continue;
+            if (!add(m_regions[label], above) || !add(m_regions[above], label)) return false;
         }
     }
     for (int i = 0; i < m_regionCount; ++i) m_regions[static_cast<size_t>(i)].id = static_cast<uint8_t>(i);

@@ -30,9 +30,9 @@ public:
                const SweptLayer& swept);
 
 private:
+    // A run of joined cells along a row, and the one region above it meets, if only one.
     struct Sweep {
         uint16_t links = 0;
-        uint8_t id = 0;
         uint8_t above = 0;
     };
     static constexpr int kMaxNeighbours = 16;
