@@ -1,9 +1,10 @@
 // The obstacles carved into a live mesh and the rebuild of the tiles they change. Adding or
 // removing an obstacle marks the tile layers its bounds reach; applying the changes rebuilds each
 // marked layer once, however many obstacles touched it, and only when the cells the obstacles
-// cover in it differ from those of its last build. The layers stay in the tile cache; the carver
-// keeps the obstacles, the cells each layer was last built with and the buffers a rebuild reuses,
-// so carving a warm mesh does not go to the heap. Owned by the live mesh; main thread only.
+// cover in it differ from those of its last build; its regions are swept again from the first row
+// that changed (LayerRegions). The layers stay in the tile cache; the carver keeps the obstacles,
+// the cells and region labels each layer was last built with and the buffers a rebuild reuses, so
+// carving a warm mesh does not go to the heap. Owned by the live mesh; main thread only.
 #pragma once
 
 #include <cstdint>
