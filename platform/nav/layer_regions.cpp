@@ -17,9 +17,9 @@ bool Joined(const dtTileCacheLayer& layer, int a, int b, int walkableClimb) {
 
 }  // namespace
 
-bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, int firstRow,
+bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, ChangedRows changed,
                          const SweptLayer& swept) {
-    if (!SweepRows(layer, walkableClimb, firstRow, swept)) return false;
+    if (!SweepRows(layer, walkableClimb, changed, swept)) return false;
     if (!FindNeighbours(layer, walkableClimb, swept)) {
         // A region with more neighbours than the partition tracks: the library's own pass decides.
         return dtStatusSucceed(dtBuildTileCacheRegions(&scratch, layer, walkableClimb));
@@ -46,15 +46,24 @@ bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int
     return true;
 }
 
-bool LayerRegions::SweepRows(const dtTileCacheLayer& layer, int walkableClimb, int firstRow, const SweptLayer& swept) {
+bool LayerRegions::SweepRows(const dtTileCacheLayer& layer, int walkableClimb, ChangedRows changed,
+                             const SweptLayer& swept) {
     const int w = layer.header->width, h = layer.header->height;
-    int next = firstRow > 0 ? swept.rowStarts[static_cast<size_t>(firstRow)] : 0;
+    int next = changed.first > 0 ? swept.rowStarts[static_cast<size_t>(changed.first)] : 0;
     std::array<uint8_t, 256> ids;
     ids[kNone] = kNone;
-    for (int y = firstRow; y < h; ++y) {
+    for (int y = changed.first; y < h; ++y) {
+        uint8_t* row = swept.labels.data() + y * w;
+        // Below the change, a row that came out as before with the count as before leaves every
+        // row after it as it was.
+        if (y > changed.last && next == swept.rowStarts[static_cast<size_t>(y)] &&
+            std::memcmp(row - w, m_rowBefore.data(), static_cast<size_t>(w)) == 0) {
+            next = swept.rowStarts[static_cast<size_t>(h)];
+            break;
+        }
+        std::memcpy(m_rowBefore.data(), row, static_cast<size_t>(w));
         swept.rowStarts[static_cast<size_t>(y)] = static_cast<uint8_t>(next);
         std::memset(m_linksAbove.data(), 0, static_cast<size_t>(next));
-        uint8_t* row = swept.labels.data() + y * w;
         const uint8_t* areas = layer.areas + y * w;
         const uint8_t* heights = layer.heights + y * w;
         const auto joined = [&](int x, int other) {

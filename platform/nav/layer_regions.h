@@ -21,12 +21,19 @@ struct SweptLayer {
     std::span<uint8_t> rowStarts;
 };
 
+// The rows whose cells differ from those of the layer's last pass, first to last.
+struct ChangedRows {
+    int first = 0;
+    int last = 0;
+};
+
 class LayerRegions {
 public:
-    // Sets `layer.regs` and `layer.regCount`. Rows before `firstRow` keep their labels in `swept`,
-    // which must come from a pass over the same cells in those rows; `firstRow` 0 sweeps the whole
-    // layer. False when the layer has more regions than a layer can number.
-    bool Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, int firstRow,
+    // Sets `layer.regs` and `layer.regCount`. `swept` must come from a pass over the same cells
+    // outside `changed`: rows before it keep their labels, and rows after it once a row comes out
+    // as it did. Rows 0 to the last row sweep the whole layer. False when the layer has more
+    // regions than a layer can number.
+    bool Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, ChangedRows changed,
                const SweptLayer& swept);
 
 private:
@@ -44,7 +51,7 @@ private:
         uint8_t area = 0;
     };
 
-    bool SweepRows(const dtTileCacheLayer& layer, int walkableClimb, int firstRow, const SweptLayer& swept);
+    bool SweepRows(const dtTileCacheLayer& layer, int walkableClimb, ChangedRows changed, const SweptLayer& swept);
     // False when a region meets more neighbours than the partition keeps track of.
     bool FindNeighbours(const dtTileCacheLayer& layer, int walkableClimb, const SweptLayer& swept);
     bool CanMerge(uint8_t from, uint8_t into) const;
@@ -52,6 +59,7 @@ private:
 
     std::array<Sweep, 256> m_sweeps{};
     std::array<uint8_t, 256> m_linksAbove{};
+    std::array<uint8_t, 256> m_rowBefore{};
     std::array<Region, 256> m_regions{};
     int m_regionCount = 0;
 };

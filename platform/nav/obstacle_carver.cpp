@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <DetourCommon.h>
 
@@ -130,10 +131,21 @@ void ObstacleCarver::Rebuild(dtCompressedTileRef ref) {
     // The mesh tile follows from the layer's cells alone, so the same cells give the same tile.
     const uint8_t* changed = std::mismatch(built, built + cells, layer->areas).first;
     if (changed == built + cells) return;
-    // The region pass sweeps again from the first row that changed.
-    const int firstRow = m_labelled[index] ? static_cast<int>((changed - built) / tile->header->width) : 0;
+    // The region pass sweeps again over the rows that changed, and after them until a row comes
+    // out as before.
+    ChangedRows rows{0, tile->header->height - 1};
+    if (m_labelled[index]) {
+        // A cell of the range from `changed` to the end differs at least at `changed`.
+        const uint8_t* before = built;
+        const uint8_t* lastChanged = std::mismatch(std::make_reverse_iterator(before + cells),
+                                                   std::make_reverse_iterator(changed),
+                                                   std::make_reverse_iterator(layer->areas + cells))
+                                         .first.base() - 1;
+        rows.first = static_cast<int>((changed - built) / tile->header->width);
+        rows.last = static_cast<int>((lastChanged - built) / tile->header->width);
+    }
     m_labelled[index] = 0;
-    if (!BuildTile(*tile, index, *layer, firstRow)) return;
+    if (!BuildTile(*tile, index, *layer, rows)) return;
     std::memcpy(built, layer->areas, cells);
     m_labelled[index] = 1;
 }
@@ -142,10 +154,10 @@ SweptLayer ObstacleCarver::SweptAt(size_t index, const dtTileCacheLayerHeader& h
     return {{&m_labels[m_builtAt[index]], Cells(header)}, {&m_rowStarts[m_rowStartsAt[index]], header.height + 1u}};
 }
 
-bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, int firstRow) {
+bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, ChangedRows rows) {
     const dtTileCacheParams& cache = *m_layers.getParams();
     const int walkableClimb = static_cast<int>(cache.walkableClimb / cache.ch);
-    if (!m_regions.Build(m_scratch, layer, walkableClimb, firstRow, SweptAt(index, *tile.header))) return false;
+    if (!m_regions.Build(m_scratch, layer, walkableClimb, rows, SweptAt(index, *tile.header))) return false;
     dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&m_scratch);
     if (!contours || dtStatusFailed(dtBuildTileCacheContours(&m_scratch, layer, walkableClimb,
                                                              cache.maxSimplificationError, *contours))) {

@@ -43,9 +43,9 @@ private:
 
     void MarkLayersUnder(const Slot& slot);
     void Rebuild(dtCompressedTileRef ref);
-    // Builds the mesh tile of a carved layer (`index` its tile index) whose cells before row
-    // `firstRow` are those of its last build; false when the library fails.
-    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, int firstRow);
+    // Builds the mesh tile of a carved layer (`index` its tile index) whose cells outside `rows`
+    // are those of its last build; false when the library fails.
+    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, ChangedRows rows);
     SweptLayer SweptAt(size_t index, const dtTileCacheLayerHeader& header);
 
     dtTileCache& m_layers;

@@ -48,6 +48,10 @@ struct RandomLayer {
             }
         }
     }
+    void Flat() {
+        std::fill(heights.begin(), heights.end(), uint8_t{100});
+        std::fill(areas.begin(), areas.end(), uint8_t{1});
+    }
     dtTileCacheLayer View() {
         return {&header, 0, heights.data(), areas.data(), cons.data(), regs.data()};
     }
@@ -89,7 +93,8 @@ Reference LibraryRegions(RandomLayer& layer, nav::TileScratch& scratch) {
 }
 
 // Carves boxes that move a little each pass, as a driving obstacle does, and checks every pass,
-// each swept from the first row it changed, against the library's pass over the whole layer.
+// each swept over the rows it changed (and on until a row comes out as before), against the
+// library's pass over the whole layer.
 TEST(LayerRegionsTest, GivesTheLibrarysRegionsPassAfterPassOverChangedRows) {
     struct Case {
         const char* name;
@@ -126,16 +131,18 @@ TEST(LayerRegionsTest, GivesTheLibrarysRegionsPassAfterPassOverChangedRows) {
                 by += drift(random);
                 layer.Carve(bx, by, bx + 5, by + 8, pass % 4 != 3);
                 const Reference expected = LibraryRegions(layer, scratch);
-                int firstRow = 0;
+                nav::ChangedRows rows{0, c.size - 1};
                 if (labelled) {
-                    const auto changed = std::mismatch(lastAreas.begin(), lastAreas.end(), layer.areas.begin()).first;
-                    firstRow = static_cast<int>((changed - lastAreas.begin()) / c.size);
+                    const auto first = std::mismatch(lastAreas.begin(), lastAreas.end(), layer.areas.begin()).first;
+                    const auto last = std::mismatch(lastAreas.rbegin(), lastAreas.rend(), layer.areas.rbegin()).first;
+                    rows.first = static_cast<int>((first - lastAreas.begin()) / c.size);
+                    rows.last = static_cast<int>((lastAreas.rend() - last - 1) / c.size);
                 }
                 dtTileCacheLayer view = layer.View();
                 scratch.reset();
-                const bool built = regions.Build(scratch, view, kClimb, firstRow, labels.Swept());
-                SCOPED_TRACE(testing::Message() << c.name << " seed " << seed << " pass " << pass << " from row "
-                                                << firstRow);
+                const bool built = regions.Build(scratch, view, kClimb, rows, labels.Swept());
+                SCOPED_TRACE(testing::Message() << c.name << " seed " << seed << " pass " << pass << " rows "
+                                                << rows.first << ".." << rows.last);
                 ASSERT_EQ(built, expected.built);
                 labelled = built;
                 lastAreas = layer.areas;
@@ -149,6 +156,30 @@ TEST(LayerRegionsTest, GivesTheLibrarysRegionsPassAfterPassOverChangedRows) {
             }
         }
     }
+}
+
+// A region that opens and closes inside the change leaves the row below it as it was, but the
+// regions further down are numbered after it.
+TEST(LayerRegionsTest, ARegionWithinTheChangeRenumbersTheRegionsBelowIt) {
+    nav::TileScratch scratch(1 << 20);
+    nav::LayerRegions regions;
+    RandomLayer layer(16, 1, 0.0f, 1);
+    layer.Flat();
+    layer.Carve(8, 10, 8, 11, true);  // splits the ground below: new regions
+    Labels labels(layer.cells, 16);
+    dtTileCacheLayer view = layer.View();
+    ASSERT_TRUE(regions.Build(scratch, view, kClimb, {0, 15}, labels.Swept()));
+    // An island at the right edge in row 3, cut off by holes around it.
+    layer.Carve(13, 3, 13, 3, true);
+    layer.Carve(14, 2, 15, 2, true);
+    layer.Carve(14, 4, 15, 4, true);
+    const Reference expected = LibraryRegions(layer, scratch);
+    ASSERT_TRUE(expected.built);
+    view = layer.View();
+    scratch.reset();
+    ASSERT_TRUE(regions.Build(scratch, view, kClimb, {2, 4}, labels.Swept()));
+    EXPECT_EQ(view.regCount, expected.count);
+    EXPECT_EQ(layer.regs, expected.regs);
 }
 
 }  // namespace
