@@ -15,6 +15,13 @@ bool Joined(const dtTileCacheLayer& layer, int a, int b, int walkableClimb) {
     return layer.areas[a] == layer.areas[b] && std::abs(int{layer.heights[a]} - int{layer.heights[b]}) <= walkableClimb;
 }
 
+// Eight cells' labels as one word, to pass over runs of equal labels at once.
+uint64_t Eight(const uint8_t* cells) {
+    uint64_t word;
+    std::memcpy(&word, cells, sizeof word);
+    return word;
+}
+
 }  // namespace
 
 bool LayerRegions::Build(dtTileCacheAlloc& scratch, dtTileCacheLayer& layer, int walkableClimb, ChangedRows changed,
@@ -124,11 +131,14 @@ bool LayerRegions::FindNeighbours(const dtTileCacheLayer& layer, int walkableCli
     const uint8_t* labels = swept.labels.data();
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = labels + y * w;
-        // Cells are counted by runs of one label: a region's cells all have its area.
+        // Cells are counted by runs of one label, eight at a time where they can be: a region's
+        // cells all have its area.
         int x = 0;
         while (x < w) {
             const uint8_t label = row[x];
             const int start = x;
+            const uint64_t same = label * 0x0101010101010101ull;
+            while (x + 8 <= w && Eight(row + x) == same) x += 8;
             while (x < w && row[x] == label) ++x;
             if (label == kNone) continue;
             Region& region = m_regions[label];
@@ -137,12 +147,17 @@ bool LayerRegions::FindNeighbours(const dtTileCacheLayer& layer, int walkableCli
         }
         if (y == 0) continue;
         // Only where a cell's label differs from the one above can two regions meet.
+        const uint8_t* above = row - w;
         for (x = 0; x < w; ++x) {
-            const uint8_t label = row[x], above = row[x - w];
-            if (label == above || label == kNone || above == kNone) continue;
+            if (x + 8 <= w && Eight(row + x) == Eight(above + x)) {
+                x += 7;
+                continue;
+            }
+            const uint8_t label = row[x], up = above[x];
+            if (label == up || label == kNone || up == kNone) continue;
             const int at = y * w + x;
             if (!Joined(layer, at, at - w, walkableClimb)) continue;
-            if (!add(m_regions[label], above) || !add(m_regions[above], label)) return false;
+            if (!add(m_regions[label], up) || !add(m_regions[up], label)) return false;
         }
     }
     for (int i = 0; i < m_regionCount; ++i) m_regions[static_cast<size_t>(i)].id = static_cast<uint8_t>(i);
