@@ -77,26 +77,32 @@ std::size_t CountRefusal(char* data, std::size_t size, std::size_t count, void* 
     return size * count;
 }
 
-// The floor: a hundred posts of the client's signed body, with its signature, handed to one curl
-// multi handle at once, polled until every one has its answer; the round trip of each from its
-// start to its answer. Signed, the devserver does the store work for each as for the client's. The
-// handle lives across rounds, so its connections are reused as the client's are.
+// A post as the client signed it: its body and its signature.
+struct SignedPost {
+    std::string body;
+    std::string signatureLine;
+};
+
+// The floor: a hundred posts of bodies the client built and signed, each with its own request
+// number (the devserver takes each number once), handed to one curl multi handle at once, polled
+// until every one has its answer; the round trip of each from its start to its answer. Signed and
+// new, each gets the devserver's store work as the client's do. The handle lives across rounds, so
+// its connections are reused as the client's are.
 class PlainCurl {
 public:
     PlainCurl() : m_multi(curl_multi_init()) {}
     ~PlainCurl() { curl_multi_cleanup(m_multi); }
 
-    void Hundred(const std::string& url, const std::string& body, const std::string& signature,
-                 std::vector<double>& roundTrips) {
-        const std::string signatureLine = std::string(Http::Manager::signatureHeader) + ": " + signature;
-        curl_slist* headers = curl_slist_append(nullptr, signatureLine.c_str());
+    void Hundred(const std::string& url, const std::vector<SignedPost>& posts, std::vector<double>& roundTrips) {
+        std::vector<curl_slist*> headers;
+        for (const SignedPost& post : posts) headers.push_back(curl_slist_append(nullptr, post.signatureLine.c_str()));
         std::vector<CURL*> handles;
         const Clock::time_point sent = Clock::now();
-        for (int i = 0; i < 100; ++i) {
+        for (std::size_t i = 0; i < posts.size(); ++i) {
             CURL* easy = curl_easy_init();
             curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, posts[i].body.c_str());
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers[i]);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CountRefusal);
             curl_easy_setopt(easy, CURLOPT_WRITEDATA, &refused);
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -118,7 +124,7 @@ public:
             curl_multi_remove_handle(m_multi, easy);
             curl_easy_cleanup(easy);
         }
-        curl_slist_free_all(headers);
+        for (curl_slist* list : headers) curl_slist_free_all(list);
     }
 
     int refused = 0;
@@ -152,12 +158,20 @@ void HundredInFlight(benchmark::State& state) {
     std::vector<double> frameMicros;
     std::vector<double> roundTrips;
     std::vector<double> floorRoundTrips;
-    std::string body;
-    std::string signature;
     PlainCurl floor;
+    std::vector<SignedPost> posts;
+    int clientRefused = 0;
     for (auto _ : state) {
-        // Alternated with the client's hundred, so that both see the same machine.
-        if (!body.empty()) floor.Hundred(server.url() + "/player/rateGame", body, signature, floorRoundTrips);
+        // Alternated with the client's hundred, so that both see the same machine. The floor's
+        // bodies are built and signed by the client before its timers start.
+        posts.clear();
+        for (int i = 0; i < 100; ++i) {
+            const auto request = client.manager->CreateRequest("/player/rateGame");
+            const auto web = request->CreateRequest();
+            posts.push_back({web->body(), std::string(Http::Manager::signatureHeader) + ": " +
+                                              request->Headers().at(Http::Manager::signatureHeader)});
+        }
+        floor.Hundred(server.url() + "/player/rateGame", posts, floorRoundTrips);
         int answered = 0;
         for (int i = 0; i < 100; ++i) {
             const Clock::time_point sent = Clock::now();
@@ -165,12 +179,12 @@ void HundredInFlight(benchmark::State& state) {
                 ++answered;
                 roundTrips.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
             };
+            const auto refused = [&clientRefused, done](Http::Response& response) {
+                ++clientRefused;
+                done(response);
+            };
             const auto request = client.manager->CreateRequest("/player/rateGame");
-            Http::Manager::StartAsyncRequest(request, done, done);
-            if (body.empty() && request->Result()) {
-                body = request->Result()->body();
-                signature = request->Headers().at(Http::Manager::signatureHeader);
-            }
+            Http::Manager::StartAsyncRequest(request, done, refused);
         }
         while (answered < 100) {
             const Clock::time_point begin = Clock::now();
@@ -192,6 +206,7 @@ void HundredInFlight(benchmark::State& state) {
         state.counters["round_trip_p90_us"] = roundTrips[roundTrips.size() * 9 / 10];
         state.counters["round_trip_median_us"] = Median(roundTrips);
         state.counters["floor_round_trip_median_us"] = Median(floorRoundTrips);
+        state.counters["refused"] = clientRefused;
         state.counters["floor_refused"] = floor.refused;
         state.counters["ratio"] = Median(roundTrips) / std::max(1.0, Median(floorRoundTrips));
     }

@@ -1,7 +1,9 @@
-// Cost of driving: ten Ugrastan tanks from their battle template, offline (this client owns them
-// all; bots of this client, the master), driving wide circles near their top speed on a flat map on
-// their wheel colliders under the held "Move Forward/Backward" action and a "Turn Left/Right"
-// pressed one frame in ten (held, the full lock kept them at walking pace), with every tank's
+// Cost of driving: ten Ugrastan tanks from their battle template, offline, each owned by this
+// client as a player's own tank is (a room-owned tank is a bot, whose body weighs a hundred times
+// its template's, so a player's motor moved it at walking pace), under the client's own input
+// actions, driving wide circles near their top speed on a flat map on their wheel colliders under
+// the held "Move Forward/Backward" action and a "Turn Left/Right" pressed one frame in ten (held,
+// the full lock kept them at walking pace), with every tank's
 // stream and pose written and encoded in the relay's value form at every send (10 a second). One
 // iteration is one frame of one fixed step (0.02 s); the counters give the CPU of a whole step for
 // the ten, physics included, the heap allocations per steady frame, send frames included, and the
@@ -9,8 +11,11 @@
 // against that world rebuilt on plain Bullet with Bullet's own raycast vehicles under the same
 // wheel torques and steering (bullet_vehicle_floor.h), steps taking turns.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +32,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/input/input_configuration.h"
 #include "platform/input/input_manager.h"
 #include "platform/input/player.h"
 #include "platform/net/net_stream.h"
@@ -114,17 +120,26 @@ struct Drive {
         engine::GameObject::Create("Dispatcher")->AddComponent<Dispatcher>();
         net::Network::SetOfflineMode(true);
         net::Network::CreateRoom("bench", net::RoomOptions{});
+        net::Network::Service();  // joined: this client has its actor number
         auto* battle = engine::GameObject::Create("Battle")->AddComponent<BattleController>();
         battle->myPlayerId = net::Network::LocalPlayer().ActorNumber;
 
-        const std::int32_t move = inputs.AddAction("Move Forward/Backward", input::ActionType::Axis);
-        const std::int32_t turn = inputs.AddAction("Turn Left/Right", input::ActionType::Axis);
-        inputs.AddAction("Back", input::ActionType::Button);  // the battle reads it every frame, as in the game
-        input::Player& player = inputs.AddPlayer("Player0");
+        // The client's own actions and player, with a keyboard map the drive presses.
+        std::ifstream file(fs::path(KR_SOURCE_DIR) / "content/input/input.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        if (!input::LoadConfiguration(inputs, text.str(), error)) std::fprintf(stderr, "input: %s\n", error.c_str());
+        const auto idOf = [this](std::string_view name) {
+            return inputs.actions()[static_cast<std::size_t>(inputs.IndexOfAction(name))].id;
+        };
+        input::Player& player = *inputs.GetPlayer(0);
         player.AddController(inputs.keyboard());
         player.AddMap({"Ugrastan", "Default", input::ControllerType::Keyboard, 0, false,
-                       {{move, input::ElementType::Button, input::KeyboardController::ButtonOf(engine::KeyCode::W)},
-                        {turn, input::ElementType::Button, input::KeyboardController::ButtonOf(engine::KeyCode::D)}}});
+                       {{idOf("Move Forward/Backward"), input::ElementType::Button,
+                         input::KeyboardController::ButtonOf(engine::KeyCode::W)},
+                        {idOf("Turn Left/Right"), input::ElementType::Button,
+                         input::KeyboardController::ButtonOf(engine::KeyCode::D)}}});
 
         engine::GameObject* ground = engine::GameObject::Create("Ground");
         ground->transform()->SetPosition({0.0f, -1.0f, 0.0f});
@@ -134,7 +149,9 @@ struct Drive {
         for (int i = 0; i < kTanks; ++i) {
             const engine::Vector3 at{static_cast<float>(i % 5) * 40.0f, 0.6f, static_cast<float>(i / 5) * 40.0f};
             auto* tank = engine::Instantiate(*tankTemplate, at, engine::Quaternion::identity())->GetComponent<TankControllerUG>();
-            tank->NetView().ViewId = 900 + i;
+            const net::ActorNumber me = net::Network::LocalPlayer().ActorNumber;
+            tank->NetView().ViewId = me * net::kViewIdsPerActor + 1 + i;
+            tank->NetView().OwnerActorNr = me;
             tank->NetView().InstantiationData = {900 + i};
             net::Network::RegisterView(tank->NetView());
             setUps.push_back(tank->OnNetInstantiate({}));

@@ -1,6 +1,8 @@
 #include "platform/nav/obstacle_carver.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <DetourCommon.h>
 
@@ -26,20 +28,26 @@ ObstacleCarver::ObstacleCarver(dtTileCache& layers, dtNavMesh& mesh, dtTileCache
     const auto tileCount = static_cast<size_t>(m_layers.getTileCount());
     m_isDirty.assign(tileCount, 0);
     m_builtAt.assign(tileCount, 0);
+    m_rowStartsAt.assign(tileCount, 0);
     m_tileData.resize(tileCount);
-    size_t layerCount = 0, cells = 0;
+    size_t layerCount = 0, cells = 0, rows = 0;
     for (size_t i = 0; i < tileCount; ++i) {
         const dtCompressedTile* tile = m_layers.getTile(static_cast<int>(i));
         if (!tile->header) continue;
         ++layerCount;
         m_builtAt[i] = cells;
         cells += Cells(*tile->header);
+        m_rowStartsAt[i] = rows;
+        rows += tile->header->height + 1u;
     }
     m_dirty.reserve(layerCount);
     m_staging.resize(kStagingBytes);
     m_found.resize(layerCount);
     m_builtAreas.resize(cells);
     m_known.assign(tileCount, 0);
+    m_labels.resize(cells);
+    m_rowStarts.resize(rows);
+    m_labelled.assign(tileCount, 0);
 }
 
 uint32_t ObstacleCarver::Add(const dtTileCacheObstacle& shape) {
@@ -121,14 +129,35 @@ void ObstacleCarver::Rebuild(dtCompressedTileRef ref) {
         }
     }
     // The mesh tile follows from the layer's cells alone, so the same cells give the same tile.
-    if (std::memcmp(built, layer->areas, cells) == 0) return;
-    if (BuildTile(*tile, index, *layer)) std::memcpy(built, layer->areas, cells);
+    const uint8_t* changed = std::mismatch(built, built + cells, layer->areas).first;
+    if (changed == built + cells) return;
+    // The region pass sweeps again over the rows that changed, and after them until a row comes
+    // out as before.
+    ChangedRows rows{0, tile->header->height - 1};
+    if (m_labelled[index]) {
+        // A cell of the range from `changed` to the end differs at least at `changed`.
+        const uint8_t* before = built;
+        const uint8_t* lastChanged = std::mismatch(std::make_reverse_iterator(before + cells),
+                                                   std::make_reverse_iterator(changed),
+                                                   std::make_reverse_iterator(layer->areas + cells))
+                                         .first.base() - 1;
+        rows.first = static_cast<int>((changed - built) / tile->header->width);
+        rows.last = static_cast<int>((lastChanged - built) / tile->header->width);
+    }
+    m_labelled[index] = 0;
+    if (!BuildTile(*tile, index, *layer, rows)) return;
+    std::memcpy(built, layer->areas, cells);
+    m_labelled[index] = 1;
 }
 
-bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer) {
+SweptLayer ObstacleCarver::SweptAt(size_t index, const dtTileCacheLayerHeader& header) {
+    return {{&m_labels[m_builtAt[index]], Cells(header)}, {&m_rowStarts[m_rowStartsAt[index]], header.height + 1u}};
+}
+
+bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, ChangedRows rows) {
     const dtTileCacheParams& cache = *m_layers.getParams();
     const int walkableClimb = static_cast<int>(cache.walkableClimb / cache.ch);
-    if (dtStatusFailed(dtBuildTileCacheRegions(&m_scratch, layer, walkableClimb))) return false;
+    if (!m_regions.Build(m_scratch, layer, walkableClimb, rows, SweptAt(index, *tile.header))) return false;
     dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&m_scratch);
     if (!contours || dtStatusFailed(dtBuildTileCacheContours(&m_scratch, layer, walkableClimb,
                                                              cache.maxSimplificationError, *contours))) {

@@ -1,15 +1,17 @@
 // The obstacles carved into a live mesh and the rebuild of the tiles they change. Adding or
 // removing an obstacle marks the tile layers its bounds reach; applying the changes rebuilds each
 // marked layer once, however many obstacles touched it, and only when the cells the obstacles
-// cover in it differ from those of its last build. The layers stay in the tile cache; the carver
-// keeps the obstacles, the cells each layer was last built with and the buffers a rebuild reuses,
-// so carving a warm mesh does not go to the heap. Owned by the live mesh; main thread only.
+// cover in it differ from those of its last build; its regions are swept again from the first row
+// that changed (LayerRegions). The layers stay in the tile cache; the carver keeps the obstacles,
+// the cells and region labels each layer was last built with and the buffers a rebuild reuses, so
+// carving a warm mesh does not go to the heap. Owned by the live mesh; main thread only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/nav/detour_adapters.h"
+#include "platform/nav/layer_regions.h"
 
 namespace nav {
 
@@ -41,8 +43,10 @@ private:
 
     void MarkLayersUnder(const Slot& slot);
     void Rebuild(dtCompressedTileRef ref);
-    // Builds the mesh tile of a carved layer (`index` its tile index); false when the library fails.
-    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer);
+    // Builds the mesh tile of a carved layer (`index` its tile index) whose cells outside `rows`
+    // are those of its last build; false when the library fails.
+    bool BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, ChangedRows rows);
+    SweptLayer SweptAt(size_t index, const dtTileCacheLayerHeader& header);
 
     dtTileCache& m_layers;
     dtNavMesh& m_mesh;
@@ -60,6 +64,12 @@ private:
     std::vector<size_t> m_builtAt;
     std::vector<uint8_t> m_builtAreas;
     std::vector<uint8_t> m_known;
+    // The region pass's labels of each layer's last build, valid once a build has succeeded.
+    LayerRegions m_regions;
+    std::vector<uint8_t> m_labels;
+    std::vector<size_t> m_rowStartsAt;
+    std::vector<uint8_t> m_rowStarts;
+    std::vector<uint8_t> m_labelled;
     // The mesh tiles built here, by tile index (the mesh frees only the ones it was made with),
     // and the block the library makes each one in.
     std::vector<std::vector<uint8_t>> m_tileData;

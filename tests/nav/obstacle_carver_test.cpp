@@ -193,6 +193,34 @@ TEST(ObstacleCarverTest, CarvesTheTilesTheLibrarysOwnTileCacheBuilds) {
     }
 }
 
+// Vehicles carving again at every step as they drive and turn across tile edges and onto the
+// deck: each rebuild starts from the rows its layer changed in, and must still give the tiles
+// of the library's rebuild.
+TEST(ObstacleCarverTest, DrivingObstaclesCarveStepByStepAsTheLibrarysTileCache) {
+    const nav::NavMeshData data = Baked();
+    std::string error;
+    auto mesh = nav::TiledNavMesh::Create(data, error);
+    ASSERT_TRUE(mesh) << error;
+    ReferenceCache reference(data);
+    uint32_t handles[2] = {};
+    dtObstacleRef refs[2] = {};
+    for (int step = 0; step < 40; ++step) {
+        const float t = static_cast<float>(step) * 0.15f;
+        const ObstacleShape shapes[2] = {
+            Box({-9.0f + t * 2.0f, 1.0f, -3.0f + t}, {1.0f, 1.0f, 2.0f}, t * 0.4f),
+            Cylinder({6.0f - t, t > 3.0f ? 3.0f : 0.0f, 5.0f - t * 1.5f}, 0.8f, 2.0f),
+        };
+        for (int i = 0; i < 2; ++i) {
+            if (handles[i] != 0) mesh->RemoveObstacle(handles[i]);
+            if (refs[i] != 0) reference.Remove(refs[i]);
+            handles[i] = mesh->AddObstacle(shapes[i]);
+            refs[i] = reference.Add(shapes[i]);
+        }
+        mesh->ApplyChanges();
+        ASSERT_EQ(ShapeOf(mesh->MeshTiles()), reference.Apply()) << "step " << step;
+    }
+}
+
 TEST(ObstacleCarverTest, HandlesAreRefusedWhenFullAndNeverReusedStale) {
     nav::NavMeshData data = Baked();
     data.maxObstacles = 2;
