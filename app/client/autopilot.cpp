@@ -411,6 +411,7 @@ void Autopilot::GiveUp(const std::string& reason) {
 }
 
 void Autopilot::OnSceneLoaded(engine::Scene scene) {
+    m_chooser = engine::FindObjectOfType<Kroval::Loading::ServerChooser>(true);
     if (!m_battle && !m_then && m_hangar && BattleController::Instance() != nullptr) {
         // A new player's lesson battle starts from the hangar without the battle button.
         engine::Debug::Log("[Autopilot] taken to battle");
@@ -516,8 +517,8 @@ void Autopilot::Update() {
 }
 
 void Autopilot::ChooseServer() {
-    auto* chooser = engine::FindObjectOfType<Kroval::Loading::ServerChooser>();
-    if (chooser == nullptr || !chooser->wrapper || !chooser->wrapper->activeSelf() || !chooser->factory) {
+    Kroval::Loading::ServerChooser* chooser = m_chooser.Get();
+    if (chooser == nullptr || !chooser->gameObject()->activeInHierarchy() || !chooser->wrapper || !chooser->wrapper->activeSelf() || !chooser->factory) {
         m_windowOpenFor = 0.0f;
         return;
     }

@@ -29,9 +29,11 @@
 #include "app/client/hangar_tutorial_pilot.h"
 #include "app/client/platoon_pilot.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "src/core/event_id.h"
 #include "src/gui/pages/message_box.h"
+#include "src/startup/server_chooser.h"
 
 class EventInfo;
 
@@ -156,6 +158,9 @@ private:
     std::optional<std::string> m_pendingAnswer;
     int m_retries = 0;
     float m_windowOpenFor = 0.0f;
+    // The loading scene's server window, found once when a scene opens: searching every scene
+    // for it each frame was a fifth of a battle frame.
+    engine::Ref<Kroval::Loading::ServerChooser> m_chooser;
     float m_runningFor = 0.0f;
     std::optional<std::string> m_hangar;
     float m_hangarReachedAfter = 0.0f;

@@ -20,6 +20,7 @@
 #include "app/client/battle_pilot.h"
 #include "app/client/client_options.h"
 #include "app/client/frame_limit.h"
+#include "app/client/loading_pace.h"
 #include "app/client/overlay_notes.h"
 #include "app/client/room_notes.h"
 #include "app/client/scene_contexts.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
         driver->AddComponent<client::OverlayNotes>();
     }
     driver->AddComponent<client::BackgroundSignal>();
+    driver->AddComponent<client::LoadingPace>()->frameRate = options.fps;
     if (options.frames) driver->AddComponent<client::FrameLimit>()->limit = *options.frames;
     if (!options.screenshots.empty()) {
         std::vector<client::ScreenshotSchedule::Shot> shots;

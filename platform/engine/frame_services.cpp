@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "platform/engine/debug.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kCapacity = 8;
 std::array<FrameServices::Pump, kCapacity> g_pumps{};
 int g_count = 0;
+FrameServices::IdleWait g_idleWait = nullptr;
 
 }  // namespace
 
@@ -36,6 +38,16 @@ void FrameServices::Unregister(Pump pump) {
 void FrameServices::RunAll() {
     // A pump may register another; the walk reads the count each step.
     for (int i = 0; i < g_count; ++i) g_pumps[i]();
+}
+
+void FrameServices::SetIdleWait(IdleWait wait) { g_idleWait = wait; }
+
+void FrameServices::WaitUntil(Clock::time_point until) {
+    if (g_idleWait != nullptr) {
+        g_idleWait(until);
+    } else {
+        std::this_thread::sleep_until(until);
+    }
 }
 
 }  // namespace engine

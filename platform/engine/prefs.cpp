@@ -67,6 +67,33 @@ std::optional<int> AsInt(const Json& value) {
 
 bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
+// The whole text to `file` through a temporary file beside it: the old file stays until the new one
+// is on the disk. Throws as `Prefs::Save` says.
+void WriteAtomically(const std::filesystem::path& folder, const std::filesystem::path& file, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("Prefs: cannot create {0}: {1}", folder.string(), error.message()));
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    if (!WriteDurably(temporary, text)) {
+        int cause = errno;
+        std::filesystem::remove(temporary, error);
+        std::string message = fmt::format("Prefs: cannot write {0}: {1}", temporary.string(), std::strerror(cause));
+        if (IsNoRoom(cause)) {
+            throw PrefsException(message);
+        }
+        throw std::runtime_error(message);
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error(fmt::format("Prefs: cannot replace {0}: {1}", file.string(), error.message()));
+    }
+}
+
 bool ReadWhole(const std::filesystem::path& path, std::string& text) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -311,34 +338,50 @@ bool Prefs::TrySave(std::string_view who) {
     }
 }
 
+void Prefs::AwaitBackgroundSave() {
+    if (!m_backgroundSave.valid()) {
+        return;
+    }
+    try {
+        m_backgroundSave.get();
+    } catch (...) {
+        m_dirty = true;
+        throw;
+    }
+}
+
 void Prefs::Save() {
+    try {
+        AwaitBackgroundSave();
+    } catch (const std::exception&) {
+        // Its changes are written again here, and a second failure is thrown.
+    }
     if (!m_dirty) {
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("Prefs: cannot create {0}: {1}", m_folder.string(), error.message()));
-    }
-    std::filesystem::path temporary = m_file;
-    temporary += ".tmp";
-    if (!WriteDurably(temporary, Serialise())) {
-        int cause = errno;
-        std::filesystem::remove(temporary, error);
-        std::string message = fmt::format("Prefs: cannot write {0}: {1}", temporary.string(), std::strerror(cause));
-        if (IsNoRoom(cause)) {
-            throw PrefsException(message);
-        }
-        throw std::runtime_error(message);
-    }
-    std::filesystem::rename(temporary, m_file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw std::runtime_error(fmt::format("Prefs: cannot replace {0}: {1}", m_file.string(), error.message()));
+    WriteAtomically(m_folder, m_file, Serialise());
+    m_dirty = false;
+}
+
+void Prefs::SaveInBackground() {
+    FinishBackgroundSave("Prefs:");
+    if (!m_dirty) {
+        return;
     }
     m_dirty = false;
+    m_backgroundSave = std::async(std::launch::async, [folder = m_folder, file = m_file, text = Serialise()] {
+        WriteAtomically(folder, file, text);
+    });
+}
+
+bool Prefs::FinishBackgroundSave(std::string_view who) {
+    try {
+        AwaitBackgroundSave();
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("{0} can't save the preferences: {1}", who, error.what()));
+        return false;
+    }
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // Stored preferences: int, float and string values by key, kept in "prefs.json" in the data folder.
 // Changes live in memory until `Save` (or the end of the store) writes the whole file atomically:
 // a temporary file, flushed, then renamed over the old one, so a failed write never loses what was
-// saved before. The application owns one store; `Instance` reaches it. Main thread only.
+// saved before. The application owns one store; `Instance` reaches it. Main thread only; a
+// background save writes its own copy of the text on a worker thread.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,13 @@ public:
     // Save for callers that play on when the disk refuses: false after logging
     // "<who> can't save the preferences: <cause>" at error level.
     bool TrySave(std::string_view who);
+    // Writes the changes as `Save` does, on a worker thread, and returns at once: forcing the file
+    // to the disk can take a loaded machine a tenth of a second. The next save, the end of the store
+    // and `FinishBackgroundSave` wait for it first, so saves reach the disk in order.
+    void SaveInBackground();
+    // Waits for the background save under way, if any. When it failed its changes count as unsaved
+    // again, and this gives false after logging "<who> can't save the preferences: <cause>".
+    bool FinishBackgroundSave(std::string_view who);
 
     const std::filesystem::path& FilePath() const { return m_file; }
 
@@ -68,12 +77,15 @@ private:
     void SetAside();
     void Put(std::string_view key, Value value);
     std::string Serialise() const;
+    // Rethrows the background save's failure, its changes marked unsaved again.
+    void AwaitBackgroundSave();
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
     std::size_t m_capacity;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_dirty = false;
+    std::future<void> m_backgroundSave;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -134,7 +133,7 @@ int Runtime::RunRealtime(float maxSeconds) {
         last = begin;
         RunFrame(ToSeconds(elapsed.count()));
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
-        std::this_thread::sleep_until(begin + std::chrono::microseconds(1000000 / fps));
+        FrameServices::WaitUntil(begin + std::chrono::microseconds(1000000 / fps));
     }
     return Application::ExitCode();
 }
@@ -150,7 +149,7 @@ int Runtime::RunFast(float maxSeconds, float deltaTime, const std::function<bool
     while (!Application::IsQuitRequested() && (limit == 0 || m_clock.unscaledTime() < limit)) {
         const Clock::time_point begin = Clock::now();
         RunFrame(deltaTime);
-        if (keepPace && keepPace()) std::this_thread::sleep_until(begin + frameLength);
+        if (keepPace && keepPace()) FrameServices::WaitUntil(begin + frameLength);
     }
     return Application::ExitCode();
 }

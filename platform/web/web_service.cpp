@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/frame_services.h"
@@ -130,6 +131,25 @@ int StartOnce(void* target, char* /*serverAddress*/, char* /*localAddress*/, int
     return CURL_PREREQFUNC_ABORT;
 }
 
+// Between frames curl goes on with the handshakes and transfers under way, so a frame finds its
+// answers whole; what ended waits in curl's queue for the next frame's poll to hand it over.
+void MoveTransfersOn(engine::FrameServices::Clock::time_point until) {
+    using Clock = engine::FrameServices::Clock;
+    TransferEngine& engine = Engine();
+    // The requests this frame made start now rather than at the next frame's poll.
+    if (engine.active > 0) engine.StartQueued();
+    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+        int running = 0;
+        if (engine.active > 0) curl_multi_perform(engine.multi, &running);
+        if (running == 0) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        curl_multi_poll(engine.multi, nullptr, 0, static_cast<int>(left), nullptr);
+    }
+}
+
 }  // namespace
 
 void WebService::SetCaFile(std::string path) { Engine().caFile = std::move(path); }
@@ -138,6 +158,7 @@ int WebService::ActiveCount() { return Engine().active; }
 
 void WebService::Start(WebRequest& request) {
     engine::FrameServices::Register(&Service);
+    engine::FrameServices::SetIdleWait(&MoveTransfersOn);
     auto* transfer = new Transfer;
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;

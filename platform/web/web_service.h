@@ -1,6 +1,7 @@
 // The engine side of web requests: one transfer engine for the process, moved on by `Service()`,
 // which the frame loop calls once a frame (and tools or tests may call whenever they wait). It
-// never blocks unless asked to wait for activity. Each call hands at most a few new transfers to
+// never blocks unless asked to wait for activity; between frames the loop's idle wait starts the
+// frame's requests and moves the transfers on until the next frame is due. Each call hands at most a few new transfers to
 // curl, so a burst of requests starts over several frames instead of stalling one. TLS peers are
 // checked against the CA file set here (the system's store when none is set). A POST goes out at
 // most once: a connection lost before its answer is a transport failure, never a silent re-send.

@@ -49,6 +49,35 @@ State& TheState() {
     return state;
 }
 
+// The block the preferences keep, read once a run.
+void ReadReservation(State& state, const engine::Prefs& prefs) {
+    if (state.reserved) return;
+    const int stored = prefs.GetInt(kReservedRequestNumKey, 0);
+    if (stored < 0 || stored > kLastReservedRequestNum) {
+        engine::Debug::LogWarning(fmt::format("Http.Manager: the stored request number {0} is unusable", stored));
+    } else {
+        state.requestNum = std::max(state.requestNum, stored);
+    }
+    state.reserved = state.requestNum;
+}
+
+// Reserves the block from `number` on when it is past the reserved one, saved at once or in the background.
+void ReserveFor(State& state, engine::Prefs& prefs, int number, bool inBackground) {
+    if (number <= *state.reserved) return;
+    state.reserved = std::min(number, INT_MAX - kRequestNumBlock) + kRequestNumBlock;
+    try {
+        prefs.SetInt(kReservedRequestNumKey, *state.reserved);
+    } catch (const std::exception& error) {
+        engine::Debug::LogException(error);
+        return;
+    }
+    if (inBackground) {
+        prefs.SaveInBackground();
+    } else {
+        prefs.TrySave("Http.Manager:");
+    }
+}
+
 // Makes the routine own the request while it runs.
 engine::Routine Run(std::shared_ptr<Request> request, Request::Callback success, Request::Callback fail) {
     co_yield request->Call(std::move(success), std::move(fail));
@@ -63,6 +92,12 @@ void Manager::Inject(di::Injector& injector) {
 
 void Manager::Awake() {
     TheState().instance = this;
+    // The first block goes to the disk while the start-up goes on, out of the first request's way.
+    if (engine::Prefs* prefs = engine::Prefs::Instance()) {
+        State& state = TheState();
+        ReadReservation(state, *prefs);
+        ReserveFor(state, *prefs, state.requestNum < INT_MAX ? state.requestNum + 1 : INT_MAX, true);
+    }
     if (gameObject()->GetComponent<BattleServer>() == nullptr) gameObject()->AddComponent<BattleServer>();
 }
 
@@ -87,26 +122,13 @@ void Manager::SetRequestNum(int value) {
 int Manager::NextRequestNum() {
     State& state = TheState();
     engine::Prefs* prefs = engine::Prefs::Instance();
-    if (!state.reserved && prefs != nullptr) {
-        const int stored = prefs->GetInt(kReservedRequestNumKey, 0);
-        if (stored < 0 || stored > kLastReservedRequestNum) {
-            engine::Debug::LogWarning(fmt::format("Http.Manager: the stored request number {0} is unusable", stored));
-        } else {
-            state.requestNum = std::max(state.requestNum, stored);
-        }
-        state.reserved = state.requestNum;
+    if (prefs != nullptr) {
+        ReadReservation(state, *prefs);
+        // A block reserved ahead is on the disk before its first number goes out.
+        prefs->FinishBackgroundSave("Http.Manager:");
     }
     if (state.requestNum < INT_MAX) ++state.requestNum;
-    if (prefs != nullptr && state.requestNum > *state.reserved) {
-        state.reserved = std::min(state.requestNum, INT_MAX - kRequestNumBlock) + kRequestNumBlock;
-        try {
-            prefs->SetInt(kReservedRequestNumKey, *state.reserved);
-        } catch (const std::exception& error) {
-            engine::Debug::LogException(error);
-            return state.requestNum;
-        }
-        prefs->TrySave("Http.Manager:");
-    }
+    if (prefs != nullptr) ReserveFor(state, *prefs, state.requestNum, false);
     return state.requestNum;
 }
 

@@ -226,4 +226,36 @@ TEST_F(PrefsTest, FolderThatCannotBeMadeIsAnErrorNotACrash) {
     EXPECT_THROW(prefs.Save(), std::runtime_error);
 }
 
+TEST_F(PrefsTest, ABackgroundSaveReachesTheFileBeforeTheNextSave) {
+    Prefs prefs(dir.Path());
+    prefs.SetInt("RequestNumReserved", 101);
+    prefs.SaveInBackground();
+    prefs.SetInt("RequestNumReserved", 201);
+    prefs.Save();
+    EXPECT_TRUE(prefs.FinishBackgroundSave("test"));
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("RequestNumReserved"), 201) << "the later save lands last";
+
+    prefs.SetInt("RequestNumReserved", 301);
+    prefs.SaveInBackground();
+    EXPECT_TRUE(prefs.FinishBackgroundSave("test"));
+    EXPECT_EQ(Prefs(dir.Path()).GetInt("RequestNumReserved"), 301);
+}
+
+TEST_F(PrefsTest, AFailedBackgroundSaveIsLoggedAndItsChangesStayUnsaved) {
+    Prefs prefs(dir.Path());
+    prefs.SetString("kept", "before");
+    prefs.Save();
+    std::filesystem::create_symlink("/dev/full", dir / "prefs.json.tmp");
+    prefs.SetString("kept", "after");
+    prefs.SaveInBackground();
+    EXPECT_FALSE(prefs.FinishBackgroundSave("Http.Manager:"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Http.Manager: can't save the preferences: Prefs: cannot write"));
+    EXPECT_EQ(Prefs(dir.Path()).GetString("kept"), "before");
+
+    // The failed write took its temporary file away: the next save writes what it held.
+    prefs.SaveInBackground();
+    EXPECT_TRUE(prefs.FinishBackgroundSave("test"));
+    EXPECT_EQ(Prefs(dir.Path()).GetString("kept"), "after");
+}
+
 }  // namespace
