@@ -1,7 +1,8 @@
 // The program's own scenes drawn into the window: the loading scene's label shows its text inside
-// its box, the hangar's battle button fills its rectangle and takes a mouse click, the battle's own
-// tank stands where the main camera projects it and held keys of the key map drive it, turn its
-// turret and fire its gun, and the final table's rows read over the battle behind them.
+// its box, the hangar's battle button fills its rectangle and takes a mouse click, its vehicle
+// stands where the hangar camera projects it, the battle's own tank stands where the main camera
+// projects it and held keys of the key map drive it, turn its turret and fire its gun, and the
+// final table's rows read over the battle behind them.
 #include <SDL.h>
 
 #include <chrono>
@@ -11,10 +12,13 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/hit_box.h"
 #include "platform/ui/ui_item.h"
@@ -137,6 +141,34 @@ TEST_F(WindowHangarTest, TheBattleButtonFillsItsRectangleAndTakesAMouseClick) {
         Frames(1);
     }
     EXPECT_EQ(clicks, 1) << "the mouse, as a touch, did not click the button";
+}
+
+// The model the hangar's vehicle storage loads for a tank of the title, on its stand (the storage's place).
+TEST_F(WindowHangarTest, TheHangarsVehicleIsDrawnWhereTheHangarCameraProjectsIt) {
+    std::unique_ptr<window::Window> shown = kr_test::OpenWindow();
+    ASSERT_NE(shown, nullptr);
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    Frames(3);
+    const auto model = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/Vehicles/TankUG_hangar");
+    ASSERT_NE(model, nullptr);
+    const engine::GameObject* place = engine::GameObject::Find("VehicleStorage");
+    ASSERT_NE(place, nullptr);
+    engine::GameObject* vehicle = engine::Instantiate(*model, place->transform());
+    Frames(1);
+    const render::Renderer* body = vehicle->transform()->Find("Body")->gameObject()->GetComponent<render::Renderer>();
+    ASSERT_NE(body, nullptr);
+    const render::Camera* camera = render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(body->bounds().center);
+    ASSERT_GT(at.z, 0.0f) << "the hangar camera looks away from the stand";
+    ASSERT_TRUE(engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f).Contains(at));
+
+    const Picture with = kr_test::Snap(*shown);
+    vehicle->SetActive(false);
+    const Picture without = kr_test::Snap(*shown);
+    const engine::Rect around{at.x - 4.0f, at.y - 4.0f, 9.0f, 9.0f};
+    EXPECT_GT(with.CountChanged(without, around), 60) << "nothing of the vehicle at " << at.x << ", " << at.y;
 }
 
 class WindowBattleTest : public kr_test::EngineTest {
