@@ -1,6 +1,8 @@
 // The program's own scenes drawn into the window: the loading scene's label shows its text inside
-// its box, the hangar's battle button fills its rectangle and takes a mouse click, the battle's own
-// tank stands where the main camera projects it and a held key drives it.
+// its box, the hangar's battle button fills its rectangle and takes a mouse click, its vehicle
+// stands where the hangar camera projects it, the battle's own tank stands where the main camera
+// projects it and held keys of the key map drive it, turn its turret and fire its gun, and the
+// final table's rows read over the battle behind them.
 #include <SDL.h>
 
 #include <chrono>
@@ -10,13 +12,21 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
+#include "platform/engine/instantiate.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/text_mesh.h"
 #include "platform/ui/hit_box.h"
 #include "platform/ui/ui_item.h"
 #include "platform/window/interface_pass.h"
+#include "src/battle/battle_controller.h"
+#include "src/core/dispatcher.h"
+#include "src/hud/table/stat_table.h"
+#include "src/hud/table/stat_table_row.h"
 #include "src/gui/pages/main_menu_buttons.h"
 #include "src/startup/loading.h"
 #include "src/vehicles/base/vehicle_controller.h"
@@ -133,6 +143,34 @@ TEST_F(WindowHangarTest, TheBattleButtonFillsItsRectangleAndTakesAMouseClick) {
     EXPECT_EQ(clicks, 1) << "the mouse, as a touch, did not click the button";
 }
 
+// The model the hangar's vehicle storage loads for a tank of the title, on its stand (the storage's place).
+TEST_F(WindowHangarTest, TheHangarsVehicleIsDrawnWhereTheHangarCameraProjectsIt) {
+    std::unique_ptr<window::Window> shown = kr_test::OpenWindow();
+    ASSERT_NE(shown, nullptr);
+    Open("scnh_ug_standart");
+    ASSERT_NE(scene, nullptr);
+    Frames(3);
+    const auto model = engine::Resources::Load<engine::ObjectTemplate>("Ugrastan/Vehicles/TankUG_hangar");
+    ASSERT_NE(model, nullptr);
+    const engine::GameObject* place = engine::GameObject::Find("VehicleStorage");
+    ASSERT_NE(place, nullptr);
+    engine::GameObject* vehicle = engine::Instantiate(*model, place->transform());
+    Frames(1);
+    const render::Renderer* body = vehicle->transform()->Find("Body")->gameObject()->GetComponent<render::Renderer>();
+    ASSERT_NE(body, nullptr);
+    const render::Camera* camera = render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(body->bounds().center);
+    ASSERT_GT(at.z, 0.0f) << "the hangar camera looks away from the stand";
+    ASSERT_TRUE(engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f).Contains(at));
+
+    const Picture with = kr_test::Snap(*shown);
+    vehicle->SetActive(false);
+    const Picture without = kr_test::Snap(*shown);
+    const engine::Rect around{at.x - 4.0f, at.y - 4.0f, 9.0f, 9.0f};
+    EXPECT_GT(with.CountChanged(without, around), 60) << "nothing of the vehicle at " << at.x << ", " << at.y;
+}
+
 class WindowBattleTest : public kr_test::EngineTest {
 protected:
     // The own tank's colliders' box in the world.
@@ -190,6 +228,101 @@ TEST_F(WindowBattleTest, AHeldKeyDrivesTheOwnTankForward) {
     const auto travelled = [&] { return engine::Vector3::Dot(tank.position() - start, ahead); };
     EXPECT_TRUE(scene.RunUntil([&] { return travelled() > 2.0f; }, 10.0f)) << "travelled " << travelled();
     PushKey(SDLK_w, false);
+    shown->PollEvents();
+}
+
+TEST_F(WindowBattleTest, TheFinalTableShowsEachRowsLabelsInTheirRectangles) {
+    std::unique_ptr<window::Window> shown = kr_test::OpenWindow();
+    ASSERT_NE(shown, nullptr);
+    BattleScene scene(dataDir.Path() / "arizona", {.bots = 2, .pilot = true, .scene = "scnb_ug_arizona", .sceneTable = true});
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr && BattleScene::Bots().size() == 2; }, 20.0f))
+        << "no own tank or no bots";
+    // Long enough for shots and their pooled effects.
+    scene.Run(10.0f);
+    BattleController::EndBattle(BattleController::EndBattleCause::Manually);
+    ASSERT_TRUE(scene.RunUntil([] { return StatTable::OnScreen() && StatTable::State() == StatTable::TableState::BattleEnd; }, 10.0f));
+    scene.Run(1.0f);
+
+    // Each shown row's rank, name, score, kills and deaths, side by side.
+    std::vector<const ui::TextMesh*> labels;
+    for (const StatTableRow* row : engine::FindObjectsOfType<StatTableRow>()) {
+        std::vector<engine::Rect> boxes;
+        for (const ui::TextMesh* label : {row->lblRank.Get(), row->lblPlayerName.Get(), row->lblScore.Get(),
+                                          row->lblKills.Get(), row->lblDeaths.Get()}) {
+            if (label == nullptr || !label->isActiveAndEnabled() || label->FormattedText().empty()) continue;
+            const engine::Rect box = kr_test::ScreenRect(*label->transform(), label->GetMeshBounds());
+            for (const engine::Rect& other : boxes) {
+                EXPECT_FALSE(box.Overlaps(other)) << "\"" << label->FormattedText() << "\" lies over another label of its row";
+            }
+            boxes.push_back(box);
+            labels.push_back(label);
+        }
+    }
+    ASSERT_EQ(labels.size(), 3u * 5u) << "the three in the battle";
+    const Picture with = kr_test::Snap(*shown);
+    for (const ui::TextMesh* label : labels) label->gameObject()->SetActive(false);
+    const Picture without = kr_test::Snap(*shown);
+    for (const ui::TextMesh* label : labels) {
+        const engine::Rect box = kr_test::ScreenRect(*label->transform(), label->GetMeshBounds());
+        const engine::Color32 ink = ToBytes(label->color());
+        const int inked = with.CountNear(box, ink, 24);
+        EXPECT_GT(inked, 10) << "\"" << label->FormattedText() << "\" shows no glyphs at " << box.x << ", " << box.y;
+        EXPECT_LT(without.CountNear(box, ink, 24), inked / 4) << "\"" << label->FormattedText() << "\" is lost in its background";
+    }
+}
+
+// The own tank's shots, as the battle's statistics hear them.
+class HeardShots {
+public:
+    HeardShots() { Dispatcher::Subscribe(EventId::MyTankShots, {this, &HeardShots::OnShot}, Dispatcher::NORMAL_PRIORITY); }
+    ~HeardShots() { Dispatcher::Unsubscribe(EventId::MyTankShots, {this, &HeardShots::OnShot}); }
+    int count = 0;
+
+private:
+    void OnShot(EventId, EventInfo*) { ++count; }
+};
+
+TEST_F(WindowBattleTest, KeysOfTheKeyMapTurnTheTurretBothWaysAndFireTheGun) {
+    std::unique_ptr<window::Window> shown = kr_test::OpenWindow();
+    ASSERT_NE(shown, nullptr);
+    engine::Input::SetTouchSupported(false);
+    BattleScene scene(dataDir.Path() / "range", {.bots = 0, .pilot = false});
+    ASSERT_EQ(scene.Open(), "");
+    ASSERT_TRUE(scene.RunUntil([] { return BattleScene::Own() != nullptr; }, 20.0f)) << "no own tank";
+    scene.Run(1.0f);
+    const engine::Transform* turret = BattleScene::Own()->Turret();
+    ASSERT_NE(turret, nullptr);
+    const engine::Transform& hull = *BattleScene::Own()->transform();
+    // The turret's heading against the hull's, in degrees to the right.
+    const auto heading = [&] {
+        return engine::Vector3::SignedAngle(hull.forward(), turret->forward(), hull.up());
+    };
+    scene.Run(1.0f);
+    ASSERT_NEAR(heading(), 0.0f, 1.0f) << "the turret turns on its own";
+
+    const struct {
+        SDL_Keycode key;
+        float sign;
+    } turns[] = {{SDLK_e, 1.0f}, {SDLK_q, -1.0f}};
+    for (const auto& turn : turns) {
+        const float from = heading();
+        PushKey(turn.key, true);
+        shown->PollEvents();
+        EXPECT_TRUE(scene.RunUntil([&] { return turn.sign * (heading() - from) > 10.0f; }, 5.0f))
+            << SDL_GetKeyName(turn.key) << " turned the turret from " << from << " to " << heading();
+        PushKey(turn.key, false);
+        shown->PollEvents();
+        scene.Run(0.2f);
+    }
+
+    HeardShots shots;
+    scene.Run(1.0f);
+    ASSERT_EQ(shots.count, 0) << "the gun fires on its own";
+    PushKey(SDLK_SPACE, true);
+    shown->PollEvents();
+    EXPECT_TRUE(scene.RunUntil([&] { return shots.count > 0; }, 5.0f)) << "space fired no shot";
+    PushKey(SDLK_SPACE, false);
     shown->PollEvents();
 }
 

@@ -61,7 +61,10 @@ StatTableRow* StatTable::MakeRow(RowType type, engine::Transform* parent) {
         engine::Debug::LogError(fmt::format("StatTable: no template for a row of type {0}", static_cast<int>(type)));
         return nullptr;
     }
-    engine::GameObject* made = engine::Instantiate(*source, parent);
+    // Made outside the table, which may be hidden now, so the row wakes as it is created; a row
+    // that never woke would never be filled.
+    engine::GameObject* made = engine::Instantiate(*source);
+    made->transform()->SetParent(parent, false);
     made->SetActive(false);
     auto* row = made->GetComponent<StatTableRow>();
     if (row == nullptr) engine::Debug::LogError("StatTable: the row template has no StatTableRow");

@@ -70,6 +70,14 @@ TEST_F(StatTableStatesTest, ADeathmatchRanksByScoreThenKillsThenDeaths) {
     EXPECT_TRUE(StatTablePlace::IsEnoughPlayers);
 }
 
+// Joining the room builds the rows while the table is hidden; they are filled all the same.
+TEST_F(StatTableStatesTest, RowsBuiltWhileTheTableIsHiddenAreFilledWhenItShows) {
+    StatTable::Hide();
+    Dispatcher::SendLocalEvent(EventId::NetJoinedRoom, nullptr);
+    StatTable::Show(BattleState::GameStat, battle->myPlayerId, TableState::BattleEnd);
+    EXPECT_EQ(Column(table->tableBody.Get()), "1 p" + std::to_string(peer->Actor()) + ", 2 p" + std::to_string(battle->myPlayerId));
+}
+
 TEST_F(StatTableStatesTest, APlayerRemovedForInactivityKeepsThatPlaceInTheEndTable) {
     StatTablePlace::MyVehicleRank = StatTablePlace::kRemovedForInactivity;
     StatTable::Show(BattleState::GameStat, battle->myPlayerId, TableState::BattleEnd);
