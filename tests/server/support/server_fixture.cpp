@@ -60,10 +60,6 @@ void DevServerClient::StartServer(bool https, const std::function<void(devserver
     server = std::make_unique<devserver::DevServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(error)) << error;
-    // A client past its first run, which these requests stand for, holds a device the server gave
-    // out (a first run is given one by its options' load); the server refuses any other.
-    if (ProfileInfo::AppGuid().empty()) ProfileInfo::SetAppGuid(kDevice);
-    server->PlayerOf(ProfileInfo::AppGuid());
     const std::filesystem::path table = m_dataDir / "servers.json";
     std::ofstream(table) << R"([{"title": "Ugrastan", "interface": 8, "servers": [)"
                          << R"({"region": "Debug", "protocol": ")" << (https ? "https" : "http")
@@ -71,6 +67,11 @@ void DevServerClient::StartServer(bool https, const std::function<void(devserver
     engine::Debug::SetDebugBuild(true);
     ASSERT_TRUE(Http::ServerTable::Load(table));
     manager->SetRegion(WorldRegion::Debug);
+    // A client past its first run, which these requests stand for, holds a device the server gave
+    // out (a first run is given one by its options' load); the server refuses any other. Its
+    // preference key names the region, so the region is chosen first.
+    if (ProfileInfo::AppGuid().empty()) ProfileInfo::SetAppGuid(kDevice);
+    server->PlayerOf(ProfileInfo::AppGuid());
 }
 
 bool DevServerClient::Pump(const std::function<bool()>& done, int frames) {
