@@ -205,7 +205,7 @@ for i in $order; do
 done
 if ((!platoon)); then
     for _ in $(seq 1 600); do
-        grep -q "/battle/start done" "$first/client.log" && break
+        grep -q "\[Autopilot\] in battle as player" "$first/client.log" && break
         kill -0 "${clients[0]}" 2>/dev/null || break
         sleep 0.1
     done
