@@ -26,7 +26,8 @@ constexpr double kSamePoint = 1e-3;
 
 int32_t CellOf(double v) { return static_cast<int32_t>(std::floor(v)); }
 
-double Area2(const BakedTile::Vertex& a, const BakedTile::Vertex& b) {
+// The term of an edge in twice a polygon's signed area.
+double ShoelaceTerm(const BakedTile::Vertex& a, const BakedTile::Vertex& b) {
     return static_cast<double>(a.x) * b.z - static_cast<double>(b.x) * a.z;
 }
 
@@ -192,11 +193,8 @@ void TileCarving::SplitAlong(const Piece& in, const Foot& foot, int edge, Piece&
         if ((dk < -kOnEdge && dn > kOnEdge) || (dk > kOnEdge && dn < -kOnEdge)) {
             const uint16_t w = in.verts[static_cast<size_t>(next)];
             const uint16_t p = PointOn(v, w, dk, dn);
-            if (p == kNoVertex) {
-                // No room for another vertex: the edge is not cut.
-                add(dk < 0.0 ? 1 : 0, w, next, k);
-                continue;
-            }
+            // No room for another vertex: each side closes across without the cut point.
+            if (p == kNoVertex) continue;
             const uint16_t across = in.edges[static_cast<size_t>(k)];
             if (across < BakedTile::kPortal) m_splits.push_back({p, v, w, across});
             else if (across == kMatch) m_splits.push_back({p, v, w, in.owner});
@@ -374,7 +372,7 @@ void TileCarving::Tidy(size_t index) {
     }
     double area2 = 0.0;
     for (int k = 0; k < piece.count; ++k) {
-        area2 += Area2(m_grid[piece.verts[static_cast<size_t>(k)]],
+        area2 += ShoelaceTerm(m_grid[piece.verts[static_cast<size_t>(k)]],
                        m_grid[piece.verts[static_cast<size_t>((k + 1) % piece.count)]]);
     }
     if (piece.count < 3 || std::fabs(area2) < kMinArea2) piece.count = 0;
@@ -386,7 +384,7 @@ double TileCarving::Thickness(const Piece& piece, int first, int count) const {
     for (int k = 0; k < count; ++k) {
         const BakedTile::Vertex& a = m_grid[piece.verts[static_cast<size_t>((first + k) % piece.count)]];
         const BakedTile::Vertex& b = m_grid[piece.verts[static_cast<size_t>((first + (k + 1) % count) % piece.count)]];
-        area2 += Area2(a, b);
+        area2 += ShoelaceTerm(a, b);
         const double dx = b.x - a.x, dz = b.z - a.z;
         longest2 = std::max(longest2, dx * dx + dz * dz);
     }

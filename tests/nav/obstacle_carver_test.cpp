@@ -171,8 +171,8 @@ ObstacleShape Cylinder(Vector3 base, float radius, float height) {
     return shape;
 }
 
-// How far (x, z) lies inside the shape widened by the agent's radius (negative: outside). A box
-// turned by yaw has its local x axis along (cos, -sin). A cylinder's outline may reach up to the
+// How far (x, z) lies inside the shape widened by the agent's radius (negative: outside). A box is
+// turned as the engine turns an object by that yaw. A cylinder's outline may reach up to the
 // polygon round its circle, so points inside the circle count as inside and points outside the
 // polygon as outside.
 float Depth(const ObstacleShape& shape, float agentRadius, float x, float z, bool outer) {
@@ -181,9 +181,10 @@ float Depth(const ObstacleShape& shape, float agentRadius, float x, float z, boo
         const float reach = (shape.radius + agentRadius) / (outer ? std::cos(3.14159265f / 8.0f) : 1.0f);
         return reach - std::hypot(dx, dz);
     }
-    const float c = std::cos(shape.yawRadians), s = std::sin(shape.yawRadians);
-    const float lx = c * dx - s * dz, lz = s * dx + c * dz;
-    return std::min(shape.halfExtents.x + agentRadius - std::fabs(lx), shape.halfExtents.z + agentRadius - std::fabs(lz));
+    const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, shape.yawRadians * 57.2957795f, 0.0f);
+    const Vector3 local = engine::Quaternion::Inverse(turn) * Vector3{dx, 0.0f, dz};
+    return std::min(shape.halfExtents.x + agentRadius - std::fabs(local.x),
+                    shape.halfExtents.z + agentRadius - std::fabs(local.z));
 }
 
 // Whether the shape blocks a floor at height y: from the agent's height below its foot to its top.
