@@ -31,6 +31,8 @@ uint16_t EdgeOf(uint16_t nei) {
 
 bool BakedTile::Read(const dtMeshTile& tile, float cellSize, float cellHeight) {
     const dtMeshHeader& h = *tile.header;
+    // Polygon indexes share an edge's 16 bits with the portal and wall marks.
+    if (h.polyCount >= kPortal) return false;
     bytes.assign(tile.data, tile.data + tile.dataSize);
     x = h.x;
     y = h.y;

@@ -33,7 +33,8 @@ struct BakedTile {
         int32_t minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
     };
 
-    // False when the tile's vertices do not lie on the bake's grid of `cellSize` x `cellHeight`.
+    // False when the tile's vertices do not lie on the bake's grid of `cellSize` x `cellHeight`, or
+    // it has more polygons than an edge can name.
     bool Read(const dtMeshTile& tile, float cellSize, float cellHeight);
     // The vertex at (x, z) within `climb` of height y, or -1.
     int32_t VertexAt(int32_t x, int32_t y, int32_t z, int32_t climb) const;
