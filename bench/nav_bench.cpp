@@ -4,7 +4,8 @@
 // between points on the ground, or (argument 1) towards roofs no path reaches, and one fixed step of
 // 10 moving carving obstacles (0.2 ms): carving only while stationary (the obstacle's default), or
 // carving while moving with the move threshold of the second argument in centimetres (at 10 cm
-// every vehicle carves again every step, at 100 cm every fifth).
+// every vehicle carves again every step, at 100 cm every fifth), with the heap allocations per step
+// counted (a warm carve reuses its buffers: about 0 expected).
 #include <cmath>
 #include <memory>
 #include <random>
@@ -181,11 +182,14 @@ void BM_MovingObstacles(benchmark::State& state) {
     drive();
     nav::NavMesh::StepObstacles(kStep);
     int carving = 0;
+    const long allocationsBefore = kr_bench::Allocations();
     for (auto _ : state) {
         drive();
         nav::NavMesh::StepObstacles(kStep);
         for (const nav::NavMeshObstacle* vehicle : vehicles) carving += vehicle->isCarving();
     }
+    state.counters["allocs/step"] =
+        static_cast<double>(kr_bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["carving"] = static_cast<double>(carving) / static_cast<double>(state.iterations());
     nav::NavMesh::SetActive(nullptr);
 }

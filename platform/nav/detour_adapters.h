@@ -26,8 +26,8 @@ inline uint8_t LibraryAreaOf(int area) {
 }
 inline int AreaIndexOf(uint8_t libraryArea) { return static_cast<int>(libraryArea) - 1; }
 
-// Scratch memory for rebuilding one tile, handed out from one block and dropped whole before the
-// next tile, so carving does not go to the heap for its temporaries. A tile that needs more than
+// Scratch memory for building one tile from its layer, handed out from one block and dropped whole
+// before the next tile, so the tiles' temporaries do not each go to the heap. A tile that needs more than
 // the block gets the rest from the heap, returned at the next reset.
 class TileScratch final : public dtTileCacheAlloc {
 public:

@@ -1,10 +1,9 @@
 #include "platform/nav/obstacle_carver.h"
 
 #include <algorithm>
-#include <cstring>
-#include <iterator>
+#include <tuple>
 
-#include <DetourCommon.h>
+#include "platform/nav/detour_adapters.h"
 
 namespace nav {
 namespace {
@@ -12,201 +11,163 @@ namespace {
 // Room for a mesh tile of a few hundred polygons; the block grows when one needs more.
 constexpr size_t kStagingBytes = 64 * 1024;
 
-size_t Cells(const dtTileCacheLayerHeader& header) {
-    return static_cast<size_t>(header.width) * static_cast<size_t>(header.height);
-}
+int64_t CellKey(int x, int y) { return (static_cast<int64_t>(y) << 32) | static_cast<uint32_t>(x); }
 
 }  // namespace
 
-ObstacleCarver::ObstacleCarver(dtTileCache& layers, dtNavMesh& mesh, dtTileCacheAlloc& scratch,
-                               dtTileCacheCompressor& codec, dtTileCacheMeshProcess& areaFlags, int maxObstacles)
-    : m_layers(layers), m_mesh(mesh), m_scratch(scratch), m_codec(codec), m_areaFlags(areaFlags) {
+ObstacleCarver::ObstacleCarver(dtNavMesh& mesh, float cellSize, float cellHeight, int maxObstacles) : m_mesh(mesh) {
     m_slots.resize(static_cast<size_t>(maxObstacles));
     m_free.reserve(m_slots.size());
+    m_standing.reserve(m_slots.size());
+    m_touching.reserve(m_slots.size());
     for (size_t i = m_slots.size(); i-- > 0;) m_free.push_back(static_cast<uint16_t>(i));
 
-    const auto tileCount = static_cast<size_t>(m_layers.getTileCount());
-    m_isDirty.assign(tileCount, 0);
-    m_builtAt.assign(tileCount, 0);
-    m_rowStartsAt.assign(tileCount, 0);
-    m_tileData.resize(tileCount);
-    size_t layerCount = 0, cells = 0, rows = 0;
-    for (size_t i = 0; i < tileCount; ++i) {
-        const dtCompressedTile* tile = m_layers.getTile(static_cast<int>(i));
-        if (!tile->header) continue;
-        ++layerCount;
-        m_builtAt[i] = cells;
-        cells += Cells(*tile->header);
-        m_rowStartsAt[i] = rows;
-        rows += tile->header->height + 1u;
+    const dtNavMesh& tiles = mesh;
+    for (int i = 0; i < tiles.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = tiles.getTile(i);
+        if (!tile->header || !tile->data) continue;
+        BakedTile baked;
+        // A tile off the bake's grid is not ours to carve; it stays as it is.
+        if (!baked.Read(*tile, cellSize, cellHeight)) continue;
+        m_cells.push_back({CellKey(baked.x, baked.y), static_cast<uint32_t>(m_baked.size())});
+        m_baked.push_back(std::move(baked));
     }
-    m_dirty.reserve(layerCount);
+    std::sort(m_cells.begin(), m_cells.end());
+    m_isDirty.assign(m_baked.size(), 0);
+    m_carved.assign(m_baked.size(), 0);
+    m_dirty.reserve(m_baked.size());
+    m_tileData.resize(m_baked.size());
     m_staging.resize(kStagingBytes);
-    m_found.resize(layerCount);
-    m_builtAreas.resize(cells);
-    m_known.assign(tileCount, 0);
-    m_labels.resize(cells);
-    m_rowStarts.resize(rows);
-    m_labelled.assign(tileCount, 0);
 }
 
-uint32_t ObstacleCarver::Add(const dtTileCacheObstacle& shape) {
+uint32_t ObstacleCarver::Add(const CarveFootprint& footprint) {
     if (m_free.empty()) return 0;
     const uint16_t index = m_free.back();
     m_free.pop_back();
     Slot& slot = m_slots[index];
-    slot.shape = shape;
+    slot.footprint = footprint;
     slot.used = true;
-    m_layers.getObstacleBounds(&slot.shape, slot.bmin, slot.bmax);
-    MarkLayersUnder(slot);
-    return m_layers.encodeObstacleId(slot.salt, index);
+    slot.bmin[0] = footprint.MinX();
+    slot.bmin[1] = footprint.minY;
+    slot.bmin[2] = footprint.MinZ();
+    slot.bmax[0] = footprint.MaxX();
+    slot.bmax[1] = footprint.maxY;
+    slot.bmax[2] = footprint.MaxZ();
+    m_standing.push_back(index);
+    MarkTilesUnder(slot);
+    return (static_cast<uint32_t>(slot.salt) << 16) | (index + 1u);
 }
 
 void ObstacleCarver::Remove(uint32_t handle) {
-    const unsigned index = m_layers.decodeObstacleIdObstacle(handle);
+    const uint32_t index = (handle & 0xFFFFu) - 1u;
     if (index >= m_slots.size()) return;
     Slot& slot = m_slots[index];
-    if (!slot.used || slot.salt != m_layers.decodeObstacleIdSalt(handle)) return;
-    MarkLayersUnder(slot);
+    if (!slot.used || slot.salt != (handle >> 16)) return;
+    MarkTilesUnder(slot);
     slot.used = false;
     // A handle is never 0: the salt skips it.
     slot.salt = static_cast<uint16_t>(slot.salt == 0xFFFF ? 1 : slot.salt + 1);
     m_free.push_back(static_cast<uint16_t>(index));
+    const auto standing = std::find(m_standing.begin(), m_standing.end(), static_cast<uint16_t>(index));
+    *standing = m_standing.back();
+    m_standing.pop_back();
 }
 
-void ObstacleCarver::MarkLayersUnder(const Slot& slot) {
-    int found = 0;
-    m_layers.queryTiles(slot.bmin, slot.bmax, m_found.data(), &found, static_cast<int>(m_found.size()));
-    for (int i = 0; i < found; ++i) {
-        const dtCompressedTileRef ref = m_found[static_cast<size_t>(i)];
-        uint8_t& dirty = m_isDirty[m_layers.decodeTileIdTile(ref)];
-        if (dirty) continue;
-        dirty = 1;
-        m_dirty.push_back(ref);
+void ObstacleCarver::MarkTilesUnder(const Slot& slot) {
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    m_mesh.calcTileLoc(slot.bmin, &minX, &minY);
+    m_mesh.calcTileLoc(slot.bmax, &maxX, &maxY);
+    for (int y = minY; y <= maxY; ++y) {
+        for (int x = minX; x <= maxX; ++x) {
+            const Cell key{CellKey(x, y), 0};
+            for (auto it = std::lower_bound(m_cells.begin(), m_cells.end(), key);
+                 it != m_cells.end() && it->key == key.key; ++it) {
+                const BakedTile& tile = m_baked[it->tile];
+                if (slot.bmax[1] < tile.bmin[1] || slot.bmin[1] > tile.bmax[1]) continue;
+                uint8_t& dirty = m_isDirty[it->tile];
+                if (dirty) continue;
+                dirty = 1;
+                m_dirty.push_back(it->tile);
+            }
+        }
     }
 }
 
 void ObstacleCarver::Apply() {
-    for (const dtCompressedTileRef ref : m_dirty) {
-        m_isDirty[m_layers.decodeTileIdTile(ref)] = 0;
-        Rebuild(ref);
+    for (const uint32_t index : m_dirty) {
+        m_isDirty[index] = 0;
+        Rebuild(index);
     }
     m_dirty.clear();
 }
 
-void ObstacleCarver::Rebuild(dtCompressedTileRef ref) {
-    const dtCompressedTile* tile = m_layers.getTileByRef(ref);
-    if (!tile || !tile->header) return;
-    const dtTileCacheParams& params = *m_layers.getParams();
-    m_scratch.reset();
-    dtTileCacheLayer* layer = nullptr;
-    if (dtStatusFailed(dtDecompressTileCacheLayer(&m_scratch, &m_codec, tile->data, tile->dataSize, &layer))) {
+void ObstacleCarver::Rebuild(uint32_t index) {
+    const BakedTile& tile = m_baked[index];
+    m_touching.clear();
+    for (const uint16_t s : m_standing) {
+        const Slot& slot = m_slots[s];
+        if (slot.bmax[0] < tile.bmin[0] || slot.bmin[0] > tile.bmax[0] || slot.bmax[1] < tile.bmin[1] ||
+            slot.bmin[1] > tile.bmax[1] || slot.bmax[2] < tile.bmin[2] || slot.bmin[2] > tile.bmax[2]) {
+            continue;
+        }
+        m_touching.push_back(&slot.footprint);
+    }
+    // Cut in an order of their own, so the same obstacles give the same tile however they came.
+    std::sort(m_touching.begin(), m_touching.end(), [](const CarveFootprint* a, const CarveFootprint* b) {
+        return std::tie(a->corners, a->minY, a->maxY) < std::tie(b->corners, b->minY, b->maxY);
+    });
+    std::vector<uint8_t>& own = m_tileData[index];
+    if (m_touching.empty() || !m_carving.Build(tile, m_touching)) {
+        if (!m_carved[index]) return;
+        RemoveLive(tile);
+        own.assign(tile.bytes.begin(), tile.bytes.end());
+        m_mesh.addTile(own.data(), static_cast<int>(own.size()), 0, 0, nullptr);
+        m_carved[index] = 0;
         return;
     }
-    // Every mesh tile starts as its layer's uncarved build.
-    const size_t index = m_layers.decodeTileIdTile(ref);
-    const size_t cells = Cells(*tile->header);
-    uint8_t* built = &m_builtAreas[m_builtAt[index]];
-    if (!m_known[index]) {
-        std::memcpy(built, layer->areas, cells);
-        m_known[index] = 1;
-    }
-    // The same obstacles the layer's bounds meet, marked the same way, as the tile cache's own rebuild.
-    float tileMin[3], tileMax[3];
-    m_layers.calcTightTileBounds(tile->header, tileMin, tileMax);
-    for (const Slot& slot : m_slots) {
-        if (!slot.used || !dtOverlapBounds(slot.bmin, slot.bmax, tileMin, tileMax)) continue;
-        const dtTileCacheObstacle& ob = slot.shape;
-        if (ob.type == DT_OBSTACLE_CYLINDER) {
-            dtMarkCylinderArea(*layer, tile->header->bmin, params.cs, params.ch, ob.cylinder.pos, ob.cylinder.radius,
-                               ob.cylinder.height, DT_TILECACHE_NULL_AREA);
-        } else if (ob.type == DT_OBSTACLE_BOX) {
-            dtMarkBoxArea(*layer, tile->header->bmin, params.cs, params.ch, ob.box.bmin, ob.box.bmax,
-                          DT_TILECACHE_NULL_AREA);
-        } else {
-            dtMarkBoxArea(*layer, tile->header->bmin, params.cs, params.ch, ob.orientedBox.center,
-                          ob.orientedBox.halfExtents, ob.orientedBox.rotAux, DT_TILECACHE_NULL_AREA);
-        }
-    }
-    // The mesh tile follows from the layer's cells alone, so the same cells give the same tile.
-    const uint8_t* changed = std::mismatch(built, built + cells, layer->areas).first;
-    if (changed == built + cells) return;
-    // The region pass sweeps again over the rows that changed, and after them until a row comes
-    // out as before.
-    ChangedRows rows{0, tile->header->height - 1};
-    if (m_labelled[index]) {
-        // A cell of the range from `changed` to the end differs at least at `changed`.
-        const uint8_t* before = built;
-        const uint8_t* lastChanged = std::mismatch(std::make_reverse_iterator(before + cells),
-                                                   std::make_reverse_iterator(changed),
-                                                   std::make_reverse_iterator(layer->areas + cells))
-                                         .first.base() - 1;
-        rows.first = static_cast<int>((changed - built) / tile->header->width);
-        rows.last = static_cast<int>((lastChanged - built) / tile->header->width);
-    }
-    m_labelled[index] = 0;
-    if (!BuildTile(*tile, index, *layer, rows)) return;
-    std::memcpy(built, layer->areas, cells);
-    m_labelled[index] = 1;
-}
-
-SweptLayer ObstacleCarver::SweptAt(size_t index, const dtTileCacheLayerHeader& header) {
-    return {{&m_labels[m_builtAt[index]], Cells(header)}, {&m_rowStarts[m_rowStartsAt[index]], header.height + 1u}};
-}
-
-bool ObstacleCarver::BuildTile(const dtCompressedTile& tile, size_t index, dtTileCacheLayer& layer, ChangedRows rows) {
-    const dtTileCacheParams& cache = *m_layers.getParams();
-    const int walkableClimb = static_cast<int>(cache.walkableClimb / cache.ch);
-    if (!m_regions.Build(m_scratch, layer, walkableClimb, rows, SweptAt(index, *tile.header))) return false;
-    dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&m_scratch);
-    if (!contours || dtStatusFailed(dtBuildTileCacheContours(&m_scratch, layer, walkableClimb,
-                                                             cache.maxSimplificationError, *contours))) {
-        return false;
-    }
-    dtTileCachePolyMesh* polys = dtAllocTileCachePolyMesh(&m_scratch);
-    if (!polys || dtStatusFailed(dtBuildTileCachePolyMesh(&m_scratch, *contours, *polys))) return false;
-
-    const dtTileCacheLayerHeader& header = *tile.header;
-    const dtTileRef old = m_mesh.getTileRefAt(header.tx, header.ty, header.tlayer);
-    if (polys->npolys == 0) {
-        if (old) m_mesh.removeTile(old, nullptr, nullptr);
-        return true;
+    m_carved[index] = 1;
+    if (m_carving.polygonCount() == 0) {
+        RemoveLive(tile);
+        return;
     }
     dtNavMeshCreateParams params{};
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
+    params.verts = m_carving.vertices().data();
+    params.vertCount = m_carving.vertexCount();
+    params.polys = m_carving.polygons().data();
+    params.polyAreas = m_carving.areas().data();
+    params.polyFlags = m_carving.flags().data();
+    params.polyCount = m_carving.polygonCount();
     params.nvp = DT_VERTS_PER_POLYGON;
-    params.walkableHeight = cache.walkableHeight;
-    params.walkableRadius = cache.walkableRadius;
-    params.walkableClimb = cache.walkableClimb;
-    params.tileX = header.tx;
-    params.tileY = header.ty;
-    params.tileLayer = header.tlayer;
-    params.cs = cache.cs;
-    params.ch = cache.ch;
+    params.walkableHeight = tile.walkableHeight;
+    params.walkableRadius = tile.walkableRadius;
+    params.walkableClimb = tile.walkableClimb;
+    params.tileX = tile.x;
+    params.tileY = tile.y;
+    params.tileLayer = tile.layer;
+    params.cs = tile.fineSize;
+    params.ch = tile.fineHeight;
     params.buildBvTree = false;
-    dtVcopy(params.bmin, header.bmin);
-    dtVcopy(params.bmax, header.bmax);
-    m_areaFlags.process(&params, polys->areas, polys->flags);
-    std::vector<uint8_t>& own = m_tileData[index];
+    std::copy(tile.bmin, tile.bmin + 3, params.bmin);
+    std::copy(tile.bmax, tile.bmax + 3, params.bmax);
     size_t missing = 0;
     {
         StagedLibraryAllocations staged(m_staging);
         unsigned char* data = nullptr;
         int dataSize = 0;
-        if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+        if (!dtCreateNavMeshData(&params, &data, &dataSize)) return;
         // The old tile may live in `own`: it leaves the mesh first.
-        if (old) m_mesh.removeTile(old, nullptr, nullptr);
+        RemoveLive(tile);
         own.assign(data, data + dataSize);
         staged.Release(data);
         missing = staged.missing();
     }
     if (missing > 0) m_staging.resize(m_staging.size() + missing);
-    return dtStatusSucceed(m_mesh.addTile(own.data(), static_cast<int>(own.size()), 0, 0, nullptr));
+    m_mesh.addTile(own.data(), static_cast<int>(own.size()), 0, 0, nullptr);
+}
+
+void ObstacleCarver::RemoveLive(const BakedTile& tile) {
+    const dtTileRef old = m_mesh.getTileRefAt(tile.x, tile.y, tile.layer);
+    if (old) m_mesh.removeTile(old, nullptr, nullptr);
 }
 
 }  // namespace nav

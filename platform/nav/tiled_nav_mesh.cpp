@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 #include <fmt/format.h>
 
+#include "platform/nav/carve_footprint.h"
 #include "platform/nav/detour_adapters.h"
 #include "platform/nav/nav_tile_check.h"
 #include "platform/nav/obstacle_carver.h"
@@ -51,7 +52,6 @@ TiledNavMesh::~TiledNavMesh() {
     dtFreeNavMeshQuery(m_query);
     dtFreeNavMesh(m_mesh);
     m_carver.reset();
-    dtFreeTileCache(m_tileCache);
 }
 
 std::unique_ptr<TiledNavMesh> TiledNavMesh::Create(const NavMeshData& data, std::string& error) {
@@ -76,10 +76,6 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
     m_queryExtents = {std::max(data.agentRadius * 2.0f, data.cellSize * 4.0f), data.agentHeight,
                       std::max(data.agentRadius * 2.0f, data.cellSize * 4.0f)};
 
-    const size_t cells = static_cast<size_t>(data.tileSize) * static_cast<size_t>(data.tileSize);
-    m_scratch = std::make_unique<TileScratch>(cells * 96 + 256 * 1024);
-    m_codec = std::make_unique<PlainLayerCodec>();
-    m_areaFlags = std::make_unique<AreaFlags>();
     m_filter = std::make_unique<dtQueryFilter>();
     m_nearest = std::make_unique<NearestPolyQuery>();
 
@@ -95,57 +91,7 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
         return false;
     }
 
-    dtTileCacheParams cacheParams{};
-    dtVcopy(cacheParams.orig, &data.origin.x);
-    cacheParams.cs = data.cellSize;
-    cacheParams.ch = data.cellHeight;
-    cacheParams.width = data.tileSize;
-    cacheParams.height = data.tileSize;
-    cacheParams.walkableHeight = data.agentHeight;
-    cacheParams.walkableRadius = data.agentRadius;
-    cacheParams.walkableClimb = data.agentClimb;
-    cacheParams.maxSimplificationError = kMaxSimplificationError;
-    cacheParams.maxTiles = 1 << tileBits;
-    // The carver keeps the obstacles; the cache only holds the layers.
-    cacheParams.maxObstacles = 1;
-    m_tileCache = dtAllocTileCache();
-    if (!m_tileCache ||
-        dtStatusFailed(m_tileCache->init(&cacheParams, m_scratch.get(), m_codec.get(), m_areaFlags.get()))) {
-        error = "the tile cache could not be made";
-        return false;
-    }
-
-    std::vector<dtCompressedTileRef> added;
-    added.reserve(data.layers.size());
-    for (const auto& layer : data.layers) {
-        unsigned char* copy = CopyToLibrary(layer);
-        dtCompressedTileRef ref = 0;
-        if (!copy || dtStatusFailed(m_tileCache->addTile(copy, static_cast<int>(layer.size()),
-                                                         DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
-            dtFree(copy);
-            error = "a tile layer is repeated or does not fit the mesh";
-            return false;
-        }
-        added.push_back(ref);
-    }
-    if (data.tiles.empty()) {
-        for (const dtCompressedTileRef ref : added) {
-            if (dtStatusFailed(m_tileCache->buildNavMeshTile(ref, m_mesh))) {
-                error = "a tile could not be built";
-                return false;
-            }
-        }
-    } else {
-        for (const auto& tile : data.tiles) {
-            unsigned char* copy = CopyToLibrary(tile);
-            if (!copy ||
-                dtStatusFailed(m_mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(copy);
-                error = "a mesh tile is repeated or does not fit the mesh";
-                return false;
-            }
-        }
-    }
+    if (data.tiles.empty() ? !BuildTilesFromLayers(data, tileBits, error) : !AddStoredTiles(data, error)) return false;
 
     bool any = false;
     for (int i = 0; i < m_mesh->getMaxTiles(); ++i) {
@@ -167,8 +113,59 @@ bool TiledNavMesh::Init(const NavMeshData& data, std::string& error) {
         error = "the mesh query could not be made";
         return false;
     }
-    m_carver = std::make_unique<ObstacleCarver>(*m_tileCache, *m_mesh, *m_scratch, *m_codec, *m_areaFlags,
+    m_carver = std::make_unique<ObstacleCarver>(*m_mesh, data.cellSize, data.cellHeight,
                                                 std::clamp(data.maxObstacles, 1, 0xFFFF));
+    return true;
+}
+
+bool TiledNavMesh::BuildTilesFromLayers(const NavMeshData& data, int tileBits, std::string& error) {
+    const size_t cells = static_cast<size_t>(data.tileSize) * static_cast<size_t>(data.tileSize);
+    TileScratch scratch(cells * 96 + 256 * 1024);
+    PlainLayerCodec codec;
+    AreaFlags areaFlags;
+    dtTileCacheParams cacheParams{};
+    dtVcopy(cacheParams.orig, &data.origin.x);
+    cacheParams.cs = data.cellSize;
+    cacheParams.ch = data.cellHeight;
+    cacheParams.width = data.tileSize;
+    cacheParams.height = data.tileSize;
+    cacheParams.walkableHeight = data.agentHeight;
+    cacheParams.walkableRadius = data.agentRadius;
+    cacheParams.walkableClimb = data.agentClimb;
+    cacheParams.maxSimplificationError = kMaxSimplificationError;
+    cacheParams.maxTiles = 1 << tileBits;
+    cacheParams.maxObstacles = 1;
+    const std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> cache(dtAllocTileCache(), dtFreeTileCache);
+    if (!cache || dtStatusFailed(cache->init(&cacheParams, &scratch, &codec, &areaFlags))) {
+        error = "the tile cache could not be made";
+        return false;
+    }
+    for (const auto& layer : data.layers) {
+        unsigned char* copy = CopyToLibrary(layer);
+        dtCompressedTileRef ref = 0;
+        if (!copy ||
+            dtStatusFailed(cache->addTile(copy, static_cast<int>(layer.size()), DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
+            dtFree(copy);
+            error = "a tile layer is repeated or does not fit the mesh";
+            return false;
+        }
+        if (dtStatusFailed(cache->buildNavMeshTile(ref, m_mesh))) {
+            error = "a tile could not be built";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TiledNavMesh::AddStoredTiles(const NavMeshData& data, std::string& error) {
+    for (const auto& tile : data.tiles) {
+        unsigned char* copy = CopyToLibrary(tile);
+        if (!copy || dtStatusFailed(m_mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+            error = "a mesh tile is repeated or does not fit the mesh";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -301,29 +298,7 @@ bool TiledNavMesh::Raycast(engine::Vector3 from, engine::Vector3 to, int32_t are
 }
 
 uint32_t TiledNavMesh::AddObstacle(const ObstacleShape& shape) {
-    // An agent's centre keeps its radius from the obstacle, and a floor is blocked by anything
-    // lower above it than the agent is tall.
-    dtTileCacheObstacle widened{};
-    if (shape.kind == ObstacleShape::Kind::Cylinder) {
-        widened.type = DT_OBSTACLE_CYLINDER;
-        const engine::Vector3 base = shape.center - engine::Vector3{0.0f, m_agentHeight, 0.0f};
-        dtVcopy(widened.cylinder.pos, &base.x);
-        widened.cylinder.radius = shape.radius + m_agentRadius;
-        widened.cylinder.height = shape.height + m_agentHeight;
-    } else {
-        widened.type = DT_OBSTACLE_ORIENTED_BOX;
-        const engine::Vector3 center = shape.center - engine::Vector3{0.0f, m_agentHeight * 0.5f, 0.0f};
-        const engine::Vector3 half =
-            shape.halfExtents + engine::Vector3{m_agentRadius, m_agentHeight * 0.5f, m_agentRadius};
-        dtVcopy(widened.orientedBox.center, &center.x);
-        dtVcopy(widened.orientedBox.halfExtents, &half.x);
-        // The turn as the library's box marking reads it.
-        const float cosHalf = std::cos(0.5f * shape.yawRadians);
-        const float sinHalf = std::sin(-0.5f * shape.yawRadians);
-        widened.orientedBox.rotAux[0] = cosHalf * sinHalf;
-        widened.orientedBox.rotAux[1] = cosHalf * cosHalf - 0.5f;
-    }
-    return m_carver->Add(widened);
+    return m_carver->Add(CarveFootprint::Of(shape, m_agentRadius, m_agentHeight));
 }
 
 void TiledNavMesh::RemoveObstacle(uint32_t handle) {

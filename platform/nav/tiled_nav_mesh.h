@@ -1,8 +1,9 @@
-// A live navigation mesh: the mesh tiles that queries walk, the tile layers that obstacles carve,
-// and the query state. Made from baked data; owned by whoever loaded it (the scene's surface) and
-// reached by queries through NavMesh. Obstacle changes are queued and take effect when
-// ApplyChanges rebuilds the tiles they touch (ObstacleCarver). Queries write into buffers the mesh holds, so they do
-// not allocate. Main thread only.
+// A live navigation mesh: the mesh tiles that queries walk and obstacles carve, and the query
+// state. Made from baked data (its stored mesh tiles, or tiles built from its layers when it has
+// none); owned by whoever loaded it (the scene's surface) and reached by queries through NavMesh.
+// Obstacle changes are queued and take effect when ApplyChanges rebuilds the tiles they touch
+// (ObstacleCarver). Queries write into buffers the mesh holds, so they do not allocate. Main
+// thread only.
 #pragma once
 
 #include <array>
@@ -20,15 +21,11 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
-class dtTileCache;
 
 namespace nav {
 
-class AreaFlags;
 class NearestPolyQuery;
 class ObstacleCarver;
-class PlainLayerCodec;
-class TileScratch;
 
 class TiledNavMesh {
 public:
@@ -61,6 +58,9 @@ public:
 private:
     TiledNavMesh();
     bool Init(const NavMeshData& data, std::string& error);
+    // The mesh tiles made from the tile layers, as the bake does, or the ones stored with them.
+    bool BuildTilesFromLayers(const NavMeshData& data, int tileBits, std::string& error);
+    bool AddStoredTiles(const NavMeshData& data, std::string& error);
     void PrepareFilter(int32_t areaMask);
     int32_t AreaMaskOf(uint32_t polyRef) const;
     // The polygon nearest to `point` within the box, or 0; never looks far outside the mesh.
@@ -68,11 +68,7 @@ private:
 
     static constexpr int kMaxPathPolys = 1024;
 
-    std::unique_ptr<TileScratch> m_scratch;
-    std::unique_ptr<PlainLayerCodec> m_codec;
-    std::unique_ptr<AreaFlags> m_areaFlags;
     dtNavMesh* m_mesh = nullptr;
-    dtTileCache* m_tileCache = nullptr;
     dtNavMeshQuery* m_query = nullptr;
     std::unique_ptr<dtQueryFilter> m_filter;
     std::unique_ptr<NearestPolyQuery> m_nearest;
